@@ -1,0 +1,90 @@
+// Bounds-checked little-endian reading from a byte buffer and appending to one.
+// Every byte of a drawing file passes through ByteReader: a read that would
+// pass the end of the buffer fails, reads nothing and leaves the position alone.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+static_assert(std::endian::native == std::endian::little,
+              "the file records are copied in one piece and need a little-endian host");
+
+namespace renvola {
+
+class ByteReader {
+ public:
+  ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  explicit ByteReader(const std::vector<std::uint8_t>& bytes) : ByteReader(bytes.data(), bytes.size()) {}
+
+  std::size_t position() const { return pos_; }
+  std::size_t size() const { return size_; }
+  std::size_t remaining() const { return size_ - pos_; }
+  bool atEnd() const { return pos_ >= size_; }
+
+  // Copies sizeof(T) bytes into a trivially copyable value (scalar or packed record).
+  template <typename T>
+  bool read(T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return readRaw(&value, sizeof(T));
+  }
+
+  bool readRaw(void* out, std::size_t n) {
+    if (n > remaining()) return false;
+    if (n) std::memcpy(out, data_ + pos_, n);
+    pos_ += n;
+    return true;
+  }
+
+  // Pointer to the next n bytes, advancing past them; null when fewer remain.
+  const std::uint8_t* take(std::size_t n) {
+    if (n > remaining()) return nullptr;
+    const std::uint8_t* p = data_ + pos_;
+    pos_ += n;
+    return p;
+  }
+
+  bool skip(std::size_t n) { return take(n) != nullptr; }
+
+  // Moves to an absolute position within the buffer.
+  bool seek(std::size_t pos) {
+    if (pos > size_) return false;
+    pos_ = pos;
+    return true;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+class ByteWriter {
+ public:
+  template <typename T>
+  void put(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    putRaw(&value, sizeof(T));
+  }
+
+  void putRaw(const void* data, std::size_t n) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    bytes_.insert(bytes_.end(), p, p + n);
+  }
+
+  void putBytes(const std::vector<std::uint8_t>& b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
+  void fill(std::uint8_t value, std::size_t n) { bytes_.insert(bytes_.end(), n, value); }
+
+  std::size_t size() const { return bytes_.size(); }
+  std::vector<std::uint8_t>& bytes() { return bytes_; }
+  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace renvola

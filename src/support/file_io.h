@@ -1,0 +1,17 @@
+// Whole-file reading and all-or-nothing writing of drawing files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace renvola {
+
+// Reads the whole file; false (and empty bytes) when it cannot be opened or read.
+bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes);
+
+// Writes the bytes to the path (creating or replacing the file). On any failure
+// the partly written file is deleted and false is returned.
+bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace renvola

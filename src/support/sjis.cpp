@@ -1,0 +1,200 @@
+#include "support/sjis.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace renvola {
+namespace {
+
+struct ConverterCloser {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+
+// One code page 932 converter per thread; ICU converters carry state and are
+// not shared between threads. Returns null if ICU has no such converter.
+UConverter* Cp932() {
+  thread_local std::unique_ptr<UConverter, ConverterCloser> conv = [] {
+    UErrorCode err = U_ZERO_ERROR;
+    UConverter* c = ucnv_open("windows-31j", &err);
+    if (U_FAILURE(err)) return std::unique_ptr<UConverter, ConverterCloser>();
+    err = U_ZERO_ERROR;
+    ucnv_setSubstChars(c, "?", 1, &err);
+    return std::unique_ptr<UConverter, ConverterCloser>(c);
+  }();
+  if (conv) ucnv_reset(conv.get());
+  return conv.get();
+}
+
+bool AllAscii(const std::uint8_t* data, std::size_t size) {
+  return std::all_of(data, data + size, [](std::uint8_t b) { return b < 0x80; });
+}
+
+bool AllAscii(const std::u16string& text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+}
+
+}  // namespace
+
+std::u16string AnsiBytesToStr(const std::uint8_t* data, std::size_t size) {
+  if (data == nullptr) return {};
+  const void* nul = std::memchr(data, 0, size);
+  if (nul) size = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - data);
+  if (size == 0) return {};
+  if (AllAscii(data, size)) return std::u16string(data, data + size);
+
+  UConverter* conv = Cp932();
+  if (!conv) return {};
+  std::u16string out(size, u'\0');  // code page 932 never yields more units than bytes
+  UErrorCode err = U_ZERO_ERROR;
+  int32_t n = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                            reinterpret_cast<const char*>(data), static_cast<int32_t>(size), &err);
+  if (U_FAILURE(err) && err != U_STRING_NOT_TERMINATED_WARNING) return {};
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+Bytes StrToAnsiBytes(const std::u16string& text) {
+  if (text.empty()) return {};
+  if (AllAscii(text)) return Bytes(text.begin(), text.end());
+
+  UConverter* conv = Cp932();
+  if (!conv) return {};
+  // At most two bytes per UTF-16 unit ('?' for each half of an unmappable pair).
+  Bytes out(text.size() * 2 + 4);
+  UErrorCode err = U_ZERO_ERROR;
+  int32_t n = ucnv_fromUChars(conv, reinterpret_cast<char*>(out.data()), static_cast<int32_t>(out.size()),
+                              reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &err);
+  if (U_FAILURE(err)) return {};
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+std::size_t AnsiByteLength(const std::u16string& text) {
+  if (AllAscii(text)) return text.size();
+  return StrToAnsiBytes(text).size();
+}
+
+std::u16string Utf16BytesToStr(const std::uint8_t* data, std::size_t size) {
+  std::u16string out;
+  if (data == nullptr) return out;
+  out.reserve(size / 2);
+  for (std::size_t i = 0; i + 1 < size; i += 2) {
+    char16_t unit = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+    if (unit == 0) break;
+    out.push_back(unit);
+  }
+  return out;
+}
+
+Bytes StrToUtf16Bytes(const std::u16string& text) {
+  Bytes out;
+  out.reserve(text.size() * 2);
+  for (char16_t unit : text) {
+    out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(unit >> 8));
+  }
+  return out;
+}
+
+std::string StrToUtf8Bytes(const std::u16string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t cp = text[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::u16string Utf8ToStr(const std::string& text) {
+  std::u16string out(text.size() + 1, u'\0');
+  int32_t n = 0;
+  UErrorCode err = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &n, text.data(),
+                       static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &err);
+  if (U_FAILURE(err)) return {};
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+void FillBytes(std::uint8_t value, std::size_t n, std::uint8_t* buffer) {
+  if (buffer != nullptr) std::memset(buffer, value, n);
+}
+
+namespace {
+
+void CopyToField(const std::u16string& text, std::size_t width, std::uint8_t* buffer, std::uint8_t fill) {
+  if (buffer == nullptr) return;
+  FillBytes(fill, width, buffer);
+  const Bytes bytes = StrToAnsiBytes(text);
+  std::size_t i = 0;
+  while (i < bytes.size() && i < width) {
+    const std::size_t len = (IsSjisLeadByte(bytes[i]) && i + 1 < bytes.size()) ? 2 : 1;
+    if (i + len > width) break;
+    std::memcpy(buffer + i, bytes.data() + i, len);
+    i += len;
+  }
+}
+
+}  // namespace
+
+void StrToAnsiField(const std::u16string& text, std::size_t width, std::uint8_t* buffer) {
+  CopyToField(text, width, buffer, 0);
+}
+
+void StrToAnsiFieldSp(const std::u16string& text, std::size_t width, std::uint8_t* buffer) {
+  CopyToField(text, width, buffer, 0x20);
+}
+
+std::u16string CleanOutStr(const std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (i + 1 < text.size() && ((c == u'^' && text[i + 1] == u'm') || (c == u'\\' && text[i + 1] == u'n'))) {
+      ++i;
+      continue;
+    }
+    if (c < 0x20) continue;
+    out.push_back(c);
+  }
+  if (out.empty()) out = u" ";
+  return out;
+}
+
+std::u16string StripCtrl(const std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (char16_t c : text)
+    if (c >= 0x20) out.push_back(c);
+  return out;
+}
+
+bool IsFiniteNum(double value) { return std::isfinite(value); }
+
+}  // namespace renvola

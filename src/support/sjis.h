@@ -1,0 +1,62 @@
+// Text conversions between UTF-16 (the in-memory form) and the byte forms the
+// drawing files store: Shift-JIS (Windows code page 932) and UTF-16LE.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace renvola {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Decodes Shift-JIS bytes; the text ends at the first NUL byte. Bytes that are
+// not valid Shift-JIS decode to U+FFFD one at a time, never swallowing the
+// characters around them.
+std::u16string AnsiBytesToStr(const std::uint8_t* data, std::size_t size);
+inline std::u16string AnsiBytesToStr(const Bytes& bytes) { return AnsiBytesToStr(bytes.data(), bytes.size()); }
+
+// Encodes a text as Shift-JIS; a character without a code page 932 form becomes '?'.
+Bytes StrToAnsiBytes(const std::u16string& text);
+
+// Number of bytes StrToAnsiBytes gives for the text.
+std::size_t AnsiByteLength(const std::u16string& text);
+
+// Decodes byte pairs as UTF-16LE code units; the text ends at the first U+0000.
+// An odd trailing byte is ignored.
+std::u16string Utf16BytesToStr(const std::uint8_t* data, std::size_t size);
+inline std::u16string Utf16BytesToStr(const Bytes& bytes) { return Utf16BytesToStr(bytes.data(), bytes.size()); }
+
+Bytes StrToUtf16Bytes(const std::u16string& text);
+
+// UTF-8 form of a text; an unpaired surrogate becomes U+FFFD.
+std::string StrToUtf8Bytes(const std::u16string& text);
+
+// UTF-8 to UTF-16 (for texts coming from the command line or the GUI edge);
+// invalid sequences become U+FFFD.
+std::u16string Utf8ToStr(const std::string& text);
+
+// Sets the first n bytes of the buffer to the value.
+void FillBytes(std::uint8_t value, std::size_t n, std::uint8_t* buffer);
+
+// Fills width bytes with 0 (or with spaces, the Sp form) and copies the
+// Shift-JIS bytes of the text, at most width bytes, never splitting a
+// two-byte character.
+void StrToAnsiField(const std::u16string& text, std::size_t width, std::uint8_t* buffer);
+void StrToAnsiFieldSp(const std::u16string& text, std::size_t width, std::uint8_t* buffer);
+
+// True for a byte that starts a two-byte Shift-JIS character.
+constexpr bool IsSjisLeadByte(std::uint8_t b) { return (b >= 0x80 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFD); }
+
+// The filter applied to strings before writing: drops "^m", backslash-n and
+// every character below U+0020; an empty result becomes " ".
+std::u16string CleanOutStr(const std::u16string& text);
+
+// Drops every character below U+0020.
+std::u16string StripCtrl(const std::u16string& text);
+
+// True when the value is neither NaN nor an infinity.
+bool IsFiniteNum(double value);
+
+}  // namespace renvola
