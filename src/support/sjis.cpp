@@ -183,7 +183,7 @@ std::u16string CleanOutStr(const std::u16string& text) {
     if (c < 0x20) continue;
     out.push_back(c);
   }
-  if (out.empty()) out = u" ";
+  if (out.empty()) out.push_back(u' ');  // push_back: g++ 12 warns falsely on assigning a literal here
   return out;
 }
 
