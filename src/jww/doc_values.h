@@ -1,0 +1,24 @@
+// Values that describe the open document to the rest of the program (text
+// macros, status texts). Every reader sets them after it has read a header;
+// they belong to the program, not to one document: one instance per run.
+#pragma once
+
+#include <string>
+
+namespace renvola {
+
+struct DocumentValues {
+  std::u16string CurFileName;  // full path of the open document, empty while none is open
+  std::u16string CurMemo1;     // memo up to its first line break
+  std::u16string CurMemo2;     // memo after its first line break
+  std::u16string CurMemo;      // CurMemo1, a full-width space and CurMemo2 (or CurMemo1 alone)
+  std::u16string CurDrawTime;  // accumulated drawing time as "hours : minutes"
+  double CurPrtScale = 1.0;    // print scale
+};
+
+inline DocumentValues DocValues;
+
+// Back to the values of a program that has opened nothing (for tests and closing).
+inline void ResetDocValues() { DocValues = DocumentValues{}; }
+
+}  // namespace renvola

@@ -1,0 +1,62 @@
+// TJwwData: one JWW drawing in memory, with its reader and writer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "jww/jww_entities.h"
+#include "jww/jww_records.h"
+#include "support/byte_io.h"
+#include "support/sjis.h"
+
+namespace renvola {
+
+class TJwwData : public TJwwEntities {
+ public:
+  TEntJwwHeader Enthd;
+  std::vector<TEntJwwLayerGroup> EntLgrp;  // 16 once a header is read, index = group
+  std::vector<TEntJwwLayer> EntLay;        // 256, index = group × 16 + layer
+  std::vector<TEntJwwColorNo> EntCol;      // 10, index = pen number (0 is the background)
+  std::vector<TEntJwwLineTypeNo> EntLtp1;  // 8, line types 2 to 9
+  std::vector<TEntJwwRandomLineNo> EntLtp2;  // 5, line types 11 to 15
+  std::vector<TEntJwwLineTypeNo> EntLtp3;    // 4, line types 16 to 19
+  std::vector<TEntJwwColorExNo> EntColS;     // 257, entry i (1 to 256) is pen 100 + i
+  std::vector<TEntJwwLineTypeExNo> EntLtpS;  // 33, entry i (1 to 32) is line type 30 + i
+  std::vector<TEntJwwMojiType> EntMoj;       // 10, text kinds 1 to 10
+
+  TJwwData() { DataInit(); }
+
+  // Empties everything and sets the header to its initial values. Leaves the
+  // work folder, the image switches and the extents alone.
+  void DataInit();
+  // Releases the definitions' arrays and everything else (DataInit).
+  void DataFree();
+
+  // True when the file starts with "JwwData." and a version from 220 to 700.
+  static bool FileCheck(const std::u16string& FName);
+
+  // Reads the file into the document, replacing its content. False when the
+  // file cannot be opened, its header cannot be read, or it is damaged further
+  // on; after a readable header the document keeps everything read completely
+  // before the damage. Sets the shared document values after the header.
+  bool FileIn(const std::u16string& FName);
+  // FileIn on bytes already in memory; FName is what CurFileName becomes.
+  bool ReadData(const Bytes& file, const std::u16string& FName);
+  // Reads signature, version and header tables (steps 1 to 35). False on any failure.
+  bool ReadHeader(ByteReader& in);
+
+  // Writes the document as a JWW file of version Ver (220 to 700). On any
+  // failure no file is left behind and the result is false. Sets Enthd.jwID
+  // and the bound images' exf marks; changes nothing else.
+  bool FileOut(const std::u16string& FName, int Ver);
+  // The bytes FileOut writes; false when the document cannot be written.
+  bool WriteData(Bytes& out, int Ver);
+
+ private:
+  bool WriteHeader(ByteWriter& out, int Ver) const;
+  void ReadBoundImages(ByteReader& in, bool& ok);
+  bool WriteBoundImages(ByteWriter& out);
+};
+
+}  // namespace renvola
