@@ -1,0 +1,147 @@
+#include "jwc/jwc_elements.h"
+
+#include <fstream>
+
+#include "support/sjis.h"
+
+namespace renvola {
+namespace {
+
+constexpr std::size_t kFileIdSize = 20;
+
+}  // namespace
+
+bool FileHeadIs(const std::string& fileName, const std::u16string& id) {
+  std::ifstream file(fileName, std::ios::binary);
+  if (!file) return false;
+  std::uint8_t head[kFileIdSize];
+  if (!file.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  return AnsiBytesToStr(head, sizeof head) == id;
+}
+
+TEntJwcLine LineFromFile(TEntJwcLine rec, float unit) {
+  rec.x1 *= unit;
+  rec.y1 *= unit;
+  rec.x2 *= unit;
+  rec.y2 *= unit;
+  return rec;
+}
+
+TEntJwcArc2 ArcFromFile(const TJwcArcRec& rec, float unit) {
+  TEntJwcArc2 arc;
+  arc.x = rec.x * unit;
+  arc.y = rec.y * unit;
+  arc.r = rec.r * unit;
+  arc.h = static_cast<float>(rec.h / 10000.0);
+  arc.st = static_cast<float>(rec.st / 65536.0);
+  arc.et = static_cast<float>(rec.et / 65536.0);
+  arc.tt = static_cast<float>(rec.tt / 65536.0);
+  arc.typ = rec.typ;
+  arc.col = rec.col;
+  arc.lay = rec.lay;
+  arc.flg1 = rec.flg1;
+  arc.flg2 = rec.flg2;
+  arc.flg3 = rec.flg3;
+  return arc;
+}
+
+TEntJwcTen TenFromFile(TEntJwcTen rec, float unit) {
+  rec.x *= unit;
+  rec.y *= unit;
+  return rec;
+}
+
+TEntJwcMoji2 MojiFromFile(const TJwcMojiRec& rec, float unit, std::int32_t p) {
+  TEntJwcMoji2 moji;
+  moji.x1 = rec.x1 * unit;
+  moji.y1 = rec.y1 * unit;
+  moji.x2 = rec.x2 * unit;
+  moji.y2 = rec.y2 * unit;
+  moji.p = p;
+  moji.no = rec.no;
+  moji.lay = rec.lay;
+  moji.flg1 = rec.flg1;
+  moji.flg2 = rec.flg2;
+  return moji;
+}
+
+TEntJwcLine LineToFile(TEntJwcLine line, float unit) {
+  line.x1 /= unit;
+  line.y1 /= unit;
+  line.x2 /= unit;
+  line.y2 /= unit;
+  CheckPenColorType(line.col, line.typ);
+  return line;
+}
+
+TJwcArcRec ArcToFile(const TEntJwcArc2& arc, float unit) {
+  TJwcArcRec rec;
+  rec.x = arc.x / unit;
+  rec.y = arc.y / unit;
+  rec.r = arc.r / unit;
+  rec.h = RoundInto<std::uint16_t>(arc.h * 10000.0);
+  rec.st = RoundInto<std::int32_t>(arc.st * 65536.0);
+  rec.et = RoundInto<std::int32_t>(arc.et * 65536.0);
+  rec.tt = RoundInto<std::int32_t>(arc.tt * 65536.0);
+  rec.typ = arc.typ;
+  rec.col = arc.col;
+  CheckPenColorType(rec.col, rec.typ);
+  rec.lay = arc.lay;
+  rec.flg1 = arc.flg1;
+  rec.flg2 = arc.flg2;
+  rec.flg3 = arc.flg3;
+  return rec;
+}
+
+TEntJwcTen TenToFile(TEntJwcTen ten, float unit) {
+  ten.x /= unit;
+  ten.y /= unit;
+  ten.col = CheckPenColor(ten.col);
+  return ten;
+}
+
+TJwcMojiRec MojiToFile(const TEntJwcMoji2& moji, float unit, std::uint16_t ofs, std::uint16_t seg) {
+  TJwcMojiRec rec;
+  rec.x1 = moji.x1 / unit;
+  rec.y1 = moji.y1 / unit;
+  rec.x2 = moji.x2 / unit;
+  rec.y2 = moji.y2 / unit;
+  rec.ofs = ofs;
+  rec.seg = seg;
+  rec.no = moji.no;
+  rec.lay = moji.lay;
+  rec.flg1 = moji.flg1;
+  rec.flg2 = moji.flg2;
+  return rec;
+}
+
+bool ReadStringArea(ByteReader& in, std::int64_t size, std::vector<std::uint8_t>& area) {
+  area.clear();
+  if (size <= 0) return true;
+  if (in.atEnd()) return false;
+  const bool complete = static_cast<std::uint64_t>(size) <= in.remaining();
+  const std::size_t n = complete ? static_cast<std::size_t>(size) : in.remaining();
+  const std::uint8_t* p = in.take(n);
+  area.assign(p, p + n);
+  if (!complete) area.erase(std::find(area.rbegin(), area.rend(), 0).base(), area.end());
+  return true;
+}
+
+std::u16string StringAt(const std::vector<std::uint8_t>& area, std::int64_t pos) {
+  if (pos < 0 || pos >= static_cast<std::int64_t>(area.size())) return {};
+  const std::size_t from = static_cast<std::size_t>(pos);
+  return StripCtrl(AnsiBytesToStr(area.data() + from, area.size() - from));
+}
+
+std::u16string NormaliseMojiText(const std::u16string& text) {
+  std::u16string s = StripCtrl(text);
+  if (s.compare(0, 10, u"^@BM%temp%") == 0) s.erase(4, 6);
+  return s;
+}
+
+void PutAreaString(ByteWriter& out, const std::u16string& text) {
+  out.putBytes(StrToAnsiBytes(text));
+  out.put(std::uint8_t{0});
+}
+
+}  // namespace renvola

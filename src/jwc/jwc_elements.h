@@ -1,0 +1,79 @@
+// Element records and strings shared by the .jwc and .jwk readers and
+// writers. Coordinates and radii are stored in data units: the reader
+// multiplies them by `unit`, the writer divides (a symbol file uses 1).
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "jwc/jwc_records.h"
+#include "support/byte_io.h"
+
+namespace renvola {
+
+// True when the file opens and its first 20 bytes read as the given id.
+bool FileHeadIs(const std::string& fileName, const std::u16string& id);
+
+// Nearest integer (ties to even) within the range of T; NaN gives 0.
+template <typename T>
+T RoundInto(double value) {
+  if (std::isnan(value)) return 0;
+  const double r = std::nearbyint(value);
+  if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return static_cast<T>(r);
+}
+
+// Reads up to `count` records of the file form Rec, appending each converted
+// record; `held` counts them. Stops with false at the first record the file
+// does not hold completely. The count is only a claim of the file: memory
+// grows with the records actually read.
+template <typename Rec, typename T, typename Convert>
+bool ReadRecords(ByteReader& in, std::int32_t count, std::vector<T>& records, std::int32_t& held,
+                 Convert convert) {
+  if (count <= 0) return true;
+  records.reserve(records.size() + std::min<std::size_t>(static_cast<std::size_t>(count), in.remaining() / sizeof(Rec)));
+  for (std::int32_t i = 0; i < count; ++i) {
+    Rec rec;
+    if (!in.read(rec)) return false;
+    records.push_back(convert(rec));
+    ++held;
+  }
+  return true;
+}
+
+TEntJwcLine LineFromFile(TEntJwcLine rec, float unit);
+TEntJwcArc2 ArcFromFile(const TJwcArcRec& rec, float unit);
+TEntJwcTen TenFromFile(TEntJwcTen rec, float unit);
+// The string `s` stays empty; `p` is the address the caller takes from the record.
+TEntJwcMoji2 MojiFromFile(const TJwcMojiRec& rec, float unit, std::int32_t p);
+
+// File forms as written: coordinates divided by the unit, pens and line
+// types checked, arc values rounded to the nearest integer (ties to even).
+TEntJwcLine LineToFile(TEntJwcLine line, float unit);
+TJwcArcRec ArcToFile(const TEntJwcArc2& arc, float unit);
+TEntJwcTen TenToFile(TEntJwcTen ten, float unit);
+// The address goes into ofs (low half) and seg (high half) as the caller's format wants.
+TJwcMojiRec MojiToFile(const TEntJwcMoji2& moji, float unit, std::uint16_t ofs, std::uint16_t seg);
+
+// Takes the string area of `size` bytes. A cut area keeps only the strings
+// whose zero byte was read; false when no byte at all is left.
+bool ReadStringArea(ByteReader& in, std::int64_t size, std::vector<std::uint8_t>& area);
+
+// The string of a text at byte `pos` of the string area, up to the next zero
+// byte or the end of the area, without control characters. Empty when the
+// position lies outside the area.
+std::u16string StringAt(const std::vector<std::uint8_t>& area, std::int64_t pos);
+
+// A text as written: control characters dropped, and a leading
+// "^@BM%temp%" (a picture bound into the drawing) shortened to "^@BM".
+std::u16string NormaliseMojiText(const std::u16string& text);
+
+// Appends a text's Shift-JIS bytes and its zero byte to the string area.
+void PutAreaString(ByteWriter& out, const std::u16string& text);
+
+}  // namespace renvola

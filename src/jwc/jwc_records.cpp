@@ -1,0 +1,19 @@
+#include "jwc/jwc_records.h"
+
+namespace renvola {
+
+TJwcTypes JwcTypes;
+
+void InitJwcTypes() { JwcTypes = TJwcTypes(); }
+
+std::uint8_t CheckPenColor(std::uint8_t col) { return (col >= 1 && col <= 9) ? col : JwcTypes.DefColor; }
+
+std::uint16_t CheckPenColor(std::uint16_t col) { return (col >= 1 && col <= 9) ? col : JwcTypes.DefColor; }
+
+void CheckPenColorType(std::uint8_t& col, std::uint8_t& typ) {
+  col = CheckPenColor(col);
+  const int type = typ & 0x0F;
+  if (type < 1 || type > 9) typ = JwcTypes.DefLtype;
+}
+
+}  // namespace renvola

@@ -1,0 +1,129 @@
+#include "jwc/jwk_data.h"
+
+#include <algorithm>
+#include <span>
+
+#include "jwc/jwc_doc_values.h"
+#include "jwc/jwc_elements.h"
+#include "jwc/jwc_header_text.h"
+#include "support/byte_io.h"
+#include "support/file_io.h"
+#include "support/sjis.h"
+
+namespace renvola {
+namespace {
+
+std::vector<HeaderField> Block2Fields(TEntJwkHeader& h) {
+  return {&h.lineCount, &h.arcCount, &h.tenCount, &h.mojiCount, &h.org_x,
+          &h.org_y,     &h.dispScale, &h.strSpace, &h.scale};
+}
+
+bool ReadHeader(ByteReader& in, TEntJwkHeader& h) {
+  if (!ReadHeaderBlock1(in, h.jwID, h.comment1, h.comment2)) return false;
+  if (ReadTextBlock(in, Block2Fields(h)) == 0) return false;
+  if (h.scale <= 1e-14) h.scale = 1.0f;
+  return true;
+}
+
+}  // namespace
+
+void TJwkData::DataInit() {
+  lineN = arcN = tenN = mojiN = 0;
+  Enthd = TEntJwkHeader();
+  EntMjtp.fill(TEntJwcMojiType());
+  for (std::size_t i = 0; i < JwcTypes.DefMojiType.size(); ++i) {
+    const TJwcDefMojiType& d = JwcTypes.DefMojiType[i];
+    // The table is in millimetres, the text types in 0.1 mm.
+    EntMjtp[i + 1] = {static_cast<std::uint16_t>(d.pen), RoundInto<std::uint16_t>(d.width * 10),
+                      RoundInto<std::uint16_t>(d.height * 10), RoundInto<std::uint16_t>(d.dist * 10)};
+  }
+  EntLine.clear();
+  EntArc.clear();
+  EntTen.clear();
+  EntMoji.clear();
+  myMinWx = myMinWy = myMaxWx = myMaxWy = 0;
+}
+
+void TJwkData::DataFree() {
+  DataInit();
+  EntMjtp.fill(TEntJwcMojiType());
+}
+
+bool TJwkData::FileCheck(const std::string& fileName) { return FileHeadIs(fileName, u"jw_cad(c)sym........"); }
+
+bool TJwkData::FileIn(const std::string& fileName) {
+  DataInit();
+  Bytes bytes;
+  if (!ReadFileBytes(fileName, bytes)) return false;
+  ByteReader in(bytes);
+  if (!ReadHeader(in, Enthd)) return false;
+  SetOlderDocValues(fileName, Enthd.comment1, Enthd.comment2);
+
+  constexpr float kUnscaled = 1.0f;
+  if (!ReadRecords<TEntJwcLine>(in, Enthd.lineCount, EntLine, lineN,
+                                [](const TEntJwcLine& r) { return LineFromFile(r, kUnscaled); }))
+    return false;
+  if (!ReadRecords<TJwcArcRec>(in, Enthd.arcCount, EntArc, arcN,
+                               [](const TJwcArcRec& r) { return ArcFromFile(r, kUnscaled); }))
+    return false;
+  if (!ReadRecords<TEntJwcTen>(in, Enthd.tenCount, EntTen, tenN,
+                               [](const TEntJwcTen& r) { return TenFromFile(r, kUnscaled); }))
+    return false;
+  // Only the low 16 bits of a text's offset are used: older files keep
+  // other values in the high half.
+  if (!ReadRecords<TJwcMojiRec>(in, Enthd.mojiCount, EntMoji, mojiN,
+                                [](const TJwcMojiRec& r) { return MojiFromFile(r, kUnscaled, r.ofs); }))
+    return false;
+
+  std::vector<std::uint8_t> area;
+  if (!ReadStringArea(in, Enthd.strSpace, area)) return false;
+  for (auto& m : EntMoji) m.s = StringAt(area, m.p);
+  return true;
+}
+
+bool TJwkData::FileOut(const std::string& fileName) {
+  const auto lines = HeldRecords(EntLine, lineN);
+  const auto arcs = HeldRecords(EntArc, arcN);
+  const auto tens = HeldRecords(EntTen, tenN);
+  const auto mojis = HeldRecords(EntMoji, mojiN);
+
+  std::int64_t strSpace = 0;
+  for (auto& m : mojis) {
+    m.s = NormaliseMojiText(m.s);
+    strSpace += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
+  }
+  Enthd.strSpace = static_cast<std::int32_t>(strSpace);
+
+  TEntJwkHeader h = Enthd;
+  h.lineCount = static_cast<std::int32_t>(lines.size());
+  h.arcCount = static_cast<std::int32_t>(arcs.size());
+  h.tenCount = static_cast<std::int32_t>(tens.size());
+  h.mojiCount = static_cast<std::int32_t>(mojis.size());
+
+  ByteWriter out;
+  PutHeaderBlock1(out, h.jwID, h.comment1, h.comment2);
+  if (!PutTextBlock(out, Block2Fields(h))) return false;
+
+  constexpr float kUnscaled = 1.0f;
+  for (const auto& l : lines) out.put(LineToFile(l, kUnscaled));
+  for (const auto& a : arcs) out.put(ArcToFile(a, kUnscaled));
+  for (const auto& t : tens) out.put(TenToFile(t, kUnscaled));
+  std::uint32_t offset = 0;
+  for (const auto& m : mojis) {
+    out.put(MojiToFile(m, kUnscaled, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16)));
+    offset += static_cast<std::uint32_t>(AnsiByteLength(m.s)) + 1;
+  }
+  for (const auto& m : mojis) PutAreaString(out, m.s);
+  return WriteFileBytes(fileName, out.bytes());
+}
+
+void TJwkData::GetElementNum(int lay1, int lay2, std::int32_t& n1, std::int32_t& n2, std::int32_t& n3,
+                             std::int32_t& n4, std::int32_t& n5) const {
+  n1 = CountOnLayer(HeldRecords(EntLine, lineN), lay1, lay2);
+  n2 = CountOnLayer(HeldRecords(EntArc, arcN), lay1, lay2);
+  n3 = CountOnLayer(HeldRecords(EntTen, tenN), lay1, lay2);
+  n4 = 0;
+  n5 = CountOnLayer(HeldRecords(EntMoji, mojiN), lay1, lay2);
+}
+
+}  // namespace renvola

@@ -1,0 +1,61 @@
+// TJwkData: one symbol of the older generation (.jwk) in memory.
+//
+// File layout: header block 1 (id and comments) and block 2 (nine values as
+// comma-separated text), 200 bytes each; lines, arcs, points and texts in the
+// drawing file's record forms with unscaled coordinates, each text holding a
+// 32-bit offset into the string area; the string area of strSpace bytes.
+// Symbols keep no layer tables, names, text types or virtual points.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "jwc/jwc_records.h"
+
+namespace renvola {
+
+struct TEntJwkHeader {
+  std::u16string jwID, comment1, comment2;
+  // What the file claims; lineN... of the document count the records held.
+  std::int32_t lineCount = 0, arcCount = 0, tenCount = 0, mojiCount = 0;
+  float org_x = 0, org_y = 0;
+  float dispScale = 1.0f;
+  std::int32_t strSpace = 0;  // byte size of the string area
+  float scale = 1.0f;         // a stored value of 1e-14 or less reads as 1
+};
+
+class TJwkData {
+ public:
+  static constexpr int kMojiTypeSlots = 12;
+
+  std::int32_t lineN = 0, arcN = 0, tenN = 0, mojiN = 0;
+  TEntJwkHeader Enthd;
+  // Not stored in the file: slots 1-10 are the start-up text types.
+  std::array<TEntJwcMojiType, kMojiTypeSlots> EntMjtp{};
+  std::vector<TEntJwcLine> EntLine;
+  std::vector<TEntJwcArc2> EntArc;
+  std::vector<TEntJwcTen> EntTen;
+  std::vector<TEntJwcMoji2> EntMoji;
+  float myMinWx = 0, myMinWy = 0, myMaxWx = 0, myMaxWy = 0;
+
+  TJwkData() { DataInit(); }
+
+  void DataInit();
+  // DataInit with an all-zero text type table.
+  void DataFree();
+
+  static bool FileCheck(const std::string& fileName);
+  // Reads the whole file; false when it is damaged, keeping what was read completely.
+  bool FileIn(const std::string& fileName);
+  // Writes the document; false, leaving no file, when it cannot be written.
+  bool FileOut(const std::string& fileName);
+
+  // Elements on group lay1 (-1 any) and layer lay2 (-1 any): lines, arcs,
+  // points, always 0 (a symbol has no virtual points), texts.
+  void GetElementNum(int lay1, int lay2, std::int32_t& n1, std::int32_t& n2, std::int32_t& n3, std::int32_t& n4,
+                     std::int32_t& n5) const;
+};
+
+}  // namespace renvola
