@@ -37,6 +37,29 @@ std::u16string NonFiniteText(double value) {
   return value < 0 ? u"-INF" : u"INF";
 }
 
+// A finite value as significant decimal digits d1 d2 ... and the decimal
+// exponent of d1 (value = d1.d2d3... × 10^exponent), correctly rounded to the
+// given count of digits.
+struct DecimalDigits {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+DecimalDigits ToDecimalDigits(double value, int significant) {
+  char buf[40];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
+  const std::string sci(buf, end);  // "-d.ddde+XX"
+  DecimalDigits d;
+  d.negative = sci[0] == '-';
+  const std::size_t epos = sci.find('e');
+  for (std::size_t i = d.negative ? 1 : 0; i < epos; ++i)
+    if (sci[i] != '.') d.digits.push_back(sci[i]);
+  const std::size_t expStart = epos + 1 + (sci[epos + 1] == '+' ? 1 : 0);
+  std::from_chars(sci.data() + expStart, sci.data() + sci.size(), d.exponent);
+  return d;
+}
+
 int HexToInt(const std::string& digits) {
   if (digits.empty() || digits.size() > 8) return 0;
   std::uint32_t v = 0;
@@ -80,16 +103,7 @@ std::u16string FloatToText(double value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0) return u"0";
   // Round to 15 significant digits once; everything after works on those digits.
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-  const std::string sci(buf, end);  // "-d.ddddddddddddddde+XX"
-  const bool negative = sci[0] == '-';
-  const std::size_t epos = sci.find('e');
-  int exponent = 0;
-  std::from_chars(sci.data() + epos + 1 + (sci[epos + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
-  std::string digits;
-  for (std::size_t i = negative ? 1 : 0; i < epos; ++i)
-    if (sci[i] != '.') digits.push_back(sci[i]);
+  auto [negative, digits, exponent] = ToDecimalDigits(value, 15);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   // Appends one piece at a time: g++ 12 warns falsely on "." + std::string.
@@ -114,13 +128,32 @@ std::u16string FloatToText(double value) {
 std::u16string FormatFixed(int decimals, double value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   decimals = std::clamp(decimals, 0, 18);
-  // A finite double has at most 309 integer digits.
-  char buf[400];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-  std::string s(buf, end);
+  // Rounded half away from zero on the value's 17 significant digits, as a
+  // person reading the number expects (2.25 gives 2.3, 0.125 gives 0.13),
+  // rather than on the exact binary value.
+  const DecimalDigits d = ToDecimalDigits(value, 17);
+  const long long kept = static_cast<long long>(d.exponent) + 1 + decimals;  // digits left of the cut
+  std::string units;  // the result × 10^decimals as an integer
+  if (kept >= static_cast<long long>(d.digits.size())) {
+    units = d.digits + std::string(static_cast<std::size_t>(kept) - d.digits.size(), '0');
+  } else if (kept >= 0) {
+    units = d.digits.substr(0, static_cast<std::size_t>(kept));
+    if (d.digits[static_cast<std::size_t>(kept)] >= '5') {
+      std::size_t i = units.size();
+      while (i > 0 && units[i - 1] == '9') units[--i] = '0';
+      if (i == 0) {
+        units.insert(units.begin(), '1');
+      } else {
+        ++units[i - 1];
+      }
+    }
+  }
+  if (units.size() <= static_cast<std::size_t>(decimals))
+    units.insert(0, static_cast<std::size_t>(decimals) + 1 - units.size(), '0');
+  if (decimals > 0) units.insert(units.size() - static_cast<std::size_t>(decimals), 1, '.');
   // A value that rounds to zero shows no sign ("0.00", not "-0.00").
-  if (s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos) s.erase(0, 1);
-  return FromAscii(s);
+  if (d.negative && units.find_first_not_of("0.") != std::string::npos) units.insert(0, 1, '-');
+  return FromAscii(units);
 }
 
 std::u16string FormatNumber(int decimals, double value) {

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale>
 
 namespace renvola {
 namespace {
@@ -51,14 +52,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{"Hexadecimal", u"0x10", 0}),
     [](const auto& info) { return info.param.name; });
 
-// A process locale with "," as decimal point changes nothing.
+// A comma-decimal locale, in C (when installed) and in C++, changes nothing.
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+};
+
 TEST(Numbers, IndependentOfProcessLocale) {
-  const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
   EXPECT_EQ(StrToFloatZero(u"1.5"), 1.5);
+  EXPECT_EQ(StrToFloatZero(u"1,5"), 0);
   EXPECT_EQ(FloatToText(1.5), u"1.5");
+  EXPECT_EQ(FormatFixed(1, 2.25), u"2.3");
   EXPECT_EQ(FormatNumber(2, 1234.5), u"1,234.50");
   std::setlocale(LC_NUMERIC, "C");
-  if (!german) GTEST_SKIP() << "de_DE.UTF-8 locale not installed; checked under C only";
+  std::locale::global(previous);
 }
 
 struct FloatTextCase {
@@ -86,7 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Numbers, FormatFixedAndNumber) {
   EXPECT_EQ(FormatFixed(2, 1234.5), u"1234.50");
-  EXPECT_EQ(FormatFixed(0, 2.5), u"2");  // the exact binary value, ties to even
+  EXPECT_EQ(FormatFixed(0, 2.5), u"3");  // half away from zero
+  EXPECT_EQ(FormatFixed(0, -2.5), u"-3");
+  EXPECT_EQ(FormatFixed(2, 0.125), u"0.13");
+  EXPECT_EQ(FormatFixed(2, 1.005), u"1.00");  // 1.00499999999999989... as a double
+  EXPECT_EQ(FormatFixed(1, 0.05), u"0.1");
+  EXPECT_EQ(FormatFixed(0, 0.4), u"0");
+  EXPECT_EQ(FormatFixed(0, 0.5), u"1");
+  EXPECT_EQ(FormatFixed(3, 0.0004), u"0.000");
+  EXPECT_EQ(FormatFixed(3, 0.0005), u"0.001");
+  EXPECT_EQ(FormatFixed(1, 99.96), u"100.0");
+  EXPECT_EQ(FormatFixed(25, 0.5), u"0.500000000000000000");  // at most 18 decimals
+  EXPECT_EQ(FormatFixed(0, 1e20), u"100000000000000000000");
+  EXPECT_EQ(FormatFixed(2, 123456789012345678.0), u"123456789012345680.00");
   EXPECT_EQ(FormatFixed(-3, 2.4), u"2");
   EXPECT_EQ(FormatFixed(2, -0.001), u"0.00");
   EXPECT_EQ(FormatNumber(2, 1234.5), u"1,234.50");
