@@ -1,0 +1,148 @@
+// TGraph1, the drawing surface of one paint: it maps world millimetres to the
+// pixels of a canvas through the shared view values, clips in world
+// coordinates, picks pens from the display attributes and draws the world
+// primitives that the entity drawing is built from. Lines, points, boxes and
+// polylines go through the canvas pen in whole pixels; solids go through the
+// polygon fill with the fill colour gpb.
+//
+// World primitives answer 0 drawn, 1 not drawn (wholly outside the window),
+// 2 drawn as a single pixel or not at all because it is 2 pixels or smaller,
+// 3 too few points or an unknown kind.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "render/block_trans.h"
+#include "render/canvas.h"
+#include "render/geometry.h"
+#include "render/gra_attribute.h"
+
+namespace renvola {
+
+// The question G_StopCheck asks ("is Esc held?"); the window program installs
+// one, everywhere else nothing is installed and drawing never stops.
+void SetStopPredicate(std::function<bool()> stop);
+
+class TGraph1 {
+ public:
+  // Create: stores the canvas (not owned) and the display attributes to draw
+  // with; the fill path opens with G_Start.
+  TGraph1(Canvas& canvas, const TgraAttribute& att);
+  // Destroy.
+  ~TGraph1();
+  TGraph1(const TGraph1&) = delete;
+  TGraph1& operator=(const TGraph1&) = delete;
+
+  Canvas& C;
+  const TgraAttribute& Att;
+  std::uint32_t gpb = 0xFF000000;  // ARGB colour of solid fills
+
+  // Dash continuation: where the last dashed piece ended in its pattern.
+  int LastLay = -1, LastTyp = -1;
+  double LastX = 0, LastY = 0;
+  int LastSeg = 0;
+  double LastLen = 0;
+
+  // Shared point buffers; the counts, not the vector sizes, are authoritative.
+  // A caller fills WorldPts before GLPolyline or GLSolid; those two fill
+  // ScreenPts before GPolyline or GSolid. A primitive that fills WorldPts
+  // itself empties it again before it returns.
+  std::vector<TDPoint> WorldPts;
+  int WorldPtsN = 0;
+  std::vector<CanvasPointF> ScreenPts;
+  int ScreenPtsN = 0;
+  void WorldPtsAdd(double x, double y);
+  void WorldPtsAdd(const TDPoint& p) { WorldPtsAdd(p.X, p.Y); }
+  void WorldPtsClear() { WorldPtsN = 0; }
+  void ScreenPtsAdd(double x, double y);
+  void ScreenPtsClear() { ScreenPtsN = 0; }
+
+  // Black one-pixel solid pen, opaque black fill colour; opens the fill path.
+  void G_Start();
+  // Closes the fill path: solids are not drawn until the next G_Start.
+  void G_End();
+  bool G_StopCheck() const;
+
+  // Fills (0, 0)–(ViewWidth, ViewHeight) with the colour, then leaves a hollow brush.
+  void GCls(WinColor col);
+  // Hollow brush; pen of the colour, width in pixels and style (1 dash, 2 dot,
+  // 3 dash-dot, 4 dash-dot-dot, 5 none, else solid); the fill colour follows.
+  void GPenSet(WinColor col, int typ, int wid);
+  // Brush of the colour and style (1 solid, 2 horizontal, 3 vertical, 4 forward
+  // diagonal, 5 backward diagonal, 6 cross, 7 diagonal cross, else hollow); the
+  // fill colour becomes the same colour.
+  void GBrushSet(WinColor col, int typ);
+  // Pen for an entity of layer slot lay and pen number col: gray on a
+  // display-only layer, the background colour on a hidden one, else the pen's
+  // colour, or the single colour when that mode is on. In detailed display mode
+  // the width is wid mm at the view scale, held to 1..400 pixels; otherwise one
+  // pixel. typ is not used: dashing is drawn piece by piece. A non-zero dcol
+  // (ARGB) then overrides pen, brush and fill colour.
+  void GLPenSet(int lay, int col, int typ, double wid, std::uint32_t dcol = 0);
+
+  // Screen primitives; coordinates are rounded to whole pixels (ties to even).
+  void GTen(double x, double y);
+  void GLine(double x1, double y1, double x2, double y2);
+  // Rectangle when both extents exceed 2 pixels, else a line along the one
+  // that does, else a pixel.
+  void GBox(double x1, double y1, double x2, double y2);
+  void GPolyline();
+  void GSolid();
+
+  // World primitives.
+  void GLTransPt(double x1, double y1, double& x2, double& y2) const;
+  int GLTen(double x, double y);
+  int GLLine(double x1, double y1, double x2, double y2);
+  // Box with corner (x1, y1) and the opposite corner (x2, y2), turned by a about (x1, y1).
+  int GLBoxA(double x1, double y1, double x2, double y2, double a);
+  // Ellipses of radius r and r·h across, tilted by a, in 72 chords whatever
+  // their size; arcs from parameter angle sa over da.
+  int GLEllipse(double cx, double cy, double r, double h, double a);
+  int GLEllipseArc(double cx, double cy, double r, double h, double a, double sa, double da);
+  int GLEllipseBL(double cx, double cy, double r, double h, double a, const BlockTransform& bt);
+  int GLEllipseArcBL(double cx, double cy, double r, double h, double a, double sa, double da,
+                     const BlockTransform& bt);
+  int GLPolyline();
+  int GLSolid();
+  int GLSolidCircle(double cx, double cy, double r);
+  // Arc-shaped solids: sty 101 filled (zf 100 whole ellipse, 0 sector, 5 arc
+  // closed by its chord, else arc closed at the meeting point of its end
+  // tangents), 111 outline (zf 100 whole ellipse, else arc), 105 and 106 ring
+  // sector with inner radius zf (106 keeps the ring's width across).
+  int GLSolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf);
+  int GLSolidArcBL(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
+                   const BlockTransform& bt);
+
+  // Dashing in detailed display mode: the line types' patterns are walked in
+  // world millimetres and the pen-down pieces drawn with GLLine. GLSetDT starts
+  // every pattern afresh; a dashed line that starts where the last one of the
+  // same layer and type ended continues its pattern.
+  void GLSetDT();
+  int GLLineDT(int lay, int typ, double x1, double y1, double x2, double y2);
+  int GLEllipseArcDT(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da);
+  int GLEllipseArcBLDT(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da,
+                       const BlockTransform& bt);
+
+ private:
+  double PixelLength(double x1, double y1, double x2, double y2) const;
+  // Sum of the pixel lengths of the visible parts of the edges between the
+  // first n world points; -1 when no edge is visible.
+  double VisiblePixelLength(int n) const;
+  void FlushScreenPolyline();
+  void AddEllipsePoints(double cx, double cy, double r, double h, double a, double start, double step, int count,
+                        const BlockTransform* bt);
+  int EllipseArc(double cx, double cy, double r, double h, double a, double sa, double da, const BlockTransform* bt);
+  int SolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
+               const BlockTransform* bt);
+  int EllipseArcDT(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da,
+                   const BlockTransform* bt);
+  int WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2, double amp, const DashPattern& pa,
+                   int seg);
+
+  bool fillOpen_ = false;
+  std::vector<CanvasPointF> fillPts_;
+};
+
+}  // namespace renvola

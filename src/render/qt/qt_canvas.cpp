@@ -1,0 +1,241 @@
+#include "render/qt/qt_canvas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPolygonF>
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+#include "render/qt/thin_line.h"
+
+namespace renvola {
+
+namespace {
+
+QColor ToQColor(WinColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+std::uint32_t ToRgb(WinColor c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+
+Qt::PenStyle ToQtPenStyle(PenStyle s) {
+  switch (s) {
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
+    case PenStyle::None: return Qt::NoPen;
+    case PenStyle::Solid: break;
+  }
+  return Qt::SolidLine;
+}
+
+QBrush ToQBrush(const CanvasBrush& b) {
+  const QColor c = ToQColor(b.color);
+  switch (b.style) {
+    case BrushStyle::Solid: return QBrush(c, Qt::SolidPattern);
+    case BrushStyle::Horizontal: return QBrush(c, Qt::HorPattern);
+    case BrushStyle::Vertical: return QBrush(c, Qt::VerPattern);
+    case BrushStyle::ForwardDiagonal: return QBrush(c, Qt::FDiagPattern);
+    case BrushStyle::BackwardDiagonal: return QBrush(c, Qt::BDiagPattern);
+    case BrushStyle::Cross: return QBrush(c, Qt::CrossPattern);
+    case BrushStyle::DiagonalCross: return QBrush(c, Qt::DiagCrossPattern);
+    case BrushStyle::Hollow: break;
+  }
+  return QBrush(Qt::NoBrush);
+}
+
+// A wide pen is centred on the pixel centres, as the Windows pen is; without
+// the half-pixel shift an odd width leans to one side.
+QPointF Centre(CanvasPoint p) { return QPointF(p.x + 0.5, p.y + 0.5); }
+
+QString ToQString(const std::u16string& s) {
+  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+class QtPicture final : public CanvasPicture {
+ public:
+  explicit QtPicture(QImage image) : image_(std::move(image)) {}
+  int Width() const override { return image_.width(); }
+  int Height() const override { return image_.height(); }
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+};
+
+}  // namespace
+
+void QtCanvas::InstallFaceSubstitutions() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const QString gothic = QStringLiteral("IPAGothic"), mincho = QStringLiteral("IPAMincho");
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), gothic);
+    QFont::insertSubstitution(QStringLiteral("MS Gothic"), gothic);
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ 明朝"), mincho);
+    QFont::insertSubstitution(QStringLiteral("MS Mincho"), mincho);
+  });
+}
+
+QtCanvas::QtCanvas(QImage& image) : image_(image) {
+  InstallFaceSubstitutions();
+  switch (image_.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: break;
+    default: image_.convertTo(QImage::Format_RGB32); break;
+  }
+}
+
+QtCanvas::~QtCanvas() {
+  if (painter_.isActive()) painter_.end();
+}
+
+QPainter& QtCanvas::Painter() {
+  if (!painter_.isActive()) {
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+  }
+  painter_.setCompositionMode(Mode() == RasterMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                       : QPainter::CompositionMode_SourceOver);
+  return painter_;
+}
+
+QPainter& QtCanvas::PenPainter() {
+  QPainter& p = Painter();
+  const CanvasPen& pen = Pen();
+  p.setPen(QPen(ToQColor(pen.color), pen.width > 1 ? pen.width : 0, ToQtPenStyle(pen.style), Qt::RoundCap,
+                Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  return p;
+}
+
+bool QtCanvas::ThinSolidPen() const { return Pen().width <= 1 && Pen().style == PenStyle::Solid; }
+
+void QtCanvas::ThinLine(CanvasPoint from, CanvasPoint to) {
+  const PixelBuffer buf{reinterpret_cast<std::uint32_t*>(image_.bits()),
+                        static_cast<int>(image_.bytesPerLine() / 4), image_.width(), image_.height()};
+  DrawThinLine(buf, from.x, from.y, to.x, to.y, ToRgb(Pen().color), Mode() == RasterMode::Xor);
+}
+
+void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
+  if (Pen().style == PenStyle::None || (from.x == to.x && from.y == to.y)) return;
+  if (ThinSolidPen())
+    ThinLine(from, to);
+  else
+    PenPainter().drawLine(Centre(from), Centre(to));
+}
+
+void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
+  if (points.size() < 2 || Pen().style == PenStyle::None) return;
+  if (ThinSolidPen()) {
+    for (std::size_t i = 1; i < points.size(); ++i) ThinLine(points[i - 1], points[i]);
+    return;
+  }
+  QPolygonF poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (const CanvasPoint& p : points) poly << Centre(p);
+  PenPainter().drawPolyline(poly);
+}
+
+void QtCanvas::Rectangle(int l, int t, int r, int b) {
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  const CanvasBrush& brush = Brush();
+  if (Pen().style == PenStyle::None) {
+    if (brush.style != BrushStyle::Hollow) Painter().fillRect(QRect(l, t, r - l - 1, b - t - 1), ToQBrush(brush));
+    return;
+  }
+  if (ThinSolidPen()) {
+    // The inside first, then the outline, so that each pixel is drawn once.
+    if (brush.style != BrushStyle::Hollow && r - l > 2 && b - t > 2)
+      Painter().fillRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), ToQBrush(brush));
+    const CanvasPoint corners[] = {{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}, {l, t}};
+    for (int i = 1; i < 5; ++i) ThinLine(corners[i - 1], corners[i]);
+    return;
+  }
+  QPainter& p = PenPainter();
+  p.setBrush(ToQBrush(brush));
+  p.drawRect(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1));
+}
+
+void QtCanvas::FillRect(int l, int t, int r, int b) {
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  if (Brush().style == BrushStyle::Hollow) return;
+  // A rectangle fill copies the brush whatever the raster mode.
+  QPainter& p = Painter();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.fillRect(QRect(l, t, r - l, b - t), ToQBrush(Brush()));
+}
+
+void QtCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_t argb) {
+  if (points.size() < 3) return;
+  QPolygonF poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (const CanvasPointF& p : points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    poly << QPointF(p.x, p.y);
+  }
+  QPainter& p = Painter();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor::fromRgba(argb));
+  p.drawPolygon(poly, Qt::OddEvenFill);
+}
+
+void QtCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color) {
+  if (text.empty()) return;
+  const LogicalFont& lf = Font();
+  QFont font(ToQString(lf.faceName));
+  // The Japanese faces have a cell of one em, so the cell height is the em size.
+  font.setPixelSize(std::max(1, std::abs(lf.height)));
+  font.setWeight(static_cast<QFont::Weight>(std::clamp(lf.weight, 1, 1000)));
+  font.setItalic(lf.italic);
+  font.setUnderline(lf.underline);
+  font.setStrikeOut(lf.strikeOut);
+  font.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetricsF metrics(font);
+  // The logical width is the average character width: stretch the face's own.
+  const double natural = metrics.averageCharWidth();
+  const double stretch = lf.width > 0 && natural > 0 ? lf.width / natural : 1.0;
+
+  QPainter& p = Painter();
+  p.save();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.translate(x, y);
+  p.rotate(-lf.escapement / 10.0);
+  p.scale(stretch, 1.0);
+  p.setFont(font);
+  p.setPen(ToQColor(color));
+  p.drawText(QPointF(0, metrics.ascent()), ToQString(text));
+  p.restore();
+}
+
+std::unique_ptr<CanvasPicture> QtCanvas::LoadPicture(const std::u16string& path) {
+  QImageReader reader(ToQString(path));
+  reader.setAutoTransform(false);
+  QImage image = reader.read();
+  if (image.isNull()) return nullptr;
+  return std::make_unique<QtPicture>(std::move(image));
+}
+
+void QtCanvas::DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source,
+                           float angleDeg, CanvasPointF pivot) {
+  const auto* pic = dynamic_cast<const QtPicture*>(&picture);
+  if (!pic) return;
+  QPainter& p = Painter();
+  p.save();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  if (angleDeg != 0) {
+    p.translate(pivot.x, pivot.y);
+    p.rotate(angleDeg);
+    p.translate(-pivot.x, -pivot.y);
+  }
+  p.drawImage(QRectF(target.x, target.y, target.width, target.height), pic->Image(),
+              QRect(source.x, source.y, source.width, source.height));
+  p.restore();
+}
+
+}  // namespace renvola

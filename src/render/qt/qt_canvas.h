@@ -1,0 +1,48 @@
+// The canvas over a QImage, with the pixel rules of the Windows canvas (see
+// render/canvas.h). One-pixel solid lines are written straight into the image;
+// wider pens, fills, text and pictures go through a QPainter without
+// anti-aliasing. The image is converted to a 32-bit format if it has another
+// one, and must not be shared with another QImage while the canvas draws on it.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include "render/canvas.h"
+
+namespace renvola {
+
+class QtCanvas final : public Canvas {
+ public:
+  explicit QtCanvas(QImage& image);
+  ~QtCanvas() override;
+
+  void Rectangle(int l, int t, int r, int b) override;
+  void Polyline(std::span<const CanvasPoint> points) override;
+  void FillRect(int l, int t, int r, int b) override;
+  void FillPolygon(std::span<const CanvasPointF> points, std::uint32_t argb) override;
+  void TextOut(int x, int y, const std::u16string& text, WinColor color) override;
+  std::unique_ptr<CanvasPicture> LoadPicture(const std::u16string& path) override;
+  void DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source, float angleDeg,
+                   CanvasPointF pivot) override;
+
+  // Maps the Windows face names of the Japanese fonts to the IPA fonts, which
+  // share their layout (half-width Latin 0.5 em, kana and kanji 1 em). Done by
+  // the first canvas; callable earlier.
+  static void InstallFaceSubstitutions();
+
+ protected:
+  void DrawLine(CanvasPoint from, CanvasPoint to) override;
+
+ private:
+  bool ThinSolidPen() const;
+  void ThinLine(CanvasPoint from, CanvasPoint to);
+  // The painter, begun on first use, with the canvas pen, no brush and the raster mode.
+  QPainter& PenPainter();
+  QPainter& Painter();
+
+  QImage& image_;
+  QPainter painter_;
+};
+
+}  // namespace renvola

@@ -1,0 +1,27 @@
+// The view values shared by every drawing pass of the run: the visible world
+// window and its pixel size, the drawing extents, the interrupt flag of the
+// last whole-drawing pass and the background number. The view sets them before
+// a paint; the drawing surface reads them. One instance, View, lives for the
+// run; tests reset it with ResetViewValues.
+#pragma once
+
+#include "render/clip.h"
+
+namespace renvola {
+
+struct ViewValues {
+  double ViewMinX = 0, ViewMinY = 0, ViewMaxX = 0, ViewMaxY = 0;  // visible world window, mm
+  double ViewScale = 1;                                             // pixels per mm
+  double ViewWidth = 0, ViewHeight = 0;                             // pixel size of the target
+  double ExtMinX = 0, ExtMinY = 0, ExtMaxX = 0, ExtMaxY = 0;        // drawing extents, mm
+  bool DrawInterrupted = false;  // set while a whole-drawing pass runs, left set when Esc stopped it
+  int BkBlack = 0;               // 0 white, 1 black background
+
+  ClipWindow Window() const { return {ViewMinX, ViewMinY, ViewMaxX, ViewMaxY}; }
+};
+
+inline ViewValues View;
+
+inline void ResetViewValues() { View = ViewValues{}; }
+
+}  // namespace renvola
