@@ -1,4 +1,5 @@
 // TJwwData: one JWW drawing in memory, with its reader and writer.
+// File names are paths in UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -34,22 +35,22 @@ class TJwwData : public TJwwEntities {
   void DataFree();
 
   // True when the file starts with "JwwData." and a version from 220 to 700.
-  static bool FileCheck(const std::u16string& FName);
+  static bool FileCheck(const std::string& FName);
 
   // Reads the file into the document, replacing its content. False when the
   // file cannot be opened, its header cannot be read, or it is damaged further
   // on; after a readable header the document keeps everything read completely
   // before the damage. Sets the shared document values after the header.
-  bool FileIn(const std::u16string& FName);
-  // FileIn on bytes already in memory; FName is what CurFileName becomes.
-  bool ReadData(const Bytes& file, const std::u16string& FName);
+  bool FileIn(const std::string& FName);
+  // FileIn on bytes already in memory; FName is the path CurFileName shows.
+  bool ReadData(const Bytes& file, const std::string& FName);
   // Reads signature, version and header tables (steps 1 to 35). False on any failure.
   bool ReadHeader(ByteReader& in);
 
   // Writes the document as a JWW file of version Ver (220 to 700). On any
   // failure no file is left behind and the result is false. Sets Enthd.jwID
   // and the bound images' exf marks; changes nothing else.
-  bool FileOut(const std::u16string& FName, int Ver);
+  bool FileOut(const std::string& FName, int Ver);
   // The bytes FileOut writes; false when the document cannot be written.
   bool WriteData(Bytes& out, int Ver);
 

@@ -41,7 +41,7 @@ class TJwwEntities {
   std::int32_t EntBlockTreeN = 0;
   std::int32_t EntBlockNum = 0;  // number of placed definitions
 
-  std::u16string BindImageFolder;  // work folder, ending in a path separator
+  std::string BindImageFolder;  // work folder (UTF-8 path), ending in a path separator
   std::vector<TBindImageType> BindImage;
   std::int32_t BindImageN = 0;
   bool BindImageExp = false;  // the reader stores bound images in the work folder
@@ -116,16 +116,16 @@ struct BasicEntityArrays {
   Vec<TEntJwwBlock>& block;
   Count& blockN;
 
-  // Count of one kind; 0 for a kind outside 1 to 7.
+  // Records of one kind that exist: the count, never past the array; 0 for a kind outside 1 to 7.
   std::int32_t countOf(int kind) const {
     switch (kind) {
-      case kJwwLine: return lineN;
-      case kJwwEnko: return enkoN;
-      case kJwwTen: return tenN;
-      case kJwwMoji: return mojiN;
-      case kJwwSunpo: return sunpoN;
-      case kJwwSolid: return solidN;
-      case kJwwBlock: return blockN;
+      case kJwwLine: return bounded(lineN, line);
+      case kJwwEnko: return bounded(enkoN, enko);
+      case kJwwTen: return bounded(tenN, ten);
+      case kJwwMoji: return bounded(mojiN, moji);
+      case kJwwSunpo: return bounded(sunpoN, sunpo);
+      case kJwwSolid: return bounded(solidN, solid);
+      case kJwwBlock: return bounded(blockN, block);
       default: return 0;
     }
   }
@@ -134,19 +134,30 @@ struct BasicEntityArrays {
   bool valid(const TEntJwwNo& e) const { return e.EntNo >= 0 && e.EntNo < countOf(e.EntType); }
 
   // Number of drawing-order entries to walk: the stored count, never past the list.
-  std::size_t orderSize() const {
-    return orderN <= 0 ? 0 : std::min(static_cast<std::size_t>(orderN), order.size());
+  std::size_t orderSize() const { return static_cast<std::size_t>(bounded(orderN, order)); }
+
+ private:
+  template <class V>
+  static std::int32_t bounded(std::int32_t n, const V& v) {
+    return n <= 0 ? 0 : static_cast<std::int32_t>(std::min(static_cast<std::size_t>(n), v.size()));
   }
 };
 using EntityArrays = BasicEntityArrays<false>;
 using ConstEntityArrays = BasicEntityArrays<true>;
 
-// Doc is TJwwData or TJwsData (their headers hold the drawing's n1).
+// The drawing's arrays with the order count n1 of its header.
+inline EntityArrays DrawingArrays(TJwwEntities& d, std::int32_t& n1) {
+  return {d.EntNo,    n1,         d.EntLine,  d.EntLineN, d.EntEnko, d.EntEnkoN, d.EntTen,   d.EntTenN,
+          d.EntMoji,  d.EntMojiN, d.EntSunpo, d.EntSunpoN, d.EntSolid, d.EntSolidN, d.EntBlock, d.EntBlockN};
+}
+inline ConstEntityArrays DrawingArrays(const TJwwEntities& d, const std::int32_t& n1) {
+  return {d.EntNo,    n1,         d.EntLine,  d.EntLineN, d.EntEnko, d.EntEnkoN, d.EntTen,   d.EntTenN,
+          d.EntMoji,  d.EntMojiN, d.EntSunpo, d.EntSunpoN, d.EntSolid, d.EntSolidN, d.EntBlock, d.EntBlockN};
+}
+// Doc is TJwwData or TJwsData, whose header holds n1.
 template <class Doc>
 auto DrawingArrays(Doc& d) {
-  using View = BasicEntityArrays<std::is_const_v<Doc>>;
-  return View{d.EntNo,  d.Enthd.n1, d.EntLine,  d.EntLineN,  d.EntEnko,  d.EntEnkoN, d.EntTen,   d.EntTenN,   d.EntMoji,
-              d.EntMojiN, d.EntSunpo, d.EntSunpoN, d.EntSolid, d.EntSolidN, d.EntBlock, d.EntBlockN};
+  return DrawingArrays(d, d.Enthd.n1);
 }
 
 template <class Def>

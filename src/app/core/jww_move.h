@@ -1,0 +1,24 @@
+// Moving a layer group or a layer of a JWW or JWS document onto another one,
+// in memory: the group and layer of every element change, nothing else does.
+#pragma once
+
+#include "jww/jww_data.h"
+#include "jww/jww_entities.h"
+
+namespace renvola {
+
+// The elements' part of a move, shared by JWW and JWS documents: the
+// attributes of the drawing's lines, arcs, points, texts, dimensions (with
+// their line and text, and for documents of version 420 on also their six SXF
+// sub-records), solids and inserts; then every block definition's own
+// attribute and its elements in the same order; then the block tree entries.
+// jwVer is the version of the file the document was read from.
+void MoveEntityLayers(TJwwEntities& doc, int jwVer, int src1, int src2, int dst1, int dst2);
+
+// The JWW move: the source's name moves onto the target (group name for a
+// group move, src2 = dst2 = -1; layer name for a layer move), overwriting the
+// target's name and leaving the source's empty; then MoveEntityLayers.
+// A document without layer tables (nothing read) only has its elements moved.
+void MoveJwwLayers(TJwwData& doc, int src1, int src2, int dst1, int dst2);
+
+}  // namespace renvola

@@ -1,0 +1,112 @@
+// The flattened tree of placed blocks and the numbering of block definitions.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "jww/jww_entities.h"
+
+namespace renvola {
+
+namespace {
+
+// A file of a few kilobytes can nest definitions so that the placements double
+// at every level; beyond this many entries nested inserts are not expanded.
+constexpr std::size_t kMaxBlockTreeEntries = 1u << 20;
+
+struct Transform {
+  double x, y, r1, r2, r3, r4;
+};
+
+// Where an insert puts the local coordinates of its block, before any enclosing insert.
+Transform InsertTransform(const TEntJwwBlock& b) {
+  const double c = std::cos(b.radKaitenKaku), s = std::sin(b.radKaitenKaku);
+  return {b.DPKijunTen_x, b.DPKijunTen_y, c * b.dBairitsuX, -s * b.dBairitsuY, s * b.dBairitsuX, c * b.dBairitsuY};
+}
+
+// True when the definition of entry k is also the definition of one of its ancestors.
+bool RepeatsAncestor(const std::vector<TEntJwwBlockTree>& tree, std::size_t k) {
+  const std::int32_t defno = tree[k].defno;
+  for (std::int32_t p = tree[k].parent; p >= 0; p = tree[static_cast<std::size_t>(p)].parent) {
+    if (tree[static_cast<std::size_t>(p)].defno == defno) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int TJwwEntities::FindBlockDef(std::uint32_t n) const {
+  const std::size_t count = EntBlockDefN <= 0 ? 0 : std::min<std::size_t>(EntBlockDefN, EntBlockDef.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (EntBlockDef[i].nNumber == n) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::uint32_t TJwwEntities::ChangeBlockNo(std::uint32_t n) const {
+  const int i = FindBlockDef(n);
+  return i < 0 ? 0 : static_cast<std::uint32_t>(i);
+}
+
+void TJwwEntities::MakeBlockTree() {
+  EntBlockTree.clear();
+  EntBlockTreeN = 0;
+  EntBlockNum = 0;
+  for (TEntJwwBlockDef& def : EntBlockDef) {
+    def.ref_flag = false;
+    def.ref_no = -1;
+  }
+  const std::size_t inserts = EntBlockN <= 0 ? 0 : std::min<std::size_t>(EntBlockN, EntBlock.size());
+  if (inserts == 0) return;
+
+  // Looks up the entry's definition and marks it placed.
+  const auto bind = [this](TEntJwwBlockTree& e) {
+    e.defno = FindBlockDef(e.no);
+    if (e.defno < 0) return;
+    TEntJwwBlockDef& def = EntBlockDef[static_cast<std::size_t>(e.defno)];
+    e.name = def.strName;
+    def.ref_flag = true;
+  };
+
+  for (std::size_t i = 0; i < inserts; ++i) {
+    const TEntJwwBlock& b = EntBlock[i];
+    const Transform t = InsertTransform(b);
+    TEntJwwBlockTree e;
+    e.att = b.att;
+    e.no = b.nNumber;
+    e.x = t.x, e.y = t.y, e.r1 = t.r1, e.r2 = t.r2, e.r3 = t.r3, e.r4 = t.r4;
+    bind(e);
+    EntBlockTree.push_back(std::move(e));
+  }
+
+  // Breadth first: children are appended behind the entries still to be walked.
+  for (std::size_t k = 0; k < EntBlockTree.size(); ++k) {
+    if (EntBlockTree[k].defno < 0 || RepeatsAncestor(EntBlockTree, k)) continue;
+    const TEntJwwBlockDef& def = EntBlockDef[static_cast<std::size_t>(EntBlockTree[k].defno)];
+    const std::size_t nested = def.mBlockN <= 0 ? 0 : std::min<std::size_t>(def.mBlockN, def.mBlock.size());
+    const TEntJwwBlockTree parent = EntBlockTree[k];  // copy: appending moves the entries
+    for (std::size_t j = 0; j < nested && EntBlockTree.size() < kMaxBlockTreeEntries; ++j) {
+      const TEntJwwBlock& b = def.mBlock[j];
+      const Transform m = InsertTransform(b);
+      TEntJwwBlockTree e;
+      e.att = def.att;
+      e.level = parent.level + 1;
+      e.parent = static_cast<std::int32_t>(k);
+      e.no = b.nNumber;
+      e.x = parent.x + parent.r1 * b.DPKijunTen_x + parent.r2 * b.DPKijunTen_y;
+      e.y = parent.y + parent.r3 * b.DPKijunTen_x + parent.r4 * b.DPKijunTen_y;
+      e.r1 = parent.r1 * m.r1 + parent.r2 * m.r3;
+      e.r2 = parent.r1 * m.r2 + parent.r2 * m.r4;
+      e.r3 = parent.r3 * m.r1 + parent.r4 * m.r3;
+      e.r4 = parent.r3 * m.r2 + parent.r4 * m.r4;
+      bind(e);
+      EntBlockTree.push_back(std::move(e));
+    }
+  }
+  EntBlockTreeN = static_cast<std::int32_t>(EntBlockTree.size());
+
+  for (TEntJwwBlockDef& def : EntBlockDef) {
+    if (def.ref_flag) def.ref_no = EntBlockNum++;
+  }
+}
+
+}  // namespace renvola

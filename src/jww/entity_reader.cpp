@@ -1,0 +1,235 @@
+// Reading of the entity list and the block definition list.
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
+#include "jww/archive.h"
+#include "jww/entity_io.h"
+#include "support/sjis.h"
+
+namespace renvola {
+
+namespace {
+
+constexpr std::uint8_t kTenWithCode = 100;  // a point that stores code, rotation and scale
+constexpr std::uint16_t kSolidOwnColor = 10;
+constexpr std::uint32_t kDtimeExtended = 0x80000000u;
+
+// Raw bytes of a packed record from byte `from` on (for the optional tail of points).
+bool ReadTail(ByteReader& in, void* rec, std::size_t from, std::size_t to) {
+  return in.readRaw(static_cast<std::uint8_t*>(rec) + from, to - from);
+}
+
+// Text sizes that are not numbers would break the layout of every text drawn with them.
+void RepairMojiSize(TEntJwwMojiFixed& m) {
+  if (!IsFiniteNum(m.dSizeX)) m.dSizeX = 3.0;
+  if (!IsFiniteNum(m.dSizeY)) m.dSizeY = 3.0;
+  if (!IsFiniteNum(m.dKankaku)) m.dKankaku = 0;
+}
+
+class EntityListReader {
+ public:
+  EntityListReader(ByteReader& in, int ver, bool& mojiEncode) : in_(in), ver_(ver), mojiEncode_(mojiEncode) {}
+
+  // Reads `count` tagged entities, appending them to the arrays and the order.
+  // The count is a claim: every entry consumes bytes, so the file bounds the loop.
+  bool readEntities(std::uint32_t count, EntityArrays ents, bool inDefinition) {
+    std::uint32_t k = 0;
+    while (k < count) {
+      int kind = kJwwNone;
+      if (!readEntityTag(kind)) return false;
+      if (kind == kJwwNone) continue;  // a tag that selects no kind is skipped and not counted
+      const bool complete = readEntity(kind, ents, inDefinition);
+      ++classes_.mapIndex;
+      ++k;
+      if (!complete) return false;  // the file ends inside this record
+    }
+    return true;
+  }
+
+  bool readBlockDefs(TJwwEntities& doc) {
+    std::uint32_t count = 0;
+    if (!ReadCount(in_, count)) return false;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      ClassTag tag;
+      if (!ReadClassTag(in_, tag)) return false;
+      if (tag.kind == TagKind::NewClass) classes_.classIndex[kJwwBlockDef] = classes_.mapIndex++;
+
+      TEntJwwBlockDef def;
+      if (!ReadFixedPart(in_, static_cast<TEntJwwBlockDefFixed&>(def), ver_)) return false;
+      if (def.dtime & kDtimeExtended) {
+        // An extended time stamp of 8 more bytes; the definition's position stands in for it.
+        if (!in_.skip(8)) return false;
+        def.dtime = i + 1;
+      }
+      std::uint32_t n = 0;
+      if (!ReadStrClean(in_, def.strName, mojiEncode_) || !ReadCount(in_, n)) return false;
+      ++classes_.mapIndex;  // for the definition itself
+
+      doc.EntBlockDef.push_back(std::move(def));
+      doc.EntBlockDefN = static_cast<std::int32_t>(doc.EntBlockDef.size());
+      if (!readEntities(n, DefArrays(doc.EntBlockDef.back()), true)) return false;
+    }
+    return true;
+  }
+
+ private:
+  // Reads a class tag and gives the entity kind it selects, kJwwNone for a
+  // reference to no known class or an object reference. False when the file
+  // ends or a new class is none of the seven entity classes.
+  bool readEntityTag(int& kind) {
+    ClassTag tag;
+    if (!ReadClassTag(in_, tag)) return false;
+    kind = kJwwNone;
+    if (tag.kind == TagKind::NewClass) {
+      for (int k = kJwwLine; k <= kJwwBlock; ++k) {
+        if (tag.name == kJwwClassNames[static_cast<std::size_t>(k)]) kind = k;
+      }
+      if (kind == kJwwNone) return false;
+      classes_.classIndex[static_cast<std::size_t>(kind)] = classes_.mapIndex++;
+      return true;
+    }
+    if (tag.kind == TagKind::ClassRef && tag.index != 0) {
+      for (int k = kJwwLine; k <= kJwwBlock; ++k) {
+        if (classes_.classIndex[static_cast<std::size_t>(k)] == tag.index) kind = k;
+      }
+    }
+    return true;
+  }
+
+  // Appends one record of the kind; nothing is appended when the file ends inside it.
+  bool readEntity(int kind, EntityArrays ents, bool inDefinition) {
+    std::int32_t index = 0;
+    switch (kind) {
+      case kJwwLine: {
+        TEntJwwLine r;
+        if (!ReadFixedPart(in_, r, ver_)) return false;
+        index = append(ents.line, ents.lineN, std::move(r));
+        break;
+      }
+      case kJwwEnko: {
+        TEntJwwEnko r;
+        if (!ReadFixedPart(in_, r, ver_)) return false;
+        index = append(ents.enko, ents.enkoN, std::move(r));
+        break;
+      }
+      case kJwwTen: {
+        TEntJwwTen r;
+        // A point without code carries no scale; inside a definition it is stored as 0.
+        if (!readTen(r, ver_, inDefinition ? 0.0 : 1.0)) return false;
+        index = append(ents.ten, ents.tenN, std::move(r));
+        break;
+      }
+      case kJwwMoji: {
+        TEntJwwMoji r;
+        if (!readMoji(r, ver_)) return false;
+        index = append(ents.moji, ents.mojiN, std::move(r));
+        break;
+      }
+      case kJwwSunpo: {
+        TEntJwwSunpo r;
+        if (!readSunpo(r)) return false;
+        index = append(ents.sunpo, ents.sunpoN, std::move(r));
+        break;
+      }
+      case kJwwSolid: {
+        TEntJwwSolid r;
+        if (!ReadFixedPart(in_, r, ver_, offsetof(TEntJwwSolid, Color))) return false;
+        if (r.att.nPenColor == kSolidOwnColor) {
+          if (!ReadTail(in_, &r, offsetof(TEntJwwSolid, Color), sizeof r)) return false;
+        } else {
+          r.Color = 0;
+        }
+        index = append(ents.solid, ents.solidN, std::move(r));
+        break;
+      }
+      case kJwwBlock: {
+        TEntJwwBlock r;
+        if (!ReadFixedPart(in_, r, ver_)) return false;
+        index = append(ents.block, ents.blockN, std::move(r));
+        break;
+      }
+      default: return false;
+    }
+    ents.order.push_back(TEntJwwNo{kind, index});
+    ents.orderN = static_cast<std::int32_t>(ents.order.size());
+    return true;
+  }
+
+  template <class T>
+  static std::int32_t append(std::vector<T>& v, std::int32_t& n, T&& rec) {
+    v.push_back(std::move(rec));
+    n = static_cast<std::int32_t>(v.size());
+    return n - 1;
+  }
+
+  // A point; plainScale is the dBairitsu a point without code gets.
+  bool readTen(TEntJwwTen& r, int ver, double plainScale) {
+    if (!ReadFixedPart(in_, r, ver, offsetof(TEntJwwTen, nCode))) return false;
+    if (r.att.nPenStyle == kTenWithCode) return ReadTail(in_, &r, offsetof(TEntJwwTen, nCode), sizeof r);
+    r.nCode = 0;
+    r.radKaitenKaku = 0;
+    r.dBairitsu = plainScale;
+    return true;
+  }
+
+  bool readMoji(TEntJwwMoji& r, int ver) {
+    if (!ReadFixedPart(in_, static_cast<TEntJwwMojiFixed&>(r), ver)) return false;
+    RepairMojiSize(r);
+    return ReadStrClean(in_, r.strFontName, mojiEncode_) && ReadStrClean(in_, r.str, mojiEncode_);
+  }
+
+  bool readSunpo(TEntJwwSunpo& r) {
+    if (!ReadAttr(in_, r.att, ver_) || !ReadFixedPart(in_, r.Sen, ver_) || !readMoji(r.Moji, ver_)) return false;
+    if (ver_ < 420) {
+      // The SXF extras came with version 420: the six sub-records get the
+      // dimension's attribute (so they share its layer) and nothing else.
+      r.bSxfMode = 0;
+      for (TEntJwwAttr* a : {&r.Ho1.att, &r.Ho2.att, &r.Te1.att, &r.Te2.att, &r.Kt1.att, &r.Kt2.att}) {
+        CopyAttr(*a, r.att);
+      }
+      return true;
+    }
+    if (!in_.read(r.bSxfMode) || !ReadFixedPart(in_, r.Ho1, ver_) || !ReadFixedPart(in_, r.Ho2, ver_)) return false;
+    for (TEntJwwTen* t : {&r.Te1, &r.Te2, &r.Kt1, &r.Kt2}) {
+      if (!readTen(*t, ver_, 0.0)) return false;
+    }
+    return true;
+  }
+
+  ByteReader& in_;
+  int ver_;
+  bool& mojiEncode_;
+  ArchiveClasses classes_;
+};
+
+void ClearArrays(EntityArrays e) {
+  e.order.clear();
+  e.line.clear();
+  e.enko.clear();
+  e.ten.clear();
+  e.moji.clear();
+  e.sunpo.clear();
+  e.solid.clear();
+  e.block.clear();
+  e.orderN = e.lineN = e.enkoN = e.tenN = e.mojiN = e.sunpoN = e.solidN = e.blockN = 0;
+}
+
+}  // namespace
+
+bool ReadEntitySections(ByteReader& in, TJwwEntities& doc, EntityArrays drawing, int ver, std::int32_t& n2) {
+  ClearArrays(drawing);
+  doc.EntBlockDef.clear();
+  doc.EntBlockDefN = 0;
+  n2 = 0;
+
+  EntityListReader reader(in, ver, doc.MojiEncode);
+  std::uint32_t count = 0;
+  if (!ReadCount(in, count)) return false;
+  if (!reader.readEntities(count, drawing, false)) return false;
+  const bool ok = reader.readBlockDefs(doc);
+  n2 = doc.EntBlockDefN;
+  return ok;
+}
+
+}  // namespace renvola
