@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <system_error>
 
 namespace renvola {
@@ -60,12 +59,12 @@ DecimalDigits ToDecimalDigits(double value, int significant) {
   return d;
 }
 
+// Up to 32 bits of hexadecimal digits, taken as a bit pattern ("FFFFFFFF" is -1).
 int HexToInt(const std::string& digits) {
-  if (digits.empty() || digits.size() > 8) return 0;
-  std::uint32_t v = 0;
+  std::uint64_t v = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, 16);
-  if (ec != std::errc() || end != digits.data() + digits.size()) return 0;
-  return static_cast<int>(v);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || v > 0xFFFFFFFFu) return 0;
+  return static_cast<int>(static_cast<std::uint32_t>(v));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace renvola {
 
-// An optional sign and decimal digits, or "$" followed by up to eight
-// hexadecimal digits (taken as a 32-bit pattern, so "$FFFFFFFF" is -1).
+// An optional sign and decimal digits, or "$" followed by hexadecimal digits
+// of at most 32 bits (taken as a bit pattern, so "$FFFFFFFF" is -1).
 // 0 for an empty text, anything else, or a value outside the int range.
 int StrToIntZero(const std::u16string& text);
 
@@ -22,7 +22,9 @@ std::u16string IntToText(int value);
 // values from 1E-5 up to below 1E15, otherwise the exponent form "1.5E20".
 std::u16string FloatToText(double value);
 
-// Fixed form with N decimals (N below 0 counts as 0, above 18 as 18), no grouping.
+// Fixed form with N decimals (N below 0 counts as 0, above 18 as 18), no
+// grouping, rounded half away from zero on the value's 17 significant digits
+// (2.25 gives "2.3"); a value that rounds to zero has no minus sign.
 std::u16string FormatFixed(int decimals, double value);
 
 // FormatFixed with "," between groups of three integer digits.
