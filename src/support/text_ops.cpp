@@ -4,13 +4,11 @@
 
 #include <algorithm>
 
+#include "support/hankaku.h"
 #include "support/sjis.h"
 
 namespace renvola {
 namespace {
-
-constexpr bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-constexpr bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 using CaseMap = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);
 
@@ -21,8 +19,7 @@ std::u16string MapCase(const std::u16string& text, CaseMap map) {
   std::u16string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t len =
-        (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ? 2 : 1;
+    const std::size_t len = SurrogateKind(text, static_cast<std::ptrdiff_t>(i)) == 1 ? 2 : 1;
     UChar mapped[8];
     UErrorCode err = U_ZERO_ERROR;
     const int32_t n = map(mapped, 8, reinterpret_cast<const UChar*>(text.data() + i), static_cast<int32_t>(len), "",
