@@ -45,20 +45,21 @@ constexpr std::uint16_t kSeg = 0x6000;  // the usual string area start 6000:0000
 // A drawing on A3 paper (psize 3) of 518 data units width: every coordinate
 // is stored in units of 420/518 mm. Group scales as singles, arcs with every
 // angle field set, Japanese texts and names, three virtual points. Every
-// value is in the form the writer gives it, so that a rewrite is byte-exact.
-inline JwcFileSpec RichJwc() {
+// header value is in the form the writer gives it. A psize without a paper
+// width (5) keeps coordinates unscaled, and a rewrite is then byte-exact.
+inline JwcFileSpec RichJwc(const std::string& psize = "3") {
   JwcFileSpec s;
   s.comment1 = "\x83\x65\x83\x58\x83\x67\x90\x7d\x96\xca";  // テスト図面
   s.comment2 = "memo2";
   s.vtenCount = 3;
-  s.block2Tail = "2,3,4,5,100,1,3,2,1,10,-20,5,10,1234,1,2,3,4,5,6,5,5,0.5,-0.5,0.25,518,1";
+  s.block2Tail = "2,3,4,5,100,1," + psize + ",2,1,10,-20,5,10,1234,1,2,3,4,5,6,5,5,0.5,-0.5,0.25,518,1";
   s.block3 = "1,2,3,15,1,0,1,0,2,3,0.5,1,1.5,2,2.5,3,10,1,2,100,50,100,150,200,250,12.5,-7.5,0.75";
   s.block4 = "6000:0000,6000:000A,1,2,0.5,3,4,0.25,0,0,0,0,0,0,0,0,0,36,-23.5,1.5,0,-1,14,0";
   s.vtenX[0] = 99;  // slot 0 is no element but is stored
   s.vtenX[1] = 10, s.vtenY[1] = 20, s.vtenLay[1] = 0x12;
   s.vtenX[2] = -5.5f, s.vtenY[2] = 7, s.vtenLay[2] = 0x37;
   s.vtenX[3] = 0, s.vtenY[3] = 518, s.vtenLay[3] = 0x00;
-  s.typePen = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+  s.typePen = {1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
   s.typeWidth = {0, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100};
   s.typeHeight = {0, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100};
   s.typeDist = {0, 0, 5, 5, 5, 10, 10, 10, 10, 10, 10};
