@@ -19,11 +19,21 @@ using testing_support::JwcMojiSpec;
 using testing_support::JwcTenSpec;
 using testing_support::JwkFileSpec;
 
-// A path in a folder of this test process, removed first if it exists.
+// A folder of this test process, removed with everything in it at exit.
+struct TempFolder {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("renvola_jwc_test_" + std::to_string(getpid()));
+  TempFolder() { std::filesystem::create_directories(dir); }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+};
+
+// A path in the test folder, removed first if it exists.
 inline std::string TempPath(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() / ("renvola_jwc_test_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const auto path = dir / name;
+  static TempFolder folder;
+  const auto path = folder.dir / name;
   std::filesystem::remove(path);
   return path.string();
 }

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "jwc/jwk_data.h"
+#include "jwc_fixtures.h"
+#include "jww/doc_values.h"
+#include "support/sjis.h"
+
+namespace renvola {
+namespace {
+
+using namespace jwc_test;
+using testing_support::BuildJwk;
+
+TEST(JwkRead, SymbolWithTwoTextsAndZeroScale) {
+  ResetDocValues();
+  const std::string path = WriteTemp("two.jwk", BuildJwk(TwoTextJwk()));
+  EXPECT_TRUE(TJwkData::FileCheck(path));
+  TJwkData d;
+  ASSERT_TRUE(d.FileIn(path));
+  EXPECT_EQ(d.Enthd.jwID, u"jw_cad(c)sym........");
+  EXPECT_FLOAT_EQ(d.Enthd.org_x, 1.5f);
+  EXPECT_FLOAT_EQ(d.Enthd.org_y, -2);
+  EXPECT_FLOAT_EQ(d.Enthd.dispScale, 1);
+  EXPECT_EQ(d.Enthd.strSpace, 10);
+  EXPECT_EQ(d.Enthd.scale, 1.0f);  // a stored 0 reads as 1
+  ASSERT_EQ(d.lineN, 1);
+  ASSERT_EQ(d.arcN, 1);
+  ASSERT_EQ(d.tenN, 1);
+  ASSERT_EQ(d.mojiN, 2);
+  EXPECT_FLOAT_EQ(d.EntLine[0].x2, 10);  // symbols are unscaled
+  EXPECT_FLOAT_EQ(d.EntArc[0].et, 180);
+  EXPECT_EQ(d.EntTen[0].col, 3);
+  EXPECT_EQ(d.EntMoji[0].s, u"あいう");
+  EXPECT_EQ(d.EntMoji[1].s, u"AB");
+  EXPECT_EQ(d.EntMoji[1].no, 2);
+  EXPECT_EQ(d.EntMoji[1].lay, 0x04);
+  EXPECT_EQ(DocValues.CurFileName, Utf8ToStr(path));
+  EXPECT_EQ(DocValues.CurMemo, u"sym");
+}
+
+TEST(JwkRead, ScalesOfAlmostZeroOrBelowReadAsOne) {
+  for (const char* scale : {"0", "1e-14", "-3", "1e-15"}) {
+    JwkFileSpec s = TwoTextJwk();
+    s.block2Tail = std::string("1.5,-2,1,10,") + scale;
+    TJwkData d;
+    ASSERT_TRUE(d.FileIn(WriteTemp("scale.jwk", BuildJwk(s))));
+    EXPECT_EQ(d.Enthd.scale, 1.0f) << scale;
+  }
+  JwkFileSpec s = TwoTextJwk();
+  s.block2Tail = "1.5,-2,1,10,2e-14";
+  TJwkData d;
+  ASSERT_TRUE(d.FileIn(WriteTemp("scale.jwk", BuildJwk(s))));
+  EXPECT_FLOAT_EQ(d.Enthd.scale, 2e-14f);
+}
+
+TEST(JwkRead, StartUpTextTypesInTenthsOfMillimetres) {
+  TJwkData d;
+  ASSERT_TRUE(d.FileIn(WriteTemp("types.jwk", BuildJwk(TwoTextJwk()))));
+  EXPECT_EQ(d.EntMjtp[0].height, 0);
+  EXPECT_EQ(d.EntMjtp[1].penNo, 1);
+  EXPECT_EQ(d.EntMjtp[1].width, 20);
+  EXPECT_EQ(d.EntMjtp[1].height, 20);
+  EXPECT_EQ(d.EntMjtp[1].dist, 0);
+  EXPECT_EQ(d.EntMjtp[2].dist, 5);
+  EXPECT_EQ(d.EntMjtp[10].penNo, 5);
+  EXPECT_EQ(d.EntMjtp[10].width, 100);
+  EXPECT_EQ(d.EntMjtp[10].dist, 10);
+  EXPECT_EQ(d.EntMjtp[11].width, 0);
+  d.DataFree();
+  EXPECT_EQ(d.EntMjtp[1].width, 0);
+}
+
+TEST(JwkRead, OnlyTheLowHalfOfAnOffsetCountsAndOutsideGivesEmpty) {
+  JwkFileSpec s = TwoTextJwk();
+  s.mojis = {{0, 0, 1, 1, 7, 0x6000, 1, 0},  // high half ignored: "AB"
+             {0, 0, 1, 1, 10, 0, 1, 0},      // the area's end
+             {0, 0, 1, 1, 0xFFFF, 0, 1, 0}};
+  TJwkData d;
+  ASSERT_TRUE(d.FileIn(WriteTemp("ofs.jwk", BuildJwk(s))));
+  ASSERT_EQ(d.mojiN, 3);
+  EXPECT_EQ(d.EntMoji[0].s, u"AB");
+  EXPECT_EQ(d.EntMoji[1].s, u"");
+  EXPECT_EQ(d.EntMoji[2].s, u"");
+}
+
+TEST(JwkRead, FileCheckWantsTheSymbolId) {
+  EXPECT_FALSE(TJwkData::FileCheck(WriteTemp("drawing.jwk", testing_support::BuildJwc(SmallJwc()))));
+  EXPECT_FALSE(TJwkData::FileCheck(TempPath("missing.jwk")));
+}
+
+TEST(JwkWrite, RewriteMatchesTheFileWithTheScaleReadAsOne) {
+  TJwkData d;
+  ASSERT_TRUE(d.FileIn(WriteTemp("rw.jwk", BuildJwk(TwoTextJwk()))));
+  const std::string out = TempPath("rw_out.jwk");
+  ASSERT_TRUE(d.FileOut(out));
+  JwkFileSpec want = TwoTextJwk();
+  want.block2Tail = "1.5,-2,1,10,1";
+  EXPECT_EQ(FileBytes(out), BuildJwk(want));  // no text types are stored
+}
+
+TEST(JwkWrite, OffsetsRunOverTheTextsAsThirtyTwoBitValues) {
+  TJwkData d;
+  d.Enthd.jwID = u"jw_cad(c)sym........";
+  d.mojiN = 2;
+  d.EntMoji.resize(2);
+  d.EntMoji[0].s = u"AB";
+  d.EntMoji[1].s = u"";
+  const std::string out = TempPath("ofs_out.jwk");
+  ASSERT_TRUE(d.FileOut(out));
+  EXPECT_EQ(d.Enthd.strSpace, 4);
+  const auto bytes = FileBytes(out);
+  ASSERT_EQ(bytes.size(), 400u + 2 * 24 + 4);
+  std::uint32_t first, second;
+  std::memcpy(&first, &bytes[400 + 16], 4);
+  std::memcpy(&second, &bytes[424 + 16], 4);
+  EXPECT_EQ(first, 0u);
+  EXPECT_EQ(second, 3u);
+  EXPECT_EQ(std::string(bytes.end() - 4, bytes.end()), std::string("AB\0\0", 4));
+
+  // Past 65535 bytes the high half is used; the file's reader cannot follow.
+  d.EntMoji[0].s = std::u16string(70000, u'A');
+  d.EntMoji[1].s = u"B";
+  ASSERT_TRUE(d.FileOut(out));
+  const auto large = FileBytes(out);
+  std::memcpy(&second, &large[424 + 16], 4);
+  EXPECT_EQ(second, 70001u);
+  EXPECT_EQ(d.Enthd.strSpace, 70003);
+}
+
+TEST(JwkWrite, ChecksPensAndLineTypesAndNormalisesTexts) {
+  JwkFileSpec s = TwoTextJwk();
+  s.lines = {{0, 0, 1, 1, 0x13, 8, 0}, {0, 0, 1, 1, 10, 0, 0}};
+  s.tens = {{0, 0, 0, 0}};
+  TJwkData d;
+  ASSERT_TRUE(d.FileIn(WriteTemp("chk.jwk", BuildJwk(s))));
+  d.EntMoji[0].s = u"^@BM%temp%b.png\u0007";
+  const std::string out = TempPath("chk_out.jwk");
+  ASSERT_TRUE(d.FileOut(out));
+  TJwkData back;
+  ASSERT_TRUE(back.FileIn(out));
+  EXPECT_EQ(back.EntLine[0].typ, 0x13);
+  EXPECT_EQ(back.EntLine[0].col, 8);
+  EXPECT_EQ(back.EntLine[1].typ, 1);
+  EXPECT_EQ(back.EntLine[1].col, 1);
+  EXPECT_EQ(back.EntTen[0].col, 1);
+  EXPECT_EQ(back.EntMoji[0].s, u"^@BMb.png");
+  EXPECT_EQ(back.EntMoji[1].s, u"AB");
+  EXPECT_EQ(back.Enthd.strSpace, 10 + 3);
+}
+
+TEST(JwkWrite, FailedFileCreationReportsFalse) {
+  TJwkData d;
+  EXPECT_FALSE(d.FileOut(TempPath("no_such_folder") + "/x.jwk"));
+}
+
+}  // namespace
+}  // namespace renvola
