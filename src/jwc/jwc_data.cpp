@@ -194,8 +194,9 @@ bool TJwcData::FileIn(const std::string& fileName) {
     return false;
 
   std::vector<std::uint8_t> area;
-  if (!ReadStringArea(in, static_cast<std::int64_t>(Enthd.sBufAdr2) - Enthd.sBufAdr1, area)) return false;
+  const bool areaRead = ReadStringArea(in, static_cast<std::int64_t>(Enthd.sBufAdr2) - Enthd.sBufAdr1, area);
   for (auto& m : EntMoji) m.s = StringAt(area, static_cast<std::int64_t>(m.p) - Enthd.sBufAdr1);
+  if (!areaRead) return false;
 
   if (!ReadRecords<TEntJwcTen>(in, Enthd.tenCount, EntTen, tenN,
                                [&](const TEntJwcTen& r) { return TenFromFile(r, unit); }))

@@ -118,13 +118,12 @@ TJwcMojiRec MojiToFile(const TEntJwcMoji2& moji, float unit, std::uint16_t ofs, 
 bool ReadStringArea(ByteReader& in, std::int64_t size, std::vector<std::uint8_t>& area) {
   area.clear();
   if (size <= 0) return true;
-  if (in.atEnd()) return false;
   const bool complete = static_cast<std::uint64_t>(size) <= in.remaining();
   const std::size_t n = complete ? static_cast<std::size_t>(size) : in.remaining();
   const std::uint8_t* p = in.take(n);
   area.assign(p, p + n);
   if (!complete) area.erase(std::find(area.rbegin(), area.rend(), 0).base(), area.end());
-  return true;
+  return complete;
 }
 
 std::u16string StringAt(const std::vector<std::uint8_t>& area, std::int64_t pos) {

@@ -60,8 +60,8 @@ TEntJwcTen TenToFile(TEntJwcTen ten, float unit);
 // The address goes into ofs (low half) and seg (high half) as the caller's format wants.
 TJwcMojiRec MojiToFile(const TEntJwcMoji2& moji, float unit, std::uint16_t ofs, std::uint16_t seg);
 
-// Takes the string area of `size` bytes. A cut area keeps only the strings
-// whose zero byte was read; false when no byte at all is left.
+// Takes the string area of `size` bytes; false when the file ends before
+// the area does. A cut area keeps only the strings whose zero byte was read.
 bool ReadStringArea(ByteReader& in, std::int64_t size, std::vector<std::uint8_t>& area);
 
 // The string of a text at byte `pos` of the string area, up to the next zero

@@ -76,9 +76,9 @@ bool TJwkData::FileIn(const std::string& fileName) {
     return false;
 
   std::vector<std::uint8_t> area;
-  if (!ReadStringArea(in, Enthd.strSpace, area)) return false;
+  const bool areaRead = ReadStringArea(in, Enthd.strSpace, area);
   for (auto& m : EntMoji) m.s = StringAt(area, m.p);
-  return true;
+  return areaRead;
 }
 
 bool TJwkData::FileOut(const std::string& fileName) {
