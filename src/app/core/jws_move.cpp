@@ -1,0 +1,11 @@
+#include "app/core/jws_move.h"
+
+#include "app/core/jww_move.h"
+
+namespace renvola {
+
+void MoveJwsLayers(TJwsData& doc, int src1, int src2, int dst1, int dst2) {
+  MoveEntityLayers(doc, doc.Enthd.jwVer, src1, src2, dst1, dst2);
+}
+
+}  // namespace renvola

@@ -1,0 +1,11 @@
+// Moving a layer group or a layer of a JWS symbol. A symbol has no group or
+// layer names, so only the elements' attributes change.
+#pragma once
+
+#include "jww/jws_data.h"
+
+namespace renvola {
+
+void MoveJwsLayers(TJwsData& doc, int src1, int src2, int dst1, int dst2);
+
+}  // namespace renvola
