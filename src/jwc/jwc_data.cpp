@@ -33,10 +33,10 @@ std::vector<HeaderField> Block2Fields(TEntJwcHeader& h) {
 }
 
 std::vector<HeaderField> Block3Fields(TEntJwcHeader& h) {
-  std::vector<HeaderField> f = {&h.mvDist,   &h.mtDist,   &h.arLen,    &h.arAng,    &h.locMR,    &h.flgMconma,
-                                &h.flgMzeros, &h.typLside, &h.mvUnit,   &h.mvKeta,   &h.sOfsetXL, &h.sOfsetXM,
-                                &h.sOfsetXR, &h.sOfsetYD, &h.sOfsetYM, &h.sOfsetYT, &h.s1len,    &h.sOrgXm,
-                                &h.sOrgYm,   &h.dlinDistB};
+  std::vector<HeaderField> f = {&h.mvDist,    &h.mtDist,    &h.arLen,    &h.arAng,    &h.locMR,
+                                &h.flgMconma, &h.flgMzeros, &h.typLside, &h.mvUnit,   &h.mvKeta,
+                                &h.sOfsetXL,  &h.sOfsetXM,  &h.sOfsetXR, &h.sOfsetYD, &h.sOfsetYM,
+                                &h.sOfsetYT,  &h.s1len,     &h.sOrgXm,   &h.sOrgYm,   &h.dlinDistB};
   for (auto& d : h.dlinDist) f.push_back(&d);
   for (float* r : {&h.svScrnOX, &h.svScrnOY, &h.svScrnScl}) f.push_back(r);
   return f;
@@ -44,9 +44,9 @@ std::vector<HeaderField> Block3Fields(TEntJwcHeader& h) {
 
 std::vector<HeaderField> Block4Fields(TEntJwcHeader& h) {
   std::vector<HeaderField> f = {SegAdrField{&h.sBufAdr1, &h.sBufAdr1}, SegAdrField{&h.sBufAdr2, &h.sBufAdr1}};
-  for (float* r : {&h.subZm0X, &h.subZm0Y, &h.subZm0S, &h.subZm1X, &h.subZm1Y, &h.subZm1S, &h.subZm2X, &h.subZm2Y,
-                   &h.subZm2S, &h.subZm3X, &h.subZm3Y, &h.subZm3S, &h.subZm4X, &h.subZm4Y, &h.subZm4S, &h.hiIdo,
-                   &h.hiHi, &h.hiTaka})
+  for (float* r :
+       {&h.subZm0X, &h.subZm0Y, &h.subZm0S, &h.subZm1X, &h.subZm1Y, &h.subZm1S, &h.subZm2X, &h.subZm2Y, &h.subZm2S,
+        &h.subZm3X, &h.subZm3Y, &h.subZm3S, &h.subZm4X, &h.subZm4Y, &h.subZm4S, &h.hiIdo, &h.hiHi, &h.hiTaka})
     f.push_back(r);
   f.push_back(&h.flgHok);
   f.push_back(&h.flg25Dm);
@@ -120,21 +120,9 @@ bool StringAreaAddressable(std::int32_t sBufAdr1, std::int64_t areaSize) {
 }  // namespace
 
 int JwcPaperWidth(std::int32_t psize) {
-  switch (psize) {
-    case 0: return 1189;
-    case 1: return 841;
-    case 2: return 594;
-    case 3: return 420;
-    case 4: return 297;
-    case 8: return 1682;
-    case 9: return 2378;
-    case 10: return 3364;
-    case 11: return 4756;
-    case 12: return 10000;
-    case 13: return 50000;
-    case 14: return 100000;
-    default: return 0;
-  }
+  // A0 to A4, three codes without a paper, then the larger sizes.
+  static constexpr int kWidths[] = {1189, 841, 594, 420, 297, 0, 0, 0, 1682, 2378, 3364, 4756, 10000, 50000, 100000};
+  return (psize >= 0 && psize < static_cast<std::int32_t>(std::size(kWidths))) ? kWidths[psize] : 0;
 }
 
 void TJwcData::DataInit() {
@@ -188,9 +176,8 @@ bool TJwcData::FileIn(const std::string& fileName) {
   if (!ReadRecords<TJwcArcRec>(in, Enthd.arcCount, EntArc, arcN,
                                [&](const TJwcArcRec& r) { return ArcFromFile(r, unit); }))
     return false;
-  if (!ReadRecords<TJwcMojiRec>(in, Enthd.mojiCount, EntMoji, mojiN, [&](const TJwcMojiRec& r) {
-        return MojiFromFile(r, unit, r.seg * 16 + r.ofs);
-      }))
+  if (!ReadRecords<TJwcMojiRec>(in, Enthd.mojiCount, EntMoji, mojiN,
+                                [&](const TJwcMojiRec& r) { return MojiFromFile(r, unit, r.seg * 16 + r.ofs); }))
     return false;
 
   std::vector<std::uint8_t> area;
@@ -248,7 +235,8 @@ bool TJwcData::FileOut(const std::string& fileName) {
   if (h.scaleF) {
     PutColumn<float>(out, EntLgrp, [](const TEntJwcLayerGroup& g) { return g.scale; });
   } else {
-    PutColumn<std::uint16_t>(out, EntLgrp, [](const TEntJwcLayerGroup& g) { return RoundInto<std::uint16_t>(g.scale); });
+    PutColumn<std::uint16_t>(out, EntLgrp,
+                             [](const TEntJwcLayerGroup& g) { return RoundInto<std::uint16_t>(g.scale); });
   }
   PutColumn<std::uint8_t>(out, EntLgrp, [](const TEntJwcLayerGroup& g) { return g.srchF; });
   PutColumn<std::uint8_t>(out, EntLay, [](const TEntJwcLayer& l) { return l.srchF; });
@@ -274,8 +262,8 @@ bool TJwcData::FileOut(const std::string& fileName) {
 
 int TJwcData::VtenHeld() const { return std::clamp(Enthd.vtenCount, 0, kVtenSlots - 1); }
 
-void TJwcData::GetElementNum(int lay1, int lay2, std::int32_t& n1, std::int32_t& n2, std::int32_t& n3,
-                             std::int32_t& n4, std::int32_t& n5) const {
+void TJwcData::GetElementNum(int lay1, int lay2, std::int32_t& n1, std::int32_t& n2, std::int32_t& n3, std::int32_t& n4,
+                             std::int32_t& n5) const {
   n1 = CountOnLayer(HeldRecords(EntLine, lineN), lay1, lay2);
   n2 = CountOnLayer(HeldRecords(EntArc, arcN), lay1, lay2);
   n3 = CountOnLayer(HeldRecords(EntTen, tenN), lay1, lay2);

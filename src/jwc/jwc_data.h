@@ -60,7 +60,7 @@ struct TEntJwcHeader {
 
 class TJwcData {
  public:
-  static constexpr int kVtenSlots = 101;  // slot 0 is no element
+  static constexpr int kVtenSlots = 101;     // slot 0 is no element
   static constexpr int kMojiTypeSlots = 12;  // slots 0-10 are stored
 
   std::int32_t lineN = 0, arcN = 0, mojiN = 0, tenN = 0;

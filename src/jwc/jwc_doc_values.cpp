@@ -10,7 +10,8 @@ void SetOlderDocValues(const std::string& fileName, const std::u16string& commen
   DocValues.CurDrawTime.clear();
   DocValues.CurMemo1 = StripCtrl(comment1);
   DocValues.CurMemo2 = StripCtrl(comment2);
-  DocValues.CurMemo = DocValues.CurMemo2.empty() ? DocValues.CurMemo1 : DocValues.CurMemo1 + u"\u3000" + DocValues.CurMemo2;
+  DocValues.CurMemo =
+      DocValues.CurMemo2.empty() ? DocValues.CurMemo1 : DocValues.CurMemo1 + u"\u3000" + DocValues.CurMemo2;
   DocValues.CurPrtScale = 1.0;
 }
 

@@ -33,10 +33,10 @@ T RoundInto(double value) {
 // does not hold completely. The count is only a claim of the file: memory
 // grows with the records actually read.
 template <typename Rec, typename T, typename Convert>
-bool ReadRecords(ByteReader& in, std::int32_t count, std::vector<T>& records, std::int32_t& held,
-                 Convert convert) {
+bool ReadRecords(ByteReader& in, std::int32_t count, std::vector<T>& records, std::int32_t& held, Convert convert) {
   if (count <= 0) return true;
-  records.reserve(records.size() + std::min<std::size_t>(static_cast<std::size_t>(count), in.remaining() / sizeof(Rec)));
+  records.reserve(records.size() +
+                  std::min<std::size_t>(static_cast<std::size_t>(count), in.remaining() / sizeof(Rec)));
   for (std::int32_t i = 0; i < count; ++i) {
     Rec rec;
     if (!in.read(rec)) return false;

@@ -50,7 +50,7 @@ static_assert(sizeof(TJwcMojiRec) == 24);
 
 struct TEntJwcArc2 {
   float x = 0, y = 0, r = 0;
-  float h = 0;                 // flatness ratio (1 for a circle)
+  float h = 0;                   // flatness ratio (1 for a circle)
   float st = 0, et = 0, tt = 0;  // start, end and tilt angles in degrees
   std::uint8_t typ = 0, col = 0, lay = 0, flg1 = 0, flg2 = 0, flg3 = 0;
 };
@@ -94,15 +94,15 @@ struct TJwcTypes {
   std::uint8_t DefColor = 1;
   std::uint8_t DefLtype = 1;
   std::array<TJwcDefMojiType, 10> DefMojiType = {{{1, 2.0, 2.0, 0},
-                                                   {1, 2.5, 2.5, 0.5},
-                                                   {2, 3.0, 3.0, 0.5},
-                                                   {2, 4.0, 4.0, 0.5},
-                                                   {3, 5.0, 5.0, 1.0},
-                                                   {3, 6.0, 6.0, 1.0},
-                                                   {4, 7.0, 7.0, 1.0},
-                                                   {4, 8.0, 8.0, 1.0},
-                                                   {5, 9.0, 9.0, 1.0},
-                                                   {5, 10.0, 10.0, 1.0}}};
+                                                  {1, 2.5, 2.5, 0.5},
+                                                  {2, 3.0, 3.0, 0.5},
+                                                  {2, 4.0, 4.0, 0.5},
+                                                  {3, 5.0, 5.0, 1.0},
+                                                  {3, 6.0, 6.0, 1.0},
+                                                  {4, 7.0, 7.0, 1.0},
+                                                  {4, 8.0, 8.0, 1.0},
+                                                  {5, 9.0, 9.0, 1.0},
+                                                  {5, 10.0, 10.0, 1.0}}};
 };
 
 // The one instance of the run; InitJwcTypes sets it to the start-up values.

@@ -14,7 +14,7 @@ namespace renvola {
 namespace {
 
 std::vector<HeaderField> Block2Fields(TEntJwkHeader& h) {
-  return {&h.lineCount, &h.arcCount, &h.tenCount, &h.mojiCount, &h.org_x,
+  return {&h.lineCount, &h.arcCount,  &h.tenCount, &h.mojiCount, &h.org_x,
           &h.org_y,     &h.dispScale, &h.strSpace, &h.scale};
 }
 
@@ -117,8 +117,8 @@ bool TJwkData::FileOut(const std::string& fileName) {
   return WriteFileBytes(fileName, out.bytes());
 }
 
-void TJwkData::GetElementNum(int lay1, int lay2, std::int32_t& n1, std::int32_t& n2, std::int32_t& n3,
-                             std::int32_t& n4, std::int32_t& n5) const {
+void TJwkData::GetElementNum(int lay1, int lay2, std::int32_t& n1, std::int32_t& n2, std::int32_t& n3, std::int32_t& n4,
+                             std::int32_t& n5) const {
   n1 = CountOnLayer(HeldRecords(EntLine, lineN), lay1, lay2);
   n2 = CountOnLayer(HeldRecords(EntArc, arcN), lay1, lay2);
   n3 = CountOnLayer(HeldRecords(EntTen, tenN), lay1, lay2);

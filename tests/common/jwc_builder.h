@@ -106,11 +106,11 @@ inline std::vector<std::uint8_t> BuildJwc(const JwcFileSpec& s, JwcLayout* layou
   ByteBuilder b;
   JwcLayout at;
   b.raw(JwcBlock1(s.jwID, s.comment1, s.comment2));
-  const std::string block2 = !s.block2.empty() ? s.block2
-                                               : std::to_string(s.lines.size()) + "," + std::to_string(s.arcs.size()) +
-                                                     "," + std::to_string(s.mojis.size()) + "," +
-                                                     std::to_string(s.tens.size()) + "," +
-                                                     std::to_string(s.vtenCount) + "," + s.block2Tail;
+  const std::string block2 = !s.block2.empty()
+                                 ? s.block2
+                                 : std::to_string(s.lines.size()) + "," + std::to_string(s.arcs.size()) + "," +
+                                       std::to_string(s.mojis.size()) + "," + std::to_string(s.tens.size()) + "," +
+                                       std::to_string(s.vtenCount) + "," + s.block2Tail;
   b.raw(JwcTextBlock(block2)).raw(JwcTextBlock(s.block3)).raw(JwcTextBlock(s.block4));
   for (float x : s.vtenX) b.f32(x);
   for (float y : s.vtenY) b.f32(y);

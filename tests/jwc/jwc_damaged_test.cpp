@@ -93,7 +93,7 @@ TEST(JwcDamaged, BillionsClaimedInOneKilobyteOpenAsDamaged) {
 
 struct HugeCount {
   const char* name;
-  int field;        // block 2 field set to two billion
+  int field;  // block 2 field set to two billion
   int recordSize;
 };
 

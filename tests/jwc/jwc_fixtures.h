@@ -21,8 +21,7 @@ using testing_support::JwkFileSpec;
 
 // A folder of this test process, removed with everything in it at exit.
 struct TempFolder {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("renvola_jwc_test_" + std::to_string(getpid()));
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("renvola_jwc_test_" + std::to_string(getpid()));
   TempFolder() { std::filesystem::create_directories(dir); }
   ~TempFolder() {
     std::error_code ignored;
@@ -91,7 +90,7 @@ inline JwcFileSpec RichJwc(const std::string& psize = "3") {
   s.layerNames[0x37] = "\x95\xc7";  // 壁
   s.layerNames[0x00] = "layer0";
   s.groupNames[3] = "\x92\xca\x82\xe8\x90\x63";  // 通り芯
-  s.groupNames[15] = "0123456789ABCDEF";        // all 16 bytes used
+  s.groupNames[15] = "0123456789ABCDEF";         // all 16 bytes used
   return s;
 }
 

@@ -68,7 +68,7 @@ TEST(JwcRead, RichDrawingTablesAndElements) {
   EXPECT_EQ(d.EntMjtp[10].penNo, 5);
   EXPECT_EQ(d.EntMjtp[2].width, 25);
   EXPECT_EQ(d.EntMjtp[5].dist, 10);
-  EXPECT_EQ(d.EntMjtp[11].height, 0);  // slot 11 is not stored
+  EXPECT_EQ(d.EntMjtp[11].height, 0);       // slot 11 is not stored
   EXPECT_FLOAT_EQ(d.EntLgrp[1].scale, 50);  // group scales are not scaled
   EXPECT_FLOAT_EQ(d.EntLgrp[15].scale, 1600);
   EXPECT_EQ(d.EntLgrp[14].w_lay, 14);
@@ -157,10 +157,10 @@ TEST(JwcRead, TextAddressIsSegmentTimesSixteenPlusOffset) {
 
 TEST(JwcRead, TextAddressOutsideTheAreaGivesEmptyText) {
   JwcFileSpec s = SmallJwc();
-  s.mojis = {{0, 0, 1, 1, 0, kSeg, 1, 0},       // inside: "AB"
-             {0, 0, 1, 1, 3, kSeg, 1, 0},       // one past the area's end
+  s.mojis = {{0, 0, 1, 1, 0, kSeg, 1, 0},         // inside: "AB"
+             {0, 0, 1, 1, 3, kSeg, 1, 0},         // one past the area's end
              {0, 0, 1, 1, 0xFFFF, 0xFFFF, 1, 0},  // far beyond
-             {0, 0, 1, 1, 0, 0x5FFF, 1, 0}};    // before the area
+             {0, 0, 1, 1, 0, 0x5FFF, 1, 0}};      // before the area
   TJwcData d;
   ASSERT_TRUE(d.FileIn(WriteTemp("outside.jwc", testing_support::BuildJwc(s))));
   ASSERT_EQ(d.mojiN, 4);

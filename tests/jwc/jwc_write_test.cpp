@@ -126,12 +126,12 @@ TEST(JwcWrite, RealsInTheGeneralFormWhenTheBlockFits) {
 TEST(JwcWrite, AwkwardRealsStayWithinTheBlockAndReadBackExactly) {
   TJwcData d = ReadJwc("awk.jwc", BuildJwc(SmallJwc()));
   TEntJwcHeader& h = d.Enthd;
-  const std::vector<float*> reals = {&h.mvDist,   &h.mtDist,   &h.arLen,       &h.arAng,       &h.sOfsetXL,
-                                     &h.sOfsetXM, &h.sOfsetXR, &h.sOfsetYD,    &h.sOfsetYM,    &h.sOfsetYT,
-                                     &h.dlinDistB, &h.dlinDist[0], &h.dlinDist[1], &h.dlinDist[2], &h.dlinDist[3],
-                                     &h.dlinDist[4], &h.svScrnOX, &h.svScrnOY, &h.svScrnScl};
-  const float awkward[] = {0.3f, -0.7f, 1.1f, 123.456f, 1e-6f, -2.2f, 3.3f, 0.1f, 99.99f, -1234.567f,
-                           0.01f, 7.7f, 8.8f, -9.9f, 2.5e-7f, 0.123456789f, -0.3f, 1.7e10f, 4.4f};
+  const std::vector<float*> reals = {&h.mvDist,      &h.mtDist,      &h.arLen,       &h.arAng,       &h.sOfsetXL,
+                                     &h.sOfsetXM,    &h.sOfsetXR,    &h.sOfsetYD,    &h.sOfsetYM,    &h.sOfsetYT,
+                                     &h.dlinDistB,   &h.dlinDist[0], &h.dlinDist[1], &h.dlinDist[2], &h.dlinDist[3],
+                                     &h.dlinDist[4], &h.svScrnOX,    &h.svScrnOY,    &h.svScrnScl};
+  const float awkward[] = {0.3f,  -0.7f, 1.1f, 123.456f, 1e-6f,   -2.2f,        3.3f,  0.1f,    99.99f, -1234.567f,
+                           0.01f, 7.7f,  8.8f, -9.9f,    2.5e-7f, 0.123456789f, -0.3f, 1.7e10f, 4.4f};
   for (std::size_t i = 0; i < reals.size(); ++i) *reals[i] = awkward[i];
   const std::string out = TempPath("awk_out.jwc");
   ASSERT_TRUE(d.FileOut(out));
@@ -145,10 +145,10 @@ TEST(JwcWrite, AwkwardRealsStayWithinTheBlockAndReadBackExactly) {
   TJwcData back;
   ASSERT_TRUE(back.FileIn(out));
   const TEntJwcHeader& b = back.Enthd;
-  const std::vector<const float*> readBack = {&b.mvDist,   &b.mtDist,   &b.arLen,       &b.arAng,       &b.sOfsetXL,
-                                              &b.sOfsetXM, &b.sOfsetXR, &b.sOfsetYD,    &b.sOfsetYM,    &b.sOfsetYT,
-                                              &b.dlinDistB, &b.dlinDist[0], &b.dlinDist[1], &b.dlinDist[2],
-                                              &b.dlinDist[3], &b.dlinDist[4], &b.svScrnOX, &b.svScrnOY, &b.svScrnScl};
+  const std::vector<const float*> readBack = {
+      &b.mvDist,      &b.mtDist,      &b.arLen,    &b.arAng,     &b.sOfsetXL,    &b.sOfsetXM,    &b.sOfsetXR,
+      &b.sOfsetYD,    &b.sOfsetYM,    &b.sOfsetYT, &b.dlinDistB, &b.dlinDist[0], &b.dlinDist[1], &b.dlinDist[2],
+      &b.dlinDist[3], &b.dlinDist[4], &b.svScrnOX, &b.svScrnOY,  &b.svScrnScl};
   for (std::size_t i = 0; i < readBack.size(); ++i) EXPECT_EQ(*readBack[i], awkward[i]) << i;
   EXPECT_EQ(b.mvKeta, h.mvKeta);
   EXPECT_EQ(back.lineN, 2);
