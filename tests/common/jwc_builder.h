@@ -35,39 +35,39 @@ inline std::vector<std::uint8_t> JwcBlock1(const std::string& id, const std::str
   return b.bytes();
 }
 
-struct JwcLineSpec {
+struct JwcLineRow {
   float x1, y1, x2, y2;
   std::uint8_t typ, col, lay, flg1 = 0, flg2 = 0, flg3 = 0;
 };
 // Raw stored values: h is the flatness × 10000, the angles × 65536.
-struct JwcArcSpec {
+struct JwcArcRow {
   float x, y, r;
   std::uint16_t h;
   std::int32_t st, et, tt;
   std::uint8_t typ, col, lay, flg1 = 0, flg2 = 0, flg3 = 0;
 };
 // ofs and seg are bytes 16-17 and 18-19 (a symbol's 32-bit offset is ofs + seg × 65536).
-struct JwcMojiSpec {
+struct JwcMojiRow {
   float x1, y1, x2, y2;
   std::uint16_t ofs, seg;
   std::uint8_t no, lay, flg1 = 0, flg2 = 0;
 };
-struct JwcTenSpec {
+struct JwcTenRow {
   float x, y;
   std::uint8_t lay, col, flg1 = 0, flg2 = 0;
 };
 
-inline void PutRecord(ByteBuilder& b, const JwcLineSpec& l) {
+inline void PutRecord(ByteBuilder& b, const JwcLineRow& l) {
   b.f32(l.x1).f32(l.y1).f32(l.x2).f32(l.y2).u8(l.typ).u8(l.col).u8(l.lay).u8(l.flg1).u8(l.flg2).u8(l.flg3);
 }
-inline void PutRecord(ByteBuilder& b, const JwcArcSpec& a) {
+inline void PutRecord(ByteBuilder& b, const JwcArcRow& a) {
   b.f32(a.x).f32(a.y).f32(a.r).u16(a.h).i32(a.st).i32(a.et).i32(a.tt);
   b.u8(a.typ).u8(a.col).u8(a.lay).u8(a.flg1).u8(a.flg2).u8(a.flg3);
 }
-inline void PutRecord(ByteBuilder& b, const JwcMojiSpec& m) {
+inline void PutRecord(ByteBuilder& b, const JwcMojiRow& m) {
   b.f32(m.x1).f32(m.y1).f32(m.x2).f32(m.y2).u16(m.ofs).u16(m.seg).u8(m.no).u8(m.lay).u8(m.flg1).u8(m.flg2);
 }
-inline void PutRecord(ByteBuilder& b, const JwcTenSpec& t) {
+inline void PutRecord(ByteBuilder& b, const JwcTenRow& t) {
   b.f32(t.x).f32(t.y).u8(t.lay).u8(t.col).u8(t.flg1).u8(t.flg2);
 }
 
@@ -76,7 +76,7 @@ struct JwcLayout {
   std::size_t lines = 0, arcs = 0, mojis = 0, area = 0, tens = 0, names = 0, end = 0;
 };
 
-struct JwcFileSpec {
+struct JwcFile {
   std::string jwID = "jw_cad(c)data.......  f";  // "f" at character 22: group scales as singles
   std::string comment1, comment2;
   // Block 2 is the counts of the element lists, the virtual point count and
@@ -93,16 +93,16 @@ struct JwcFileSpec {
   bool scalesAsWords = false;
   std::array<std::uint8_t, 16> groupSrch{}, groupDisp{}, groupWrite{};
   std::array<std::uint8_t, 256> layerSrch{}, layerDisp{};
-  std::vector<JwcLineSpec> lines;
-  std::vector<JwcArcSpec> arcs;
-  std::vector<JwcMojiSpec> mojis;
+  std::vector<JwcLineRow> lines;
+  std::vector<JwcArcRow> arcs;
+  std::vector<JwcMojiRow> mojis;
   std::string area;  // the string area's bytes
-  std::vector<JwcTenSpec> tens;
+  std::vector<JwcTenRow> tens;
   std::array<std::string, 256> layerNames;
   std::array<std::string, 16> groupNames;
 };
 
-inline std::vector<std::uint8_t> BuildJwc(const JwcFileSpec& s, JwcLayout* layout = nullptr) {
+inline std::vector<std::uint8_t> BuildJwc(const JwcFile& s, JwcLayout* layout = nullptr) {
   ByteBuilder b;
   JwcLayout at;
   b.raw(JwcBlock1(s.jwID, s.comment1, s.comment2));
@@ -147,21 +147,21 @@ inline std::vector<std::uint8_t> BuildJwc(const JwcFileSpec& s, JwcLayout* layou
   return b.bytes();
 }
 
-struct JwkFileSpec {
+struct JwkFile {
   std::string jwID = "jw_cad(c)sym........";
   std::string comment1, comment2;
   // Block 2 is the counts of the element lists and block2Tail (org_x,
   // org_y, dispScale, strSpace, scale), unless block2 is given whole.
   std::string block2;
   std::string block2Tail = "0,0,1,0,1";
-  std::vector<JwcLineSpec> lines;
-  std::vector<JwcArcSpec> arcs;
-  std::vector<JwcTenSpec> tens;
-  std::vector<JwcMojiSpec> mojis;
+  std::vector<JwcLineRow> lines;
+  std::vector<JwcArcRow> arcs;
+  std::vector<JwcTenRow> tens;
+  std::vector<JwcMojiRow> mojis;
   std::string area;
 };
 
-inline std::vector<std::uint8_t> BuildJwk(const JwkFileSpec& s, JwcLayout* layout = nullptr) {
+inline std::vector<std::uint8_t> BuildJwk(const JwkFile& s, JwcLayout* layout = nullptr) {
   ByteBuilder b;
   JwcLayout at;
   b.raw(JwcBlock1(s.jwID, s.comment1, s.comment2));

@@ -59,7 +59,7 @@ TEST(JwcDamaged, CutAtEveryByteKeepsWhatWasReadCompletely) {
 }
 
 TEST(JwcDamaged, FileCutInsideTheArcsWritesOnlyWhatWasRead) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.arcs.push_back(s.arcs[0]);
   s.arcs.push_back(s.arcs[0]);
   JwcLayout at;
@@ -80,7 +80,7 @@ TEST(JwcDamaged, FileCutInsideTheArcsWritesOnlyWhatWasRead) {
 }
 
 TEST(JwcDamaged, BillionsClaimedInOneKilobyteOpenAsDamaged) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.block2 = "2000000000,2000000000,2000000000,2000000000,2000000000," + s.block2Tail;
   const auto bytes = testing_support::BuildJwc(s);
   TJwcData d;
@@ -103,7 +103,7 @@ class JwcHugeCountTest : public ::testing::TestWithParam<HugeCount> {};
 // what the rest of the file holds as such records, then stops as damaged,
 // never reserving more than the file can back.
 TEST_P(JwcHugeCountTest, ReadsOnlyWhatTheFileHolds) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   std::string counts[4] = {"2", "1", "1", "2"};
   counts[GetParam().field] = "2000000000";
   s.block2 = counts[0] + "," + counts[1] + "," + counts[2] + "," + counts[3] + ",1," + s.block2Tail;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, JwcHugeCountTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JwcDamaged, NegativeCountsReadNoRecords) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.lines.clear();
   s.block2 = "-5,1,1,2,-3," + s.block2Tail;
   TJwcData d;
@@ -133,7 +133,7 @@ TEST(JwcDamaged, NegativeCountsReadNoRecords) {
 }
 
 TEST(JwcDamaged, MoreThanHundredVirtualPointsStayWithinTheSlots) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.vtenCount = 150;
   for (int i = 0; i < 101; ++i) s.vtenLay[i] = 0x22;
   TJwcData d;
@@ -151,7 +151,7 @@ TEST(JwcDamaged, MoreThanHundredVirtualPointsStayWithinTheSlots) {
 }
 
 TEST(JwcDamaged, StringAreaClaimedBeyondTheFileEndsTheRead) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.block4 = "0000:0000,FFFF:FFFF,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   s.mojis = {{0, 0, 4, 2, 0x5FFF, 0x5FFF, 1, 0x14}};  // address beyond what the file holds
   TJwcData d;
@@ -186,7 +186,7 @@ TEST(JwkDamaged, CutAtEveryByteKeepsWhatWasReadCompletely) {
 }
 
 TEST(JwkDamaged, HugeCountsAndAreaOpenAsDamaged) {
-  JwkFileSpec s = TwoTextJwk();
+  JwkFile s = TwoTextJwk();
   s.block2 = "2000000000,2000000000,2000000000,2000000000,0,0,1,2000000000,1";
   TJwkData d;
   EXPECT_FALSE(d.FileIn(WriteTemp("huge.jwk", testing_support::BuildJwk(s))));

@@ -12,12 +12,12 @@
 
 namespace renvola::jwc_test {
 
-using testing_support::JwcArcSpec;
-using testing_support::JwcFileSpec;
-using testing_support::JwcLineSpec;
-using testing_support::JwcMojiSpec;
-using testing_support::JwcTenSpec;
-using testing_support::JwkFileSpec;
+using testing_support::JwcArcRow;
+using testing_support::JwcFile;
+using testing_support::JwcLineRow;
+using testing_support::JwcMojiRow;
+using testing_support::JwcTenRow;
+using testing_support::JwkFile;
 
 // A folder of this test process, removed with everything in it at exit.
 struct TempFolder {
@@ -56,8 +56,8 @@ constexpr std::uint16_t kSeg = 0x6000;  // the usual string area start 6000:0000
 // angle field set, Japanese texts and names, three virtual points. Every
 // header value is in the form the writer gives it. A psize without a paper
 // width (5) keeps coordinates unscaled, and a rewrite is then byte-exact.
-inline JwcFileSpec RichJwc(const std::string& psize = "3") {
-  JwcFileSpec s;
+inline JwcFile RichJwc(const std::string& psize = "3") {
+  JwcFile s;
   s.comment1 = "\x83\x65\x83\x58\x83\x67\x90\x7d\x96\xca";  // テスト図面
   s.comment2 = "memo2";
   s.vtenCount = 3;
@@ -95,8 +95,8 @@ inline JwcFileSpec RichJwc(const std::string& psize = "3") {
 }
 
 // A small drawing with one element of each kind, for cutting at every byte.
-inline JwcFileSpec SmallJwc() {
-  JwcFileSpec s;
+inline JwcFile SmallJwc() {
+  JwcFile s;
   s.block2Tail = "1,1,1,1,1,0,5,2,1,0,0,5,10,0,0,0,0,0,0,0,5,5,0,0,0,518,0";  // psize 5: unscaled
   s.block4 = "6000:0000,6000:0003,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   s.vtenCount = 1;
@@ -112,8 +112,8 @@ inline JwcFileSpec SmallJwc() {
 }
 
 // A symbol with a line, an arc, a point and two texts; a stored scale of 0.
-inline JwkFileSpec TwoTextJwk() {
-  JwkFileSpec s;
+inline JwkFile TwoTextJwk() {
+  JwkFile s;
   s.comment1 = "sym";
   s.block2Tail = "1.5,-2,1,10,0";  // org_x, org_y, dispScale, strSpace, scale
   s.lines = {{0, 0, 10, 0, 1, 1, 0x00}};

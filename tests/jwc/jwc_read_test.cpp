@@ -117,7 +117,7 @@ TEST(JwcRead, RichDrawingTablesAndElements) {
 }
 
 TEST(JwcRead, ScalesAsSixteenBitIntegers) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.jwID = "jw_cad(c)data.......";  // no "f" at character 22
   s.scalesAsWords = true;
   for (int g = 0; g < 16; ++g) s.scales[g] = static_cast<float>(g * 1000 + 1);
@@ -134,7 +134,7 @@ TEST(JwcRead, ScalesAsSixteenBitIntegers) {
 }
 
 TEST(JwcRead, ZeroDrawWidthMeansFiveHundredEighteen) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.block2Tail = "1,1,1,1,1,0,4,2,1,0,0,5,10,0,0,0,0,0,0,0,5,5,0,0,0,0,0";  // psize 4 (297 mm), width 0
   TJwcData d;
   ASSERT_TRUE(d.FileIn(WriteTemp("w0.jwc", testing_support::BuildJwc(s))));
@@ -143,7 +143,7 @@ TEST(JwcRead, ZeroDrawWidthMeansFiveHundredEighteen) {
 }
 
 TEST(JwcRead, TextAddressIsSegmentTimesSixteenPlusOffset) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.block4 = "5FFF:0010,6000:0006,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";  // area 0x60000..0x60006
   s.area = std::string("AB") + '\0' + "CD" + '\0';
   // 0x5FFE × 16 + 0x23 and 0x6000 × 16 + 3 both address "CD".
@@ -156,7 +156,7 @@ TEST(JwcRead, TextAddressIsSegmentTimesSixteenPlusOffset) {
 }
 
 TEST(JwcRead, TextAddressOutsideTheAreaGivesEmptyText) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.mojis = {{0, 0, 1, 1, 0, kSeg, 1, 0},         // inside: "AB"
              {0, 0, 1, 1, 3, kSeg, 1, 0},         // one past the area's end
              {0, 0, 1, 1, 0xFFFF, 0xFFFF, 1, 0},  // far beyond
@@ -172,7 +172,7 @@ TEST(JwcRead, TextAddressOutsideTheAreaGivesEmptyText) {
 }
 
 TEST(JwcRead, ControlCharactersLeaveTextsAndNames) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.block4 = "6000:0000,6000:0004,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   s.area = std::string("A\tB") + '\0';
   s.layerNames[1] = "L\r\n1";
@@ -184,7 +184,7 @@ TEST(JwcRead, ControlCharactersLeaveTextsAndNames) {
 
 TEST(JwcRead, FileCheckWantsTheDrawingId) {
   EXPECT_FALSE(TJwcData::FileCheck(TempPath("missing.jwc")));
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.jwID = "jw_cad(c)sym........";
   EXPECT_FALSE(TJwcData::FileCheck(WriteTemp("sym.jwc", testing_support::BuildJwc(s))));
   EXPECT_FALSE(TJwcData::FileCheck(WriteTemp("short.jwc", {'j', 'w', '_'})));

@@ -28,7 +28,7 @@ TJwcData ReadJwc(const std::string& name, const std::vector<std::uint8_t>& bytes
 
 TEST(JwcWrite, CanonicalDrawingIsRewrittenByteForByte) {
   for (bool words : {false, true}) {
-    JwcFileSpec s = RichJwc("5");
+    JwcFile s = RichJwc("5");
     if (words) s.jwID = "jw_cad(c)data.......", s.scalesAsWords = true;
     const auto bytes = BuildJwc(s);
     TJwcData d = ReadJwc("canon.jwc", bytes);
@@ -78,7 +78,7 @@ TEST(JwcWrite, ReadWriteReadKeepsTheScaledDocument) {
 }
 
 TEST(JwcWrite, BlockFourWithTwentyFourFieldsKeepsAll) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.block4 = "6000:0000,6000:0003,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,36,-23.45,1.5,0,-1,14,0";
   TJwcData d = ReadJwc("b4.jwc", BuildJwc(s));
   EXPECT_EQ(d.Enthd.flg25Dm, -1);
@@ -166,7 +166,7 @@ TEST(JwcWrite, BlockThatCannotFitFailsAndLeavesNoFile) {
 }
 
 TEST(JwcWrite, PensAndLineTypesOfRealFilesAreKept) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.lines = {{0, 0, 1, 1, 0x13, 8, 0},    // type 3 with a flag, pen 8: kept
              {0, 0, 1, 1, 19, 7, 0},      // 19 is 0x13 as well
              {0, 0, 1, 1, 10, 0, 0},      // no type 10, no pen 0: defaults
@@ -244,7 +244,7 @@ TEST(JwcWrite, StringAreaBeyondSixteenBitOffsetsIsRefused) {
 }
 
 TEST(JwcWrite, AreaStartWhoseSegmentNeedsFiveDigitsIsRefused) {
-  JwcFileSpec s = SmallJwc();
+  JwcFile s = SmallJwc();
   s.block4 = "FFFF:FFFF,FFFF:FFFF,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   s.mojis.clear();
   s.area.clear();

@@ -42,13 +42,13 @@ TEST(JwkRead, SymbolWithTwoTextsAndZeroScale) {
 
 TEST(JwkRead, ScalesOfAlmostZeroOrBelowReadAsOne) {
   for (const char* scale : {"0", "1e-14", "-3", "1e-15"}) {
-    JwkFileSpec s = TwoTextJwk();
+    JwkFile s = TwoTextJwk();
     s.block2Tail = std::string("1.5,-2,1,10,") + scale;
     TJwkData d;
     ASSERT_TRUE(d.FileIn(WriteTemp("scale.jwk", BuildJwk(s))));
     EXPECT_EQ(d.Enthd.scale, 1.0f) << scale;
   }
-  JwkFileSpec s = TwoTextJwk();
+  JwkFile s = TwoTextJwk();
   s.block2Tail = "1.5,-2,1,10,2e-14";
   TJwkData d;
   ASSERT_TRUE(d.FileIn(WriteTemp("scale.jwk", BuildJwk(s))));
@@ -73,7 +73,7 @@ TEST(JwkRead, StartUpTextTypesInTenthsOfMillimetres) {
 }
 
 TEST(JwkRead, OnlyTheLowHalfOfAnOffsetCountsAndOutsideGivesEmpty) {
-  JwkFileSpec s = TwoTextJwk();
+  JwkFile s = TwoTextJwk();
   s.mojis = {{0, 0, 1, 1, 7, 0x6000, 1, 0},  // high half ignored: "AB"
              {0, 0, 1, 1, 10, 0, 1, 0},      // the area's end
              {0, 0, 1, 1, 0xFFFF, 0, 1, 0}};
@@ -95,7 +95,7 @@ TEST(JwkWrite, RewriteMatchesTheFileWithTheScaleReadAsOne) {
   ASSERT_TRUE(d.FileIn(WriteTemp("rw.jwk", BuildJwk(TwoTextJwk()))));
   const std::string out = TempPath("rw_out.jwk");
   ASSERT_TRUE(d.FileOut(out));
-  JwkFileSpec want = TwoTextJwk();
+  JwkFile want = TwoTextJwk();
   want.block2Tail = "1.5,-2,1,10,1";
   EXPECT_EQ(FileBytes(out), BuildJwk(want));  // no text types are stored
 }
@@ -130,7 +130,7 @@ TEST(JwkWrite, OffsetsRunOverTheTextsAsThirtyTwoBitValues) {
 }
 
 TEST(JwkWrite, ChecksPensAndLineTypesAndNormalisesTexts) {
-  JwkFileSpec s = TwoTextJwk();
+  JwkFile s = TwoTextJwk();
   s.lines = {{0, 0, 1, 1, 0x13, 8, 0}, {0, 0, 1, 1, 10, 0, 0}};
   s.tens = {{0, 0, 0, 0}};
   TJwkData d;
