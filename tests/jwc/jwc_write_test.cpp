@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "jwc/jwc_data.h"
 #include "jwc/jwc_header_text.h"
@@ -251,6 +252,26 @@ TEST(JwcWrite, AreaStartWhoseSegmentNeedsFiveDigitsIsRefused) {
   TJwcData d = ReadJwc("seg5.jwc", BuildJwc(s));
   EXPECT_EQ(d.Enthd.sBufAdr1, 0xFFFF * 16 + 0xFFFF);
   EXPECT_FALSE(d.FileOut(TempPath("seg5_out.jwc")));
+}
+
+// An angle read as 2^31 - 1 sixty-five-thousandths becomes the single
+// 32768, whose stored form would no longer fit 32 bits: it is kept at the
+// largest value the field holds, like any value beyond a field's range.
+TEST(JwcWrite, ArcValuesBeyondTheirFieldsAreHeldAtTheFieldLimits) {
+  JwcFile s = SmallJwc();
+  s.arcs = {{0, 0, 1, 65535, 0x7FFFFFFF, -0x7FFFFFFF - 1, 0, 1, 1, 0}};
+  TJwcData d = ReadJwc("limits.jwc", BuildJwc(s));
+  EXPECT_EQ(d.EntArc[0].st, 32768.0f);
+  d.EntArc[0].h = -1;
+  d.EntArc[0].tt = std::numeric_limits<float>::quiet_NaN();
+  const std::string out = TempPath("limits_out.jwc");
+  ASSERT_TRUE(d.FileOut(out));
+  TJwcData back;
+  ASSERT_TRUE(back.FileIn(out));
+  EXPECT_EQ(back.EntArc[0].h, 0);
+  EXPECT_FLOAT_EQ(back.EntArc[0].st, 32768.0f);
+  EXPECT_EQ(back.EntArc[0].et, -32768.0f);
+  EXPECT_EQ(back.EntArc[0].tt, 0);
 }
 
 TEST(JwcWrite, FailedFileCreationReportsFalse) {
