@@ -1,0 +1,43 @@
+// What an opened document hands to the display attributes: the state, scale
+// and labels of its layers, and for JWW drawings their own pen colours, widths,
+// point radii and line types. One overload per document class, so that the
+// document libraries know nothing of drawing.
+#pragma once
+
+#include "jwc/jwc_data.h"
+#include "jwc/jwk_data.h"
+#include "jww/jws_data.h"
+#include "jww/jww_data.h"
+#include "render/gra_attribute.h"
+
+namespace renvola {
+
+// Each starts from the default layers and then sets all 256 slots. The layer
+// state is 1 normal, 2 display only, 3 hidden; the scale is 1 / the group's scale.
+// JWW: group display state 0 hides the group; 1 (reference only) shows its
+// visible layers for display only; otherwise a layer's own state 0 hides it,
+// 1 shows it for display only and any other value shows it normally.
+void SetGAttLayer(TgraAttribute& att, const TJwwData& doc);
+// JWS: every layer normal, the group scales; the labels stay without names.
+void SetGAttLayer(TgraAttribute& att, const TJwsData& doc);
+// JWC, bit 0 of the display and search flags: a group not displayed hides its
+// layers; a group displayed but not searchable shows its displayed layers for
+// display only; otherwise a layer not displayed is hidden, one displayed but
+// not searchable is display only.
+void SetGAttLayer(TgraAttribute& att, const TJwcData& doc);
+// JWK: every layer normal, the symbol's scale.
+void SetGAttLayer(TgraAttribute& att, const TJwkData& doc);
+
+// Pens 1..8 and 101..356 from the drawing's colour tables; pen 9 keeps its
+// value. A background colour of the drawing that is nearly black (every part at
+// most 20) or nearly white (every part at least 235) switches the background
+// and View.BkBlack; the palette is not rebuilt. Nothing happens for a document
+// without colour table.
+void FileColorSet(TgraAttribute& att, const TJwwData& doc);
+
+// Line types 2..9, 11..19 from the drawing's dash bit patterns and 31..62 from
+// its segment lengths; type 1 stays solid. Nothing happens for a document
+// without line-type table.
+void FileLtypeSet(TgraAttribute& att, const TJwwData& doc);
+
+}  // namespace renvola
