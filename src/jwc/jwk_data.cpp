@@ -69,8 +69,8 @@ bool TJwkData::FileIn(const std::string& fileName) {
   if (!ReadRecords<TEntJwcTen>(in, Enthd.tenCount, EntTen, tenN,
                                [](const TEntJwcTen& r) { return TenFromFile(r, kUnscaled); }))
     return false;
-  // Only the low 16 bits of a text's offset are used: older files keep
-  // other values in the high half.
+  // A text's offset is taken from its low 16 bits only; the high half of
+  // the stored 32-bit value is not used.
   if (!ReadRecords<TJwcMojiRec>(in, Enthd.mojiCount, EntMoji, mojiN,
                                 [](const TJwcMojiRec& r) { return MojiFromFile(r, kUnscaled, r.ofs); }))
     return false;
