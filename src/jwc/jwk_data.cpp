@@ -89,6 +89,9 @@ bool TJwkData::FileOut(const std::string& fileName) {
 
   std::int64_t strSpace = 0;
   for (auto& m : mojis) {
+    // The file holds 32-bit offsets, but readers take only their low 16 bits:
+    // a text that starts beyond them would read back as another text.
+    if (strSpace > 0xFFFF) return false;
     m.s = NormaliseMojiText(m.s);
     strSpace += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
   }

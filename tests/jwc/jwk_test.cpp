@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include <cstring>
 
 #include "jwc/jwk_data.h"
@@ -119,14 +122,19 @@ TEST(JwkWrite, OffsetsRunOverTheTextsAsThirtyTwoBitValues) {
   EXPECT_EQ(second, 3u);
   EXPECT_EQ(std::string(bytes.end() - 4, bytes.end()), std::string("AB\0\0", 4));
 
-  // Past 65535 bytes the high half is used; the file's reader cannot follow.
+  // A text may end beyond 65535 bytes, but none may start there: readers take
+  // only the low 16 bits of an offset. Such a symbol is refused, no file left.
   d.EntMoji[0].s = std::u16string(70000, u'A');
   d.EntMoji[1].s = u"B";
+  std::remove(out.c_str());
+  EXPECT_FALSE(d.FileOut(out));
+  EXPECT_FALSE(std::filesystem::exists(out));
+  d.EntMoji[0].s = std::u16string(65534, u'A');  // the second text starts at 65535
   ASSERT_TRUE(d.FileOut(out));
-  const auto large = FileBytes(out);
-  std::memcpy(&second, &large[424 + 16], 4);
-  EXPECT_EQ(second, 70001u);
-  EXPECT_EQ(d.Enthd.strSpace, 70003);
+  TJwkData back;
+  ASSERT_TRUE(back.FileIn(out));
+  EXPECT_EQ(back.EntMoji[1].s, u"B");
+  EXPECT_EQ(back.EntMoji[0].s.size(), 65534u);
 }
 
 TEST(JwkWrite, ChecksPensAndLineTypesAndNormalisesTexts) {
