@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "render/geometry.h"
 
@@ -34,5 +35,30 @@ struct TenPlace {
 // and scale and turns with the block's local x axis, by π more when that axis is
 // mirrored; any other point becomes a plain one (code 0, angle 0, scale 1).
 TenPlace BlockTransTen(int penStyle, const TenPlace& local, const BlockTransform& t);
+
+// Base line, text type, character width, height and spacing of a text.
+struct MojiPlace {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::uint32_t type = 0;
+  double sizeX = 0, sizeY = 0, spacing = 0;
+};
+
+// A placed text: exact values, and width, height and spacing rounded to four
+// decimals (halves away from zero), the rounded sizes at least 0.0001.
+struct BlockMoji {
+  MojiPlace exact;
+  double roundedSizeX = 0, roundedSizeY = 0, roundedSpacing = 0;
+};
+
+// Without turning, scaling or mirroring the sizes only follow the divisor.
+// Otherwise the width and spacing are measured along the placed base line and
+// the height across it; a mirrored block swaps the ends of the base line, and
+// the type loses its last three decimal digits.
+BlockMoji BlockTransMoji(const MojiPlace& local, const BlockTransform& t);
+
+// BlockTransMoji for the text of a dimension; when the block changes the text's
+// shape, the text is centred again on the middle of its placed base line with
+// the width of its characters at the rounded sizes.
+BlockMoji BlockTransSunpoMoji(const MojiPlace& local, const std::u16string& text, const BlockTransform& t);
 
 }  // namespace renvola

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "render/block_trans.h"
@@ -133,6 +134,54 @@ TEST(BlockTrans, TenMarkerTurnsWithBlock) {
   EXPECT_EQ(t.code, 0);
   EXPECT_EQ(t.angle, 0.0);
   EXPECT_EQ(t.scale, 1.0);
+}
+
+}  // namespace
+}  // namespace renvola
+
+namespace renvola {
+namespace {
+
+TEST(BlockTransMoji, PureMirrorKeepsSizesSwapsEndsDropsTypeDigits) {
+  const BlockTransform mirror{0, 0, -1, 0, 0, 1, 1.0};
+  const BlockMoji m = BlockTransMoji({1, 2, 11, 2, 12345, 3, 4, 0.5}, mirror);
+  EXPECT_DOUBLE_EQ(m.exact.x1, -11);
+  EXPECT_DOUBLE_EQ(m.exact.x2, -1);
+  EXPECT_DOUBLE_EQ(m.exact.y1, 2);
+  EXPECT_DOUBLE_EQ(m.exact.sizeX, 3);
+  EXPECT_DOUBLE_EQ(m.exact.sizeY, 4);
+  EXPECT_DOUBLE_EQ(m.exact.spacing, 0.5);
+  EXPECT_EQ(m.exact.type, 12000u);
+}
+
+TEST(BlockTransMoji, TurnedAndScaledBlockMeasuresAlongAndAcross) {
+  const double c = std::cos(0.3), s = std::sin(0.3);
+  const BlockTransform t{5, 5, 2 * c, -3 * s, 2 * s, 3 * c, 1.0};  // scale 2 along x, 3 along y, turned
+  const BlockMoji m = BlockTransMoji({0, 0, 10, 0, 7, 1.5, 2.5, 0.25}, t);
+  EXPECT_NEAR(m.exact.sizeX, 3.0, 1e-12);
+  EXPECT_NEAR(m.exact.sizeY, 7.5, 1e-12);
+  EXPECT_NEAR(m.exact.spacing, 0.5, 1e-12);
+  EXPECT_EQ(m.exact.type, 0u);
+  EXPECT_NEAR(m.exact.x2, 5 + 20 * c, 1e-12);
+
+  // Identity shape: sizes follow only the divisor, the type stays.
+  const BlockMoji same = BlockTransMoji({0, 0, 10, 0, 7, 1.5, 0.00004, 0.123456}, {3, 4, 1, 0, 0, 1, 1.0});
+  EXPECT_EQ(same.exact.type, 7u);
+  EXPECT_DOUBLE_EQ(same.exact.x1, 3);
+  EXPECT_DOUBLE_EQ(same.roundedSizeY, 0.0001);  // raised to the smallest size
+  EXPECT_DOUBLE_EQ(same.roundedSpacing, 0.1235);  // half away from zero
+}
+
+TEST(BlockTransSunpoMoji, RecentresOnThePlacedBaseLine) {
+  const BlockTransform turn{0, 0, 0, -2, 2, 0, 1.0};  // 90°, scale 2
+  const BlockMoji m = BlockTransSunpoMoji({0, 0, 10, 0, 0, 1, 1, 0}, u"123", turn);
+  // Base line (0, 0)–(0, 20); three one-byte characters of width 2 / 2 = 1 each: 3 long.
+  EXPECT_NEAR(m.exact.x1, 0, 1e-12);
+  EXPECT_NEAR(m.exact.y1, 8.5, 1e-12);
+  EXPECT_NEAR(m.exact.y2, 11.5, 1e-12);
+  // Unchanged shape: no re-centring.
+  const BlockMoji same = BlockTransSunpoMoji({0, 0, 10, 0, 0, 1, 1, 0}, u"123", {1, 1, 1, 0, 0, 1, 1.0});
+  EXPECT_DOUBLE_EQ(same.exact.x2, 11);
 }
 
 }  // namespace
