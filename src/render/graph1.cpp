@@ -166,9 +166,9 @@ void TGraph1::GBox(double x1, double y1, double x2, double y2) {
 
 void TGraph1::GPolyline() {
   if (ScreenPtsN < 2) return;
-  std::vector<CanvasPoint> pts(ScreenPtsN);
-  for (int i = 0; i < ScreenPtsN; ++i) pts[i] = {ToPixel(ScreenPts[i].x), ToPixel(ScreenPts[i].y)};
-  C.Polyline(pts);
+  polyPts_.resize(ScreenPtsN);
+  for (int i = 0; i < ScreenPtsN; ++i) polyPts_[i] = {ToPixel(ScreenPts[i].x), ToPixel(ScreenPts[i].y)};
+  C.Polyline(polyPts_);
 }
 
 void TGraph1::GSolid() {

@@ -143,6 +143,7 @@ class TGraph1 {
 
   bool fillOpen_ = false;
   std::vector<CanvasPointF> fillPts_;
+  std::vector<CanvasPoint> polyPts_;
 };
 
 }  // namespace renvola

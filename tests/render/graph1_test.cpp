@@ -201,6 +201,16 @@ TEST(TGraph1, SolidsAreCulledAndFilledFromUnclippedCorners) {
   EXPECT_EQ(s.image.pixel(39, 21), qRgb(255, 0, 0));   // (39.5, 18.5) lies under the edge (100,10)-(10,30)
   EXPECT_EQ(s.image.pixel(39, 15), qRgb(255, 255, 255));
 
+  // A corner ten million pixels away still gives the true edges inside.
+  PixelSurface far(1);
+  far.g.GBrushSet(0x0000FF, 0);
+  for (auto [x, y] : {std::pair{10.0, 10.0}, {1e7, 10.0}, {10.0, 30.0}}) far.g.WorldPtsAdd(x, y);
+  EXPECT_EQ(far.g.GLSolid(), 0);
+  EXPECT_EQ(far.image.pixel(39, 11), qRgb(255, 0, 0));
+  EXPECT_EQ(far.image.pixel(39, 29), qRgb(255, 0, 0));
+  EXPECT_EQ(far.image.pixel(39, 31), qRgb(255, 255, 255));
+  EXPECT_EQ(far.image.pixel(9, 20), qRgb(255, 255, 255));
+
   // Without the fill path (before G_Start) a solid draws nothing.
   RecordingCanvas idle;
   TGraph1 closed(idle, att);
