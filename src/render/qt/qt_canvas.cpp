@@ -188,8 +188,9 @@ void QtCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color)
   if (text.empty()) return;
   const LogicalFont& lf = Font();
   QFont font(ToQString(lf.faceName));
-  // The Japanese faces have a cell of one em, so the cell height is the em size.
-  font.setPixelSize(std::max(1, std::abs(lf.height)));
+  // The Japanese faces have a cell of one em, so the cell height is the em
+  // size; height 0 keeps the face's default size.
+  if (lf.height != 0) font.setPixelSize(std::abs(lf.height));
   font.setWeight(static_cast<QFont::Weight>(std::clamp(lf.weight, 1, 1000)));
   font.setItalic(lf.italic);
   font.setUnderline(lf.underline);
