@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace renvola {
 namespace {
 
@@ -11,6 +13,8 @@ struct WordCase {
   int src1, src2, dst1, dst2;
   std::uint16_t wantGroup, wantLayer;
 };
+
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
 
 class ConvEntLayerTest : public ::testing::TestWithParam<WordCase> {};
 
