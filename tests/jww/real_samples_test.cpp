@@ -1,0 +1,64 @@
+// The real drawings in the shared samples folder: they read completely, and
+// written back in their version they read back as the same document except
+// for what the writer normalises.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/jww_compare.h"
+#include "common/jww_normalise.h"
+#include "jww/jww_data.h"
+#include "support/file_io.h"
+
+namespace renvola {
+namespace {
+
+struct Sample {
+  const char* file;
+  int version;
+  int entities;
+  int definitions;
+};
+
+class RealSampleTest : public ::testing::TestWithParam<Sample> {
+ protected:
+  std::string path() const { return std::string(RENVOLA_REAL_SAMPLES) + "/" + GetParam().file; }
+  void SetUp() override {
+    if (!std::filesystem::exists(path())) GTEST_SKIP() << "real samples not present";
+  }
+};
+
+TEST_P(RealSampleTest, ReadsCompletely) {
+  TJwwData doc;
+  ASSERT_TRUE(doc.FileIn(path()));
+  EXPECT_EQ(doc.Enthd.jwVer, GetParam().version);
+  EXPECT_EQ(doc.Enthd.n1, GetParam().entities);
+  EXPECT_EQ(doc.EntBlockDefN, GetParam().definitions);
+  for (const TEntJwwNo& e : doc.EntNo) EXPECT_NE(e.EntType, kJwwNone);
+}
+
+TEST_P(RealSampleTest, WrittenBackReadsAsTheSameDocument) {
+  TJwwData in;
+  ASSERT_TRUE(in.FileIn(path()));
+  in.SetFileOutOption(in.MojiEncode ? 32 : 0);
+  Bytes written;
+  ASSERT_TRUE(in.WriteData(written, in.Enthd.jwVer));
+  TJwwData back;
+  ASSERT_TRUE(back.ReadData(written, "back.jww"));
+  testing_support::ApplyWriterNormalisations(in, in.Enthd.jwVer);
+  testing_support::ExpectSameJww(in, back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, RealSampleTest,
+                         ::testing::Values(Sample{"drawing-v600-a.jww", 600, 1686, 0},
+                                           Sample{"drawing-v600-b.jww", 600, 199, 0},
+                                           Sample{"nested-blocks-v700.jww", 700, 8, 1}),
+                         [](const auto& info) {
+                           std::string n = info.param.file;
+                           for (char& c : n) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace renvola
