@@ -1,0 +1,362 @@
+// The JWW header of every version: where each field comes from, which steps a
+// version stores, the values decoded while reading and the shared document values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "common/jww_builder.h"
+#include "common/jww_temp_folder.h"
+#include "jww/doc_values.h"
+#include "jww/jww_data.h"
+#include "support/file_io.h"
+
+namespace renvola {
+namespace {
+
+using testing_support::JwwFileBuilder;
+
+// A file of the version with an empty drawing after the header.
+JwwFileBuilder EmptyDrawing(int ver, bool utf16 = false) {
+  JwwFileBuilder b(ver, utf16);
+  b.header();
+  b.count(0).count(0);
+  if (ver >= 700) b.raw().u32(0);
+  return b;
+}
+
+struct HeaderField {
+  const char* name;  // as the builder names it
+  std::function<double(const TJwwData&)> get;
+  double initial;
+};
+
+const std::vector<HeaderField>& HeaderFields() {
+  static const std::vector<HeaderField> fields = {
+      {"nZumen", [](const TJwwData& d) { return d.Enthd.nZumen; }, 0},
+      {"nWriteGLay", [](const TJwwData& d) { return d.Enthd.nWriteGLay; }, 0},
+      {"anGLay0", [](const TJwwData& d) { return d.EntLgrp[0].anGLay; }, 0},
+      {"adScale3", [](const TJwwData& d) { return d.EntLgrp[3].adScale; }, 0},
+      {"anGLayProtect15", [](const TJwwData& d) { return d.EntLgrp[15].anGLayProtect; }, 0},
+      {"aanLay17", [](const TJwwData& d) { return d.EntLay[17].aanLay; }, 0},
+      {"aanLayProtect255", [](const TJwwData& d) { return d.EntLay[255].aanLayProtect; }, 0},
+      {"lnSunpou1", [](const TJwwData& d) { return d.Enthd.lnSunpou1; }, 0},
+      {"lnSunpou5", [](const TJwwData& d) { return d.Enthd.lnSunpou5; }, 0},
+      {"nMaxDrawWid", [](const TJwwData& d) { return d.Enthd.nMaxDrawWid; }, 0},
+      {"DPPrtGenten_x", [](const TJwwData& d) { return d.Enthd.DPPrtGenten_x; }, 0},
+      {"dPrtBairitsu", [](const TJwwData& d) { return d.Enthd.dPrtBairitsu; }, 1},
+      {"nMemoriMode", [](const TJwwData& d) { return d.Enthd.nMemoriMode; }, 0},
+      {"dMemoriHyoujiMin", [](const TJwwData& d) { return d.Enthd.dMemoriHyoujiMin; }, 1},
+      {"DpMemoriKjTen_y", [](const TJwwData& d) { return d.Enthd.DpMemoriKjTen_y; }, 0},
+      {"dKageLevel", [](const TJwwData& d) { return d.Enthd.dKageLevel; }, 0},
+      {"nKage9_15JiFlg", [](const TJwwData& d) { return d.Enthd.nKage9_15JiFlg; }, 0},
+      {"dKabeKageLevel", [](const TJwwData& d) { return d.Enthd.dKabeKageLevel; }, 0},
+      {"dTenkuuZuLevel", [](const TJwwData& d) { return d.Enthd.dTenkuuZuLevel; }, 0},
+      {"dTenkuuZuEnkoR", [](const TJwwData& d) { return d.Enthd.dTenkuuZuEnkoR; }, 0},
+      {"nMMTani3D", [](const TJwwData& d) { return d.Enthd.nMMTani3D; }, 0},
+      {"dBairitsu", [](const TJwwData& d) { return d.Enthd.dBairitsu; }, 1},
+      {"dHanniBairitsu", [](const TJwwData& d) { return d.Enthd.dHanniBairitsu; }, 1},
+      {"DPHanniGenten_y", [](const TJwwData& d) { return d.Enthd.DPHanniGenten_y; }, 0},
+      {"dZoomJumpBairitsu0", [](const TJwwData& d) { return d.Enthd.dZoomJumpBairitsu[0]; }, 1},
+      {"DPZoomJumpGenten_y3", [](const TJwwData& d) { return d.Enthd.DPZoomJumpGenten_y[3]; }, 0},
+      {"dZoomJumpBairitsu4", [](const TJwwData& d) { return d.Enthd.dZoomJumpBairitsu[4]; }, 1},
+      {"DPZoomJumpGenten_x7", [](const TJwwData& d) { return d.Enthd.DPZoomJumpGenten_x[7]; }, 0},
+      {"nZoomJumpGLay0", [](const TJwwData& d) { return d.Enthd.nZoomJumpGLay[0]; }, -1},
+      {"nZoomJumpGLay7", [](const TJwwData& d) { return d.Enthd.nZoomJumpGLay[7]; }, -1},
+      {"dDm11", [](const TJwwData& d) { return d.Enthd.dDm11; }, 0},
+      {"lnDm1", [](const TJwwData& d) { return d.Enthd.lnDm1; }, 0},
+      {"dDm22", [](const TJwwData& d) { return d.Enthd.dDm22; }, 0},
+      {"dMojiBG", [](const TJwwData& d) { return d.Enthd.dMojiBG; }, 0},
+      {"nMojiBG", [](const TJwwData& d) { return d.Enthd.nMojiBG; }, 0},
+      {"adFukusenSuuchi9", [](const TJwwData& d) { return d.Enthd.adFukusenSuuchi[9]; }, 0},
+      {"dRyougawaFukusenTomeDe", [](const TJwwData& d) { return d.Enthd.dRyougawaFukusenTomeDe; }, 0},
+      {"aPenColor0", [](const TJwwData& d) { return d.EntCol[0].aPenColor; }, 0},
+      {"anPenWidth9", [](const TJwwData& d) { return d.EntCol[9].anPenWidth; }, 0},
+      {"aPrtPenColor1", [](const TJwwData& d) { return d.EntCol[1].aPrtPenColor; }, 0},
+      {"adPrtTenHankei9", [](const TJwwData& d) { return d.EntCol[9].adPrtTenHankei; }, 0},
+      {"Ltp1_0_0", [](const TJwwData& d) { return d.EntLtp1[0].alLType; }, 0},
+      {"Ltp1_7_3", [](const TJwwData& d) { return d.EntLtp1[7].anPrtTokushuSenPich; }, 0},
+      {"Ltp2_0_1", [](const TJwwData& d) { return d.EntLtp2[0].anRandSenWide; }, 0},
+      {"Ltp2_4_4", [](const TJwwData& d) { return d.EntLtp2[4].anPrtTokushuSenPich; }, 0},
+      {"Ltp3_3_2", [](const TJwwData& d) { return d.EntLtp3[3].anTokushuSenPich; }, 0},
+      {"nDrawGamenTen", [](const TJwwData& d) { return d.Enthd.nDrawGamenTen; }, 0},
+      {"nPrtKyoutsuuGray", [](const TJwwData& d) { return d.Enthd.nPrtKyoutsuuGray; }, 0},
+      {"lnDrawTime", [](const TJwwData& d) { return d.Enthd.lnDrawTime; }, 0},
+      {"dEye_H_Ichi_3", [](const TJwwData& d) { return d.Enthd.dEye_H_Ichi_3; }, 0},
+      {"dEye_V_Ichi_3", [](const TJwwData& d) { return d.Enthd.dEye_V_Ichi_3; }, 0},
+      {"dSenNagasaSnpou", [](const TJwwData& d) { return d.Enthd.dSenNagasaSnpou; }, 0},
+      {"dEnHankeiSnpou", [](const TJwwData& d) { return d.Enthd.dEnHankeiSnpou; }, 0},
+      {"nSolidNinniColor", [](const TJwwData& d) { return d.Enthd.nSolidNinniColor; }, 0},
+      {"SolidColor", [](const TJwwData& d) { return d.Enthd.SolidColor; }, 0},
+      {"ColS_aPenColor0", [](const TJwwData& d) { return d.EntColS[0].aPenColor; }, 0},
+      {"ColS_anPenWidth256", [](const TJwwData& d) { return d.EntColS[256].anPenWidth; }, 0},
+      {"ColS_aPrtPenColor17", [](const TJwwData& d) { return d.EntColS[17].aPrtPenColor; }, 0},
+      {"ColS_adPrtTenHankei256", [](const TJwwData& d) { return d.EntColS[256].adPrtTenHankei; }, 0},
+      {"LtpS_0_0", [](const TJwwData& d) { return d.EntLtpS[0].alLType; }, 0},
+      {"LtpS_32_3", [](const TJwwData& d) { return d.EntLtpS[32].anPrtTokushuSenPich; }, 0},
+      {"LtpS_seg32", [](const TJwwData& d) { return d.EntLtpS[32].anUDLTypeSegment; }, 0},
+      {"LtpS_pitch32_10", [](const TJwwData& d) { return d.EntLtpS[32].aadUDLTypePitch[9]; }, 0},
+      {"adMojiX0", [](const TJwwData& d) { return d.EntMoj[0].adMojiX; }, 0},
+      {"anMojiCol9", [](const TJwwData& d) { return d.EntMoj[9].anMojiCol; }, 0},
+      {"dMojiSizeX", [](const TJwwData& d) { return d.Enthd.dMojiSizeX; }, 0},
+      {"dMojiKankaku", [](const TJwwData& d) { return d.Enthd.dMojiKankaku; }, 0},
+      {"nMojiShu", [](const TJwwData& d) { return d.Enthd.nMojiShu; }, 0},
+      {"nMojiKijunZureOn", [](const TJwwData& d) { return d.Enthd.nMojiKijunZureOn; }, 0},
+      {"adMojiKijunZureY2", [](const TJwwData& d) { return d.Enthd.adMojiKijunZureY2; }, 0},
+  };
+  return fields;
+}
+
+// Which optional header steps a version stores.
+struct VersionCase {
+  const char* name;
+  int ver;
+  bool sky;       // dTenkuuZuLevel, dTenkuuZuEnkoR (300 on)
+  bool eight;     // eight zoom views with groups and dDm11 ... nMojiBG (300 on)
+  bool eye;       // drawing time and viewpoint (223 on)
+  bool sizes;     // dimension sizes (225 on)
+  bool solid;     // solid colour settings (230 on)
+  bool extended;  // extended colours and line types (420 on)
+};
+
+class HeaderVersionTest : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(HeaderVersionTest, ReadsExactlyTheStepsOfItsVersion) {
+  const VersionCase& c = GetParam();
+  JwwFileBuilder b = EmptyDrawing(c.ver);
+  EXPECT_EQ(b.has("dTenkuuZuLevel"), c.sky);
+  EXPECT_EQ(b.has("dDm11"), c.eight);
+  EXPECT_EQ(b.has("dZoomJumpBairitsu7"), c.eight);
+  EXPECT_TRUE(b.has("dZoomJumpBairitsu3"));
+  EXPECT_EQ(b.has("lnDrawTime"), c.eye);
+  EXPECT_EQ(b.has("dSenNagasaSnpou"), c.sizes);
+  EXPECT_EQ(b.has("SolidColor"), c.solid);
+  EXPECT_EQ(b.has("ColS_aPenColor0"), c.extended);
+
+  TJwwData d;
+  ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
+  EXPECT_EQ(d.Enthd.jwVer, c.ver);
+  EXPECT_EQ(d.Enthd.jwID, u"JwwData.");
+  for (const HeaderField& f : HeaderFields()) {
+    EXPECT_EQ(f.get(d), b.has(f.name) ? b.value(f.name) : f.initial) << f.name;
+  }
+  const int prt = static_cast<int>(b.value("prt"));
+  EXPECT_EQ(d.Enthd.nPrtDpi, prt / 10);
+  EXPECT_EQ(d.Enthd.nPrtDispOnlyNonDraw, prt % 10);
+  EXPECT_EQ(d.Enthd.strMemo, u"memo");
+  EXPECT_EQ(d.EntLay[0x3C].aStrLayName, u"L3C");
+  EXPECT_EQ(d.EntLgrp[0xB].aStrGLayName, u"GB");
+  EXPECT_EQ(d.EntColS[256].astrUDColorName, c.extended ? u"C256" : u"");
+  EXPECT_EQ(d.EntLtpS[5].astrUDLTypeName, c.extended ? u"T5" : u"");
+  EXPECT_EQ(d.EntNo.size(), 0u);
+  EXPECT_EQ(d.Enthd.n1, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, HeaderVersionTest,
+    ::testing::Values(VersionCase{"v220", 220, false, false, false, false, false, false},
+                      VersionCase{"v222", 222, false, false, false, false, false, false},
+                      VersionCase{"v223", 223, false, false, true, false, false, false},
+                      VersionCase{"v224", 224, false, false, true, false, false, false},
+                      VersionCase{"v225", 225, false, false, true, true, false, false},
+                      VersionCase{"v229", 229, false, false, true, true, false, false},
+                      VersionCase{"v230", 230, false, false, true, true, true, false},
+                      VersionCase{"v231", 231, false, false, true, true, true, false},
+                      VersionCase{"v250", 250, false, false, true, true, true, false},
+                      VersionCase{"v299", 299, false, false, true, true, true, false},
+                      VersionCase{"v300", 300, true, true, true, true, true, false},
+                      VersionCase{"v350", 350, true, true, true, true, true, false},
+                      VersionCase{"v351", 351, true, true, true, true, true, false},
+                      VersionCase{"v419", 419, true, true, true, true, true, false},
+                      VersionCase{"v420", 420, true, true, true, true, true, true},
+                      VersionCase{"v600", 600, true, true, true, true, true, true},
+                      VersionCase{"v700", 700, true, true, true, true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeaderRead, StringsInUtf16FormSetMojiEncode) {
+  JwwFileBuilder b(600, true);
+  b.memo = u"一行目\r\n二行目";
+  b.layerNames[0] = u"壁";
+  b.header().count(0).count(0);
+  TJwwData d;
+  ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
+  EXPECT_TRUE(d.MojiEncode);
+  EXPECT_EQ(d.Enthd.strMemo, u"一行目\r\n二行目");  // the memo keeps its line break
+  EXPECT_EQ(d.EntLay[0].aStrLayName, u"壁");
+}
+
+TEST(HeaderRead, ShiftJisStringsLeaveMojiEncodeClear) {
+  JwwFileBuilder b(600);
+  b.layerNames[1] = u"柱\tA";
+  b.header().count(0).count(0);
+  TJwwData d;
+  ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
+  EXPECT_FALSE(d.MojiEncode);
+  EXPECT_EQ(d.EntLay[1].aStrLayName, u"柱A");  // control characters dropped from names
+}
+
+struct WidthCase {
+  const char* name;
+  int stored;
+  bool hundredths;
+  int decoded;
+};
+
+class MaxDrawWidTest : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(MaxDrawWidTest, DecodesTheWidthMode) {
+  JwwFileBuilder b(600);
+  b.set("nMaxDrawWid", GetParam().stored).header().count(0).count(0);
+  TJwwData d;
+  ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
+  EXPECT_EQ(d.Enthd.nMaxDrawWid, GetParam().stored);
+  EXPECT_EQ(d.Enthd.bSenHaba100, GetParam().hundredths);
+  EXPECT_EQ(d.Enthd.nMaxDrawWidBak, GetParam().decoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaxDrawWidTest,
+                         ::testing::Values(WidthCase{"m450", -450, true, -50}, WidthCase{"m401", -401, true, -1},
+                                           WidthCase{"m500", -500, true, -100}, WidthCase{"m250", -250, true, 50},
+                                           WidthCase{"m201", -201, true, 1}, WidthCase{"m350", -350, true, -100},
+                                           WidthCase{"m150", -150, true, -100}, WidthCase{"m501", -501, true, -100},
+                                           WidthCase{"m100", -100, false, -100}, WidthCase{"p3", 3, false, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeaderRead, CombinedPrintValue) {
+  for (auto [stored, dpi, only] : {std::tuple{3, 0, 3}, {12, 1, 2}, {0, 0, 0}, {40, 4, 0}}) {
+    JwwFileBuilder b(600);
+    b.set("prt", stored).header().count(0).count(0);
+    TJwwData d;
+    ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
+    EXPECT_EQ(d.Enthd.nPrtDpi, dpi) << stored;
+    EXPECT_EQ(d.Enthd.nPrtDispOnlyNonDraw, only) << stored;
+  }
+}
+
+TEST(HeaderRead, TextSizesThatAreNotNumbersAreRepaired) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  JwwFileBuilder b(600);
+  b.set("adMojiX2", nan).set("adMojiY2", inf).set("adMojiD2", nan);
+  b.set("dMojiSizeX", -inf).set("dMojiSizeY", nan).set("dMojiKankaku", inf);
+  b.header().count(0).count(0);
+  TJwwData d;
+  ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
+  EXPECT_EQ(d.EntMoj[2].adMojiX, 3.0);
+  EXPECT_EQ(d.EntMoj[2].adMojiY, 3.0);
+  EXPECT_EQ(d.EntMoj[2].adMojiD, 0.0);
+  EXPECT_EQ(d.EntMoj[3].adMojiX, b.value("adMojiX3"));
+  EXPECT_EQ(d.Enthd.dMojiSizeX, 3.0);
+  EXPECT_EQ(d.Enthd.dMojiSizeY, 3.0);
+  EXPECT_EQ(d.Enthd.dMojiKankaku, 0.0);
+}
+
+struct MemoCase {
+  const char* name;
+  std::u16string stored;
+  int drawTime;
+  std::u16string memo1, memo2, memo, time;
+};
+
+class DocValuesTest : public ::testing::TestWithParam<MemoCase> {};
+
+TEST_P(DocValuesTest, SetAfterTheHeader) {
+  const MemoCase& c = GetParam();
+  ResetDocValues();
+  JwwFileBuilder b(600);
+  b.memo = c.stored;
+  b.set("lnDrawTime", c.drawTime).set("dPrtBairitsu", 50);
+  b.header().count(0).count(0);
+  TJwwData d;
+  ASSERT_TRUE(d.ReadData(b.bytes(), "/home/u/図面.jww"));
+  EXPECT_EQ(DocValues.CurFileName, u"/home/u/図面.jww");
+  EXPECT_EQ(DocValues.CurMemo1, c.memo1);
+  EXPECT_EQ(DocValues.CurMemo2, c.memo2);
+  EXPECT_EQ(DocValues.CurMemo, c.memo);
+  EXPECT_EQ(DocValues.CurDrawTime, c.time);
+  EXPECT_EQ(DocValues.CurPrtScale, 50.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocValuesTest,
+    ::testing::Values(MemoCase{"ThreeLines", u"A\r\nB\r\nC", 3725, u"A", u"B\r\nC", u"A\u3000B\r\nC", u"1 : 02"},
+                      MemoCase{"OneLine", u"plan", 0, u"plan", u"", u"plan", u"0 : 00"},
+                      MemoCase{"EndsInBreak", u"A\r\n", 360000, u"A", u"", u"A\u3000", u"100 : 00"},
+                      MemoCase{"Empty", u"", 59, u"", u"", u"", u"0 : 00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeaderRead, FailedHeaderLeavesDocumentEmptyAndValuesAlone) {
+  ResetDocValues();
+  DocValues.CurFileName = u"before";
+  Bytes file = EmptyDrawing(600).bytes();
+  file.resize(3000);  // cut inside the layer names
+  TJwwData d;
+  EXPECT_FALSE(d.ReadData(file, "x.jww"));
+  EXPECT_TRUE(d.EntLgrp.empty());
+  EXPECT_TRUE(d.EntLay.empty());
+  EXPECT_EQ(d.Enthd.jwVer, 0);
+  EXPECT_EQ(DocValues.CurFileName, u"before");
+}
+
+struct CheckCase {
+  const char* name;
+  std::string head;
+  int ver;
+  bool ok;
+};
+
+class FileCheckTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(FileCheckTest, SignatureAndVersion) {
+  testing_support::JwwTempFolder dir;
+  testing_support::ByteBuilder b;
+  b.raw(GetParam().head);
+  if (GetParam().ver) b.i32(GetParam().ver);
+  ASSERT_TRUE(WriteFileBytes(dir.file("a.jww"), b.bytes()));
+  EXPECT_EQ(TJwwData::FileCheck(dir.file("a.jww")), GetParam().ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileCheckTest,
+                         ::testing::Values(CheckCase{"v220", "JwwData.", 220, true},
+                                           CheckCase{"v700", "JwwData.", 700, true},
+                                           CheckCase{"v219", "JwwData.", 219, false},
+                                           CheckCase{"v701", "JwwData.", 701, false},
+                                           CheckCase{"JwsSignature", "JwsData.", 600, false},
+                                           CheckCase{"NoVersion", "JwwData.", 0, false},
+                                           CheckCase{"Empty", "", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileCheck, MissingFile) { EXPECT_FALSE(TJwwData::FileCheck("/nonexistent/renvola/a.jww")); }
+
+TEST(FileIn, MissingFileGivesAnEmptyDocument) {
+  TJwwData d;
+  ASSERT_TRUE(d.ReadData(EmptyDrawing(600).bytes(), "x.jww"));
+  EXPECT_FALSE(d.FileIn("/nonexistent/renvola/a.jww"));
+  EXPECT_TRUE(d.EntLgrp.empty());
+  EXPECT_EQ(d.Enthd.jwVer, 0);
+}
+
+TEST(DataInit, KeepsWorkFolderSwitchesAndExtents) {
+  TJwwData d;
+  d.BindImageFolder = "/tmp/w/";
+  d.BindImageExp = d.BindImageExr = true;
+  d.myMaxWx = 5;
+  d.FileOutOpt = 32;
+  d.MojiEncode = true;
+  d.BindImage.push_back({u"a.bmp", 1, false});
+  d.BindImageN = 1;
+  d.DataInit();
+  EXPECT_EQ(d.BindImageFolder, "/tmp/w/");
+  EXPECT_TRUE(d.BindImageExp && d.BindImageExr);
+  EXPECT_EQ(d.myMaxWx, 5);
+  EXPECT_EQ(d.FileOutOpt, 0);
+  EXPECT_FALSE(d.MojiEncode);
+  EXPECT_EQ(d.BindImageN, 0);
+  EXPECT_TRUE(d.BindImage.empty());
+  EXPECT_EQ(d.Enthd.dPrtBairitsu, 1);
+  EXPECT_EQ(d.Enthd.nZoomJumpGLay[7], -1);
+}
+
+}  // namespace
+}  // namespace renvola
