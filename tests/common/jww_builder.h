@@ -143,13 +143,13 @@ class JwwFileBuilder {
       for (int i = 0; i <= 256; ++i) i32("ColS_aPenColor" + std::to_string(i)), i32("ColS_anPenWidth" + std::to_string(i));
       for (int i = 0; i <= 256; ++i) {
         const std::string I = std::to_string(i);
-        str(colorNames.count(i) ? colorNames[i] : u"C" + renvola::Utf8ToStr(I));
+        str(colorNames.count(i) ? colorNames[i] : renvola::Utf8ToStr("C" + I));
         i32("ColS_aPrtPenColor" + I), i32("ColS_anPrtPenWidth" + I), f64("ColS_adPrtTenHankei" + I);
       }
       for (int i = 0; i <= 32; ++i) ltype("LtpS_" + std::to_string(i), 4);
       for (int i = 0; i <= 32; ++i) {
         const std::string I = std::to_string(i);
-        str(ltypeNames.count(i) ? ltypeNames[i] : u"T" + renvola::Utf8ToStr(I));
+        str(ltypeNames.count(i) ? ltypeNames[i] : renvola::Utf8ToStr("T" + I));
         i32("LtpS_seg" + I);
         for (int k = 1; k <= 10; ++k) f64("LtpS_pitch" + I + "_" + std::to_string(k));
       }
