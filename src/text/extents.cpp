@@ -1,0 +1,297 @@
+#include "text/extents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+#include "render/view_values.h"
+#include "support/image_text.h"
+
+namespace renvola {
+
+namespace {
+
+constexpr double kUsableRange = 5e11;  // coordinates beyond this are damage, not drawing
+constexpr double kBoxLimit = 1e8;
+constexpr double kSinglePointMargin = 10;
+constexpr int kArcSteps = 72;  // an arc is sampled at 73 points
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+bool Usable(const TDPoint& p) {
+  return p.X >= -kUsableRange && p.X <= kUsableRange && p.Y >= -kUsableRange && p.Y <= kUsableRange;
+}
+
+TDPoint Divided(const TDPoint& p, double divisor) { return {p.X / divisor, p.Y / divisor}; }
+
+void ClampBox() {
+  View.ExtMinX = std::max(View.ExtMinX, -kBoxLimit);
+  View.ExtMinY = std::max(View.ExtMinY, -kBoxLimit);
+  View.ExtMaxX = std::min(View.ExtMaxX, kBoxLimit);
+  View.ExtMaxY = std::min(View.ExtMaxY, kBoxLimit);
+}
+
+void Widen(const TDPoint& p) {
+  View.ExtMinX = std::min(View.ExtMinX, p.X);
+  View.ExtMinY = std::min(View.ExtMinY, p.Y);
+  View.ExtMaxX = std::max(View.ExtMaxX, p.X);
+  View.ExtMaxY = std::max(View.ExtMaxY, p.Y);
+  ClampBox();
+}
+
+bool Near(double a, double b) { return std::fabs(a - b) <= 1e-12; }
+
+// Steps 9 and 10 of every document: a single point becomes a 20 × 20 box
+// around it; then the document keeps its own copy.
+template <class Doc>
+void FinishBox(Doc& doc) {
+  if (SamePoint(View.ExtMinX, View.ExtMinY, View.ExtMaxX, View.ExtMaxY)) {
+    View.ExtMinX -= kSinglePointMargin;
+    View.ExtMinY -= kSinglePointMargin;
+    View.ExtMaxX += kSinglePointMargin;
+    View.ExtMaxY += kSinglePointMargin;
+  }
+  using Field = decltype(doc.myMinWx);
+  doc.myMinWx = static_cast<Field>(View.ExtMinX);
+  doc.myMinWy = static_cast<Field>(View.ExtMinY);
+  doc.myMaxWx = static_cast<Field>(View.ExtMaxX);
+  doc.myMaxWy = static_cast<Field>(View.ExtMaxY);
+}
+
+// ---- JWW and JWS entities; `add` receives each characteristic point ----
+
+// Points at parameter start + i · step, i = 0 .. 72, of a tilted ellipse.
+template <class Add>
+void AddArcSamples(const Add& add, double cx, double cy, double r, double flat, double tilt, double start,
+                   double step) {
+  for (int i = 0; i <= kArcSteps; ++i) add(EllipsePoint(cx, cy, r, flat, tilt, start + i * step));
+}
+
+template <class Add>
+void AddLine(const Add& add, const TEntJwwLine& l) {
+  add({l.start_x, l.start_y});
+  add({l.end_x, l.end_y});
+}
+
+template <class Add>
+void AddEnko(const Add& add, const TEntJwwEnko& a) {
+  if (a.bZenEnFlg != 0) {
+    for (int q = 0; q < 4; ++q) {
+      add(EllipsePoint(a.start_x, a.start_y, a.dHankei, a.dHenpeiRitsu, a.radKatamukiKaku, q * std::numbers::pi / 2));
+    }
+    return;
+  }
+  AddArcSamples(add, a.start_x, a.start_y, a.dHankei, a.dHenpeiRitsu, a.radKatamukiKaku, a.radKaishiKaku,
+                a.radEnkoKaku / kArcSteps);
+}
+
+// Texts without extent: a zero-length base line, and the placeholder text that
+// runs from (0, 0) to (0.01, 0.01).
+bool IsPlaceholderText(const TEntJwwMojiFixed& m) {
+  return SamePoint(m.start_x, m.start_y, 0, 0) && SamePoint(m.end_x, m.end_y, 0.01, 0.01);
+}
+
+template <class Add>
+void AddMoji(const Add& add, const TEntJwwMoji& m) {
+  if (SamePoint(m.start_x, m.start_y, m.end_x, m.end_y) || IsPlaceholderText(m)) return;
+  add({m.start_x, m.start_y});
+  add({m.end_x, m.end_y});
+  if (m.str.starts_with(u"^@BM")) {
+    // The picture's far corner, as if it were not turned.
+    const ImageText image = ParseImageText(m.str);
+    add({m.start_x + image.width, m.start_y + image.height});
+  }
+}
+
+template <class Add>
+void AddSunpo(const Add& add, const TEntJwwSunpo& d) {
+  AddLine(add, d.Sen);
+  add({d.Moji.start_x, d.Moji.start_y});
+  add({d.Moji.end_x, d.Moji.end_y});
+  if (d.bSxfMode != 0) {
+    AddLine(add, d.Ho1);
+    AddLine(add, d.Ho2);
+  }
+}
+
+// A pen style of 101 and above makes a solid a filled circle or arc: centre
+// start, radius end_x, flattening end_y, tilt DPoint2_x, start DPoint2_y,
+// sweep DPoint3_x; DPoint3_y tells the shape (0 a sector, −1 a segment closed
+// at the tangents' meeting point, 100 the whole ellipse).
+template <class Add>
+void AddSolid(const Add& add, const TEntJwwSolid& s) {
+  const int pen = s.att.nPenStyle;
+  if (pen < 101) {
+    add({s.start_x, s.start_y});
+    add({s.end_x, s.end_y});
+    add({s.DPoint2_x, s.DPoint2_y});
+    add({s.DPoint3_x, s.DPoint3_y});
+    return;
+  }
+  const double cx = s.start_x, cy = s.start_y, r = s.end_x, flat = s.end_y;
+  const double tilt = s.DPoint2_x, start = s.DPoint2_y, sweep = s.DPoint3_x, shape = s.DPoint3_y;
+  if (pen == 101 && Near(shape, 0)) add({cx, cy});
+  if (pen == 101 && Near(shape, -1)) add(ArcEndTangentPoint(cx, cy, r, flat, start, sweep, tilt));
+  const bool whole = (pen == 101 || pen == 111) && Near(shape, 100);
+  AddArcSamples(add, cx, cy, r, flat, tilt, start, (whole ? kTwoPi : sweep) / kArcSteps);
+}
+
+// Lines, arcs, points, texts, dimensions and solids of one set of arrays;
+// inserts are left to the block tree.
+template <class Add>
+void AddArrays(const Add& add, const ConstEntityArrays& a) {
+  const auto each = [](const auto& records, std::int32_t n, const auto& fn) {
+    for (std::int32_t i = 0; i < n; ++i) fn(records[static_cast<std::size_t>(i)]);
+  };
+  each(a.line, a.countOf(kJwwLine), [&](const TEntJwwLine& l) { AddLine(add, l); });
+  each(a.enko, a.countOf(kJwwEnko), [&](const TEntJwwEnko& e) { AddEnko(add, e); });
+  each(a.ten, a.countOf(kJwwTen), [&](const TEntJwwTen& t) { add({t.start_x, t.start_y}); });
+  each(a.moji, a.countOf(kJwwMoji), [&](const TEntJwwMoji& m) { AddMoji(add, m); });
+  each(a.sunpo, a.countOf(kJwwSunpo), [&](const TEntJwwSunpo& d) { AddSunpo(add, d); });
+  each(a.solid, a.countOf(kJwwSolid), [&](const TEntJwwSolid& s) { AddSolid(add, s); });
+}
+
+// Steps 2 to 8 shared by drawings and symbols: the drawing's own entities,
+// then every placed definition at each of its placements.
+void AddJwwEntities(const TJwwEntities& doc) {
+  const std::int32_t orderUnused = 0;
+  AddArrays([](const TDPoint& p) { ExtAdd(p, 1); }, DrawingArrays(doc, orderUnused));
+  const std::size_t entries =
+      doc.EntBlockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.EntBlockTreeN, doc.EntBlockTree.size());
+  for (std::size_t k = 0; k < entries; ++k) {
+    const TEntJwwBlockTree& entry = doc.EntBlockTree[k];
+    if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= doc.EntBlockDef.size()) continue;
+    AddArrays([&entry](const TDPoint& p) { ExtAddPlaced(p, entry, 1); },
+              DefArrays(doc.EntBlockDef[static_cast<std::size_t>(entry.defno)]));
+  }
+}
+
+// The seed of a drawing: the first line's start, else the first arc's centre,
+// else the first point, else what the first text allows.
+void SeedJww(const TJwwEntities& doc) {
+  const std::int32_t orderUnused = 0;
+  const ConstEntityArrays a = DrawingArrays(doc, orderUnused);
+  if (a.countOf(kJwwLine) > 0) return ExtSeed({doc.EntLine[0].start_x, doc.EntLine[0].start_y}, 1);
+  if (a.countOf(kJwwEnko) > 0) return ExtSeed({doc.EntEnko[0].start_x, doc.EntEnko[0].start_y}, 1);
+  if (a.countOf(kJwwTen) > 0) return ExtSeed({doc.EntTen[0].start_x, doc.EntTen[0].start_y}, 1);
+  if (a.countOf(kJwwMoji) == 0) return;
+  const TEntJwwMoji& m = doc.EntMoji[0];
+  if (SamePoint(m.start_x, m.start_y, m.end_x, m.end_y)) return;
+  if (!IsPlaceholderText(m)) return ExtSeed({m.start_x, m.start_y}, 1);
+  // The placeholder text has no place of its own: take the next kinds' first.
+  if (a.countOf(kJwwSunpo) > 0) return ExtSeed({doc.EntSunpo[0].Sen.start_x, doc.EntSunpo[0].Sen.start_y}, 1);
+  if (a.countOf(kJwwSolid) > 0) return ExtSeed({doc.EntSolid[0].start_x, doc.EntSolid[0].start_y}, 1);
+  if (a.countOf(kJwwBlock) > 0) return ExtSeed({doc.EntBlock[0].DPKijunTen_x, doc.EntBlock[0].DPKijunTen_y}, 1);
+}
+
+// ---- JWC and JWK: single-precision coordinates, angles in degrees ----
+
+// The angle brought into [0, 360).
+double Wrap360(double degrees) {
+  double r = std::fmod(degrees, 360.0);
+  if (r < 0) r += 360.0;
+  return r >= 360.0 ? r - 360.0 : r;
+}
+
+TDPoint JwcArcPoint(const TEntJwcArc2& a, double degrees) {
+  constexpr double rad = std::numbers::pi / 180.0;
+  return EllipsePoint(a.x, a.y, a.r, a.h, a.tt * rad, degrees * rad);
+}
+
+// An arc adds its two ends and each axis point (0°, 90°, 180°, 270° of its own
+// frame) that its sweep passes; a sweep of 0 or 360 is a whole ellipse.
+void AddJwcArc(const TEntJwcArc2& a, double divisor) {
+  const double f = Wrap360(a.st);
+  const double s = Wrap360(a.et - f);
+  if (s < 1e-14 || std::fabs(s - 360.0) < 1e-14) {
+    for (double axis : {0.0, 90.0, 180.0, 270.0}) ExtAdd(JwcArcPoint(a, axis), divisor);
+    return;
+  }
+  ExtAdd(JwcArcPoint(a, a.st), divisor);
+  ExtAdd(JwcArcPoint(a, a.et), divisor);
+  if (s >= 360.0 - f) ExtAdd(JwcArcPoint(a, 0.0), divisor);
+  for (double axis : {90.0, 180.0, 270.0}) {
+    if (s >= Wrap360(axis - f)) ExtAdd(JwcArcPoint(a, axis), divisor);
+  }
+}
+
+// Lines, arcs, texts (not those of zero length) and points, shared by both documents.
+template <class Doc>
+void AddOlderElements(const Doc& doc, double divisor) {
+  for (const TEntJwcLine& l : HeldRecords(doc.EntLine, doc.lineN)) {
+    ExtAdd({l.x1, l.y1}, divisor);
+    ExtAdd({l.x2, l.y2}, divisor);
+  }
+  for (const TEntJwcArc2& a : HeldRecords(doc.EntArc, doc.arcN)) AddJwcArc(a, divisor);
+  for (const TEntJwcMoji2& m : HeldRecords(doc.EntMoji, doc.mojiN)) {
+    if (SamePoint(m.x1, m.y1, m.x2, m.y2)) continue;
+    ExtAdd({m.x1, m.y1}, divisor);
+    ExtAdd({m.x2, m.y2}, divisor);
+  }
+  for (const TEntJwcTen& t : HeldRecords(doc.EntTen, doc.tenN)) ExtAdd({t.x, t.y}, divisor);
+}
+
+}  // namespace
+
+void ExtSeed(const TDPoint& p, double divisor) {
+  const TDPoint q = Divided(p, divisor);
+  if (!Usable(q)) return;
+  View.ExtMinX = View.ExtMaxX = q.X;
+  View.ExtMinY = View.ExtMaxY = q.Y;
+  ClampBox();
+}
+
+void ExtAdd(const TDPoint& p, double divisor) {
+  const TDPoint q = Divided(p, divisor);
+  if (Usable(q)) Widen(q);
+}
+
+void ExtAddPlaced(const TDPoint& p, const TEntJwwBlockTree& placement, double divisor) {
+  const TDPoint q = Divided(p, divisor);
+  if (!Usable(q)) return;
+  const TEntJwwBlockTree& t = placement;
+  Widen({t.r1 * q.X + t.r2 * q.Y + t.x, t.r3 * q.X + t.r4 * q.Y + t.y});
+}
+
+void GetMinMaxZahyo(TJwwData& doc) {
+  SeedJww(doc);
+  AddJwwEntities(doc);
+  FinishBox(doc);
+}
+
+void GetMinMaxZahyo(TJwsData& doc) {
+  ExtSeed({doc.Enthd.BasePoint_x, doc.Enthd.BasePoint_y}, 1);
+  AddJwwEntities(doc);
+  FinishBox(doc);
+}
+
+void GetMinMaxZahyo(TJwcData& doc) {
+  const auto lines = HeldRecords(doc.EntLine, doc.lineN);
+  const auto arcs = HeldRecords(doc.EntArc, doc.arcN);
+  const auto mojis = HeldRecords(doc.EntMoji, doc.mojiN);
+  const auto tens = HeldRecords(doc.EntTen, doc.tenN);
+  if (!lines.empty()) {
+    ExtSeed({lines[0].x1, lines[0].y1}, 1);
+  } else if (!arcs.empty()) {
+    ExtSeed({arcs[0].x, arcs[0].y}, 1);
+  } else if (!mojis.empty()) {
+    if (!SamePoint(mojis[0].x1, mojis[0].y1, mojis[0].x2, mojis[0].y2)) ExtSeed({mojis[0].x1, mojis[0].y1}, 1);
+  } else if (!tens.empty()) {
+    ExtSeed({tens[0].x, tens[0].y}, 1);
+  } else {
+    ExtSeed({doc.EntVten[0].x, doc.EntVten[0].y}, 1);  // the first stored slot, even though it is no element
+  }
+  AddOlderElements(doc, 1);
+  for (int i = 1; i <= doc.VtenHeld(); ++i) ExtAdd({doc.EntVten[i].x, doc.EntVten[i].y}, 1);
+  FinishBox(doc);
+}
+
+void GetMinMaxZahyo(TJwkData& doc) {
+  const double scale = doc.Enthd.scale;
+  const double divisor = std::isfinite(scale) && scale > 1e-14 ? scale : 1.0;
+  ExtSeed({0, 0}, divisor);
+  AddOlderElements(doc, divisor);
+  FinishBox(doc);
+}
+
+}  // namespace renvola

@@ -1,0 +1,262 @@
+#include "text/extents.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "render/view_values.h"
+
+namespace renvola {
+namespace {
+
+struct Box {
+  double minX, minY, maxX, maxY;
+};
+
+void ExpectBox(const Box& want, double tolerance = 1e-9) {
+  EXPECT_NEAR(View.ExtMinX, want.minX, tolerance);
+  EXPECT_NEAR(View.ExtMinY, want.minY, tolerance);
+  EXPECT_NEAR(View.ExtMaxX, want.maxX, tolerance);
+  EXPECT_NEAR(View.ExtMaxY, want.maxY, tolerance);
+}
+
+void PresetBox(const Box& b) {
+  ResetViewValues();
+  View.ExtMinX = b.minX, View.ExtMinY = b.minY, View.ExtMaxX = b.maxX, View.ExtMaxY = b.maxY;
+}
+
+template <class T>
+T& Push(std::vector<T>& v, std::int32_t& n) {
+  v.emplace_back();
+  n = static_cast<std::int32_t>(v.size());
+  return v.back();
+}
+
+void AddLine(TJwwEntities& d, double x1, double y1, double x2, double y2) {
+  TEntJwwLine& l = Push(d.EntLine, d.EntLineN);
+  l.start_x = x1, l.start_y = y1, l.end_x = x2, l.end_y = y2;
+}
+
+void AddTen(TJwwEntities& d, double x, double y) {
+  TEntJwwTen& t = Push(d.EntTen, d.EntTenN);
+  t.start_x = x, t.start_y = y;
+}
+
+TEntJwwMoji& AddMoji(TJwwEntities& d, double x1, double y1, double x2, double y2, std::u16string text = u"A") {
+  TEntJwwMoji& m = Push(d.EntMoji, d.EntMojiN);
+  m.start_x = x1, m.start_y = y1, m.end_x = x2, m.end_y = y2;
+  m.str = std::move(text);
+  return m;
+}
+
+// A solid of pen style 101 and above: a filled circle or arc.
+void AddRoundSolid(TJwwEntities& d, std::uint8_t pen, double r, double start, double sweep, double shape) {
+  TEntJwwSolid& s = Push(d.EntSolid, d.EntSolidN);
+  s.att.nPenStyle = pen;
+  s.end_x = r, s.end_y = 1;
+  s.DPoint2_y = start, s.DPoint3_x = sweep, s.DPoint3_y = shape;
+}
+
+class JwwExtents : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetViewValues(); }
+  TJwwData doc;
+};
+
+TEST_F(JwwExtents, SinglePointIsWidenedByTenAndCopiedToTheDocument) {
+  AddTen(doc, 5, 5);
+  GetMinMaxZahyo(doc);
+  ExpectBox({-5, -5, 15, 15});
+  EXPECT_EQ(doc.myMinWx, -5);
+  EXPECT_EQ(doc.myMinWy, -5);
+  EXPECT_EQ(doc.myMaxWx, 15);
+  EXPECT_EQ(doc.myMaxWy, 15);
+}
+
+TEST_F(JwwExtents, FlatBoxIsNotWidened) {
+  AddLine(doc, 0, 0, 100, 0);
+  GetMinMaxZahyo(doc);
+  ExpectBox({0, 0, 100, 0});
+}
+
+TEST_F(JwwExtents, FarPointsAreIgnoredAndTheBoxIsClamped) {
+  AddLine(doc, 0, 0, 2e8, -3e8);
+  AddTen(doc, 1e12, 0);
+  AddTen(doc, std::nan(""), 1);
+  GetMinMaxZahyo(doc);
+  ExpectBox({0, -1e8, 1e8, 0});
+}
+
+TEST_F(JwwExtents, PlaceholderTextSeedsFromTheDimensionAndAddsNothing) {
+  PresetBox({-500, -500, -400, -400});
+  AddMoji(doc, 0, 0, 0.01, 0.01);
+  TEntJwwSunpo& dim = Push(doc.EntSunpo, doc.EntSunpoN);
+  dim.Sen.start_x = 50, dim.Sen.start_y = 60, dim.Sen.end_x = 70, dim.Sen.end_y = 60;
+  dim.Moji.start_x = 55, dim.Moji.start_y = 61, dim.Moji.end_x = 65, dim.Moji.end_y = 61;
+  dim.Ho1.end_x = -30;  // auxiliary lines count only in SXF mode
+  GetMinMaxZahyo(doc);
+  ExpectBox({50, 60, 70, 61});
+
+  dim.bSxfMode = 1;
+  GetMinMaxZahyo(doc);
+  ExpectBox({-30, 0, 70, 61});
+}
+
+TEST_F(JwwExtents, ZeroLengthFirstTextSeedsNothing) {
+  PresetBox({-500, -500, -400, -400});
+  AddMoji(doc, 7, 7, 7, 7);
+  AddMoji(doc, 1, 2, 3, 4);
+  GetMinMaxZahyo(doc);
+  ExpectBox({-500, -500, 3, 4});
+}
+
+TEST_F(JwwExtents, WithoutSeedTheBoxGrowsFromThePreviousOne) {
+  TEntJwwSolid& s = Push(doc.EntSolid, doc.EntSolidN);
+  s.start_x = 10, s.start_y = 10, s.end_x = 20, s.end_y = 10;
+  s.DPoint2_x = 20, s.DPoint2_y = 20, s.DPoint3_x = 10, s.DPoint3_y = 20;
+  GetMinMaxZahyo(doc);
+  ExpectBox({0, 0, 20, 20});  // a run's first box starts at zero
+}
+
+TEST_F(JwwExtents, ImageTextAddsThePictureCorner) {
+  AddMoji(doc, 5, 5, 6, 5, u"^@BMpic.png,40,30");
+  GetMinMaxZahyo(doc);
+  ExpectBox({5, 5, 45, 35});
+}
+
+TEST_F(JwwExtents, ArcsAreSampledAndFullEllipsesGiveTheirAxisEnds) {
+  TEntJwwEnko& arc = Push(doc.EntEnko, doc.EntEnkoN);
+  arc.dHankei = 10, arc.dHenpeiRitsu = 0.5;
+  arc.radKaishiKaku = 0, arc.radEnkoKaku = std::numbers::pi / 2;
+  GetMinMaxZahyo(doc);
+  ExpectBox({0, 0, 10, 5});
+
+  arc.bZenEnFlg = 1;
+  arc.radKatamukiKaku = std::numbers::pi / 4;  // the axis ends only: the true outline is wider
+  GetMinMaxZahyo(doc);
+  const double c = std::sqrt(0.5);
+  ExpectBox({-10 * c, -10 * c, 10 * c, 10 * c});
+}
+
+struct SolidCase {
+  const char* name;
+  std::uint8_t pen;
+  double shape;
+  Box box;
+};
+
+class RoundSolidExtents : public ::testing::TestWithParam<SolidCase> {};
+
+// An arc of radius 10 from −30° over 60°, beside a point at (0, 0): its ends'
+// tangents meet at (10 / cos 30°, 0).
+TEST_P(RoundSolidExtents, ShapeDecidesTheExtraPoints) {
+  const SolidCase& c = GetParam();
+  PresetBox({3, 0, 3, 0});
+  TJwwData doc;
+  AddRoundSolid(doc, c.pen, 10, -std::numbers::pi / 6, std::numbers::pi / 3, c.shape);
+  GetMinMaxZahyo(doc);
+  ExpectBox(c.box);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solids, RoundSolidExtents,
+    ::testing::Values(SolidCase{"SectorAddsItsCentre", 101, 0, {0, -5, 10, 5}},
+                      SolidCase{"SegmentAddsTheTangentsMeetingPoint", 101, -1, {3, -5, 10 / std::cos(std::numbers::pi / 6), 5}},
+                      SolidCase{"WholeEllipse", 111, 100, {-10, -10, 10, 10}},
+                      SolidCase{"OtherPensKeepTheSweep", 121, 100, {3, -5, 10, 5}}),
+    [](const ::testing::TestParamInfo<SolidCase>& info) { return info.param.name; });
+
+TEST_F(JwwExtents, PlacedBlocksFollowTheTreePlacement) {
+  PresetBox({100, 100, 100, 100});
+  TEntJwwBlockDef& def = Push(doc.EntBlockDef, doc.EntBlockDefN);
+  def.nNumber = 4;
+  TEntJwwLine& l = Push(def.mLine, def.mLineN);
+  l.end_x = 10;
+  TEntJwwTen& far = Push(def.mTen, def.mTenN);
+  far.start_x = 1e12;  // tested before placement
+  TEntJwwBlock& insert = Push(doc.EntBlock, doc.EntBlockN);
+  insert.nNumber = 4;
+  insert.DPKijunTen_x = 100, insert.DPKijunTen_y = 100;
+  insert.dBairitsuX = insert.dBairitsuY = 2;
+  insert.radKaitenKaku = std::numbers::pi / 2;
+  doc.MakeBlockTree();
+  GetMinMaxZahyo(doc);
+  ExpectBox({100, 100, 100, 120});
+}
+
+TEST(JwsExtents, TheBasePointIsAlwaysInTheBox) {
+  ResetViewValues();
+  TJwsData doc;
+  doc.Enthd.BasePoint_x = -50, doc.Enthd.BasePoint_y = 20;
+  AddLine(doc, 100, 100, 110, 120);
+  GetMinMaxZahyo(doc);
+  ExpectBox({-50, 20, 110, 120});
+  EXPECT_EQ(doc.myMaxWy, 120);
+}
+
+// JWC arcs of radius 10 around the origin; the centre seeds the box.
+struct JwcArcCase {
+  const char* name;
+  float st, et;
+  Box box;
+};
+
+class JwcArcExtents : public ::testing::TestWithParam<JwcArcCase> {};
+
+TEST_P(JwcArcExtents, AxisPointsInsideTheSweep) {
+  const JwcArcCase& c = GetParam();
+  ResetViewValues();
+  TJwcData doc;
+  TEntJwcArc2 arc;
+  arc.r = 10, arc.h = 1, arc.st = c.st, arc.et = c.et;
+  doc.EntArc.push_back(arc);
+  doc.arcN = 1;
+  GetMinMaxZahyo(doc);
+  ExpectBox(c.box, 1e-4);
+}
+
+const double kC10 = 10 * std::cos(10 * std::numbers::pi / 180), kS10 = 10 * std::sin(10 * std::numbers::pi / 180);
+
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, JwcArcExtents,
+    ::testing::Values(JwcArcCase{"From350To10PassesZero", 350, 10, {0, -kS10, 10, kS10}},
+                      JwcArcCase{"From10To80HasOnlyItsEnds", 10, 80, {0, 0, kC10, kC10}},
+                      JwcArcCase{"From80To100PassesNinety", 80, 100, {-kS10, 0, kS10, 10}},
+                      JwcArcCase{"NegativeAnglesPass180", -190, -100, {-10, -kC10, 0, kS10}},
+                      JwcArcCase{"SameEndsIsAWholeEllipse", 45, 405, {-10, -10, 10, 10}}),
+    [](const ::testing::TestParamInfo<JwcArcCase>& info) { return info.param.name; });
+
+TEST(JwcExtents, VirtualPointsCountUpToTheHeldNumber) {
+  ResetViewValues();
+  TJwcData doc;
+  doc.EntVten[0] = {-7, -7, 0};  // the seed when nothing else exists
+  doc.EntVten[1] = {3, 4, 0};
+  doc.EntVten[2] = {90, 90, 0};  // beyond vtenCount
+  doc.Enthd.vtenCount = 1;
+  TEntJwcMoji2 flat;  // zero length: neither seed nor points
+  flat.x1 = flat.x2 = 50;
+  doc.EntMoji.push_back(flat);
+  doc.mojiN = 1;
+  GetMinMaxZahyo(doc);
+  ExpectBox({0, 0, 3, 4});  // the zero-length text stops the seeding
+
+  doc.mojiN = 0;
+  GetMinMaxZahyo(doc);
+  ExpectBox({-7, -7, 3, 4});
+  EXPECT_EQ(doc.myMinWx, -7.0f);
+}
+
+TEST(JwkExtents, CoordinatesAreDividedByTheScale) {
+  ResetViewValues();
+  TJwkData doc;
+  doc.Enthd.scale = 2;
+  doc.EntLine.push_back(TEntJwcLine{2, 2, 10, 10, 1, 1, 0, 0, 0, 0});
+  doc.lineN = 1;
+  GetMinMaxZahyo(doc);
+  ExpectBox({0, 0, 5, 5});  // seeded with the symbol's origin
+  EXPECT_EQ(doc.myMaxWx, 5.0f);
+}
+
+}  // namespace
+}  // namespace renvola
