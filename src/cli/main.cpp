@@ -1,20 +1,30 @@
+// renvola-cli: reads, summarises and moves layers of JWW, JWS, JWC and JWK
+// files without a window, on the same libraries as the program.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
-namespace {
-
-const char kUsage[] =
-    "usage: renvola-cli --help\n"
-    "\n"
-    "Headless companion of the Renvola drawing tool for JWW, JWS, JWC and JWK files.\n";
-
-}  // namespace
+#include "cli/cli_args.h"
+#include "cli/cli_status.h"
+#include "cli/info_command.h"
+#include "cli/move_command.h"
+#include "jwc/jwc_records.h"
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kUsage, stdout);
-    return 0;
+  using namespace renvola::cli;
+  const CliArgs args = ParseArgs(std::vector<std::string>(argv + 1, argv + argc));
+  renvola::InitJwcTypes();
+  switch (args.command) {
+    case CliArgs::Command::kHelp:
+      std::fputs(kUsageText, stdout);
+      return kExitOk;
+    case CliArgs::Command::kInfo:
+      return RunInfo(args.file);
+    case CliArgs::Command::kMove:
+      return RunMove(args);
+    case CliArgs::Command::kInvalid:
+      break;
   }
-  std::fputs(kUsage, stderr);
-  return 2;
+  Report(args.error);
+  return kExitRefused;
 }

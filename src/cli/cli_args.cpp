@@ -1,0 +1,148 @@
+#include "cli/cli_args.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace renvola::cli {
+
+const char kUsageText[] =
+    R"(usage: renvola-cli info FILE
+       renvola-cli move FILE OUT MOVE... [--force]
+       renvola-cli --help
+
+The headless companion of Renvola for JWW and JWC drawings and JWS and JWK
+symbols. The format is chosen by the file's extension in any letter case
+(.jww, .jws, .jwc, .jwk).
+
+info FILE
+  Prints one JSON object (UTF-8) on stdout:
+    format       "jww", "jws", "jwc" or "jwk"
+    version      the file's version number (JWW and JWS), else null
+    complete     false when the file was read only in part
+    counts       lines, arcs, points, temporary_points, texts, dimensions,
+                 solids, block_inserts, block_definitions, virtual_points:
+                 the drawing's top-level entities (virtual points are those of
+                 a JWC drawing; a kind a format lacks counts 0)
+    groups       16 objects {index, name, scale, elements, block_elements,
+                 layers: 16 objects {index, name, elements, block_elements}}:
+                 elements counts the group's or layer's own entities,
+                 block_elements those drawn on it through placed blocks (JWW
+                 and JWS only); name is "" and scale null where the format
+                 keeps none
+    extents      {min_x, min_y, max_x, max_y}: the box of the drawing in mm
+    memo         the memo of the drawing (the comment lines of JWC and JWK)
+    bound_images names of the images bound into a JWW file, else []
+
+move FILE OUT MOVE... [--force]
+  Moves every element of a layer group or layer onto another one, in the
+  order given, and writes the result to OUT in the format and version read
+  (JWW and JWS strings in UTF-16 when the file held UTF-16 strings). A group
+  or layer name moves with its elements and replaces the target's. MOVE is
+    --group S:D     group S onto group D, each element keeping its layer,
+                    e.g. --group 2:5
+    --layer GL:GL   layer L of group G onto another layer, e.g. --layer 13:40
+                    moves group 1 layer 3 onto group 4 layer 0
+  with groups and layers as hexadecimal digits 0 to F. A move onto itself is
+  refused. OUT must differ from FILE (letter case ignored) and have the same
+  extension; an existing OUT is replaced only with --force. Nothing is
+  printed on stdout.
+
+Exit status:
+  0  success
+  1  the file was read only in part (damaged or cut short): info still
+     prints what was read, move still writes it
+  2  usage error, unknown extension, a file that is not of its format, or a
+     refused OUT
+  3  OUT could not be written; no file is left behind (an existing OUT is
+     kept)
+Errors go to stderr, one line each, naming the file.
+)";
+
+namespace {
+
+std::optional<int> HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return std::nullopt;
+}
+
+// "S:D" for a group move, "GL:GL" for a layer move.
+std::optional<MoveRequest> ParseMove(const std::string& text, bool layer) {
+  const std::size_t width = layer ? 2 : 1;
+  if (text.size() != 2 * width + 1 || text[width] != ':') return std::nullopt;
+  std::vector<int> digits;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == width) continue;
+    const std::optional<int> d = HexDigit(text[i]);
+    if (!d) return std::nullopt;
+    digits.push_back(*d);
+  }
+  if (!layer) return MoveRequest{digits[0], -1, digits[1], -1};
+  return MoveRequest{digits[0], digits[1], digits[2], digits[3]};
+}
+
+CliArgs Invalid(std::string error) {
+  CliArgs a;
+  a.error = std::move(error);
+  return a;
+}
+
+CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
+  CliArgs a;
+  a.command = CliArgs::Command::kMove;
+  std::vector<std::string> positional;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--force") {
+      a.force = true;
+    } else if (arg == "--group" || arg == "--layer") {
+      const bool layer = arg == "--layer";
+      if (i + 1 >= args.size()) return Invalid(arg + " needs a value such as " + (layer ? "13:40" : "2:5"));
+      const std::string& value = args[++i];
+      const std::optional<MoveRequest> m = ParseMove(value, layer);
+      if (!m) {
+        return Invalid(arg + " " + value + ": expected " +
+                       (layer ? "two hexadecimal digits (group, layer) on each side, e.g. 13:40"
+                              : "one hexadecimal digit on each side, e.g. 2:5"));
+      }
+      if (m->src1 == m->dst1 && m->src2 == m->dst2) {
+        return Invalid(arg + " " + value + ": a " + (layer ? "layer" : "group") + " cannot be moved onto itself");
+      }
+      a.moves.push_back(*m);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return Invalid("unknown option " + arg + "; see renvola-cli --help");
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.size() != 2) return Invalid("move needs FILE and OUT; see renvola-cli --help");
+  if (a.moves.empty()) return Invalid("move needs at least one --group or --layer; see renvola-cli --help");
+  a.file = positional[0];
+  a.out = positional[1];
+  return a;
+}
+
+}  // namespace
+
+CliArgs ParseArgs(const std::vector<std::string>& args) {
+  if (std::any_of(args.begin(), args.end(), [](const std::string& s) { return s == "--help" || s == "-h"; })) {
+    CliArgs a;
+    a.command = CliArgs::Command::kHelp;
+    return a;
+  }
+  if (args.empty()) return Invalid("no command given; see renvola-cli --help");
+  if (args[0] == "info") {
+    if (args.size() != 2 || (args[1].size() > 1 && args[1][0] == '-')) {
+      return Invalid("info needs exactly one FILE; see renvola-cli --help");
+    }
+    CliArgs a;
+    a.command = CliArgs::Command::kInfo;
+    a.file = args[1];
+    return a;
+  }
+  if (args[0] == "move") return ParseMoveCommand(args);
+  return Invalid("unknown command " + args[0] + "; see renvola-cli --help");
+}
+
+}  // namespace renvola::cli

@@ -1,0 +1,31 @@
+// The command line of renvola-cli: `info FILE`, `move FILE OUT MOVE... [--force]`
+// and `--help`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace renvola::cli {
+
+// One move in the terms of the layer move engine: a group move has src2 and
+// dst2 -1; a layer move names both layers.
+struct MoveRequest {
+  int src1 = 0, src2 = -1, dst1 = 0, dst2 = -1;
+};
+
+struct CliArgs {
+  enum class Command { kHelp, kInfo, kMove, kInvalid };
+  Command command = Command::kInvalid;
+  std::string file, out;
+  std::vector<MoveRequest> moves;  // in the order given
+  bool force = false;              // an existing OUT may be replaced
+  std::string error;               // what is wrong, for kInvalid
+};
+
+// The arguments after the program name. "--help" or "-h" anywhere asks for help.
+CliArgs ParseArgs(const std::vector<std::string>& args);
+
+// The text of --help.
+extern const char kUsageText[];
+
+}  // namespace renvola::cli

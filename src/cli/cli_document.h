@@ -1,0 +1,84 @@
+// The one document renvola-cli works on, in the class its extension names,
+// with what the commands ask of it in format-independent terms.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "jwc/jwc_data.h"
+#include "jwc/jwk_data.h"
+#include "jww/jws_data.h"
+#include "jww/jww_data.h"
+
+namespace renvola::cli {
+
+enum class DocFormat { kJww, kJws, kJwc, kJwk };
+
+using AnyDocument = std::variant<TJwwData, TJwsData, TJwcData, TJwkData>;
+
+// The format of a lower-case extension with its dot (".jww"); none for others.
+std::optional<DocFormat> FormatOfExtension(const std::string& extLower);
+// "jww", "jws", "jwc", "jwk".
+const char* FormatName(DocFormat format);
+// "JWW drawing", "JWS symbol", ... for messages.
+const char* FormatDescription(DocFormat format);
+
+// The drawing's top-level entities by kind; a kind the format lacks is 0.
+struct EntityCounts {
+  std::int32_t lines = 0, arcs = 0, points = 0, temporaryPoints = 0, texts = 0, dimensions = 0, solids = 0,
+               blockInserts = 0, blockDefinitions = 0, virtualPoints = 0;
+};
+
+// Elements of a group or layer: its own, and those placed on it through blocks.
+struct LayerSums {
+  std::int32_t elements = 0, blockElements = 0;
+};
+
+struct ExtentBox {
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+class CliDocument {
+ public:
+  explicit CliDocument(DocFormat format);
+  ~CliDocument();
+  CliDocument(const CliDocument&) = delete;
+  CliDocument& operator=(const CliDocument&) = delete;
+
+  DocFormat format() const { return format_; }
+
+  bool FileCheck(const std::string& path) const;
+  // Images bound into a JWW file are read into a private work folder, so that
+  // FileOut can bind them again; the folder goes with the document. False when
+  // the folder cannot be made. Without it only the images' names are read.
+  bool KeepBoundImages();
+  bool FileIn(const std::string& path);
+
+  // The version read (JWW and JWS); none for the older formats.
+  std::optional<int> Version() const;
+  EntityCounts Counts() const;
+  // Counts of group lay1 (-1 any) and layer lay2 (-1 any).
+  LayerSums Sums(int lay1, int lay2) const;
+  // Names and scales as the format keeps them: "" and none where it has none.
+  std::u16string GroupName(int group) const;
+  std::u16string LayerName(int group, int layer) const;
+  std::optional<double> GroupScale(int group) const;
+  // The drawing extents, computed afresh.
+  ExtentBox Extents();
+  // Names of the images bound into a JWW file.
+  std::vector<std::u16string> BoundImageNames() const;
+
+  void MoveLayers(int src1, int src2, int dst1, int dst2);
+  // Writes with the format's writer in the version read; no file is left behind on failure.
+  bool FileOut(const std::string& path);
+
+ private:
+  DocFormat format_;
+  AnyDocument doc_;
+  std::string workFolder_;  // private folder of bound images, empty when none
+};
+
+}  // namespace renvola::cli

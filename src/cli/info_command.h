@@ -1,0 +1,15 @@
+// `renvola-cli info FILE`: the document's summary as one JSON object on stdout.
+#pragma once
+
+#include <string>
+
+#include "cli/cli_document.h"
+
+namespace renvola::cli {
+
+int RunInfo(const std::string& file);
+
+// The JSON object of info for a document read with the given FileIn result.
+std::string InfoJson(CliDocument& doc, bool complete);
+
+}  // namespace renvola::cli

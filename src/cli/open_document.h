@@ -1,0 +1,23 @@
+// Opening FILE as the open command does: the class by the lower-case
+// extension, its FileCheck, then FileIn.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli/cli_document.h"
+
+namespace renvola::cli {
+
+struct OpenedDocument {
+  std::unique_ptr<CliDocument> doc;  // null when the file was not read (already reported)
+  int failure = 0;                   // the exit status when doc is null
+  bool complete = false;             // what FileIn returned
+};
+
+// keepBoundImages: read bound images so that the document can be written with
+// them; without the temporary folder they need nothing could be written, so
+// that failure counts as a failed write.
+OpenedDocument OpenDocument(const std::string& file, bool keepBoundImages);
+
+}  // namespace renvola::cli
