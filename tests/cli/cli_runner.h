@@ -1,0 +1,77 @@
+// Runs renvola-cli as a separate process and collects its exit status,
+// stdout and stderr.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/jww_temp_folder.h"
+
+extern char** environ;
+
+namespace testing_support {
+
+struct CliRun {
+  int status = -1;  // exit status, -1 when the process did not exit normally
+  std::string out, err;
+};
+
+inline std::string SlurpFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline CliRun RunCli(const std::vector<std::string>& args) {
+  JwwTempFolder streams("cli_streams");
+  const std::string outPath = streams.file("stdout"), errPath = streams.file("stderr");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> argv = {RENVOLA_CLI};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargs;
+  for (std::string& a : argv) cargs.push_back(a.data());
+  cargs.push_back(nullptr);
+  CliRun run;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, RENVOLA_CLI, &actions, nullptr, cargs.data(), environ) == 0) {
+    int wstatus = 0;
+    if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = SlurpFile(outPath);
+  run.err = SlurpFile(errPath);
+  return run;
+}
+
+// Number of lines of a text (each ending in a line feed).
+inline int LineCount(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+// Checks that the fragments occur in the text in this order.
+inline void ExpectInOrder(const std::string& text, const std::vector<std::string>& fragments) {
+  std::size_t at = 0;
+  for (const std::string& f : fragments) {
+    const std::size_t found = text.find(f, at);
+    ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << f
+                                        << "\nwhat follows: " << text.substr(at, 600);
+    at = found + f.size();
+  }
+}
+
+}  // namespace testing_support
