@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HeaderRead, StringsInUtf16FormSetMojiEncode) {
   JwwFileBuilder b(600, true);
   b.memo = u"一行目\r\n二行目";
-  b.layerNames[0] = u"壁";
+  b.layerNames.emplace(0, u"壁");
   b.header().count(0).count(0);
   TJwwData d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
@@ -188,7 +188,7 @@ TEST(HeaderRead, StringsInUtf16FormSetMojiEncode) {
 
 TEST(HeaderRead, ShiftJisStringsLeaveMojiEncodeClear) {
   JwwFileBuilder b(600);
-  b.layerNames[1] = u"柱\tA";
+  b.layerNames.emplace(1, u"柱\tA");
   b.header().count(0).count(0);
   TJwwData d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));

@@ -1,0 +1,85 @@
+// A small drawing cut at every byte: it opens without a crash, keeps every
+// record that was complete before the cut, and reports the damage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/jww_compare.h"
+#include "jww/jww_data.h"
+#include "jww_fixtures.h"
+
+namespace renvola {
+namespace {
+
+using namespace jww_test;
+
+std::size_t CompleteBefore(const std::vector<std::size_t>& ends, std::size_t cut) {
+  return static_cast<std::size_t>(std::count_if(ends.begin(), ends.end(), [cut](std::size_t e) { return e <= cut; }));
+}
+
+// The kept records of a set of arrays are those of the complete file, in the same order.
+void ExpectPrefixOf(ConstEntityArrays cut, ConstEntityArrays full, std::size_t kept) {
+  ASSERT_EQ(cut.orderSize(), kept);
+  for (std::size_t i = 0; i < kept; ++i) {
+    const TEntJwwNo& e = cut.order[i];
+    ASSERT_EQ(e.EntType, full.order[i].EntType) << i;
+    ASSERT_EQ(e.EntNo, full.order[i].EntNo) << i;
+    ASSERT_TRUE(cut.valid(e)) << i;
+    const auto at = static_cast<std::size_t>(e.EntNo);
+    bool same = true;
+    switch (e.EntType) {
+      case kJwwLine: same = testing_support::SameBytes(cut.line[at], full.line[at]); break;
+      case kJwwEnko: same = testing_support::SameBytes(cut.enko[at], full.enko[at]); break;
+      case kJwwTen: same = testing_support::SameBytes(cut.ten[at], full.ten[at]); break;
+      case kJwwMoji: same = cut.moji[at].str == full.moji[at].str; break;
+      case kJwwSunpo: same = cut.sunpo[at].Moji.str == full.sunpo[at].Moji.str; break;
+      case kJwwSolid: same = testing_support::SameBytes(cut.solid[at], full.solid[at]); break;
+      case kJwwBlock: same = testing_support::SameBytes(cut.block[at], full.block[at]); break;
+    }
+    EXPECT_TRUE(same) << "entry " << i;
+  }
+  // Nothing beyond the order list: every kind's count matches its entries.
+  int total = cut.lineN + cut.enkoN + cut.tenN + cut.mojiN + cut.sunpoN + cut.solidN + cut.blockN;
+  EXPECT_EQ(static_cast<std::size_t>(total), kept);
+}
+
+class CutFileTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(CutFileTest, KeepsWhatWasCompleteAtEveryCut) {
+  const EveryKindFile f(GetParam());
+  TJwwData full;
+  ASSERT_TRUE(full.ReadData(f.bytes(), "full.jww"));
+  const Bytes& all = f.bytes();
+  for (std::size_t cut = 0; cut < all.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    const Bytes part(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(cut));
+    TJwwData d;
+    const bool ok = d.ReadData(part, "cut.jww");
+    if (cut < f.headerEnd) {
+      ASSERT_FALSE(ok);
+      ASSERT_TRUE(d.EntLgrp.empty());
+      ASSERT_TRUE(d.EntNo.empty());
+      continue;
+    }
+    // Only the image section of version 700 may be cut short without an error.
+    ASSERT_EQ(ok, GetParam() >= 700 && cut >= f.imagesStart);
+    ExpectPrefixOf(DrawingArrays(std::as_const(d)), DrawingArrays(std::as_const(full)),
+                   CompleteBefore(f.entityEnds, cut));
+    const std::size_t defs = CompleteBefore(f.defHeadEnds, cut);
+    ASSERT_EQ(static_cast<std::size_t>(d.EntBlockDefN), defs);
+    ASSERT_EQ(d.Enthd.n2, d.EntBlockDefN);
+    for (std::size_t i = 0; i < defs; ++i) {
+      EXPECT_EQ(d.EntBlockDef[i].nNumber, full.EntBlockDef[i].nNumber);
+      ExpectPrefixOf(DefArrays(std::as_const(d.EntBlockDef[i])), DefArrays(std::as_const(full.EntBlockDef[i])),
+                     CompleteBefore(f.defEntityEnds[i], cut));
+    }
+    // The block tree is built from whatever was read.
+    EXPECT_EQ(d.EntBlockTreeN, static_cast<int>(d.EntBlockTree.size()));
+    if (HasFailure()) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, CutFileTest, ::testing::Values(350, 700), ::testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace renvola
