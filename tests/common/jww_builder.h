@@ -300,13 +300,14 @@ class JwwFileBuilder {
     return *this;
   }
 
-  // The image section of version 700: count, then name, size and content per image.
+  // The image section of version 700: count, then name and size per image,
+  // and the content unless the name is empty or the size 0.
   JwwFileBuilder& images(const std::vector<std::pair<std::u16string, std::vector<std::uint8_t>>>& list) {
     b_.u32(static_cast<std::uint32_t>(list.size()));
     for (const auto& [name, content] : list) {
       str(name);
       b_.i32(static_cast<std::int32_t>(content.size()));
-      b_.raw(content);
+      if (!name.empty()) b_.raw(content);
     }
     return *this;
   }

@@ -1,0 +1,229 @@
+// Images bound into version 700 files: written into the work folder by the
+// reader, unpacked, embedded again by the writer when still referenced,
+// deleted on release; names from a file never reach outside the work folder.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+
+#include "common/jww_builder.h"
+#include "common/jww_temp_folder.h"
+#include "jww/jww_data.h"
+#include "jww_fixtures.h"
+#include "support/file_io.h"
+
+namespace renvola {
+namespace {
+
+using namespace jww_test;
+using testing_support::JwwTempFolder;
+namespace fs = std::filesystem;
+
+Bytes Gzip(const Bytes& plain) {
+  z_stream zs{};
+  EXPECT_EQ(deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  Bytes out(deflateBound(&zs, plain.size()) + 32);
+  zs.next_in = const_cast<Bytef*>(plain.data());
+  zs.avail_in = static_cast<uInt>(plain.size());
+  zs.next_out = out.data();
+  zs.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+Bytes Picture(std::size_t n, std::uint8_t seed) {
+  Bytes b(n);
+  for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(seed + i * 7);
+  return b;
+}
+
+Bytes FileContent(const std::string& path) {
+  Bytes b;
+  EXPECT_TRUE(ReadFileBytes(path, b)) << path;
+  return b;
+}
+
+using ImageList = std::vector<std::pair<std::u16string, Bytes>>;
+
+// A version 700 drawing with the given texts and bound images.
+Bytes DrawingWithImages(const std::vector<std::u16string>& texts, const ImageList& images) {
+  JwwFileBuilder b(700);
+  b.header().count(static_cast<std::uint32_t>(texts.size()));
+  for (const std::u16string& t : texts) {
+    JwwTextSpec spec;
+    spec.text = t;
+    b.text(spec);
+  }
+  b.count(0).images(images);
+  return b.bytes();
+}
+
+class BoundImages : public ::testing::Test {
+ protected:
+  JwwTempFolder work{"work"};
+  TJwwData doc;
+  void SetUp() override {
+    doc.BindImageFolder = work.path();
+    doc.BindImageExp = doc.BindImageExr = true;
+  }
+  bool InWork(const std::string& name) const { return fs::exists(work.file(name)); }
+};
+
+TEST_F(BoundImages, ReadUnpackEmbedRelease) {
+  const Bytes plainA = Picture(5000, 1), b = Picture(300, 2);
+  const Bytes packedA = Gzip(plainA);
+  const Bytes file = DrawingWithImages({u"^@BM%temp%a.bmp,100,50", u"plain text"},
+                                       {{u"a.bmp.gz", packedA}, {u"b.png", b}});
+  ASSERT_TRUE(doc.ReadData(file, "x.jww"));
+  ASSERT_EQ(doc.BindImageN, 2);
+  EXPECT_EQ(doc.BindImage[0].Fname, u"a.bmp.gz");
+  EXPECT_EQ(doc.BindImage[0].Fsize, static_cast<std::int32_t>(packedA.size()));
+  EXPECT_EQ(FileContent(work.file("a.bmp.gz")), packedA);
+  EXPECT_EQ(FileContent(work.file("b.png")), b);
+
+  doc.BindImageExplode();
+  EXPECT_EQ(FileContent(work.file("a.bmp")), plainA);
+  EXPECT_FALSE(InWork("b"));
+
+  // Only the image an image text refers to is embedded again.
+  Bytes out;
+  ASSERT_TRUE(doc.WriteData(out, 700));
+  EXPECT_TRUE(doc.BindImage[0].exf);
+  EXPECT_FALSE(doc.BindImage[1].exf);
+  JwwTempFolder other{"other"};
+  TJwwData back;
+  back.BindImageFolder = other.path();
+  back.BindImageExp = back.BindImageExr = true;
+  ASSERT_TRUE(back.ReadData(out, "y.jww"));
+  ASSERT_EQ(back.BindImageN, 1);
+  EXPECT_EQ(back.BindImage[0].Fname, u"a.bmp.gz");
+  EXPECT_EQ(FileContent(other.file("a.bmp.gz")), packedA);
+
+  doc.BindImageDeleteGzFile();
+  EXPECT_FALSE(InWork("a.bmp.gz"));
+  EXPECT_TRUE(InWork("a.bmp"));
+  doc.BindImageDeleteNonGzFile();
+  EXPECT_FALSE(InWork("a.bmp"));
+  EXPECT_FALSE(InWork("b.png"));
+  EXPECT_TRUE(fs::is_empty(work.dir()));
+}
+
+TEST_F(BoundImages, ReferenceIsMatchedWithoutRegardToCase) {
+  const Bytes file = DrawingWithImages({u"^@BM%temp%pic.bmp,10,10"}, {{u"PIC.BMP.GZ", Gzip(Picture(10, 3))}});
+  ASSERT_TRUE(doc.ReadData(file, "x.jww"));
+  Bytes out;
+  ASSERT_TRUE(doc.WriteData(out, 700));
+  EXPECT_TRUE(doc.BindImage[0].exf);
+}
+
+TEST_F(BoundImages, UnreferencedMissingOrSwitchedOffImagesAreNotEmbedded) {
+  const ImageList images = {{u"a.png", Picture(10, 1)}, {u"b.png", Picture(10, 2)}, {u"c.png", Picture(10, 3)}};
+  // a.png: referenced without "%temp%"; b.png: referenced but deleted; c.png: not referenced.
+  const Bytes file = DrawingWithImages({u"^@BMa.png,1,1", u"^@BM%temp%b.png,1,1"}, images);
+  ASSERT_TRUE(doc.ReadData(file, "x.jww"));
+  fs::remove(work.file("b.png"));
+  Bytes out;
+  ASSERT_TRUE(doc.WriteData(out, 700));
+  for (const TBindImageType& i : doc.BindImage) EXPECT_FALSE(i.exf) << StrToUtf8Bytes(i.Fname);
+  EXPECT_EQ((Bytes(out.end() - 4, out.end())), (Bytes{0, 0, 0, 0}));  // what is counted is what is written
+
+  TJwwData back;
+  ASSERT_TRUE(back.ReadData(out, "y.jww"));
+
+  const Bytes referenced = DrawingWithImages({u"^@BM%temp%c.png,1,1"}, images);
+  ASSERT_TRUE(doc.ReadData(referenced, "x.jww"));
+  doc.BindImageExp = doc.BindImageExr = false;
+  ASSERT_TRUE(doc.WriteData(out, 700));
+  EXPECT_EQ((Bytes(out.end() - 4, out.end())), (Bytes{0, 0, 0, 0}));
+}
+
+TEST_F(BoundImages, WithoutExpTheImagesAreListedButNotStored) {
+  doc.BindImageExp = false;
+  const Bytes file = DrawingWithImages({}, {{u"a.png", Picture(10, 1)}, {u"b.png", Picture(20, 1)}});
+  ASSERT_TRUE(doc.ReadData(file, "x.jww"));
+  EXPECT_EQ(doc.BindImageN, 2);
+  EXPECT_EQ(doc.BindImage[1].Fsize, 20);
+  EXPECT_TRUE(fs::is_empty(work.dir()));
+}
+
+TEST_F(BoundImages, HostileNamesNeverLeaveTheWorkFolder) {
+  const fs::path parent = work.dir().parent_path();
+  const std::string outside = (parent / "renvola_victim.bin").string();
+  ASSERT_TRUE(WriteFileBytes(outside, Picture(4, 9)));
+  const Bytes packed = Gzip(Picture(4, 1));
+  const ImageList images = {{u"../renvola_evil.bin", Picture(8, 1)},
+                            {u"..\\renvola_evil2.bin", Picture(8, 1)},
+                            {u"sub/x.png", Picture(8, 1)},
+                            {u"C:x.png", Picture(8, 1)},
+                            {u"..", Picture(8, 1)},
+                            {u".", Picture(8, 1)},
+                            {u"../renvola_victim.bin.gz", packed},
+                            {u"", Picture(8, 1)},
+                            {u"good.png", Picture(16, 5)}};
+  ASSERT_TRUE(doc.ReadData(DrawingWithImages({u"^@BM%temp%../renvola_victim.bin,1,1"}, images), "x.jww"));
+  EXPECT_EQ(doc.BindImageN, 9);
+  EXPECT_FALSE(fs::exists(parent / "renvola_evil.bin"));
+  EXPECT_FALSE(fs::exists(parent / "renvola_evil2.bin"));
+  EXPECT_FALSE(fs::exists(parent / "renvola_victim.bin.gz"));
+  // The bytes of a refused image are skipped: the next one is intact.
+  EXPECT_EQ(FileContent(work.file("good.png")), Picture(16, 5));
+  EXPECT_EQ(std::distance(fs::directory_iterator(work.dir()), fs::directory_iterator()), 1);
+
+  doc.BindImageExplode();
+  Bytes out;
+  ASSERT_TRUE(doc.WriteData(out, 700));
+  for (const TBindImageType& i : doc.BindImage) EXPECT_FALSE(i.exf) << StrToUtf8Bytes(i.Fname);
+  doc.BindImageDeleteGzFile();
+  doc.BindImageDeleteNonGzFile();
+  EXPECT_EQ(FileContent(outside), Picture(4, 9));  // untouched
+  fs::remove(outside);
+  EXPECT_TRUE(IsPlainImageName(u"ok.bmp.gz"));
+  for (const char16_t* bad : {u"", u".", u"..", u"a/b", u"a\\b", u"c:d"}) EXPECT_FALSE(IsPlainImageName(bad));
+}
+
+TEST_F(BoundImages, SectionCutShortStillReads) {
+  const Bytes file = DrawingWithImages({}, {{u"a.png", Picture(100, 1)}, {u"b.png", Picture(100, 2)}});
+  const Bytes cut(file.begin(), file.end() - 40);  // inside the content of b.png
+  ASSERT_TRUE(doc.ReadData(cut, "x.jww"));
+  ASSERT_EQ(doc.BindImageN, 2);
+  EXPECT_EQ(FileContent(work.file("a.png")), Picture(100, 1));
+  EXPECT_EQ(FileContent(work.file("b.png")).size(), 60u);
+}
+
+TEST_F(BoundImages, ClaimedSizesAndCountsAreNotTrusted) {
+  JwwFileBuilder b(700);
+  b.header().count(0).count(0);
+  b.raw().u32(0xFFFFFFFFu);  // four billion images
+  b.str(u"big.png");
+  b.raw().i32(0x7FFFFFFF).fill(0xAB, 10);  // two gigabytes claimed, ten bytes present
+  ASSERT_TRUE(doc.ReadData(b.bytes(), "x.jww"));
+  EXPECT_EQ(doc.BindImageN, 1);
+  EXPECT_EQ(FileContent(work.file("big.png")), Bytes(10, 0xAB));
+}
+
+TEST_F(BoundImages, NegativeSizeIsDamage) {
+  JwwFileBuilder b(700);
+  b.header().count(1).line(JwwLineSpec{Att(1, 1, 0, 0)}).count(0);
+  b.raw().u32(2);
+  b.str(u"a.png");
+  b.raw().i32(-5).fill(1, 20);
+  EXPECT_FALSE(doc.ReadData(b.bytes(), "x.jww"));
+  EXPECT_EQ(doc.EntLineN, 1);
+  EXPECT_EQ(doc.BindImageN, 0);
+}
+
+TEST_F(BoundImages, BrokenPackedImageIsIgnoredWhenUnpacking) {
+  Bytes broken = Gzip(Picture(3000, 4));
+  broken.resize(broken.size() / 2);
+  const Bytes file = DrawingWithImages({}, {{u"x.bmp.gz", broken}, {u"y.bmp.gz", Bytes{1, 2, 3}}});
+  ASSERT_TRUE(doc.ReadData(file, "x.jww"));
+  doc.BindImageExplode();  // partial or empty outputs may remain; nothing fails
+  doc.BindImageDeleteGzFile();
+  doc.BindImageDeleteNonGzFile();
+  EXPECT_TRUE(fs::is_empty(work.dir()));
+}
+
+}  // namespace
+}  // namespace renvola
