@@ -36,7 +36,9 @@ bool WriteReplacing(CliDocument& doc, const std::string& out) {
   std::string part;
   std::error_code ec;
   for (int n = 0; part.empty() || fs::exists(part, ec); ++n) {
-    part = out + ".part" + std::to_string(getpid()) + (n ? "-" + std::to_string(n) : "");
+    part = out;
+    part.append(".part").append(std::to_string(getpid()));
+    if (n > 0) part.append("-").append(std::to_string(n));
   }
   if (!doc.FileOut(part)) return false;
   fs::rename(part, out, ec);
