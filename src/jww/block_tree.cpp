@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <unordered_map>
 
 #include "jww/jww_entities.h"
 
@@ -58,9 +59,15 @@ void TJwwEntities::MakeBlockTree() {
   const std::size_t inserts = EntBlockN <= 0 ? 0 : std::min<std::size_t>(EntBlockN, EntBlock.size());
   if (inserts == 0) return;
 
+  // The first definition of each block number, found once for all placements.
+  std::unordered_map<std::uint32_t, std::int32_t> firstDef;
+  const std::size_t defs = EntBlockDefN <= 0 ? 0 : std::min<std::size_t>(EntBlockDefN, EntBlockDef.size());
+  for (std::size_t i = 0; i < defs; ++i) firstDef.emplace(EntBlockDef[i].nNumber, static_cast<std::int32_t>(i));
+
   // Looks up the entry's definition and marks it placed.
-  const auto bind = [this](TEntJwwBlockTree& e) {
-    e.defno = FindBlockDef(e.no);
+  const auto bind = [this, &firstDef](TEntJwwBlockTree& e) {
+    const auto it = firstDef.find(e.no);
+    e.defno = it == firstDef.end() ? -1 : it->second;
     if (e.defno < 0) return;
     TEntJwwBlockDef& def = EntBlockDef[static_cast<std::size_t>(e.defno)];
     e.name = def.strName;
