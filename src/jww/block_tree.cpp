@@ -24,6 +24,15 @@ Transform InsertTransform(const TEntJwwBlock& b) {
   return {b.DPKijunTen_x, b.DPKijunTen_y, c * b.dBairitsuX, -s * b.dBairitsuY, s * b.dBairitsuX, c * b.dBairitsuY};
 }
 
+void SetTransform(TEntJwwBlockTree& e, const Transform& t) {
+  e.x = t.x;
+  e.y = t.y;
+  e.r1 = t.r1;
+  e.r2 = t.r2;
+  e.r3 = t.r3;
+  e.r4 = t.r4;
+}
+
 // True when the definition of entry k is also the definition of one of its ancestors.
 bool RepeatsAncestor(const std::vector<TEntJwwBlockTree>& tree, std::size_t k) {
   const std::int32_t defno = tree[k].defno;
@@ -80,7 +89,7 @@ void TJwwEntities::MakeBlockTree() {
     TEntJwwBlockTree e;
     e.att = b.att;
     e.no = b.nNumber;
-    e.x = t.x, e.y = t.y, e.r1 = t.r1, e.r2 = t.r2, e.r3 = t.r3, e.r4 = t.r4;
+    SetTransform(e, t);
     bind(e);
     EntBlockTree.push_back(std::move(e));
   }
@@ -99,12 +108,11 @@ void TJwwEntities::MakeBlockTree() {
       e.level = parent.level + 1;
       e.parent = static_cast<std::int32_t>(k);
       e.no = b.nNumber;
-      e.x = parent.x + parent.r1 * b.DPKijunTen_x + parent.r2 * b.DPKijunTen_y;
-      e.y = parent.y + parent.r3 * b.DPKijunTen_x + parent.r4 * b.DPKijunTen_y;
-      e.r1 = parent.r1 * m.r1 + parent.r2 * m.r3;
-      e.r2 = parent.r1 * m.r2 + parent.r2 * m.r4;
-      e.r3 = parent.r3 * m.r1 + parent.r4 * m.r3;
-      e.r4 = parent.r3 * m.r2 + parent.r4 * m.r4;
+      // The nested insert's own transform, followed by that of the enclosing placement.
+      SetTransform(e, Transform{parent.x + parent.r1 * m.x + parent.r2 * m.y,
+                                parent.y + parent.r3 * m.x + parent.r4 * m.y,
+                                parent.r1 * m.r1 + parent.r2 * m.r3, parent.r1 * m.r2 + parent.r2 * m.r4,
+                                parent.r3 * m.r1 + parent.r4 * m.r3, parent.r3 * m.r2 + parent.r4 * m.r4});
       bind(e);
       EntBlockTree.push_back(std::move(e));
     }
