@@ -1,5 +1,6 @@
 #include "jww/archive.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "support/sjis.h"
@@ -250,6 +251,13 @@ TEntJwwAttr WriteAttr(ByteWriter& out, int ver, const TEntJwwAttr& att, int kind
   out.put(a.nLayer);
   out.put(a.nGLayer);
   out.put(a.sFlg);
+  return a;
+}
+
+double ClampTextSize(double v) {
+  double a = std::fabs(v);
+  if (a < 1e-10) a = 1e-10;
+  if (a > 1e10) a = 1e10;
   return a;
 }
 

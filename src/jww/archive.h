@@ -99,4 +99,7 @@ TEntJwwAttr ValidAttr(const TEntJwwAttr& att, int ver, int kind);
 // Writes ValidAttr (13 bytes below version 351, else 15) and returns what it wrote.
 TEntJwwAttr WriteAttr(ByteWriter& out, int ver, const TEntJwwAttr& att, int kind);
 
+// A text size as the writer stores it: its absolute value within 1e-10 to 1e10.
+double ClampTextSize(double v);
+
 }  // namespace renvola

@@ -1,6 +1,5 @@
 // Writing of the entity list and the block definition list.
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "jww/archive.h"
@@ -15,26 +14,11 @@ constexpr std::uint8_t kTenWithCode = 100;
 constexpr std::uint16_t kSolidOwnColor = 10;
 constexpr int kSxfSubRecords = 6;
 
-// Writer options (FileOutOpt bits).
-constexpr int kOptUtf16 = 32;
-constexpr int kOptDropTempMarker = 8;
-constexpr int kOptImageNameOnly = 1;
-
-// Text sizes as stored: positive and within 1e-10 to 1e10.
-double ClampSize(double v) {
-  double a = std::fabs(v);
-  if (a < 1e-10) a = 1e-10;
-  if (a > 1e10) a = 1e10;
-  return a;
-}
-
-bool StartsWith(const std::u16string& s, std::u16string_view prefix) { return s.starts_with(prefix); }
-
 // The image-text edits of FileOutOpt, for text entities: bit 8 drops "%temp%"
 // after "^@BM", then bit 1 keeps only the file name of the picture's path.
 std::u16string EditImageText(std::u16string s, int opt) {
-  if ((opt & kOptDropTempMarker) && StartsWith(s, u"^@BM%temp%")) s = u"^@BM" + s.substr(10);
-  if ((opt & kOptImageNameOnly) && StartsWith(s, u"^@BM")) {
+  if ((opt & kFileOutDropTempMarker) && s.starts_with(u"^@BM%temp%")) s = u"^@BM" + s.substr(10);
+  if ((opt & kFileOutImageNameOnly) && s.starts_with(u"^@BM")) {
     const std::size_t comma = s.find(u',');
     if (comma != std::u16string::npos) {
       const std::u16string path = s.substr(4, comma - 4);
@@ -49,7 +33,7 @@ std::u16string EditImageText(std::u16string s, int opt) {
 class EntityListWriter {
  public:
   EntityListWriter(ByteWriter& out, const TJwwEntities& doc, int ver, int jwVer)
-      : out_(out), doc_(doc), ver_(ver), jwVer_(jwVer), utf16_((doc.FileOutOpt & kOptUtf16) != 0) {}
+      : out_(out), doc_(doc), ver_(ver), jwVer_(jwVer), utf16_((doc.FileOutOpt & kFileOutUtf16) != 0) {}
 
   bool ok() const { return ok_; }
 
@@ -155,8 +139,8 @@ class EntityListWriter {
     out_.put(r.end_x);
     out_.put(r.end_y);
     out_.put(r.nMojiShu);
-    out_.put(ClampSize(r.dSizeX));
-    out_.put(ClampSize(r.dSizeY));
+    out_.put(ClampTextSize(r.dSizeX));
+    out_.put(ClampTextSize(r.dSizeY));
     out_.put(r.dKankaku);
     out_.put(r.degKakudo);
     str(CleanOutStr(r.strFontName));

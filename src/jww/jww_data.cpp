@@ -17,8 +17,6 @@ namespace renvola {
 
 namespace {
 
-constexpr int kOptUtf16 = 32;
-
 // "hours : minutes" of an accumulated drawing time in seconds.
 std::u16string DrawTimeText(std::int32_t seconds) {
   std::u16string minutes = IntToText((seconds / 60) % 60);
@@ -189,7 +187,7 @@ bool TJwwData::WriteBoundImages(ByteWriter& out) {
   }
 
   out.put(count);
-  const bool utf16 = (FileOutOpt & kOptUtf16) != 0;
+  const bool utf16 = (FileOutOpt & kFileOutUtf16) != 0;
   for (std::size_t i = 0; i < BindImage.size(); ++i) {
     if (!BindImage[i].exf) continue;
     if (!WriteStr(out, BindImage[i].Fname, utf16)) return false;

@@ -15,6 +15,11 @@
 
 namespace renvola {
 
+// Bits of FileOutOpt.
+inline constexpr int kFileOutUtf16 = 32;          // strings in the UTF-16 form, else Shift-JIS
+inline constexpr int kFileOutDropTempMarker = 8;  // image texts: "^@BM%temp%..." loses "%temp%"
+inline constexpr int kFileOutImageNameOnly = 1;   // image texts: the picture's path becomes its file name
+
 class TJwwEntities {
  public:
   // Drawing order; its header's n1 holds the number of entries.
@@ -52,7 +57,7 @@ class TJwwEntities {
 
   double myMinWx = 0, myMinWy = 0, myMaxWx = 0, myMaxWy = 0;  // drawing extents
 
-  // Writer options 0 to 63 (32: strings in UTF-16; 8 and 1: image text edits); else 0.
+  // Writer options 0 to 63 (the kFileOut bits below); anything else gives 0.
   void SetFileOutOption(int n);
 
   // Flattens every placed block into EntBlockTree, marks and numbers the placed

@@ -1,7 +1,5 @@
 // Writing of the JWW header, field for field the twin of jww_header_reader.cpp,
 // with the values normalised to what the drawing program accepts.
-#include <cmath>
-
 #include "jww/archive.h"
 #include "jww/jww_data.h"
 #include "support/numbers.h"
@@ -10,8 +8,6 @@
 namespace renvola {
 
 namespace {
-
-constexpr int kOptUtf16 = 32;
 
 class HeaderOut {
  public:
@@ -43,9 +39,6 @@ T Clamp(T v, T lo, T hi) {
 
 std::int32_t ColorOrBlack(std::int32_t c) { return (c < 0 || c > 0xFFFFFF) ? 0 : c; }
 
-// Text sizes as stored: positive and within 1e-10 to 1e10.
-double ClampSize(double v) { return Clamp(std::fabs(v), 1e-10, 1e10); }
-
 // A name that shows nothing (spaces, full-width spaces, control characters).
 bool IsBlankName(const std::u16string& s) {
   for (char16_t c : s) {
@@ -66,7 +59,7 @@ bool UsableSegments(std::int32_t n) { return n == 2 || n == 4 || n == 6 || n == 
 
 bool TJwwData::WriteHeader(ByteWriter& out, int Ver) const {
   const TEntJwwHeader& h = Enthd;
-  HeaderOut io(out, (FileOutOpt & kOptUtf16) != 0);
+  HeaderOut io(out, (FileOutOpt & kFileOutUtf16) != 0);
   out.putRaw("JwwData.", 8);
   io(static_cast<std::int32_t>(Ver));
   io.rawStr(h.strMemo);
@@ -153,8 +146,8 @@ bool TJwwData::WriteHeader(ByteWriter& out, int Ver) const {
       }
     }
   }
-  for (const TEntJwwMojiType& m : EntMoj) io(ClampSize(m.adMojiX), ClampSize(m.adMojiY), m.adMojiD, m.anMojiCol);
-  io(ClampSize(h.dMojiSizeX), ClampSize(h.dMojiSizeY), h.dMojiKankaku);
+  for (const TEntJwwMojiType& m : EntMoj) io(ClampTextSize(m.adMojiX), ClampTextSize(m.adMojiY), m.adMojiD, m.anMojiCol);
+  io(ClampTextSize(h.dMojiSizeX), ClampTextSize(h.dMojiSizeY), h.dMojiKankaku);
   io(h.nMojiColor, h.nMojiShu);
   io(h.dMojiSeiriGyouKan, h.dMojiSeiriSuu, h.nMojiKijunZureOn);
   io(h.adMojiKijunZureX0, h.adMojiKijunZureX1, h.adMojiKijunZureX2);
