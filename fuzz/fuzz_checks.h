@@ -1,0 +1,269 @@
+// What each fuzz target does with one input, shared by the libFuzzer targets
+// (fuzz/, clang with sanitizers) and the replay of the regression files
+// (tests/fuzz_regressions/, the normal build).
+//
+// A check reads the input as a file of its format, as the window program
+// would open it; the round-trip checks then move a layer group or a layer,
+// write the document with its own writer in the version read, and read the
+// result again. Each returns an empty text when the input was handled soundly,
+// else a one-line account of what went wrong. Crashes, leaks, undefined
+// behaviour and runaway allocations are reported by the sanitizers and the
+// fuzzer itself.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/core/jwc_move.h"
+#include "app/core/jww_move.h"
+#include "jwc/jwc_data.h"
+#include "jwc/jwk_data.h"
+#include "jww/jws_data.h"
+#include "jww/jww_data.h"
+#include "support/file_io.h"
+
+namespace renvola::fuzz {
+
+using Check = std::string (*)(const std::uint8_t* data, std::size_t size);
+
+// The older-generation documents read and write named files only: the input
+// goes through a file of this process in the temporary folder.
+inline std::string ScratchPath(const std::string& name) {
+  static const std::filesystem::path dir = [] {
+    const auto d = std::filesystem::temp_directory_path() / ("renvola-fuzz-" + std::to_string(getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  return (dir / name).string();
+}
+
+inline std::string ScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+  const std::string path = ScratchPath(name);
+  WriteFileBytes(path, Bytes(data, data + size));
+  return path;
+}
+
+// A move request taken from the input's last two bytes, never onto itself:
+// the group move S -> D, or the layer move (g1, l1) -> (g2, l2).
+struct MoveRequest {
+  int src1 = 0, src2 = -1, dst1 = 1, dst2 = -1;
+};
+
+inline MoveRequest MoveFromInput(const std::uint8_t* data, std::size_t size) {
+  MoveRequest m;
+  if (size == 0) return m;
+  const std::uint8_t last = data[size - 1];
+  m.src1 = last >> 4;
+  m.dst1 = last & 15;
+  if (size >= 2 && (data[size - 2] & 0x80)) {  // a layer move
+    m.src2 = (data[size - 2] >> 3) & 15;
+    m.dst2 = data[size - 2] & 7;
+    if (m.src1 == m.dst1 && m.src2 == m.dst2) m.dst2 = (m.dst2 + 1) & 15;
+  } else if (m.src1 == m.dst1) {
+    m.dst1 = (m.dst1 + 1) & 15;
+  }
+  return m;
+}
+
+// Drawing-order entries name existing records, and no count claims records
+// the arrays do not hold.
+inline std::string CheckOrder(ConstEntityArrays a, const char* where) {
+  const struct {
+    std::int32_t n;
+    std::size_t size;
+  } kinds[] = {{a.lineN, a.line.size()},   {a.enkoN, a.enko.size()},   {a.tenN, a.ten.size()},
+               {a.mojiN, a.moji.size()},   {a.sunpoN, a.sunpo.size()}, {a.solidN, a.solid.size()},
+               {a.blockN, a.block.size()}};
+  for (std::size_t k = 0; k < std::size(kinds); ++k) {
+    if (kinds[k].n < 0 || static_cast<std::size_t>(kinds[k].n) > kinds[k].size) {
+      return std::string(where) + ": count of kind " + std::to_string(k + 1) + " exceeds its array";
+    }
+  }
+  for (std::size_t i = 0; i < a.orderSize(); ++i) {
+    if (a.order[i].EntType != kJwwNone && !a.valid(a.order[i])) {
+      return std::string(where) + ": drawing-order entry " + std::to_string(i) + " names no record";
+    }
+  }
+  return {};
+}
+
+template <class Doc>
+std::string CheckEntities(const Doc& d) {
+  if (std::string e = CheckOrder(DrawingArrays(d), "drawing"); !e.empty()) return e;
+  for (const TEntJwwBlockDef& def : d.EntBlockDef) {
+    if (std::string e = CheckOrder(DefArrays(def), "block definition"); !e.empty()) return e;
+  }
+  for (const TEntJwwBlockTree& t : d.EntBlockTree) {
+    if (t.defno < -1 || t.defno >= static_cast<std::int32_t>(d.EntBlockDef.size())) {
+      return "block tree entry names no definition";
+    }
+  }
+  return {};
+}
+
+inline std::string CheckJwwRead(const std::uint8_t* data, std::size_t size) {
+  TJwwData d;
+  d.BindImageExr = true;  // the image section is read, nothing is stored on disk
+  d.ReadData(Bytes(data, data + size), "fuzz.jww");
+  return CheckEntities(d);
+}
+
+inline std::string CheckJwsRead(const std::uint8_t* data, std::size_t size) {
+  TJwsData d;
+  d.ReadData(Bytes(data, data + size), "fuzz.jws");
+  return CheckEntities(d);
+}
+
+template <class Doc>
+std::string CheckOlderCounts(const Doc& d) {
+  if (d.lineN < 0 || static_cast<std::size_t>(d.lineN) > d.EntLine.size() || d.arcN < 0 ||
+      static_cast<std::size_t>(d.arcN) > d.EntArc.size() || d.mojiN < 0 ||
+      static_cast<std::size_t>(d.mojiN) > d.EntMoji.size() || d.tenN < 0 ||
+      static_cast<std::size_t>(d.tenN) > d.EntTen.size()) {
+    return "a count of records held exceeds its array";
+  }
+  return {};
+}
+
+inline std::string CheckJwcRead(const std::uint8_t* data, std::size_t size) {
+  TJwcData d;
+  d.FileIn(ScratchFile("in.jwc", data, size));
+  return CheckOlderCounts(d);
+}
+
+inline std::string CheckJwkRead(const std::uint8_t* data, std::size_t size) {
+  TJwkData d;
+  d.FileIn(ScratchFile("in.jwk", data, size));
+  return CheckOlderCounts(d);
+}
+
+// Position of the first byte in which two byte strings differ.
+inline std::size_t FirstDifference(const Bytes& a, const Bytes& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return i;
+}
+
+// Drawing-order entries the writer writes: the valid ones.
+inline std::int32_t WrittenEntries(ConstEntityArrays a) {
+  std::int32_t n = 0;
+  for (std::size_t i = 0; i < a.orderSize(); ++i) n += a.valid(a.order[i]) ? 1 : 0;
+  return n;
+}
+
+// A JWW document written in the version it was read from, with UTF-16
+// strings when the file had them, as Save As does.
+inline bool SaveAs(TJwwData& doc, Bytes& out) {
+  doc.SetFileOutOption(doc.MojiEncode ? 32 : 0);
+  return doc.WriteData(out, doc.Enthd.jwVer);
+}
+
+// Read, move, Save As, read again: the written file must read completely with
+// the entities and definitions written. The writer normalises some values
+// once (a print resolution of 0 is stored as 1, for instance); from then on
+// the file must be stable: reading and writing it again gives the same bytes.
+inline std::string CheckJwwRoundTrip(const std::uint8_t* data, std::size_t size) {
+  TJwwData a;
+  a.ReadData(Bytes(data, data + size), "fuzz.jww");
+  if (a.EntLgrp.size() != 16) return {};  // no header: nothing to save
+  const MoveRequest m = MoveFromInput(data, size);
+  MoveJwwLayers(a, m.src1, m.src2, m.dst1, m.dst2);
+  Bytes first;
+  if (!SaveAs(a, first)) return {};  // e.g. a string too long for the file
+
+  TJwwData b;
+  if (!b.ReadData(first, "fuzz-1.jww")) return "the written drawing does not read back completely";
+  if (b.Enthd.n1 != WrittenEntries(DrawingArrays(std::as_const(a)))) return "entity count changed by writing";
+  if (b.EntBlockDefN != static_cast<std::int32_t>(a.EntBlockDef.size())) return "definition count changed by writing";
+  if (std::string e = CheckEntities(b); !e.empty()) return "after writing: " + e;
+  Bytes second;
+  if (!SaveAs(b, second)) return "the written drawing cannot be written again";
+  TJwwData c;
+  if (!c.ReadData(second, "fuzz-2.jww")) return "the drawing written twice does not read back completely";
+  Bytes third;
+  if (!SaveAs(c, third)) return "the drawing written twice cannot be written again";
+  if (third != second) {
+    return "writing the drawing a third time changes byte " + std::to_string(FirstDifference(second, third));
+  }
+  return {};
+}
+
+// Older-generation document written to a scratch file and read back; false
+// when the write was refused (then no file may be left) or the file does not
+// read back completely, with the reason in fault.
+template <class Doc>
+bool WriteAndRead(Doc& doc, Doc& back, const std::string& name, std::string& fault) {
+  const std::string path = ScratchPath(name);
+  if (!doc.FileOut(path)) {
+    if (std::filesystem::exists(path)) fault = "a failed write left its file behind";
+    return false;
+  }
+  const bool complete = back.FileIn(path);
+  std::filesystem::remove(path);
+  if (!complete) fault = "the written file does not read back completely";
+  if (fault.empty()) fault = CheckOlderCounts(back);
+  return fault.empty();
+}
+
+// Read, move, write, read again: the written file must read completely with
+// the same records on the same layers. Texts and names that the file form
+// cannot hold (bytes that are no Shift-JIS, names longer than their fields)
+// are normalised by the first write; a second write must keep them.
+inline std::string CheckJwcRoundTrip(const std::uint8_t* data, std::size_t size) {
+  TJwcData a;
+  a.FileIn(ScratchFile("in.jwc", data, size));
+  if (std::string e = CheckOlderCounts(a); !e.empty()) return e;
+  const MoveRequest m = MoveFromInput(data, size);
+  MoveJwcLayers(a, m.src1, m.src2, m.dst1, m.dst2);
+  TJwcData b;
+  std::string fault;
+  if (!WriteAndRead(a, b, "out-1.jwc", fault)) return fault;
+  if (a.lineN != b.lineN || a.arcN != b.arcN || a.mojiN != b.mojiN || a.tenN != b.tenN) {
+    return "record counts changed by writing";
+  }
+  const auto sameLayers = [](const auto& x, const auto& y, std::int32_t n) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (x[i].lay != y[i].lay) return false;
+    }
+    return true;
+  };
+  if (!sameLayers(a.EntLine, b.EntLine, a.lineN) || !sameLayers(a.EntArc, b.EntArc, a.arcN) ||
+      !sameLayers(a.EntTen, b.EntTen, a.tenN) || !sameLayers(a.EntMoji, b.EntMoji, a.mojiN)) {
+    return "an element changed its layer by writing";
+  }
+  for (int v = 1; v <= a.VtenHeld(); ++v) {
+    if (a.EntVten[v].lay != b.EntVten[v].lay) return "a virtual point changed its layer by writing";
+  }
+
+  TJwcData c;
+  if (!WriteAndRead(b, c, "out-2.jwc", fault)) return fault.empty() ? "the written drawing cannot be written again" : fault;
+  for (std::int32_t i = 0; i < b.mojiN; ++i) {
+    if (b.EntMoji[i].s != c.EntMoji[i].s) return "text " + std::to_string(i) + " changed by writing it again";
+  }
+  for (std::size_t i = 0; i < b.EntLay.size(); ++i) {
+    if (b.EntLay[i].name != c.EntLay[i].name) return "layer name " + std::to_string(i) + " changed by writing it again";
+  }
+  for (std::size_t g = 0; g < b.EntLgrp.size(); ++g) {
+    if (b.EntLgrp[g].name != c.EntLgrp[g].name) return "group name " + std::to_string(g) + " changed by writing it again";
+  }
+  return {};
+}
+
+struct Target {
+  const char* name;
+  Check check;
+};
+
+inline constexpr Target kTargets[] = {
+    {"jww_read", CheckJwwRead}, {"jws_read", CheckJwsRead},           {"jwc_read", CheckJwcRead},
+    {"jwk_read", CheckJwkRead}, {"jww_roundtrip", CheckJwwRoundTrip}, {"jwc_roundtrip", CheckJwcRoundTrip},
+};
+
+}  // namespace renvola::fuzz

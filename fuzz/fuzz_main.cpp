@@ -1,0 +1,16 @@
+// One libFuzzer target: RENVOLA_FUZZ_CHECK names the check of fuzz_checks.h
+// that this executable runs on every input. A check that finds the input
+// handled unsoundly prints why and aborts, so that the fuzzer keeps the input.
+#include <cstdio>
+#include <cstdlib>
+
+#include "fuzz_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string fault = renvola::fuzz::RENVOLA_FUZZ_CHECK(data, size);
+  if (!fault.empty()) {
+    std::fprintf(stderr, "renvola fuzz check failed: %s\n", fault.c_str());
+    std::abort();
+  }
+  return 0;
+}
