@@ -1,0 +1,15 @@
+// renvola-bench: a large generated JWW drawing, and the timing of reading,
+// moving and writing one against a plain read of its bytes.
+#pragma once
+
+#include <string>
+
+namespace renvola::bench {
+
+// Writes a version 700 drawing of `entities` entities to `path`; 0 on success.
+int Generate(long entities, const std::string& path);
+
+// Times the file and prints the figures, the last line machine-readable; 0 on success.
+int Run(const std::string& path, int repeats);
+
+}  // namespace renvola::bench

@@ -1,0 +1,111 @@
+// Times reading, a group move, writing and the plain read of the file's bytes,
+// each several times, and reports medians, ratios to the plain read and the
+// peak resident memory against the file size.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/core/jww_move.h"
+#include "bench.h"
+#include "jww/jww_data.h"
+
+namespace renvola::bench {
+
+namespace {
+
+template <class F>
+double Median(int repeats, F&& f) {
+  std::vector<double> ms;
+  for (int i = 0; i < repeats; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    f(i);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
+// The physical floor: the file's bytes into memory in one read into a buffer
+// of the file's size, nothing else. Returns the bytes read.
+std::size_t PlainRead(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return 0;
+  struct stat st {};
+  fstat(fd, &st);
+  const auto size = static_cast<std::size_t>(st.st_size);
+  std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = read(fd, buffer.get() + done, size - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  return done;
+}
+
+double PeakRssMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace
+
+int Run(const std::string& path, int repeats) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || !TJwwData::FileCheck(path)) {
+    std::fprintf(stderr, "renvola-bench: %s is no JWW drawing that can be read\n", path.c_str());
+    return 2;
+  }
+  const double fileMb = static_cast<double>(size) / (1024.0 * 1024.0);
+  const std::string out = (std::filesystem::temp_directory_path() / "renvola-bench-out.jww").string();
+
+  const double floorMs = Median(repeats, [&](int) { PlainRead(path); });
+
+  TJwwData doc;
+  bool complete = true;
+  const double readMs = Median(repeats, [&](int) { complete = doc.FileIn(path) && complete; });
+  const double moveMs = Median(repeats, [&](int i) {
+    if (i % 2 == 0) {
+      MoveJwwLayers(doc, 2, -1, 5, -1);
+    } else {
+      MoveJwwLayers(doc, 5, -1, 2, -1);
+    }
+  });
+  bool written = true;
+  const double writeMs = Median(repeats, [&](int) {
+    doc.SetFileOutOption(doc.MojiEncode ? 32 : 0);
+    written = doc.FileOut(out, doc.Enthd.jwVer) && written;
+  });
+  std::filesystem::remove(out, ec);
+  const double rssMb = PeakRssMb();
+  if (!complete || !written) {
+    std::fprintf(stderr, "renvola-bench: %s could not be %s\n", path.c_str(), complete ? "written" : "read completely");
+    return 1;
+  }
+
+  const double readRatio = readMs / floorMs, writeRatio = writeMs / floorMs;
+  std::printf("file        %s: %.2f MB, %d entities, %d block definitions, version %d\n", path.c_str(), fileMb,
+              doc.Enthd.n1, doc.EntBlockDefN, doc.Enthd.jwVer);
+  std::printf("medians of %d runs\n", repeats);
+  std::printf("plain read  %10.2f ms\n", floorMs);
+  std::printf("read        %10.2f ms  %6.1f x plain read\n", readMs, readRatio);
+  std::printf("group move  %10.2f ms\n", moveMs);
+  std::printf("write       %10.2f ms  %6.1f x plain read\n", writeMs, writeRatio);
+  std::printf("peak RSS    %10.1f MB  (%.1f x file size; target below %.1f MB)\n", rssMb, rssMb / fileMb,
+              4 * fileMb + 50);
+  std::printf("read_ratio=%.2f write_ratio=%.2f rss_mb=%.1f file_mb=%.2f\n", readRatio, writeRatio, rssMb, fileMb);
+  return 0;
+}
+
+}  // namespace renvola::bench
