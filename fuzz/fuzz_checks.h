@@ -34,14 +34,20 @@ namespace renvola::fuzz {
 using Check = std::string (*)(const std::uint8_t* data, std::size_t size);
 
 // The older-generation documents read and write named files only: the input
-// goes through a file of this process in the temporary folder.
+// goes through files of this process in the temporary folder, removed at exit.
+struct ScratchFolder {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("renvola-fuzz-" + std::to_string(getpid()));
+  ScratchFolder() { std::filesystem::create_directories(dir); }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+};
+
 inline std::string ScratchPath(const std::string& name) {
-  static const std::filesystem::path dir = [] {
-    const auto d = std::filesystem::temp_directory_path() / ("renvola-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return (dir / name).string();
+  static const ScratchFolder folder;
+  return (folder.dir / name).string();
 }
 
 inline std::string ScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
