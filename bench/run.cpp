@@ -75,6 +75,7 @@ int Run(const std::string& path, int repeats) {
   TJwwData doc;
   bool complete = true;
   const double readMs = Median(repeats, [&](int) { complete = doc.FileIn(path) && complete; });
+  const double readRssMb = PeakRssMb();
   const double moveMs = Median(repeats, [&](int i) {
     if (i % 2 == 0) {
       MoveJwwLayers(doc, 2, -1, 5, -1);
@@ -102,8 +103,8 @@ int Run(const std::string& path, int repeats) {
   std::printf("read        %10.2f ms  %6.1f x plain read\n", readMs, readRatio);
   std::printf("group move  %10.2f ms\n", moveMs);
   std::printf("write       %10.2f ms  %6.1f x plain read\n", writeMs, writeRatio);
-  std::printf("peak RSS    %10.1f MB  (%.1f x file size; target below %.1f MB)\n", rssMb, rssMb / fileMb,
-              4 * fileMb + 50);
+  std::printf("peak RSS    %10.1f MB  (%.1f x file size; target below %.1f MB); %.1f MB after reading\n", rssMb,
+              rssMb / fileMb, 4 * fileMb + 50, readRssMb);
   std::printf("read_ratio=%.2f write_ratio=%.2f rss_mb=%.1f file_mb=%.2f\n", readRatio, writeRatio, rssMb, fileMb);
   return 0;
 }
