@@ -244,13 +244,13 @@ TEntJwwAttr ValidAttr(const TEntJwwAttr& att, int ver, int kind) {
 
 TEntJwwAttr WriteAttr(ByteWriter& out, int ver, const TEntJwwAttr& att, int kind) {
   const TEntJwwAttr a = ValidAttr(att, ver, kind);
-  out.put(a.lGroup);
-  out.put(a.nPenStyle);
-  out.put(a.nPenColor);
-  if (ver >= 351) out.put(a.nPenWidth);
-  out.put(a.nLayer);
-  out.put(a.nGLayer);
-  out.put(a.sFlg);
+  PutValue(out, a.lGroup);
+  PutValue(out, a.nPenStyle);
+  PutValue(out, a.nPenColor);
+  if (ver >= 351) PutValue(out, a.nPenWidth);
+  PutValue(out, a.nLayer);
+  PutValue(out, a.nGLayer);
+  PutValue(out, a.sFlg);
   return a;
 }
 

@@ -96,6 +96,20 @@ inline constexpr std::uint16_t kDefaultPenColor = 1;
 // versions below 420, then line type, pen, layer, group and width validated.
 TEntJwwAttr ValidAttr(const TEntJwwAttr& att, int ver, int kind);
 
+// Appends a value taken by copy: the fields of packed records must not be
+// bound to references, which could be misaligned.
+template <class T>
+void PutValue(ByteWriter& out, T value) {
+  out.put(value);
+}
+
+// Appends the bytes from..to of a packed record as they are.
+template <class T>
+void PutBytes(ByteWriter& out, const T& rec, std::size_t from, std::size_t to) {
+  static_assert(std::is_trivially_copyable_v<T> && alignof(T) == 1, "packed record expected");
+  out.putRaw(reinterpret_cast<const std::uint8_t*>(&rec) + from, to - from);
+}
+
 // Writes ValidAttr (13 bytes below version 351, else 15) and returns what it wrote.
 TEntJwwAttr WriteAttr(ByteWriter& out, int ver, const TEntJwwAttr& att, int kind);
 

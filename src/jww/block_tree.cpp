@@ -71,7 +71,7 @@ void TJwwEntities::MakeBlockTree() {
   // The first definition of each block number, found once for all placements.
   std::unordered_map<std::uint32_t, std::int32_t> firstDef;
   const std::size_t defs = EntBlockDefN <= 0 ? 0 : std::min<std::size_t>(EntBlockDefN, EntBlockDef.size());
-  for (std::size_t i = 0; i < defs; ++i) firstDef.emplace(EntBlockDef[i].nNumber, static_cast<std::int32_t>(i));
+  for (std::size_t i = 0; i < defs; ++i) firstDef.emplace(std::uint32_t{EntBlockDef[i].nNumber}, static_cast<std::int32_t>(i));
 
   // Looks up the entry's definition and marks it placed.
   const auto bind = [this, &firstDef](TEntJwwBlockTree& e) {

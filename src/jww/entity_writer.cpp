@@ -81,9 +81,9 @@ class EntityListWriter {
       const TEntJwwBlockDef& def = doc_.EntBlockDef[i];
       WriteClassTag(out_, classes_, kJwwBlockDef, ver_);
       WriteAttr(out_, ver_, def.att, kJwwBlockDef);
-      out_.put(static_cast<std::uint32_t>(i));
-      out_.put(def.bRefferd);
-      out_.put(def.dtime);
+      PutValue(out_, static_cast<std::uint32_t>(i));
+      PutBytes(out_, static_cast<const TEntJwwBlockDefFixed&>(def), offsetof(TEntJwwBlockDefFixed, bRefferd),
+               sizeof(TEntJwwBlockDefFixed));
       str(CleanOutStr(def.strName));
       const ConstEntityArrays a = DefArrays(def);
       WriteCount(out_, countEntities(a));
@@ -101,48 +101,29 @@ class EntityListWriter {
 
   void line(const TEntJwwLine& r, int kind) {
     WriteAttr(out_, ver_, r.att, kind);
-    out_.put(r.start_x);
-    out_.put(r.start_y);
-    out_.put(r.end_x);
-    out_.put(r.end_y);
+    PutBytes(out_, r, sizeof(TEntJwwAttr), sizeof r);
   }
 
   void enko(const TEntJwwEnko& r) {
     WriteAttr(out_, ver_, r.att, kJwwEnko);
-    out_.put(r.start_x);
-    out_.put(r.start_y);
-    out_.put(r.dHankei);
-    out_.put(r.radKaishiKaku);
-    out_.put(r.radEnkoKaku);
-    out_.put(r.radKatamukiKaku);
-    out_.put(r.dHenpeiRitsu);
-    out_.put(r.bZenEnFlg);
+    PutBytes(out_, r, sizeof(TEntJwwAttr), sizeof r);
   }
 
   void ten(const TEntJwwTen& r, std::uint32_t bKariten) {
     const TEntJwwAttr a = WriteAttr(out_, ver_, r.att, kJwwTen);
-    out_.put(r.start_x);
-    out_.put(r.start_y);
-    out_.put(bKariten);
-    if (a.nPenStyle == kTenWithCode) {
-      out_.put(r.nCode);
-      out_.put(r.radKaitenKaku);
-      out_.put(r.dBairitsu);
-    }
+    PutBytes(out_, r, sizeof(TEntJwwAttr), offsetof(TEntJwwTen, bKariten));
+    PutValue(out_, bKariten);
+    if (a.nPenStyle == kTenWithCode) PutBytes(out_, r, offsetof(TEntJwwTen, nCode), sizeof r);
   }
 
   // A text entity (image-text edits apply) or a dimension's text (no edits).
   void moji(const TEntJwwMoji& r, bool textEntity) {
-    WriteAttr(out_, ver_, r.att, kJwwMoji);
-    out_.put(r.start_x);
-    out_.put(r.start_y);
-    out_.put(r.end_x);
-    out_.put(r.end_y);
-    out_.put(r.nMojiShu);
-    out_.put(ClampTextSize(r.dSizeX));
-    out_.put(ClampTextSize(r.dSizeY));
-    out_.put(r.dKankaku);
-    out_.put(r.degKakudo);
+    const TEntJwwMojiFixed& f = r;
+    WriteAttr(out_, ver_, f.att, kJwwMoji);
+    PutBytes(out_, f, sizeof(TEntJwwAttr), offsetof(TEntJwwMojiFixed, dSizeX));
+    PutValue(out_, ClampTextSize(f.dSizeX));
+    PutValue(out_, ClampTextSize(f.dSizeY));
+    PutBytes(out_, f, offsetof(TEntJwwMojiFixed, dKankaku), sizeof f);
     str(CleanOutStr(r.strFontName));
     str(CleanOutStr(textEntity ? EditImageText(r.str, doc_.FileOutOpt) : r.str));
   }
@@ -152,7 +133,7 @@ class EntityListWriter {
     line(r.Sen, kJwwLine);
     moji(r.Moji, false);
     if (ver_ >= 420) {
-      out_.put(r.bSxfMode);
+      PutValue(out_, r.bSxfMode);
       line(r.Ho1, kJwwLine);
       line(r.Ho2, kJwwLine);
       for (const TEntJwwTen* t : {&r.Te1, &r.Te2, &r.Kt1, &r.Kt2}) ten(*t, t->bKariten);
@@ -183,20 +164,14 @@ class EntityListWriter {
 
   void solid(const TEntJwwSolid& r) {
     const TEntJwwAttr a = WriteAttr(out_, ver_, r.att, kJwwSolid);
-    for (double v : {r.start_x, r.start_y, r.end_x, r.end_y, r.DPoint2_x, r.DPoint2_y, r.DPoint3_x, r.DPoint3_y}) {
-      out_.put(v);
-    }
-    if (a.nPenColor == kSolidOwnColor) out_.put(r.Color);
+    PutBytes(out_, r, sizeof(TEntJwwAttr), offsetof(TEntJwwSolid, Color));
+    if (a.nPenColor == kSolidOwnColor) PutValue(out_, r.Color);
   }
 
   void block(const TEntJwwBlock& r) {
     WriteAttr(out_, ver_, r.att, kJwwBlock);
-    out_.put(r.DPKijunTen_x);
-    out_.put(r.DPKijunTen_y);
-    out_.put(r.dBairitsuX);
-    out_.put(r.dBairitsuY);
-    out_.put(r.radKaitenKaku);
-    out_.put(doc_.ChangeBlockNo(r.nNumber));
+    PutBytes(out_, r, sizeof(TEntJwwAttr), offsetof(TEntJwwBlock, nNumber));
+    PutValue(out_, doc_.ChangeBlockNo(r.nNumber));
   }
 
   ByteWriter& out_;

@@ -10,6 +10,8 @@
 namespace renvola {
 namespace {
 
+// Fields of packed records are compared through a copy (+field), never by reference.
+
 using testing_support::ByteBuilder;
 
 Bytes Written(const std::u16string& s, bool utf16) {
@@ -147,16 +149,16 @@ TEST(ArchiveFixedParts, VersionsUpTo350LackThePenWidth) {
   ByteReader in(b.bytes());
   ASSERT_TRUE(ReadFixedPart(in, r, 350));
   EXPECT_TRUE(in.atEnd());
-  EXPECT_EQ(r.att.lGroup, 0x11223344u);
-  EXPECT_EQ(r.att.nPenStyle, 5);
-  EXPECT_EQ(r.att.nPenColor, 7);
-  EXPECT_EQ(r.att.nPenWidth, 0);
-  EXPECT_EQ(r.att.nLayer, 3);
-  EXPECT_EQ(r.att.nGLayer, 4);
-  EXPECT_EQ(r.att.sFlg, 0x99);
-  EXPECT_EQ(r.nNumber, 21u);
-  EXPECT_EQ(r.bRefferd, 22u);
-  EXPECT_EQ(r.dtime, 23u);
+  EXPECT_EQ(+r.att.lGroup, 0x11223344u);
+  EXPECT_EQ(+r.att.nPenStyle, 5);
+  EXPECT_EQ(+r.att.nPenColor, 7);
+  EXPECT_EQ(+r.att.nPenWidth, 0);
+  EXPECT_EQ(+r.att.nLayer, 3);
+  EXPECT_EQ(+r.att.nGLayer, 4);
+  EXPECT_EQ(+r.att.sFlg, 0x99);
+  EXPECT_EQ(+r.nNumber, 21u);
+  EXPECT_EQ(+r.bRefferd, 22u);
+  EXPECT_EQ(+r.dtime, 23u);
 
   ByteReader in351(b.bytes());
   EXPECT_FALSE(ReadFixedPart(in351, r, 351));  // 27 bytes needed from version 351 on
@@ -186,9 +188,9 @@ TEST_P(WriteAttrTest, ConvertsAndValidates) {
   TEntJwwAttr a{7, c.style, c.color, 12, 3, 4, 0x55};
   ByteWriter w;
   const TEntJwwAttr out = WriteAttr(w, c.ver, a, c.kind);
-  EXPECT_EQ(out.nPenStyle, c.wantStyle);
-  EXPECT_EQ(out.nPenColor, c.wantColor);
-  EXPECT_EQ(a.nPenStyle, c.style);  // the attribute in memory is left alone
+  EXPECT_EQ(+out.nPenStyle, c.wantStyle);
+  EXPECT_EQ(+out.nPenColor, c.wantColor);
+  EXPECT_EQ(+a.nPenStyle, c.style);  // the attribute in memory is left alone
   ASSERT_EQ(w.size(), c.ver >= 351 ? 15u : 13u);
   EXPECT_EQ(w.bytes()[4], c.wantStyle);
   EXPECT_EQ(w.bytes()[5] | (w.bytes()[6] << 8), c.wantColor);
@@ -223,13 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ArchiveAttributes, LayerGroupAndWidthLimits) {
   ByteWriter w;
   const TEntJwwAttr a = WriteAttr(w, 600, TEntJwwAttr{1, 1, 1, 30001, 16, 16, 0}, kJwwLine);
-  EXPECT_EQ(a.nLayer, 0);
-  EXPECT_EQ(a.nGLayer, 0);
-  EXPECT_EQ(a.nPenWidth, 0);
+  EXPECT_EQ(+a.nLayer, 0);
+  EXPECT_EQ(+a.nGLayer, 0);
+  EXPECT_EQ(+a.nPenWidth, 0);
   const TEntJwwAttr b = WriteAttr(w, 600, TEntJwwAttr{1, 1, 1, 30000, 15, 15, 0}, kJwwLine);
-  EXPECT_EQ(b.nLayer, 15);
-  EXPECT_EQ(b.nGLayer, 15);
-  EXPECT_EQ(b.nPenWidth, 30000);
+  EXPECT_EQ(+b.nLayer, 15);
+  EXPECT_EQ(+b.nGLayer, 15);
+  EXPECT_EQ(+b.nPenWidth, 30000);
 }
 
 }  // namespace

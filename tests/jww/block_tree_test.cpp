@@ -10,6 +10,8 @@
 namespace renvola {
 namespace {
 
+// Fields of packed records are compared through a copy (+field), never by reference.
+
 TEntJwwBlock Insert(std::uint32_t number, double x, double y, double sx = 1, double sy = 1, double rot = 0) {
   TEntJwwBlock b;
   b.att.nPenStyle = 1;
@@ -60,7 +62,7 @@ TEST(MakeBlockTree, RotatedAndScaledInsert) {
   EXPECT_EQ(e.parent, -1);
   EXPECT_EQ(e.defno, -1);  // no definition has number 1
   EXPECT_EQ(e.name, u"");
-  EXPECT_EQ(e.att.nGLayer, 3);
+  EXPECT_EQ(+e.att.nGLayer, 3);
 }
 
 TEST(MakeBlockTree, NestedInsertTakesTheEnclosingTransformAndAttribute) {
@@ -80,7 +82,7 @@ TEST(MakeBlockTree, NestedInsertTakesTheEnclosingTransformAndAttribute) {
   EXPECT_DOUBLE_EQ(child.y, 100);
   EXPECT_DOUBLE_EQ(child.r1, 2);
   EXPECT_DOUBLE_EQ(child.r4, 2);
-  EXPECT_EQ(child.att.nGLayer, d.EntBlockDef[0].att.nGLayer);  // the attribute of A, not of the nested insert
+  EXPECT_EQ(+child.att.nGLayer, +d.EntBlockDef[0].att.nGLayer);  // the attribute of A, not of the nested insert
   EXPECT_TRUE(d.EntBlockDef[0].ref_flag && d.EntBlockDef[1].ref_flag);
   EXPECT_EQ(d.EntBlockNum, 2);
 }

@@ -69,7 +69,7 @@ TEST_P(CutFileTest, KeepsWhatWasCompleteAtEveryCut) {
     ASSERT_EQ(static_cast<std::size_t>(d.EntBlockDefN), defs);
     ASSERT_EQ(d.Enthd.n2, d.EntBlockDefN);
     for (std::size_t i = 0; i < defs; ++i) {
-      EXPECT_EQ(d.EntBlockDef[i].nNumber, full.EntBlockDef[i].nNumber);
+      EXPECT_EQ(+d.EntBlockDef[i].nNumber, +full.EntBlockDef[i].nNumber);
       ExpectPrefixOf(DefArrays(std::as_const(d.EntBlockDef[i])), DefArrays(std::as_const(full.EntBlockDef[i])),
                      CompleteBefore(f.defEntityEnds[i], cut));
     }

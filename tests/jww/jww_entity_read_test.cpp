@@ -10,6 +10,8 @@
 namespace renvola {
 namespace {
 
+// Fields of packed records are compared through a copy (+field), never by reference.
+
 using namespace jww_test;
 
 struct KindCase {
@@ -48,13 +50,13 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
   ExpectLine(d.EntLine[0], s.line, v, "line");
   const TEntJwwEnko& arc = d.EntEnko[0];
   ExpectAttr(arc.att, s.arcAtt, v, "arc");
-  EXPECT_EQ(arc.start_x, 5);
-  EXPECT_EQ(arc.dHankei, 2);
-  EXPECT_EQ(arc.radKaishiKaku, 0.1);
-  EXPECT_EQ(arc.radEnkoKaku, 1.5);
-  EXPECT_EQ(arc.radKatamukiKaku, 0.2);
-  EXPECT_EQ(arc.dHenpeiRitsu, 0.5);
-  EXPECT_EQ(arc.bZenEnFlg, 0u);
+  EXPECT_EQ(+arc.start_x, 5);
+  EXPECT_EQ(+arc.dHankei, 2);
+  EXPECT_EQ(+arc.radKaishiKaku, 0.1);
+  EXPECT_EQ(+arc.radEnkoKaku, 1.5);
+  EXPECT_EQ(+arc.radKatamukiKaku, 0.2);
+  EXPECT_EQ(+arc.dHenpeiRitsu, 0.5);
+  EXPECT_EQ(+arc.bZenEnFlg, 0u);
   ExpectPoint(d.EntTen[0], s.plainPoint, v, 1.0, "plain point");
   ExpectPoint(d.EntTen[1], s.codedPoint, v, 1.0, "coded point");
   ExpectText(d.EntMoji[0], s.text, v, "text");
@@ -81,34 +83,34 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
     }
     for (const TEntJwwTen* p : {&sxf.Te1, &sxf.Te2, &sxf.Kt1, &sxf.Kt2}) {
       ExpectAttr(p->att, s.sxfAtt, v, "old point");
-      EXPECT_EQ(p->start_x, 0);
-      EXPECT_EQ(p->bKariten, 0u);
-      EXPECT_EQ(p->nCode, 0u);
-      EXPECT_EQ(p->dBairitsu, 0);
+      EXPECT_EQ(+p->start_x, 0);
+      EXPECT_EQ(+p->bKariten, 0u);
+      EXPECT_EQ(+p->nCode, 0u);
+      EXPECT_EQ(+p->dBairitsu, 0);
     }
   }
 
   ExpectAttr(d.EntSolid[0].att, s.solidAtt, v, "solid");
-  EXPECT_EQ(d.EntSolid[0].DPoint3_y, 10);
-  EXPECT_EQ(d.EntSolid[0].Color, 0u);
+  EXPECT_EQ(+d.EntSolid[0].DPoint3_y, 10);
+  EXPECT_EQ(+d.EntSolid[0].Color, 0u);
   ExpectAttr(d.EntSolid[1].att, s.ownColourSolidAtt, v, "own colour solid");
-  EXPECT_EQ(d.EntSolid[1].Color, 0x123456u);
+  EXPECT_EQ(+d.EntSolid[1].Color, 0x123456u);
   const TEntJwwBlock& ins = d.EntBlock[0];
   ExpectAttr(ins.att, s.insertAtt, v, "insert");
-  EXPECT_EQ(ins.DPKijunTen_x, 100);
-  EXPECT_EQ(ins.dBairitsuX, 2);
-  EXPECT_EQ(ins.dBairitsuY, 3);
-  EXPECT_EQ(ins.radKaitenKaku, 0.25);
-  EXPECT_EQ(ins.nNumber, 10u);
+  EXPECT_EQ(+ins.DPKijunTen_x, 100);
+  EXPECT_EQ(+ins.dBairitsuX, 2);
+  EXPECT_EQ(+ins.dBairitsuY, 3);
+  EXPECT_EQ(+ins.radKaitenKaku, 0.25);
+  EXPECT_EQ(+ins.nNumber, 10u);
 
   // Definitions.
   ASSERT_EQ(d.EntBlockDefN, 3);
   ASSERT_EQ(d.Enthd.n2, 3);
   const TEntJwwBlockDef& a = d.EntBlockDef[0];
   ExpectAttr(a.att, s.defAtt, v, "def A");
-  EXPECT_EQ(a.nNumber, 10u);
-  EXPECT_EQ(a.bRefferd, 1u);
-  EXPECT_EQ(a.dtime, 1u);  // extended time stamp: its position instead
+  EXPECT_EQ(+a.nNumber, 10u);
+  EXPECT_EQ(+a.bRefferd, 1u);
+  EXPECT_EQ(+a.dtime, 1u);  // extended time stamp: its position instead
   EXPECT_EQ(a.strName, u"部品A");
   EXPECT_EQ(a.N, 4);
   EXPECT_EQ(a.mLineN, 1);
@@ -118,13 +120,13 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
   ExpectLine(a.mLine[0], s.defLine, v, "def line");
   ExpectPoint(a.mTen[0], s.defPoint, v, 0.0, "def point");  // inside a definition a plain point has scale 0
   ExpectText(a.mMoji[0], s.defText, v, "def text");
-  EXPECT_EQ(a.mBlock[0].nNumber, 20u);
+  EXPECT_EQ(+a.mBlock[0].nNumber, 20u);
   EXPECT_EQ(a.mNo[3].EntType, kJwwBlock);
   const TEntJwwBlockDef& b = d.EntBlockDef[1];
-  EXPECT_EQ(b.dtime, 12345u);
+  EXPECT_EQ(+b.dtime, 12345u);
   EXPECT_EQ(b.N, 3);
   EXPECT_EQ(b.mEnkoN, 1);
-  EXPECT_EQ(b.mSolid[0].Color, 0xFF00FFu);
+  EXPECT_EQ(+b.mSolid[0].Color, 0xFF00FFu);
   EXPECT_EQ(b.mSunpoN, 1);
   EXPECT_EQ(d.EntBlockDef[2].strName, u"C");
 
@@ -162,7 +164,7 @@ TEST(EntityRead, TagThatSelectsNoKindIsSkippedAndNotCounted) {
   TJwwData d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
   EXPECT_EQ(d.EntLineN, 2);
-  EXPECT_EQ(d.EntLine[1].start_x, 3);
+  EXPECT_EQ(+d.EntLine[1].start_x, 3);
 }
 
 TEST(EntityRead, UnknownClassEndsReadingKeepingWhatCameBefore) {
@@ -190,7 +192,7 @@ TEST(EntityRead, ClassReferenceWithTheLongForm) {
   TJwwData d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
   ASSERT_EQ(d.EntLineN, 2);
-  EXPECT_EQ(d.EntLine[1].end_y, 8);
+  EXPECT_EQ(+d.EntLine[1].end_y, 8);
 }
 
 TEST(EntityRead, TextSizesThatAreNotNumbersAreRepaired) {
@@ -209,9 +211,9 @@ TEST(EntityRead, TextSizesThatAreNotNumbersAreRepaired) {
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
   for (const TEntJwwMojiFixed* m : {static_cast<const TEntJwwMojiFixed*>(&d.EntMoji[0]),
                                     static_cast<const TEntJwwMojiFixed*>(&d.EntSunpo[0].Moji)}) {
-    EXPECT_EQ(m->dSizeX, 3.0);
-    EXPECT_EQ(m->dSizeY, 3.0);
-    EXPECT_EQ(m->dKankaku, 0.0);
+    EXPECT_EQ(+m->dSizeX, 3.0);
+    EXPECT_EQ(+m->dSizeY, 3.0);
+    EXPECT_EQ(+m->dKankaku, 0.0);
   }
 }
 

@@ -1,6 +1,9 @@
 // A drawing with every entity kind, built from the byte layouts by the
 // test-side builder, and the checks of what the reader should make of it.
 // Used by the reader, writer, move and damaged-file tests.
+//
+// Fields of packed records are compared through a copy (+field): a reference
+// to them, as the comparison macros take, could be misaligned.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,47 +29,47 @@ inline JwwAttr Att(std::uint8_t style, std::uint16_t color, std::uint16_t layer,
 }
 
 inline void ExpectAttr(const TEntJwwAttr& a, const JwwAttr& s, int ver, const std::string& where) {
-  EXPECT_EQ(a.lGroup, s.lGroup) << where;
-  EXPECT_EQ(a.nPenStyle, s.nPenStyle) << where;
-  EXPECT_EQ(a.nPenColor, s.nPenColor) << where;
-  EXPECT_EQ(a.nPenWidth, ver >= 351 ? s.nPenWidth : 0) << where;  // no width before version 351
-  EXPECT_EQ(a.nLayer, s.nLayer) << where;
-  EXPECT_EQ(a.nGLayer, s.nGLayer) << where;
-  EXPECT_EQ(a.sFlg, s.sFlg) << where;
+  EXPECT_EQ(+a.lGroup, s.lGroup) << where;
+  EXPECT_EQ(+a.nPenStyle, s.nPenStyle) << where;
+  EXPECT_EQ(+a.nPenColor, s.nPenColor) << where;
+  EXPECT_EQ(+a.nPenWidth, ver >= 351 ? s.nPenWidth : 0) << where;  // no width before version 351
+  EXPECT_EQ(+a.nLayer, s.nLayer) << where;
+  EXPECT_EQ(+a.nGLayer, s.nGLayer) << where;
+  EXPECT_EQ(+a.sFlg, s.sFlg) << where;
 }
 
 inline void ExpectLine(const TEntJwwLine& l, const JwwLineSpec& s, int ver, const std::string& where) {
   ExpectAttr(l.att, s.att, ver, where);
-  EXPECT_EQ(l.start_x, s.x1) << where;
-  EXPECT_EQ(l.start_y, s.y1) << where;
-  EXPECT_EQ(l.end_x, s.x2) << where;
-  EXPECT_EQ(l.end_y, s.y2) << where;
+  EXPECT_EQ(+l.start_x, s.x1) << where;
+  EXPECT_EQ(+l.start_y, s.y1) << where;
+  EXPECT_EQ(+l.end_x, s.x2) << where;
+  EXPECT_EQ(+l.end_y, s.y2) << where;
 }
 
 // plainScale: the dBairitsu a point without code reads with.
 inline void ExpectPoint(const TEntJwwTen& p, const JwwPointSpec& s, int ver, double plainScale,
                         const std::string& where) {
   ExpectAttr(p.att, s.att, ver, where);
-  EXPECT_EQ(p.start_x, s.x) << where;
-  EXPECT_EQ(p.start_y, s.y) << where;
-  EXPECT_EQ(p.bKariten, s.bKariten) << where;
+  EXPECT_EQ(+p.start_x, s.x) << where;
+  EXPECT_EQ(+p.start_y, s.y) << where;
+  EXPECT_EQ(+p.bKariten, s.bKariten) << where;
   const bool coded = s.att.nPenStyle == 100;
-  EXPECT_EQ(p.nCode, coded ? s.nCode : 0u) << where;
-  EXPECT_EQ(p.radKaitenKaku, coded ? s.rot : 0.0) << where;
-  EXPECT_EQ(p.dBairitsu, coded ? s.scale : plainScale) << where;
+  EXPECT_EQ(+p.nCode, coded ? s.nCode : 0u) << where;
+  EXPECT_EQ(+p.radKaitenKaku, coded ? s.rot : 0.0) << where;
+  EXPECT_EQ(+p.dBairitsu, coded ? s.scale : plainScale) << where;
 }
 
 inline void ExpectText(const TEntJwwMoji& m, const JwwTextSpec& s, int ver, const std::string& where) {
   ExpectAttr(m.att, s.att, ver, where);
-  EXPECT_EQ(m.start_x, s.x1) << where;
-  EXPECT_EQ(m.start_y, s.y1) << where;
-  EXPECT_EQ(m.end_x, s.x2) << where;
-  EXPECT_EQ(m.end_y, s.y2) << where;
-  EXPECT_EQ(m.nMojiShu, s.nMojiShu) << where;
-  EXPECT_EQ(m.dSizeX, s.sizeX) << where;
-  EXPECT_EQ(m.dSizeY, s.sizeY) << where;
-  EXPECT_EQ(m.dKankaku, s.spacing) << where;
-  EXPECT_EQ(m.degKakudo, s.angle) << where;
+  EXPECT_EQ(+m.start_x, s.x1) << where;
+  EXPECT_EQ(+m.start_y, s.y1) << where;
+  EXPECT_EQ(+m.end_x, s.x2) << where;
+  EXPECT_EQ(+m.end_y, s.y2) << where;
+  EXPECT_EQ(+m.nMojiShu, s.nMojiShu) << where;
+  EXPECT_EQ(+m.dSizeX, s.sizeX) << where;
+  EXPECT_EQ(+m.dSizeY, s.sizeY) << where;
+  EXPECT_EQ(+m.dKankaku, s.spacing) << where;
+  EXPECT_EQ(+m.degKakudo, s.angle) << where;
   EXPECT_EQ(m.strFontName, s.font) << where;
   EXPECT_EQ(m.str, s.text) << where;
 }

@@ -11,6 +11,8 @@
 namespace renvola {
 namespace {
 
+// Fields of packed records are compared through a copy (+field), never by reference.
+
 using namespace jww_test;
 
 struct Move {
@@ -99,25 +101,25 @@ TEST(JwwMove, DimensionSubRecordsMoveFromVersion420On) {
     ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
     MoveJwwLayers(d, 7, 9, 3, 0);
     const TEntJwwSunpo& s = d.EntSunpo[1];  // the SXF dimension, on layer (7, 9)
-    EXPECT_EQ(s.att.nGLayer, 3);
-    EXPECT_EQ(s.Sen.att.nLayer, 0);
-    EXPECT_EQ(s.Moji.att.nGLayer, 3);
+    EXPECT_EQ(+s.att.nGLayer, 3);
+    EXPECT_EQ(+s.Sen.att.nLayer, 0);
+    EXPECT_EQ(+s.Moji.att.nGLayer, 3);
     if (v >= 420) {
-      EXPECT_EQ(s.Ho1.att.nGLayer, 3);
-      EXPECT_EQ(s.Ho2.att.nGLayer, 7);  // on layer 10: stays
-      EXPECT_EQ(s.Kt1.att.nLayer, 11);
-      EXPECT_EQ(s.Kt2.att.nGLayer, 8);
+      EXPECT_EQ(+s.Ho1.att.nGLayer, 3);
+      EXPECT_EQ(+s.Ho2.att.nGLayer, 7);  // on layer 10: stays
+      EXPECT_EQ(+s.Kt1.att.nLayer, 11);
+      EXPECT_EQ(+s.Kt2.att.nGLayer, 8);
     } else {
       // Below 420 the six copies of the dimension's attribute keep it as read.
       for (const TEntJwwAttr* a : {&s.Ho1.att, &s.Ho2.att, &s.Te1.att, &s.Te2.att, &s.Kt1.att, &s.Kt2.att}) {
-        EXPECT_EQ(a->nGLayer, 7);
-        EXPECT_EQ(a->nLayer, 9);
+        EXPECT_EQ(+a->nGLayer, 7);
+        EXPECT_EQ(+a->nLayer, 9);
       }
     }
     // A dimension whose text lies on another group: only the parts on the source move.
     MoveJwwLayers(d, 7, -1, 1, -1);
-    EXPECT_EQ(d.EntSunpo[0].att.nGLayer, 1);
-    EXPECT_EQ(d.EntSunpo[0].Moji.att.nGLayer, 8);
+    EXPECT_EQ(+d.EntSunpo[0].att.nGLayer, 1);
+    EXPECT_EQ(+d.EntSunpo[0].Moji.att.nGLayer, 8);
   }
 }
 
@@ -127,16 +129,16 @@ TEST(JwwMove, DefinitionContentsAndInsertsMoveByTheirOwnAttributes) {
   ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
   // Group 4 holds definitions A and B and their contents; the insert of A lies on group 3.
   MoveJwwLayers(d, 4, -1, 6, -1);
-  EXPECT_EQ(d.EntBlockDef[0].att.nGLayer, 6);
-  EXPECT_EQ(d.EntBlockDef[0].mLine[0].att.nGLayer, 6);
-  EXPECT_EQ(d.EntBlockDef[0].mBlock[0].att.nGLayer, 6);
-  EXPECT_EQ(d.EntBlock[0].att.nGLayer, 3);
-  EXPECT_EQ(d.EntBlockTree[0].att.nGLayer, 3);
-  EXPECT_EQ(d.EntBlockTree[2].att.nGLayer, 6);  // the nested placement carries A's attribute
+  EXPECT_EQ(+d.EntBlockDef[0].att.nGLayer, 6);
+  EXPECT_EQ(+d.EntBlockDef[0].mLine[0].att.nGLayer, 6);
+  EXPECT_EQ(+d.EntBlockDef[0].mBlock[0].att.nGLayer, 6);
+  EXPECT_EQ(+d.EntBlock[0].att.nGLayer, 3);
+  EXPECT_EQ(+d.EntBlockTree[0].att.nGLayer, 3);
+  EXPECT_EQ(+d.EntBlockTree[2].att.nGLayer, 6);  // the nested placement carries A's attribute
   MoveJwwLayers(d, 3, -1, 9, -1);
-  EXPECT_EQ(d.EntBlock[0].att.nGLayer, 9);
-  EXPECT_EQ(d.EntBlockTree[0].att.nGLayer, 9);
-  EXPECT_EQ(d.EntBlockDef[0].att.nGLayer, 6);
+  EXPECT_EQ(+d.EntBlock[0].att.nGLayer, 9);
+  EXPECT_EQ(+d.EntBlockTree[0].att.nGLayer, 9);
+  EXPECT_EQ(+d.EntBlockDef[0].att.nGLayer, 6);
 }
 
 TEST(JwwMove, NamesMoveAndOverwrite) {
@@ -161,7 +163,7 @@ TEST(JwwMove, DocumentWithoutTablesMovesItsElementsOnly) {
   d.EntLine.push_back(l);
   d.EntLineN = 1;
   MoveJwwLayers(d, 2, -1, 5, -1);
-  EXPECT_EQ(d.EntLine[0].att.nGLayer, 5);
+  EXPECT_EQ(+d.EntLine[0].att.nGLayer, 5);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 namespace renvola {
 namespace {
 
+// Fields of packed records are compared through a copy (+field), never by reference.
+
 using namespace jww_test;
 using testing_support::JwwTempFolder;
 
@@ -35,9 +37,9 @@ Bytes Write(TJwwData& d, int ver) {
 // definition with their number, or to 0 when none has it.
 void RenumberBlocks(TJwwData& d) {
   std::map<std::uint32_t, std::uint32_t> first;
-  for (std::size_t i = 0; i < d.EntBlockDef.size(); ++i) first.emplace(d.EntBlockDef[i].nNumber, i);
+  for (std::size_t i = 0; i < d.EntBlockDef.size(); ++i) first.emplace(std::uint32_t{d.EntBlockDef[i].nNumber}, i);
   const auto map = [&](TEntJwwBlock& b) {
-    auto it = first.find(b.nNumber);
+    auto it = first.find(std::uint32_t{b.nNumber});
     b.nNumber = it == first.end() ? 0 : it->second;
   };
   for (TEntJwwBlock& b : d.EntBlock) map(b);
@@ -134,10 +136,10 @@ TEST(Writer, AllDefinitionsAreWrittenNumberedByPosition) {
   const TJwwData back = Read(Write(d, 600));
   ASSERT_EQ(back.EntBlockDefN, 3);
   EXPECT_EQ(back.Enthd.n2, 3);
-  for (std::uint32_t i = 0; i < 3; ++i) EXPECT_EQ(back.EntBlockDef[i].nNumber, i);
-  EXPECT_EQ(back.EntBlock[0].nNumber, 1u);
-  EXPECT_EQ(back.EntBlockDef[2].mBlock[0].nNumber, 0u);  // the nested insert of "a"
-  EXPECT_EQ(back.EntBlockDef[1].dtime, 2u);
+  for (std::uint32_t i = 0; i < 3; ++i) EXPECT_EQ(+back.EntBlockDef[i].nNumber, i);
+  EXPECT_EQ(+back.EntBlock[0].nNumber, 1u);
+  EXPECT_EQ(+back.EntBlockDef[2].mBlock[0].nNumber, 0u);  // the nested insert of "a"
+  EXPECT_EQ(+back.EntBlockDef[1].dtime, 2u);
 
   JwwFileBuilder noInsert(600);
   noInsert.header().count(0).count(2);
@@ -173,9 +175,9 @@ TEST(Writer, SxfDimensionForAnOldVersionBecomesSevenEntities) {
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(back.EntNo[i].EntType, kinds[i]) << i;
   ExpectPoint(back.EntTen[0], s.te1, 351, 1.0, "Te1");
   ExpectPoint(back.EntTen[1], s.te2, 351, 1.0, "Te2");
-  EXPECT_EQ(back.EntTen[2].bKariten, 1u);  // reference points become temporary points
-  EXPECT_EQ(back.EntTen[3].bKariten, 1u);
-  EXPECT_EQ(back.EntTen[2].start_x, s.kt1.x);
+  EXPECT_EQ(+back.EntTen[2].bKariten, 1u);  // reference points become temporary points
+  EXPECT_EQ(+back.EntTen[3].bKariten, 1u);
+  EXPECT_EQ(+back.EntTen[2].start_x, s.kt1.x);
   EXPECT_EQ(back.EntBlockDef[0].N, 7);
   EXPECT_EQ(back.EntBlockDef[0].mTenN, 4);
 }
@@ -188,16 +190,16 @@ TEST(Writer, ConvertsExtendedAttributesForOldVersions) {
   b.count(0);
   TJwwData d = Read(b.bytes());
   const TJwwData old = Read(Write(d, 351));
-  EXPECT_EQ(old.EntLine[0].att.nPenStyle, 6);
-  EXPECT_EQ(old.EntLine[0].att.nPenColor, 2);
-  EXPECT_EQ(old.EntLine[1].att.nPenStyle, 1);
-  EXPECT_EQ(old.EntLine[1].att.nPenColor, 1);
-  EXPECT_EQ(old.EntLine[0].att.nPenWidth, 7);
+  EXPECT_EQ(+old.EntLine[0].att.nPenStyle, 6);
+  EXPECT_EQ(+old.EntLine[0].att.nPenColor, 2);
+  EXPECT_EQ(+old.EntLine[1].att.nPenStyle, 1);
+  EXPECT_EQ(+old.EntLine[1].att.nPenColor, 1);
+  EXPECT_EQ(+old.EntLine[0].att.nPenWidth, 7);
   const TJwwData older = Read(Write(d, 350));
-  EXPECT_EQ(older.EntLine[0].att.nPenWidth, 0);
+  EXPECT_EQ(+older.EntLine[0].att.nPenWidth, 0);
   const TJwwData same = Read(Write(d, 600));
-  EXPECT_EQ(same.EntLine[0].att.nPenStyle, 40);
-  EXPECT_EQ(same.EntLine[0].att.nPenColor, 108);
+  EXPECT_EQ(+same.EntLine[0].att.nPenStyle, 40);
+  EXPECT_EQ(+same.EntLine[0].att.nPenColor, 108);
 }
 
 TEST(Writer, NewDrawingInAnOldVersion) {
