@@ -62,31 +62,33 @@ void TJwwEntities::BindImageInit() {
   BindImageN = 0;
 }
 
+std::string TJwwEntities::BindImagePath(const std::u16string& name) const {
+  if (BindImageFolder.empty() || !IsPlainImageName(name)) return {};
+  return BindImageFolder + StrToUtf8Bytes(name);
+}
+
 void TJwwEntities::BindImageExplode() {
   for (const TBindImageType& image : BindImage) {
-    if (!IsGzName(image.Fname) || !IsPlainImageName(image.Fname)) continue;
-    const std::u16string unpacked = UnpackedName(image.Fname);
-    if (!IsPlainImageName(unpacked)) continue;
-    const std::string source = BindImageFolder + StrToUtf8Bytes(image.Fname);
-    if (!FileExistsCheck(source)) continue;
-    GunzipFile(source, BindImageFolder + StrToUtf8Bytes(unpacked));
+    if (!IsGzName(image.Fname)) continue;
+    const std::string source = BindImagePath(image.Fname);
+    const std::string target = BindImagePath(UnpackedName(image.Fname));
+    if (source.empty() || target.empty() || !FileExistsCheck(source)) continue;
+    GunzipFile(source, target);
   }
 }
 
 void TJwwEntities::BindImageDeleteGzFile() {
   for (const TBindImageType& image : BindImage) {
-    if (!IsGzName(image.Fname) || !IsPlainImageName(image.Fname)) continue;
-    const std::string path = BindImageFolder + StrToUtf8Bytes(image.Fname);
-    if (FileExistsCheck(path)) DeleteFileSafe(path);
+    const std::string path = IsGzName(image.Fname) ? BindImagePath(image.Fname) : std::string();
+    if (!path.empty() && FileExistsCheck(path)) DeleteFileSafe(path);
   }
 }
 
 void TJwwEntities::BindImageDeleteNonGzFile() {
   for (const TBindImageType& image : BindImage) {
-    const std::u16string unpacked = UnpackedName(image.Fname);
-    if (!IsPlainImageName(image.Fname) || !IsPlainImageName(unpacked)) continue;
-    const std::string path = BindImageFolder + StrToUtf8Bytes(unpacked);
-    if (FileExistsCheck(path)) DeleteFileSafe(path);
+    if (BindImagePath(image.Fname).empty()) continue;  // never stored, so never unpacked
+    const std::string path = BindImagePath(UnpackedName(image.Fname));
+    if (!path.empty() && FileExistsCheck(path)) DeleteFileSafe(path);
   }
 }
 

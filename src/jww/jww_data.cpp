@@ -115,9 +115,8 @@ void TJwwData::ReadBoundImages(ByteReader& in, bool& ok) {
       const std::size_t present = std::min<std::size_t>(static_cast<std::size_t>(image.Fsize), in.remaining());
       const std::uint8_t* content = in.take(present);
       // A name that could reach outside the work folder is listed but never written.
-      if (BindImageExp && IsPlainImageName(image.Fname)) {
-        WriteFileBytes(BindImageFolder + StrToUtf8Bytes(image.Fname), Bytes(content, content + present));
-      }
+      const std::string path = BindImageExp ? BindImagePath(image.Fname) : std::string();
+      if (!path.empty()) WriteFileBytes(path, Bytes(content, content + present));
     }
     BindImage.push_back(std::move(image));
     BindImageN = static_cast<std::int32_t>(BindImage.size());
@@ -179,8 +178,8 @@ bool TJwwData::WriteBoundImages(ByteWriter& out) {
     TBindImageType& image = BindImage[i];
     if (!BindImageExp && !BindImageExr) image.exf = false;
     if (image.exf) {
-      image.exf = IsPlainImageName(image.Fname) &&
-                  ReadFileBytes(BindImageFolder + StrToUtf8Bytes(image.Fname), contents[i]) &&
+      const std::string path = BindImagePath(image.Fname);
+      image.exf = !path.empty() && ReadFileBytes(path, contents[i]) &&
                   contents[i].size() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
     }
     if (image.exf) ++count;

@@ -73,6 +73,10 @@ class TJwwEntities {
   // Index of the first definition with the block number, -1 when none has it.
   int FindBlockDef(std::uint32_t n) const;
 
+  // The file of a bound image in the work folder; empty when no work folder is
+  // set or the name is not a plain file name (IsPlainImageName).
+  std::string BindImagePath(const std::u16string& name) const;
+
   // Empties the bound-image list.
   void BindImageInit();
   // Unpacks every ".gz" bound image present in the work folder next to it.

@@ -183,6 +183,16 @@ TEST_F(BoundImages, HostileNamesNeverLeaveTheWorkFolder) {
   for (const char16_t* bad : {u"", u".", u"..", u"a/b", u"a\\b", u"c:d"}) EXPECT_FALSE(IsPlainImageName(bad));
 }
 
+TEST_F(BoundImages, NoWorkFolderNoFiles) {
+  doc.BindImageFolder.clear();
+  const std::string here = std::filesystem::current_path() / "a.png";
+  ASSERT_FALSE(fs::exists(here));
+  ASSERT_TRUE(doc.ReadData(DrawingWithImages({u"^@BM%temp%a.png,1,1"}, {{u"a.png", Picture(10, 1)}}), "x.jww"));
+  EXPECT_EQ(doc.BindImageN, 1);
+  EXPECT_FALSE(fs::exists(here));
+  EXPECT_EQ(doc.BindImagePath(u"a.png"), "");
+}
+
 TEST_F(BoundImages, SectionCutShortStillReads) {
   const Bytes file = DrawingWithImages({}, {{u"a.png", Picture(100, 1)}, {u"b.png", Picture(100, 2)}});
   const Bytes cut(file.begin(), file.end() - 40);  // inside the content of b.png

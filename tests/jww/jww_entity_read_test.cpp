@@ -140,7 +140,10 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, EveryKindReadTest,
-                         ::testing::Values(KindCase{"v230", 230, false}, KindCase{"v350", 350, false},
+                         ::testing::Values(KindCase{"v220", 220, false}, KindCase{"v224", 224, true},
+                                           KindCase{"v229", 229, false}, KindCase{"v230", 230, false},
+                                           KindCase{"v250", 250, false}, KindCase{"v300", 300, true},
+                                           KindCase{"v350", 350, false},
                                            KindCase{"v351", 351, false}, KindCase{"v419", 419, true},
                                            KindCase{"v420", 420, false}, KindCase{"v600_utf16", 600, true},
                                            KindCase{"v700", 700, false}),
