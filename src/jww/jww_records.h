@@ -282,8 +282,10 @@ struct TEntJwwHeader {
   std::int32_t nMojiKijunZureOn = 0;
   double adMojiKijunZureX0 = 0, adMojiKijunZureX1 = 0, adMojiKijunZureX2 = 0;
   double adMojiKijunZureY0 = 0, adMojiKijunZureY1 = 0, adMojiKijunZureY2 = 0;
-  std::int32_t n1 = 0;  // entities in the drawing order list (EntNo)
-  std::int32_t n2 = 0;  // block definitions
+  // Entries of the drawing order list (EntNo) and block definitions: what the
+  // file held, never more than was read (a damaged file may announce more).
+  std::int32_t n1 = 0;
+  std::int32_t n2 = 0;
 };
 
 // Class names of the seven entity kinds in the archive, indexed by kind code.
