@@ -181,30 +181,63 @@ namespace {
 // Extended line types 31 to 62 as the nearest standard type, for files below version 420.
 std::uint8_t OldPenStyle(std::uint8_t s) {
   switch (s) {
-    case 31: return 1;
-    case 32: return 4;
-    case 33: return 3;
-    case 34: case 40: case 41: return 6;
-    case 35: case 36: case 42: case 43: return 8;
-    case 37: return 2;
-    case 38: return 5;
-    case 39: return 7;
-    case 44: case 45: return 17;
-    default: return (s >= 46 && s <= 62) ? kDefaultPenStyle : s;
+    case 31:
+      return 1;
+    case 32:
+      return 4;
+    case 33:
+      return 3;
+    case 34:
+    case 40:
+    case 41:
+      return 6;
+    case 35:
+    case 36:
+    case 42:
+    case 43:
+      return 8;
+    case 37:
+      return 2;
+    case 38:
+      return 5;
+    case 39:
+      return 7;
+    case 44:
+    case 45:
+      return 17;
+    default:
+      return (s >= 46 && s <= 62) ? kDefaultPenStyle : s;
   }
 }
 
 // Extended pens 101 to 356 as the nearest standard pen, for files below version 420.
 std::uint16_t OldPenColor(std::uint16_t c) {
   switch (c) {
-    case 101: case 108: case 115: case 116: return 2;
-    case 102: case 110: return 8;
-    case 103: case 112: return 3;
-    case 104: case 113: return 6;
-    case 105: case 111: return 4;
-    case 106: case 109: case 114: return 5;
-    case 107: return 1;
-    default: return (c >= 117 && c <= 356) ? kDefaultPenColor : c;
+    case 101:
+    case 108:
+    case 115:
+    case 116:
+      return 2;
+    case 102:
+    case 110:
+      return 8;
+    case 103:
+    case 112:
+      return 3;
+    case 104:
+    case 113:
+      return 6;
+    case 105:
+    case 111:
+      return 4;
+    case 106:
+    case 109:
+    case 114:
+      return 5;
+    case 107:
+      return 1;
+    default:
+      return (c >= 117 && c <= 356) ? kDefaultPenColor : c;
   }
 }
 

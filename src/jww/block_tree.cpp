@@ -71,7 +71,8 @@ void TJwwEntities::MakeBlockTree() {
   // The first definition of each block number, found once for all placements.
   std::unordered_map<std::uint32_t, std::int32_t> firstDef;
   const std::size_t defs = EntBlockDefN <= 0 ? 0 : std::min<std::size_t>(EntBlockDefN, EntBlockDef.size());
-  for (std::size_t i = 0; i < defs; ++i) firstDef.emplace(std::uint32_t{EntBlockDef[i].nNumber}, static_cast<std::int32_t>(i));
+  for (std::size_t i = 0; i < defs; ++i)
+    firstDef.emplace(std::uint32_t{EntBlockDef[i].nNumber}, static_cast<std::int32_t>(i));
 
   // Looks up the entry's definition and marks it placed.
   const auto bind = [this, &firstDef](TEntJwwBlockTree& e) {
@@ -109,10 +110,10 @@ void TJwwEntities::MakeBlockTree() {
       e.parent = static_cast<std::int32_t>(k);
       e.no = b.nNumber;
       // The nested insert's own transform, followed by that of the enclosing placement.
-      SetTransform(e, Transform{parent.x + parent.r1 * m.x + parent.r2 * m.y,
-                                parent.y + parent.r3 * m.x + parent.r4 * m.y,
-                                parent.r1 * m.r1 + parent.r2 * m.r3, parent.r1 * m.r2 + parent.r2 * m.r4,
-                                parent.r3 * m.r1 + parent.r4 * m.r3, parent.r3 * m.r2 + parent.r4 * m.r4});
+      SetTransform(e,
+                   Transform{parent.x + parent.r1 * m.x + parent.r2 * m.y, parent.y + parent.r3 * m.x + parent.r4 * m.y,
+                             parent.r1 * m.r1 + parent.r2 * m.r3, parent.r1 * m.r2 + parent.r2 * m.r4,
+                             parent.r3 * m.r1 + parent.r4 * m.r3, parent.r3 * m.r2 + parent.r4 * m.r4});
       bind(e);
       EntBlockTree.push_back(std::move(e));
     }

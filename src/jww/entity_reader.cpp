@@ -149,7 +149,8 @@ class EntityListReader {
         index = append(ents.block, ents.blockN, std::move(r));
         break;
       }
-      default: return false;
+      default:
+        return false;
     }
     ents.order.push_back(TEntJwwNo{kind, index});
     ents.orderN = static_cast<std::int32_t>(ents.order.size());

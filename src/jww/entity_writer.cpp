@@ -60,13 +60,27 @@ class EntityListWriter {
       const auto at = static_cast<std::size_t>(e.EntNo);
       tag(e.EntType);
       switch (e.EntType) {
-        case kJwwLine: line(a.line[at], kJwwLine); break;
-        case kJwwEnko: enko(a.enko[at]); break;
-        case kJwwTen: ten(a.ten[at], a.ten[at].bKariten); break;
-        case kJwwMoji: moji(a.moji[at], true); break;
-        case kJwwSunpo: sunpo(a.sunpo[at]); break;
-        case kJwwSolid: solid(a.solid[at]); break;
-        case kJwwBlock: block(a.block[at]); break;
+        case kJwwLine:
+          line(a.line[at], kJwwLine);
+          break;
+        case kJwwEnko:
+          enko(a.enko[at]);
+          break;
+        case kJwwTen:
+          ten(a.ten[at], a.ten[at].bKariten);
+          break;
+        case kJwwMoji:
+          moji(a.moji[at], true);
+          break;
+        case kJwwSunpo:
+          sunpo(a.sunpo[at]);
+          break;
+        case kJwwSolid:
+          solid(a.solid[at]);
+          break;
+        case kJwwBlock:
+          block(a.block[at]);
+          break;
       }
       ++classes_.mapIndex;
     }
@@ -75,7 +89,8 @@ class EntityListWriter {
   void writeBlockDefs() {
     // Every definition is written, placed or not: symbol and drawing files keep
     // definitions no insert places. Each is numbered by its position.
-    const std::size_t n = doc_.EntBlockDefN <= 0 ? 0 : std::min<std::size_t>(doc_.EntBlockDefN, doc_.EntBlockDef.size());
+    const std::size_t n =
+        doc_.EntBlockDefN <= 0 ? 0 : std::min<std::size_t>(doc_.EntBlockDefN, doc_.EntBlockDef.size());
     WriteCount(out_, static_cast<std::uint32_t>(n));
     for (std::size_t i = 0; i < n; ++i) {
       const TEntJwwBlockDef& def = doc_.EntBlockDef[i];

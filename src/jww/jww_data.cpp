@@ -139,8 +139,7 @@ bool TJwwData::WriteData(Bytes& out, int Ver) {
   }
   Enthd.jwID = u"JwwData.";
   ByteWriter w;
-  bool ok = WriteHeader(w, Ver) &&
-            WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, Enthd.jwVer);
+  bool ok = WriteHeader(w, Ver) && WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, Enthd.jwVer);
   if (ok && Ver >= 700) ok = WriteBoundImages(w);
   if (ok) out = std::move(w.bytes());
   return ok;

@@ -16,10 +16,10 @@ namespace renvola {
 class TJwwData : public TJwwEntities {
  public:
   TEntJwwHeader Enthd;
-  std::vector<TEntJwwLayerGroup> EntLgrp;  // 16 once a header is read, index = group
-  std::vector<TEntJwwLayer> EntLay;        // 256, index = group × 16 + layer
-  std::vector<TEntJwwColorNo> EntCol;      // 10, index = pen number (0 is the background)
-  std::vector<TEntJwwLineTypeNo> EntLtp1;  // 8, line types 2 to 9
+  std::vector<TEntJwwLayerGroup> EntLgrp;    // 16 once a header is read, index = group
+  std::vector<TEntJwwLayer> EntLay;          // 256, index = group × 16 + layer
+  std::vector<TEntJwwColorNo> EntCol;        // 10, index = pen number (0 is the background)
+  std::vector<TEntJwwLineTypeNo> EntLtp1;    // 8, line types 2 to 9
   std::vector<TEntJwwRandomLineNo> EntLtp2;  // 5, line types 11 to 15
   std::vector<TEntJwwLineTypeNo> EntLtp3;    // 4, line types 16 to 19
   std::vector<TEntJwwColorExNo> EntColS;     // 257, entry i (1 to 256) is pen 100 + i

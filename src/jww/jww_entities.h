@@ -128,14 +128,22 @@ struct BasicEntityArrays {
   // Records of one kind that exist: the count, never past the array; 0 for a kind outside 1 to 7.
   std::int32_t countOf(int kind) const {
     switch (kind) {
-      case kJwwLine: return bounded(lineN, line);
-      case kJwwEnko: return bounded(enkoN, enko);
-      case kJwwTen: return bounded(tenN, ten);
-      case kJwwMoji: return bounded(mojiN, moji);
-      case kJwwSunpo: return bounded(sunpoN, sunpo);
-      case kJwwSolid: return bounded(solidN, solid);
-      case kJwwBlock: return bounded(blockN, block);
-      default: return 0;
+      case kJwwLine:
+        return bounded(lineN, line);
+      case kJwwEnko:
+        return bounded(enkoN, enko);
+      case kJwwTen:
+        return bounded(tenN, ten);
+      case kJwwMoji:
+        return bounded(mojiN, moji);
+      case kJwwSunpo:
+        return bounded(sunpoN, sunpo);
+      case kJwwSolid:
+        return bounded(solidN, solid);
+      case kJwwBlock:
+        return bounded(blockN, block);
+      default:
+        return 0;
     }
   }
 
@@ -156,12 +164,12 @@ using ConstEntityArrays = BasicEntityArrays<true>;
 
 // The drawing's arrays with the order count n1 of its header.
 inline EntityArrays DrawingArrays(TJwwEntities& d, std::int32_t& n1) {
-  return {d.EntNo,    n1,         d.EntLine,  d.EntLineN, d.EntEnko, d.EntEnkoN, d.EntTen,   d.EntTenN,
-          d.EntMoji,  d.EntMojiN, d.EntSunpo, d.EntSunpoN, d.EntSolid, d.EntSolidN, d.EntBlock, d.EntBlockN};
+  return {d.EntNo,   n1,         d.EntLine,  d.EntLineN,  d.EntEnko,  d.EntEnkoN,  d.EntTen,   d.EntTenN,
+          d.EntMoji, d.EntMojiN, d.EntSunpo, d.EntSunpoN, d.EntSolid, d.EntSolidN, d.EntBlock, d.EntBlockN};
 }
 inline ConstEntityArrays DrawingArrays(const TJwwEntities& d, const std::int32_t& n1) {
-  return {d.EntNo,    n1,         d.EntLine,  d.EntLineN, d.EntEnko, d.EntEnkoN, d.EntTen,   d.EntTenN,
-          d.EntMoji,  d.EntMojiN, d.EntSunpo, d.EntSunpoN, d.EntSolid, d.EntSolidN, d.EntBlock, d.EntBlockN};
+  return {d.EntNo,   n1,         d.EntLine,  d.EntLineN,  d.EntEnko,  d.EntEnkoN,  d.EntTen,   d.EntTenN,
+          d.EntMoji, d.EntMojiN, d.EntSunpo, d.EntSunpoN, d.EntSolid, d.EntSolidN, d.EntBlock, d.EntBlockN};
 }
 // Doc is TJwwData or TJwsData, whose header holds n1.
 template <class Doc>
@@ -172,8 +180,8 @@ auto DrawingArrays(Doc& d) {
 template <class Def>
 auto DefArrays(Def& d) {
   using View = BasicEntityArrays<std::is_const_v<Def>>;
-  return View{d.mNo,  d.N, d.mLine,  d.mLineN,  d.mEnko,  d.mEnkoN, d.mTen,   d.mTenN,   d.mMoji,
-              d.mMojiN, d.mSunpo, d.mSunpoN, d.mSolid, d.mSolidN, d.mBlock, d.mBlockN};
+  return View{d.mNo,   d.N,      d.mLine,  d.mLineN,  d.mEnko,  d.mEnkoN,  d.mTen,   d.mTenN,
+              d.mMoji, d.mMojiN, d.mSunpo, d.mSunpoN, d.mSolid, d.mSolidN, d.mBlock, d.mBlockN};
 }
 
 }  // namespace renvola

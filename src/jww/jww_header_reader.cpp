@@ -116,8 +116,8 @@ bool TJwwData::ReadHeader(ByteReader& in) {
     io(t.alLType, t.anRandSenWide, t.anTokushuSenPich, t.anPrtRandSenWide, t.anPrtTokushuSenPich);
   }
   for (TEntJwwLineTypeNo& t : EntLtp3) io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
-  io(h.nDrawGamenTen, h.nDrawPrtTen, h.nBitMapFirstDraw, h.nGyakuDraw, h.nGyakuSearch, h.nColorPrint,
-     h.nLayJunPrint, h.nColJunPrint, h.nPrtRenzoku, h.nPrtKyoutsuuGray);
+  io(h.nDrawGamenTen, h.nDrawPrtTen, h.nBitMapFirstDraw, h.nGyakuDraw, h.nGyakuSearch, h.nColorPrint, h.nLayJunPrint,
+     h.nColJunPrint, h.nPrtRenzoku, h.nPrtKyoutsuuGray);
   std::int32_t prt = 0;  // print resolution and "non-drawn only" switch in one value
   io(prt);
   h.nPrtDpi = prt / 10;
@@ -134,7 +134,8 @@ bool TJwwData::ReadHeader(ByteReader& in) {
       io.str(c.astrUDColorName);
       io(c.aPrtPenColor, c.anPrtPenWidth, c.adPrtTenHankei);
     }
-    for (TEntJwwLineTypeExNo& t : EntLtpS) io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
+    for (TEntJwwLineTypeExNo& t : EntLtpS)
+      io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
     for (TEntJwwLineTypeExNo& t : EntLtpS) {
       io.str(t.astrUDLTypeName);
       io(t.anUDLTypeSegment);

@@ -99,13 +99,15 @@ bool TJwwData::WriteHeader(ByteWriter& out, int Ver) const {
     io(i == 0 ? std::int32_t{0xFFFFFF} : ColorOrBlack(c.aPrtPenColor), Clamp(c.anPrtPenWidth, 1, 500),
        Clamp(c.adPrtTenHankei, 0.1, 10.0));
   }
-  for (const TEntJwwLineTypeNo& t : EntLtp1) io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
+  for (const TEntJwwLineTypeNo& t : EntLtp1)
+    io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
   for (const TEntJwwRandomLineNo& t : EntLtp2) {
     io(t.alLType, t.anRandSenWide, t.anTokushuSenPich, t.anPrtRandSenWide, t.anPrtTokushuSenPich);
   }
-  for (const TEntJwwLineTypeNo& t : EntLtp3) io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
-  io(h.nDrawGamenTen, h.nDrawPrtTen, h.nBitMapFirstDraw, h.nGyakuDraw, h.nGyakuSearch, h.nColorPrint,
-     h.nLayJunPrint, h.nColJunPrint, h.nPrtRenzoku, h.nPrtKyoutsuuGray);
+  for (const TEntJwwLineTypeNo& t : EntLtp3)
+    io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
+  io(h.nDrawGamenTen, h.nDrawPrtTen, h.nBitMapFirstDraw, h.nGyakuDraw, h.nGyakuSearch, h.nColorPrint, h.nLayJunPrint,
+     h.nColJunPrint, h.nPrtRenzoku, h.nPrtKyoutsuuGray);
   // Version 600 keeps the print resolution in the tens of this value.
   std::int32_t prt = h.nPrtDispOnlyNonDraw;
   if (Ver >= 600) prt += h.nPrtDpi > 0 ? h.nPrtDpi * 10 : 10;
@@ -146,7 +148,8 @@ bool TJwwData::WriteHeader(ByteWriter& out, int Ver) const {
       }
     }
   }
-  for (const TEntJwwMojiType& m : EntMoj) io(ClampTextSize(m.adMojiX), ClampTextSize(m.adMojiY), m.adMojiD, m.anMojiCol);
+  for (const TEntJwwMojiType& m : EntMoj)
+    io(ClampTextSize(m.adMojiX), ClampTextSize(m.adMojiY), m.adMojiD, m.anMojiCol);
   io(ClampTextSize(h.dMojiSizeX), ClampTextSize(h.dMojiSizeY), h.dMojiKankaku);
   io(h.nMojiColor, h.nMojiShu);
   io(h.dMojiSeiriGyouKan, h.dMojiSeiriSuu, h.nMojiKijunZureOn);

@@ -289,8 +289,8 @@ struct TEntJwwHeader {
 };
 
 // Class names of the seven entity kinds in the archive, indexed by kind code.
-inline constexpr std::array<const char*, 8> kJwwClassNames = {
-    "", "CDataSen", "CDataEnko", "CDataTen", "CDataMoji", "CDataSunpou", "CDataSolid", "CDataBlock"};
+inline constexpr std::array<const char*, 8> kJwwClassNames = {"",          "CDataSen",    "CDataEnko",  "CDataTen",
+                                                              "CDataMoji", "CDataSunpou", "CDataSolid", "CDataBlock"};
 inline constexpr const char* kJwwBlockDefClassName = "CDataList";
 
 }  // namespace renvola

@@ -140,7 +140,8 @@ class JwwFileBuilder {
     if (v >= 225) f64("dSenNagasaSnpou"), f64("dBoxSunpouX"), f64("dBoxSunpouY"), f64("dEnHankeiSnpou");
     if (v >= 230) i32("nSolidNinniColor"), i32("SolidColor");
     if (v >= 420) {
-      for (int i = 0; i <= 256; ++i) i32("ColS_aPenColor" + std::to_string(i)), i32("ColS_anPenWidth" + std::to_string(i));
+      for (int i = 0; i <= 256; ++i)
+        i32("ColS_aPenColor" + std::to_string(i)), i32("ColS_anPenWidth" + std::to_string(i));
       for (int i = 0; i <= 256; ++i) {
         const std::string I = std::to_string(i);
         str(colorNames.count(i) ? colorNames[i] : renvola::Utf8ToStr("C" + I));

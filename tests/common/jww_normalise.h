@@ -38,10 +38,14 @@ inline void ApplyWriterNormalisations(renvola::TJwwData& d, int ver) {
   if (ver <= 420 && h.nMaxDrawWid < -101) h.nMaxDrawWid = -101;
   // The reader decodes the stored width mode again.
   h.bSenHaba100 = h.nMaxDrawWid < -100;
-  if (!h.bSenHaba100) h.nMaxDrawWidBak = h.nMaxDrawWid;
-  else if (h.nMaxDrawWid >= -500 && h.nMaxDrawWid <= -401) h.nMaxDrawWidBak = 400 + h.nMaxDrawWid;
-  else if (h.nMaxDrawWid >= -300 && h.nMaxDrawWid <= -201) h.nMaxDrawWidBak = -h.nMaxDrawWid - 200;
-  else h.nMaxDrawWidBak = -100;
+  if (!h.bSenHaba100)
+    h.nMaxDrawWidBak = h.nMaxDrawWid;
+  else if (h.nMaxDrawWid >= -500 && h.nMaxDrawWid <= -401)
+    h.nMaxDrawWidBak = 400 + h.nMaxDrawWid;
+  else if (h.nMaxDrawWid >= -300 && h.nMaxDrawWid <= -201)
+    h.nMaxDrawWidBak = -h.nMaxDrawWid - 200;
+  else
+    h.nMaxDrawWidBak = -100;
 
   const int prt = h.nPrtDispOnlyNonDraw + (ver >= 600 ? (h.nPrtDpi > 0 ? h.nPrtDpi * 10 : 10) : 0);
   h.nPrtDpi = prt / 10;
@@ -67,8 +71,8 @@ inline void ApplyWriterNormalisations(renvola::TJwwData& d, int ver) {
     }
     for (int i = 0; i < static_cast<int>(d.EntLtpS.size()); ++i) {
       TEntJwwLineTypeExNo& t = d.EntLtpS[i];
-      const bool usable = t.anUDLTypeSegment == 2 || t.anUDLTypeSegment == 4 || t.anUDLTypeSegment == 6 ||
-                          t.anUDLTypeSegment == 8;
+      const bool usable =
+          t.anUDLTypeSegment == 2 || t.anUDLTypeSegment == 4 || t.anUDLTypeSegment == 6 || t.anUDLTypeSegment == 8;
       if (i > 16 && !usable) {
         t.alLType = static_cast<std::int32_t>(0xC3C3C3C3u);
         t.anTokushuSenUintDot = 8;

@@ -74,8 +74,8 @@ class BoundImages : public ::testing::Test {
 TEST_F(BoundImages, ReadUnpackEmbedRelease) {
   const Bytes plainA = Picture(5000, 1), b = Picture(300, 2);
   const Bytes packedA = Gzip(plainA);
-  const Bytes file = DrawingWithImages({u"^@BM%temp%a.bmp,100,50", u"plain text"},
-                                       {{u"a.bmp.gz", packedA}, {u"b.png", b}});
+  const Bytes file =
+      DrawingWithImages({u"^@BM%temp%a.bmp,100,50", u"plain text"}, {{u"a.bmp.gz", packedA}, {u"b.png", b}});
   ASSERT_TRUE(doc.ReadData(file, "x.jww"));
   ASSERT_EQ(doc.BindImageN, 2);
   EXPECT_EQ(doc.BindImage[0].Fname, u"a.bmp.gz");

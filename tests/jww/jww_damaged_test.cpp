@@ -28,13 +28,27 @@ void ExpectPrefixOf(ConstEntityArrays cut, ConstEntityArrays full, std::size_t k
     const auto at = static_cast<std::size_t>(e.EntNo);
     bool same = true;
     switch (e.EntType) {
-      case kJwwLine: same = testing_support::SameBytes(cut.line[at], full.line[at]); break;
-      case kJwwEnko: same = testing_support::SameBytes(cut.enko[at], full.enko[at]); break;
-      case kJwwTen: same = testing_support::SameBytes(cut.ten[at], full.ten[at]); break;
-      case kJwwMoji: same = cut.moji[at].str == full.moji[at].str; break;
-      case kJwwSunpo: same = cut.sunpo[at].Moji.str == full.sunpo[at].Moji.str; break;
-      case kJwwSolid: same = testing_support::SameBytes(cut.solid[at], full.solid[at]); break;
-      case kJwwBlock: same = testing_support::SameBytes(cut.block[at], full.block[at]); break;
+      case kJwwLine:
+        same = testing_support::SameBytes(cut.line[at], full.line[at]);
+        break;
+      case kJwwEnko:
+        same = testing_support::SameBytes(cut.enko[at], full.enko[at]);
+        break;
+      case kJwwTen:
+        same = testing_support::SameBytes(cut.ten[at], full.ten[at]);
+        break;
+      case kJwwMoji:
+        same = cut.moji[at].str == full.moji[at].str;
+        break;
+      case kJwwSunpo:
+        same = cut.sunpo[at].Moji.str == full.sunpo[at].Moji.str;
+        break;
+      case kJwwSolid:
+        same = testing_support::SameBytes(cut.solid[at], full.solid[at]);
+        break;
+      case kJwwBlock:
+        same = testing_support::SameBytes(cut.block[at], full.block[at]);
+        break;
     }
     EXPECT_TRUE(same) << "entry " << i;
   }

@@ -143,10 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Versions, EveryKindReadTest,
                          ::testing::Values(KindCase{"v220", 220, false}, KindCase{"v224", 224, true},
                                            KindCase{"v229", 229, false}, KindCase{"v230", 230, false},
                                            KindCase{"v250", 250, false}, KindCase{"v300", 300, true},
-                                           KindCase{"v350", 350, false},
-                                           KindCase{"v351", 351, false}, KindCase{"v419", 419, true},
-                                           KindCase{"v420", 420, false}, KindCase{"v600_utf16", 600, true},
-                                           KindCase{"v700", 700, false}),
+                                           KindCase{"v350", 350, false}, KindCase{"v351", 351, false},
+                                           KindCase{"v419", 419, true}, KindCase{"v420", 420, false},
+                                           KindCase{"v600_utf16", 600, true}, KindCase{"v700", 700, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The head of a version 600 file with an empty list of definitions to follow.

@@ -109,10 +109,10 @@ struct EveryKindFile {
   EveryKindSpec spec;
   JwwFileBuilder b;
   std::size_t headerEnd = 0;
-  std::vector<std::size_t> entityEnds;                // end of each drawing entity
-  std::vector<std::size_t> defHeadEnds;               // end of each definition's head
+  std::vector<std::size_t> entityEnds;                  // end of each drawing entity
+  std::vector<std::size_t> defHeadEnds;                 // end of each definition's head
   std::vector<std::vector<std::size_t>> defEntityEnds;  // end of each definition's entities
-  std::size_t imagesStart = 0;                        // version 700: the image count
+  std::size_t imagesStart = 0;                          // version 700: the image count
 
   explicit EveryKindFile(int ver, bool utf16 = false) : b(ver, utf16) {
     const EveryKindSpec& s = spec;

@@ -153,26 +153,25 @@ TEST_P(HeaderVersionTest, ReadsExactlyTheStepsOfItsVersion) {
   EXPECT_EQ(d.Enthd.n1, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, HeaderVersionTest,
-    ::testing::Values(VersionCase{"v220", 220, false, false, false, false, false, false},
-                      VersionCase{"v222", 222, false, false, false, false, false, false},
-                      VersionCase{"v223", 223, false, false, true, false, false, false},
-                      VersionCase{"v224", 224, false, false, true, false, false, false},
-                      VersionCase{"v225", 225, false, false, true, true, false, false},
-                      VersionCase{"v229", 229, false, false, true, true, false, false},
-                      VersionCase{"v230", 230, false, false, true, true, true, false},
-                      VersionCase{"v231", 231, false, false, true, true, true, false},
-                      VersionCase{"v250", 250, false, false, true, true, true, false},
-                      VersionCase{"v299", 299, false, false, true, true, true, false},
-                      VersionCase{"v300", 300, true, true, true, true, true, false},
-                      VersionCase{"v350", 350, true, true, true, true, true, false},
-                      VersionCase{"v351", 351, true, true, true, true, true, false},
-                      VersionCase{"v419", 419, true, true, true, true, true, false},
-                      VersionCase{"v420", 420, true, true, true, true, true, true},
-                      VersionCase{"v600", 600, true, true, true, true, true, true},
-                      VersionCase{"v700", 700, true, true, true, true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Versions, HeaderVersionTest,
+                         ::testing::Values(VersionCase{"v220", 220, false, false, false, false, false, false},
+                                           VersionCase{"v222", 222, false, false, false, false, false, false},
+                                           VersionCase{"v223", 223, false, false, true, false, false, false},
+                                           VersionCase{"v224", 224, false, false, true, false, false, false},
+                                           VersionCase{"v225", 225, false, false, true, true, false, false},
+                                           VersionCase{"v229", 229, false, false, true, true, false, false},
+                                           VersionCase{"v230", 230, false, false, true, true, true, false},
+                                           VersionCase{"v231", 231, false, false, true, true, true, false},
+                                           VersionCase{"v250", 250, false, false, true, true, true, false},
+                                           VersionCase{"v299", 299, false, false, true, true, true, false},
+                                           VersionCase{"v300", 300, true, true, true, true, true, false},
+                                           VersionCase{"v350", 350, true, true, true, true, true, false},
+                                           VersionCase{"v351", 351, true, true, true, true, true, false},
+                                           VersionCase{"v419", 419, true, true, true, true, true, false},
+                                           VersionCase{"v420", 420, true, true, true, true, true, true},
+                                           VersionCase{"v600", 600, true, true, true, true, true, true},
+                                           VersionCase{"v700", 700, true, true, true, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeaderRead, StringsInUtf16FormSetMojiEncode) {
   JwwFileBuilder b(600, true);
@@ -317,15 +316,13 @@ TEST_P(FileCheckTest, SignatureAndVersion) {
   EXPECT_EQ(TJwwData::FileCheck(dir.file("a.jww")), GetParam().ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FileCheckTest,
-                         ::testing::Values(CheckCase{"v220", "JwwData.", 220, true},
-                                           CheckCase{"v700", "JwwData.", 700, true},
-                                           CheckCase{"v219", "JwwData.", 219, false},
-                                           CheckCase{"v701", "JwwData.", 701, false},
-                                           CheckCase{"JwsSignature", "JwsData.", 600, false},
-                                           CheckCase{"NoVersion", "JwwData.", 0, false},
-                                           CheckCase{"Empty", "", 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileCheckTest,
+    ::testing::Values(CheckCase{"v220", "JwwData.", 220, true}, CheckCase{"v700", "JwwData.", 700, true},
+                      CheckCase{"v219", "JwwData.", 219, false}, CheckCase{"v701", "JwwData.", 701, false},
+                      CheckCase{"JwsSignature", "JwsData.", 600, false}, CheckCase{"NoVersion", "JwwData.", 0, false},
+                      CheckCase{"Empty", "", 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileCheck, MissingFile) { EXPECT_FALSE(TJwwData::FileCheck("/nonexistent/renvola/a.jww")); }
 

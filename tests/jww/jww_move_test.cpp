@@ -83,15 +83,15 @@ TEST_P(JwwMoveTest, ChangesOnlyTheNamedFields) {
   testing_support::ExpectSameJww(want, d);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, JwwMoveTest,
-    ::testing::Values(MoveCase{"Group7to5_v351", 351, {7, -1, 5, -1}}, MoveCase{"Group7to5_v600", 600, {7, -1, 5, -1}},
-                      MoveCase{"Group4to11_v600", 600, {4, -1, 11, -1}},
-                      MoveCase{"Layer7_9to3_0_v351", 351, {7, 9, 3, 0}},
-                      MoveCase{"Layer7_9to3_0_v700", 700, {7, 9, 3, 0}},
-                      MoveCase{"Layer2_1to2_15_v600", 600, {2, 1, 2, 15}},
-                      MoveCase{"Group15to0_v600", 600, {15, -1, 0, -1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, JwwMoveTest,
+                         ::testing::Values(MoveCase{"Group7to5_v351", 351, {7, -1, 5, -1}},
+                                           MoveCase{"Group7to5_v600", 600, {7, -1, 5, -1}},
+                                           MoveCase{"Group4to11_v600", 600, {4, -1, 11, -1}},
+                                           MoveCase{"Layer7_9to3_0_v351", 351, {7, 9, 3, 0}},
+                                           MoveCase{"Layer7_9to3_0_v700", 700, {7, 9, 3, 0}},
+                                           MoveCase{"Layer2_1to2_15_v600", 600, {2, 1, 2, 15}},
+                                           MoveCase{"Group15to0_v600", 600, {15, -1, 0, -1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The same facts stated element by element, for the cases the rule singles out.
 TEST(JwwMove, DimensionSubRecordsMoveFromVersion420On) {

@@ -279,8 +279,8 @@ TEST(Writer, HeaderNormalisations) {
 TEST(Writer, TextOptionsForImageTexts) {
   JwwFileBuilder b(600);
   b.header().count(4);
-  for (const char16_t* t : {u"^@BM%temp%pic.bmp,10,10", u"^@BMC:\\dir\\pic.bmp,10,10", u"^@BM%temp%d/pic.bmp,1",
-                            u"plain"}) {
+  for (const char16_t* t :
+       {u"^@BM%temp%pic.bmp,10,10", u"^@BMC:\\dir\\pic.bmp,10,10", u"^@BM%temp%d/pic.bmp,1", u"plain"}) {
     JwwTextSpec spec;
     spec.text = t;
     b.text(spec);
@@ -295,13 +295,13 @@ TEST(Writer, TextOptionsForImageTexts) {
     return all;
   };
   EXPECT_EQ(texts(0), (std::vector<std::u16string>{u"^@BM%temp%pic.bmp,10,10", u"^@BMC:\\dir\\pic.bmp,10,10",
-                                                    u"^@BM%temp%d/pic.bmp,1", u"plain"}));
+                                                   u"^@BM%temp%d/pic.bmp,1", u"plain"}));
   EXPECT_EQ(texts(8), (std::vector<std::u16string>{u"^@BMpic.bmp,10,10", u"^@BMC:\\dir\\pic.bmp,10,10",
-                                                    u"^@BMd/pic.bmp,1", u"plain"}));
-  EXPECT_EQ(texts(1), (std::vector<std::u16string>{u"^@BM%temp%pic.bmp,10,10", u"^@BMpic.bmp,10,10",
-                                                    u"^@BMpic.bmp,1", u"plain"}));
-  EXPECT_EQ(texts(9), (std::vector<std::u16string>{u"^@BMpic.bmp,10,10", u"^@BMpic.bmp,10,10", u"^@BMpic.bmp,1",
-                                                    u"plain"}));
+                                                   u"^@BMd/pic.bmp,1", u"plain"}));
+  EXPECT_EQ(texts(1), (std::vector<std::u16string>{u"^@BM%temp%pic.bmp,10,10", u"^@BMpic.bmp,10,10", u"^@BMpic.bmp,1",
+                                                   u"plain"}));
+  EXPECT_EQ(texts(9),
+            (std::vector<std::u16string>{u"^@BMpic.bmp,10,10", u"^@BMpic.bmp,10,10", u"^@BMpic.bmp,1", u"plain"}));
   d.SetFileOutOption(64);
   EXPECT_EQ(d.FileOutOpt, 0);
   d.SetFileOutOption(-1);

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, RealSampleTest,
                                            Sample{"nested-blocks-v700.jww", 700, 8, 1}),
                          [](const auto& info) {
                            std::string n = info.param.file;
-                           for (char& c : n) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           for (char& c : n)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
 
