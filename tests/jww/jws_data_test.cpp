@@ -134,16 +134,16 @@ TEST(JwsData, GroupMoveChangesOnlyGroupsAndLeavesNoNames) {
   TJwsData doc;
   ASSERT_TRUE(doc.ReadData(SampleJws(700), "s.jws"));
   MoveJwsLayers(doc, 2, -1, 9, -1);
-  EXPECT_EQ(doc.EntLine[0].att.nGLayer, 9);
-  EXPECT_EQ(doc.EntLine[0].att.nLayer, 1);
-  EXPECT_EQ(doc.EntMoji[0].att.nGLayer, 9);
-  EXPECT_EQ(doc.EntMoji[0].att.nLayer, 3);
-  EXPECT_EQ(doc.EntBlock[0].att.nGLayer, 5);
-  EXPECT_EQ(doc.EntBlockDef[0].mLine[0].att.nGLayer, 9);
+  EXPECT_EQ(+doc.EntLine[0].att.nGLayer, 9);
+  EXPECT_EQ(+doc.EntLine[0].att.nLayer, 1);
+  EXPECT_EQ(+doc.EntMoji[0].att.nGLayer, 9);
+  EXPECT_EQ(+doc.EntMoji[0].att.nLayer, 3);
+  EXPECT_EQ(+doc.EntBlock[0].att.nGLayer, 5);
+  EXPECT_EQ(+doc.EntBlockDef[0].mLine[0].att.nGLayer, 9);
   MoveJwsLayers(doc, 9, 3, 4, 0);
-  EXPECT_EQ(doc.EntMoji[0].att.nGLayer, 4);
-  EXPECT_EQ(doc.EntMoji[0].att.nLayer, 0);
-  EXPECT_EQ(doc.EntLine[0].att.nGLayer, 9);
+  EXPECT_EQ(+doc.EntMoji[0].att.nGLayer, 4);
+  EXPECT_EQ(+doc.EntMoji[0].att.nLayer, 0);
+  EXPECT_EQ(+doc.EntLine[0].att.nGLayer, 9);
   for (const TEntJwwLayerGroup& g : doc.EntLgrp) EXPECT_TRUE(g.aStrGLayName.empty());
 }
 
