@@ -306,12 +306,8 @@ int TGraph1::GLPolyline() {
     FlushScreenPolyline();
     return 0;
   }
-  const TDPoint& last = WorldPts[n - 1];
-  if (ClipPoint(last.X, last.Y, w) == 0) {
-    double px, py;
-    GLTransPt(last.X, last.Y, px, py);
-    GTen(px, py);
-  }
+  // At most 2 pixels large: one pixel at the last point, when it lies in the window.
+  GLTen(WorldPts[n - 1].X, WorldPts[n - 1].Y);
   return 2;
 }
 
@@ -338,12 +334,8 @@ int TGraph1::GLSolid() {
     ScreenPtsClear();
     return 0;
   }
-  const TDPoint& last = WorldPts[n - 1];
-  if (ClipPoint(last.X, last.Y, w) == 0) {
-    double px, py;
-    GLTransPt(last.X, last.Y, px, py);
-    GTen(px, py);
-  }
+  // At most 2 pixels large: one pixel at the last point, when it lies in the window.
+  GLTen(WorldPts[n - 1].X, WorldPts[n - 1].Y);
   return 2;
 }
 
