@@ -3,13 +3,14 @@
 // Seeds are the sample drawings of SOURCE_DIR/samples (and of any further
 // folder given), the JWW and JWS samples rewritten by our writers in each
 // version that changes the layout (the JWW drawings also as JWS symbols),
-// and the files the JWC/JWK tests build.
+// and files of the test-side builders of JWW, JWC and JWK files.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/jww_builder.h"
 #include "jwc/jwc_fixtures.h"
 #include "jww/jws_data.h"
 #include "jww/jww_data.h"
@@ -82,6 +83,29 @@ void PutSamples(const fs::path& from, const fs::path& out) {
   }
 }
 
+// A drawing of the JWW test builder with one entity of each kind (a point
+// with a code, a solid of its own colour), a definition with an extended time
+// stamp placing another, and for version 700 a bound image.
+Bytes BuilderJww(int ver, bool utf16) {
+  using namespace testing_support;
+  JwwFileBuilder b(ver, utf16);
+  JwwAttr att;
+  att.nGLayer = 2, att.nLayer = 3;
+  JwwAttr marker = att;
+  marker.nPenStyle = 100;
+  JwwAttr own = att;
+  own.nPenColor = 10;
+  JwwTextSpec text{att, 0, 0, 10, 0, 1, 3, 3, 0, 0, u"ＭＳ ゴシック", u"テキスト"};
+  b.header().count(8);
+  b.line({att, 0, 0, 10, 10}).arc(att, 5, 5, 3, 0, 1.5, 0, 0.5, 0).point({marker, 1, 2, 0, 7, 0.5, 2});
+  b.text(text).dim(att, {att, 0, -5, 10, -5}, text, 1).solid(own, {0, 0, 1, 0, 1, 1, 0, 1}, 0x123456);
+  b.block(att, 20, 20, 1, 1, 0, 7).text({att, 0, 5, 10, 5, 1, 3, 3, 0, 0, u"", u"^@BM%temp%a.png,5,5"});
+  b.count(2).def(att, 7, 1, 0x80000001u, u"外側", 1).block(att, 1, 1, 2, 2, 0.5, 8);
+  b.def(att, 8, 1, 2, u"inner", 1).line({att, 0, 0, 1, 1});
+  if (ver >= 700) b.images({{u"a.png.gz", {0x1F, 0x8B, 8, 0, 0, 0, 0, 0, 0, 3}}});
+  return b.bytes();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +117,11 @@ int main(int argc, char** argv) {
   const fs::path out = argv[2];
   PutSamples(source / "samples", out);
   for (int i = 3; i < argc; ++i) PutSamples(argv[i], out);
+
+  for (const int ver : kJwwVersions) {
+    Put(out / "jww", "builder-v" + std::to_string(ver) + ".jww", BuilderJww(ver, false));
+    Put(out / "jww", "builder-v" + std::to_string(ver) + "-utf16.jww", BuilderJww(ver, true));
+  }
 
   using namespace renvola::jwc_test;
   Put(out / "jwc", "rich-a3.jwc", testing_support::BuildJwc(RichJwc("3")));
