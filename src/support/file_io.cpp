@@ -1,5 +1,8 @@
 #include "support/file_io.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -9,13 +12,25 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!f) return false;
-  // Read in chunks rather than trusting a size from fseek: the file may be a pipe or shrink meanwhile.
-  std::uint8_t chunk[1 << 16];
+  // The size the file system reports is only a first guess (a pipe says 0, a
+  // file may grow or shrink meanwhile): read into it, then on in chunks until
+  // a read comes back short.
+  // One byte more than announced lets the first read meet the end of a file
+  // of the announced size.
+  struct stat st {};
+  const std::size_t announced =
+      (fstat(fileno(f.get()), &st) == 0 && st.st_size > 0) ? static_cast<std::size_t>(st.st_size) : 0;
+  std::size_t filled = 0;
+  std::size_t want = announced + 1;
   for (;;) {
-    std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get());
-    bytes.insert(bytes.end(), chunk, chunk + n);
-    if (n < sizeof chunk) break;
+    want = std::max<std::size_t>(want, 1 << 16);
+    bytes.resize(filled + want);
+    const std::size_t n = std::fread(bytes.data() + filled, 1, want, f.get());
+    filled += n;
+    if (n < want) break;
+    want = filled;  // longer than announced: grow by doubling
   }
+  bytes.resize(filled);
   if (std::ferror(f.get())) {
     bytes.clear();
     return false;
@@ -29,7 +44,9 @@ bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = (std::fflush(f) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
-  if (!ok) std::remove(path.c_str());
+  // Only a regular file can be a partly written drawing; a device or pipe stays.
+  struct stat st {};
+  if (!ok && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(path.c_str());
   return ok;
 }
 

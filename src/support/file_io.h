@@ -11,7 +11,8 @@ namespace renvola {
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 // Writes the bytes to the path (creating or replacing the file). On any failure
-// the partly written file is deleted and false is returned.
+// the partly written file (a regular file, never a device) is deleted and false
+// is returned.
 bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace renvola
