@@ -56,7 +56,7 @@ inline std::string ScratchFile(const std::string& name, const std::uint8_t* data
   return path;
 }
 
-// A move request taken from the input's last two bytes, never onto itself:
+// A move request taken from the input's last three bytes, never onto itself:
 // the group move S -> D, or the layer move (g1, l1) -> (g2, l2).
 struct MoveRequest {
   int src1 = 0, src2 = -1, dst1 = 1, dst2 = -1;
@@ -68,9 +68,9 @@ inline MoveRequest MoveFromInput(const std::uint8_t* data, std::size_t size) {
   const std::uint8_t last = data[size - 1];
   m.src1 = last >> 4;
   m.dst1 = last & 15;
-  if (size >= 2 && (data[size - 2] & 0x80)) {  // a layer move
-    m.src2 = (data[size - 2] >> 3) & 15;
-    m.dst2 = data[size - 2] & 7;
+  if (size >= 3 && (data[size - 2] & 0x80)) {  // a layer move
+    m.src2 = data[size - 2] & 15;
+    m.dst2 = data[size - 3] & 15;
     if (m.src1 == m.dst1 && m.src2 == m.dst2) m.dst2 = (m.dst2 + 1) & 15;
   } else if (m.src1 == m.dst1) {
     m.dst1 = (m.dst1 + 1) & 15;
