@@ -52,9 +52,9 @@ Bytes DrawingWithImages(const std::vector<std::u16string>& texts, const ImageLis
   JwwFileBuilder b(700);
   b.header().count(static_cast<std::uint32_t>(texts.size()));
   for (const std::u16string& t : texts) {
-    JwwTextSpec spec;
-    spec.text = t;
-    b.text(spec);
+    JwwTextSpec image;
+    image.text = t;
+    b.text(image);
   }
   b.count(0).images(images);
   return b.bytes();

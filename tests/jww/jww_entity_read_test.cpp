@@ -25,7 +25,7 @@ class EveryKindReadTest : public ::testing::TestWithParam<KindCase> {};
 TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
   const int v = GetParam().ver;
   EveryKindFile f(v, GetParam().utf16);
-  const EveryKindSpec& s = f.spec;
+  const EveryKindSpec& s = f.kinds;
   TJwwData d;
   ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
   EXPECT_EQ(d.MojiEncode, GetParam().utf16);

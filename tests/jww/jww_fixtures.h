@@ -106,7 +106,7 @@ struct EveryKindSpec {
 };
 
 struct EveryKindFile {
-  EveryKindSpec spec;
+  EveryKindSpec kinds;
   JwwFileBuilder b;
   std::size_t headerEnd = 0;
   std::vector<std::size_t> entityEnds;                  // end of each drawing entity
@@ -115,7 +115,7 @@ struct EveryKindFile {
   std::size_t imagesStart = 0;                          // version 700: the image count
 
   explicit EveryKindFile(int ver, bool utf16 = false) : b(ver, utf16) {
-    const EveryKindSpec& s = spec;
+    const EveryKindSpec& s = kinds;
     b.header();
     headerEnd = b.raw().size();
     b.count(12);

@@ -281,9 +281,9 @@ TEST(Writer, TextOptionsForImageTexts) {
   b.header().count(4);
   for (const char16_t* t :
        {u"^@BM%temp%pic.bmp,10,10", u"^@BMC:\\dir\\pic.bmp,10,10", u"^@BM%temp%d/pic.bmp,1", u"plain"}) {
-    JwwTextSpec spec;
-    spec.text = t;
-    b.text(spec);
+    JwwTextSpec image;
+    image.text = t;
+    b.text(image);
   }
   b.count(0);
   TJwwData d = Read(b.bytes());
