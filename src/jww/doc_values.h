@@ -14,6 +14,7 @@ struct DocumentValues {
   std::u16string CurMemo;      // CurMemo1, a full-width space and CurMemo2 (or CurMemo1 alone)
   std::u16string CurDrawTime;  // accumulated drawing time as "hours : minutes"
   double CurPrtScale = 1.0;    // print scale
+  double CurGLayScale = 1.0;   // scale of the layer group of the text being drawn (set by entity drawing)
 };
 
 inline DocumentValues DocValues;

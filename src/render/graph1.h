@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "render/block_trans.h"
@@ -114,6 +115,23 @@ class TGraph1 {
   int GLSolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf);
   int GLSolidArcBL(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
                    const BlockTransform& bt);
+
+  // Point markers and pictures placed by image texts.
+  int GLTenMarker(double x, double y, int kf, int pc, double a, double ba, int lay, int col, int wd,
+                  std::uint32_t dcol);
+  int GLImage(double x1, double y1, double x2, double y2, int Fm, const std::u16string& fn);
+  int GLImage2(double x1, double y1, double x2, double y2, double drx, double dry, double drr, double dan,
+               const std::u16string& fn);
+
+  // Text: one character cell, a run of characters along a direction, and a
+  // whole text entity between its start and end point (layout markers, macros
+  // and inline escapes). 0 drawn as text, 1 too large or outside, 2 blank or
+  // too small (a point or a line stands in for it).
+  int GLAText1(double x, double y, double h, double w, double a, int Fm, const std::u16string& s);
+  int GLAText2(double xx, double yy, double ang, double h, double w, double sp, int Ftyp, const std::u16string& f,
+               const std::u16string& s);
+  int GLAText3(double x1, double y1, double x2, double y2, double h, double w, double sp, int Ftyp,
+               const std::u16string& f, const std::u16string& s);
 
   // Dashing in detailed display mode: the line types' patterns are walked in
   // world millimetres and the pen-down pieces drawn with GLLine. GLSetDT starts
