@@ -32,7 +32,7 @@ void WriteSums(JsonWriter& j, const LayerSums& s) {
   j.Key("block_elements").Int(s.blockElements);
 }
 
-void WriteGroups(JsonWriter& j, const CliDocument& doc) {
+void WriteGroups(JsonWriter& j, const Document& doc) {
   j.BeginArray();
   for (int g = 0; g < 16; ++g) {
     j.BeginObject();
@@ -56,7 +56,7 @@ void WriteGroups(JsonWriter& j, const CliDocument& doc) {
 
 }  // namespace
 
-std::string InfoJson(CliDocument& doc, bool complete) {
+std::string InfoJson(Document& doc, bool complete) {
   JsonWriter j;
   j.BeginObject();
   j.Key("format").String(Utf8ToStr(FormatName(doc.format())));

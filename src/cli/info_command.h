@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "cli/cli_document.h"
+#include "app/core/document.h"
 
 namespace renvola::cli {
 
 int RunInfo(const std::string& file);
 
 // The JSON object of info for a document read with the given FileIn result.
-std::string InfoJson(CliDocument& doc, bool complete);
+std::string InfoJson(Document& doc, bool complete);
 
 }  // namespace renvola::cli

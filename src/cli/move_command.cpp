@@ -1,50 +1,18 @@
 #include "cli/move_command.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
+#include "app/core/save_file.h"
 #include "cli/cli_status.h"
 #include "cli/open_document.h"
 #include "support/file_helpers.h"
-#include "support/sjis.h"
-#include "support/text_ops.h"
 
 namespace renvola::cli {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Two names of one file: the same absolute path ignoring letter case, as the
-// program's Save As compares them, or two existing paths to the same file.
-bool SameFile(const std::string& a, const std::string& b) {
-  const auto key = [](const std::string& path) {
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(path, ec);
-    return UpperText(Utf8ToStr((ec ? fs::path(path) : absolute).lexically_normal().string()));
-  };
-  if (key(a) == key(b)) return true;
-  std::error_code ec;
-  return fs::equivalent(a, b, ec);
-}
-
-// Writes beside the target and renames into place, so that a failed write
-// leaves no file behind and an existing target untouched.
-bool WriteReplacing(CliDocument& doc, const std::string& out) {
-  std::string part;
-  std::error_code ec;
-  for (int n = 0; part.empty() || fs::exists(part, ec); ++n) {
-    part = out;
-    part.append(".part").append(std::to_string(getpid()));
-    if (n > 0) part.append("-").append(std::to_string(n));
-  }
-  if (!doc.FileOut(part)) return false;
-  fs::rename(part, out, ec);
-  if (ec) fs::remove(part, ec);
-  return !ec && fs::is_regular_file(out, ec);
-}
 
 // The checks of Save As that hold without a window; reports and returns false on refusal.
 bool TargetAccepted(const CliArgs& args) {

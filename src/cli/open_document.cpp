@@ -28,7 +28,7 @@ OpenedDocument OpenDocument(const std::string& file, bool keepBoundImages) {
     ReportFile(file, "cannot be opened for reading");
     return opened;
   }
-  auto doc = std::make_unique<CliDocument>(*format);
+  auto doc = std::make_unique<Document>(*format);
   if (!doc->FileCheck(file)) {
     ReportFile(file, std::string("not a ") + FormatDescription(*format) + ": wrong signature or unsupported version");
     return opened;

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "cli/cli_document.h"
+#include "app/core/document.h"
 
 namespace renvola::cli {
 
 struct OpenedDocument {
-  std::unique_ptr<CliDocument> doc;  // null when the file was not read (already reported)
-  int failure = 0;                   // the exit status when doc is null
-  bool complete = false;             // what FileIn returned
+  std::unique_ptr<Document> doc;  // null when the file was not read (already reported)
+  int failure = 0;                // the exit status when doc is null
+  bool complete = false;          // what FileIn returned
 };
 
 // keepBoundImages: read bound images so that the document can be written with

@@ -1,4 +1,4 @@
-#include "cli/cli_document.h"
+#include "app/core/document.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,7 +13,7 @@
 #include "render/view_values.h"
 #include "text/extents.h"
 
-namespace renvola::cli {
+namespace renvola {
 
 namespace {
 
@@ -90,9 +90,7 @@ std::u16string LayerNameOf(const Doc&, int) {
 
 // Drawings and symbols of the newer formats keep a scale per group once a header was read.
 template <class Doc>
-std::optional<double> GroupScaleOf(const Doc& d, int g)
-  requires std::is_base_of_v<TJwwEntities, Doc>
-{
+std::optional<double> GroupScaleOf(const Doc& d, int g) requires std::is_base_of_v<TJwwEntities, Doc> {
   if (d.EntLgrp.size() != 16) return std::nullopt;
   return d.EntLgrp[static_cast<std::size_t>(g)].adScale;
 }
@@ -103,9 +101,7 @@ std::optional<double> GroupScaleOf(const TJwkData&, int) { return std::nullopt; 
 
 ExtentBox BoxOf(const TJwwEntities& d) { return {d.myMinWx, d.myMinWy, d.myMaxWx, d.myMaxWy}; }
 template <class Older>
-ExtentBox BoxOf(const Older& d)
-  requires(!std::is_base_of_v<TJwwEntities, Older>)
-{
+ExtentBox BoxOf(const Older& d) requires(!std::is_base_of_v<TJwwEntities, Older>) {
   return {SingleAsDecimal(d.myMinWx), SingleAsDecimal(d.myMinWy), SingleAsDecimal(d.myMaxWx),
           SingleAsDecimal(d.myMaxWy)};
 }
@@ -118,25 +114,25 @@ void MoveOf(TJwkData& d, int s1, int s2, int d1, int d2) { MoveJwkLayers(d, s1, 
 // The newer formats are written in the version read, with UTF-16 strings when
 // the file had any.
 template <class Doc>
-bool WriteOf(Doc& d, const std::string& path)
-  requires std::is_base_of_v<TJwwEntities, Doc>
-{
+bool WriteOf(Doc& d, const std::string& path) requires std::is_base_of_v<TJwwEntities, Doc> {
   d.SetFileOutOption(d.MojiEncode ? kOutUtf16 : 0);
   return d.FileOut(path, d.Enthd.jwVer);
 }
 template <class Older>
-bool WriteOf(Older& d, const std::string& path)
-  requires(!std::is_base_of_v<TJwwEntities, Older>)
-{
+bool WriteOf(Older& d, const std::string& path) requires(!std::is_base_of_v<TJwwEntities, Older>) {
   return d.FileOut(path);
 }
 
 AnyDocument EmptyDocument(DocFormat format) {
   switch (format) {
-    case DocFormat::kJww: return AnyDocument(std::in_place_type<TJwwData>);
-    case DocFormat::kJws: return AnyDocument(std::in_place_type<TJwsData>);
-    case DocFormat::kJwc: return AnyDocument(std::in_place_type<TJwcData>);
-    case DocFormat::kJwk: break;
+    case DocFormat::kJww:
+      return AnyDocument(std::in_place_type<TJwwData>);
+    case DocFormat::kJws:
+      return AnyDocument(std::in_place_type<TJwsData>);
+    case DocFormat::kJwc:
+      return AnyDocument(std::in_place_type<TJwcData>);
+    case DocFormat::kJwk:
+      break;
   }
   return AnyDocument(std::in_place_type<TJwkData>);
 }
@@ -153,25 +149,33 @@ std::optional<DocFormat> FormatOfExtension(const std::string& extLower) {
 
 const char* FormatName(DocFormat format) {
   switch (format) {
-    case DocFormat::kJww: return "jww";
-    case DocFormat::kJws: return "jws";
-    case DocFormat::kJwc: return "jwc";
-    case DocFormat::kJwk: break;
+    case DocFormat::kJww:
+      return "jww";
+    case DocFormat::kJws:
+      return "jws";
+    case DocFormat::kJwc:
+      return "jwc";
+    case DocFormat::kJwk:
+      break;
   }
   return "jwk";
 }
 
 const char* FormatDescription(DocFormat format) {
   switch (format) {
-    case DocFormat::kJww: return "JWW drawing";
-    case DocFormat::kJws: return "JWS symbol";
-    case DocFormat::kJwc: return "JWC drawing";
-    case DocFormat::kJwk: break;
+    case DocFormat::kJww:
+      return "JWW drawing";
+    case DocFormat::kJws:
+      return "JWS symbol";
+    case DocFormat::kJwc:
+      return "JWC drawing";
+    case DocFormat::kJwk:
+      break;
   }
   return "JWK symbol";
 }
 
-CliDocument::CliDocument(DocFormat format) : format_(format), doc_(EmptyDocument(format)) {
+Document::Document(DocFormat format) : format_(format), doc_(EmptyDocument(format)) {
   // Only the names of bound images are read unless KeepBoundImages asks for more.
   if (auto* jww = std::get_if<TJwwData>(&doc_)) {
     jww->BindImageExp = false;
@@ -179,60 +183,78 @@ CliDocument::CliDocument(DocFormat format) : format_(format), doc_(EmptyDocument
   }
 }
 
-CliDocument::~CliDocument() {
-  if (workFolder_.empty()) return;
+Document::~Document() {
+  if (auto* jww = std::get_if<TJwwData>(&doc_); jww != nullptr && jww->BindImageExp) {
+    jww->BindImageDeleteGzFile();
+    jww->BindImageDeleteNonGzFile();
+  }
+  if (ownFolder_.empty()) return;
   std::error_code ignored;
-  std::filesystem::remove_all(workFolder_, ignored);
+  std::filesystem::remove_all(ownFolder_, ignored);
 }
 
-bool CliDocument::FileCheck(const std::string& path) const {
+bool Document::FileCheck(const std::string& path) const {
   return std::visit([&path](const auto& d) { return std::decay_t<decltype(d)>::FileCheck(path); }, doc_);
 }
 
-bool CliDocument::KeepBoundImages() {
+bool Document::KeepBoundImages() {
   auto* jww = std::get_if<TJwwData>(&doc_);
-  if (jww == nullptr || !workFolder_.empty()) return true;
+  if (jww == nullptr || !ownFolder_.empty()) return true;
   std::error_code ec;
   std::string pattern = (std::filesystem::temp_directory_path(ec) / "renvola-cli-XXXXXX").string();
   if (ec || mkdtemp(pattern.data()) == nullptr) return false;
-  workFolder_ = pattern;
-  jww->BindImageFolder = workFolder_ + "/";
+  ownFolder_ = pattern;
+  jww->BindImageFolder = ownFolder_ + "/";
   jww->BindImageExp = true;
   return true;
 }
 
-bool CliDocument::FileIn(const std::string& path) {
+void Document::UseWorkFolder(const std::string& folder) {
+  if (auto* jww = std::get_if<TJwwData>(&doc_)) {
+    jww->BindImageFolder = folder;
+    jww->BindImageExp = true;
+    jww->BindImageExr = true;
+  } else if (auto* jws = std::get_if<TJwsData>(&doc_)) {
+    jws->BindImageFolder = folder;
+    jws->BindImageExp = false;
+    jws->BindImageExr = false;
+  }
+}
+
+bool Document::FileIn(const std::string& path) {
   return std::visit([&path](auto& d) { return d.FileIn(path); }, doc_);
 }
 
-std::optional<int> CliDocument::Version() const {
+std::optional<int> Document::Version() const {
   if (const auto* jww = std::get_if<TJwwData>(&doc_)) return jww->Enthd.jwVer;
   if (const auto* jws = std::get_if<TJwsData>(&doc_)) return jws->Enthd.jwVer;
   return std::nullopt;
 }
 
-EntityCounts CliDocument::Counts() const {
+EntityCounts Document::Counts() const {
   return std::visit([](const auto& d) { return CountsOf(d); }, doc_);
 }
 
-LayerSums CliDocument::Sums(int lay1, int lay2) const {
+LayerSums Document::Sums(int lay1, int lay2) const {
   return std::visit([=](const auto& d) { return SumsOf(d, lay1, lay2); }, doc_);
 }
 
-std::u16string CliDocument::GroupName(int group) const {
+std::u16string Document::GroupName(int group) const {
   return std::visit([=](const auto& d) { return GroupNameOf(d, group); }, doc_);
 }
 
-std::u16string CliDocument::LayerName(int group, int layer) const {
+std::u16string Document::LayerName(int group, int layer) const {
   return std::visit([=](const auto& d) { return LayerNameOf(d, group * 16 + layer); }, doc_);
 }
 
-std::optional<double> CliDocument::GroupScale(int group) const {
+std::optional<double> Document::GroupScale(int group) const {
   return std::visit([=](const auto& d) { return GroupScaleOf(d, group); }, doc_);
 }
 
-ExtentBox CliDocument::Extents() {
-  ResetViewValues();
+ExtentBox Document::Extents() {
+  // The extents grow from what they held until a first point seeds them; a
+  // drawing without such a point must not inherit the previous drawing's box.
+  View.ExtMinX = View.ExtMinY = View.ExtMaxX = View.ExtMaxY = 0;
   return std::visit(
       [](auto& d) {
         GetMinMaxZahyo(d);
@@ -241,7 +263,7 @@ ExtentBox CliDocument::Extents() {
       doc_);
 }
 
-std::vector<std::u16string> CliDocument::BoundImageNames() const {
+std::vector<std::u16string> Document::BoundImageNames() const {
   std::vector<std::u16string> names;
   if (const auto* jww = std::get_if<TJwwData>(&doc_)) {
     const std::size_t n = Held(jww->BindImageN, jww->BindImage);
@@ -250,12 +272,12 @@ std::vector<std::u16string> CliDocument::BoundImageNames() const {
   return names;
 }
 
-void CliDocument::MoveLayers(int src1, int src2, int dst1, int dst2) {
+void Document::MoveLayers(int src1, int src2, int dst1, int dst2) {
   std::visit([=](auto& d) { MoveOf(d, src1, src2, dst1, dst2); }, doc_);
 }
 
-bool CliDocument::FileOut(const std::string& path) {
+bool Document::FileOut(const std::string& path) {
   return std::visit([&path](auto& d) { return WriteOf(d, path); }, doc_);
 }
 
-}  // namespace renvola::cli
+}  // namespace renvola

@@ -1,5 +1,6 @@
-// The one document renvola-cli works on, in the class its extension names,
-// with what the commands ask of it in format-independent terms.
+// The one open document of either program, in the class its extension names,
+// with what the programs ask of it in format-independent terms: check, read,
+// count, name, measure, move and write.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include "jww/jws_data.h"
 #include "jww/jww_data.h"
 
-namespace renvola::cli {
+namespace renvola {
 
 enum class DocFormat { kJww, kJws, kJwc, kJwk };
 
@@ -41,12 +42,13 @@ struct ExtentBox {
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
-class CliDocument {
+class Document {
  public:
-  explicit CliDocument(DocFormat format);
-  ~CliDocument();
-  CliDocument(const CliDocument&) = delete;
-  CliDocument& operator=(const CliDocument&) = delete;
+  explicit Document(DocFormat format);
+  // Deletes the bound images it unpacked, and its private image folder.
+  ~Document();
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
 
   DocFormat format() const { return format_; }
 
@@ -55,6 +57,10 @@ class CliDocument {
   // FileOut can bind them again; the folder goes with the document. False when
   // the folder cannot be made. Without it only the images' names are read.
   bool KeepBoundImages();
+  // Images bound into a JWW file are read into the given work folder (ending
+  // with a separator) of the running program and can be unpacked there for
+  // drawing; the document deletes them by name when it goes.
+  void UseWorkFolder(const std::string& folder);
   bool FileIn(const std::string& path);
 
   // The version read (JWW and JWS); none for the older formats.
@@ -66,7 +72,8 @@ class CliDocument {
   std::u16string GroupName(int group) const;
   std::u16string LayerName(int group, int layer) const;
   std::optional<double> GroupScale(int group) const;
-  // The drawing extents, computed afresh.
+  // The drawing extents, computed afresh from zero; they are also left in the
+  // shared extents (View.ExtMinX ..), and no other shared view value changes.
   ExtentBox Extents();
   // Names of the images bound into a JWW file.
   std::vector<std::u16string> BoundImageNames() const;
@@ -75,10 +82,14 @@ class CliDocument {
   // Writes with the format's writer in the version read; no file is left behind on failure.
   bool FileOut(const std::string& path);
 
+  // The document of its class, for the code that works on one format.
+  const AnyDocument& data() const { return doc_; }
+  AnyDocument& data() { return doc_; }
+
  private:
   DocFormat format_;
   AnyDocument doc_;
-  std::string workFolder_;  // private folder of bound images, empty when none
+  std::string ownFolder_;  // private folder of bound images, empty when none
 };
 
-}  // namespace renvola::cli
+}  // namespace renvola
