@@ -26,16 +26,16 @@ TEST_P(ConvEntLayerTest, AppliesWordPairRule) {
   EXPECT_EQ(layer, c.wantLayer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ConvEntLayerTest,
-    ::testing::Values(WordCase{"group_move_keeps_layer", 2, 9, 2, -1, 5, -1, 5, 9},
-                      WordCase{"other_group_untouched", 3, 9, 2, -1, 5, -1, 3, 9},
-                      WordCase{"layer_move_inside_group", 1, 3, 1, 3, 1, 7, 1, 7},
-                      WordCase{"same_layer_other_group_stays", 2, 3, 1, 3, 1, 7, 2, 3},
-                      WordCase{"layer_move_across_groups", 1, 3, 1, 3, 4, 0, 4, 0},
-                      WordCase{"other_layer_same_group_stays", 1, 4, 1, 3, 4, 0, 1, 4},
-                      WordCase{"out_of_range_group_never_matches", 0x102, 3, 2, -1, 5, -1, 0x102, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ConvEntLayerTest,
+                         ::testing::Values(WordCase{"group_move_keeps_layer", 2, 9, 2, -1, 5, -1, 5, 9},
+                                           WordCase{"other_group_untouched", 3, 9, 2, -1, 5, -1, 3, 9},
+                                           WordCase{"layer_move_inside_group", 1, 3, 1, 3, 1, 7, 1, 7},
+                                           WordCase{"same_layer_other_group_stays", 2, 3, 1, 3, 1, 7, 2, 3},
+                                           WordCase{"layer_move_across_groups", 1, 3, 1, 3, 4, 0, 4, 0},
+                                           WordCase{"other_layer_same_group_stays", 1, 4, 1, 3, 4, 0, 1, 4},
+                                           WordCase{"out_of_range_group_never_matches", 0x102, 3, 2, -1, 5, -1, 0x102,
+                                                    3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvEntLayerByte, PackedByteRule) {
   std::uint8_t b = 0x37;
