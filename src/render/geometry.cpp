@@ -33,6 +33,16 @@ bool SamePoint(double x1, double y1, double x2, double y2) {
   return std::fabs(x2 - x1) <= 1e-12 && std::fabs(y2 - y1) <= 1e-12;
 }
 
+bool PointInPolygon(const TDPoint* pts, int n, double x, double y) {
+  bool inside = false;
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    const TDPoint& a = pts[i];
+    const TDPoint& b = pts[j];
+    if ((a.Y > y) != (b.Y > y) && x < a.X + (y - a.Y) * (b.X - a.X) / (b.Y - a.Y)) inside = !inside;
+  }
+  return inside;
+}
+
 TDPoint EllipsePoint(double cx, double cy, double r, double h, double tilt, double t) {
   const double u = r * std::cos(t), v = r * h * std::sin(t);
   const double c = std::cos(tilt), s = std::sin(tilt);

@@ -22,6 +22,10 @@ double Dist2P(double x1, double y1, double x2, double y2);
 // True when both coordinates agree within 1e-12.
 bool SamePoint(double x1, double y1, double x2, double y2);
 
+// True when (x, y) lies inside the polygon of the first n points by the
+// alternate (even-odd) rule, the rule solids are filled by.
+bool PointInPolygon(const TDPoint* pts, int n, double x, double y);
+
 // The point at parameter angle t of the ellipse with centre (cx, cy), radius r
 // along its own x axis and r·h across, tilted by tilt.
 TDPoint EllipsePoint(double cx, double cy, double r, double h, double tilt, double t);

@@ -321,7 +321,22 @@ int TGraph1::GLSolid() {
   int common = 15;
   for (int i = 0; i < n; ++i) common &= ClipOutcode(WorldPts[i].X, WorldPts[i].Y, w);
   if (common) return 1;
-  if (VisiblePixelLength(n) > 2) {
+  const double length = VisiblePixelLength(n);
+  if (length < 0) {
+    // No edge crosses the window, yet the corners do not all lie beyond one
+    // edge: the window lies wholly inside the solid (zoomed into a filled
+    // area) or wholly outside it.
+    if (!PointInPolygon(WorldPts.data(), n, (w.minx + w.maxx) / 2, (w.miny + w.maxy) / 2)) return 1;
+    ScreenPtsClear();
+    ScreenPtsAdd(0, 0);
+    ScreenPtsAdd(View.ViewWidth, 0);
+    ScreenPtsAdd(View.ViewWidth, View.ViewHeight);
+    ScreenPtsAdd(0, View.ViewHeight);
+    GSolid();
+    ScreenPtsClear();
+    return 0;
+  }
+  if (length > 2) {
     // The fill takes every corner as it is, inside the window or not: the
     // canvas cuts the polygon, so the visible part keeps its true edges.
     ScreenPtsClear();

@@ -39,6 +39,10 @@ class TGraph1 {
   Canvas& C;
   const TgraAttribute& Att;
   std::uint32_t gpb = 0xFF000000;  // ARGB colour of solid fills
+  // The work folder of the bound images (UTF-8, ending in a separator): a
+  // picture named by a path of another machine is looked for there after the
+  // drawing's own folder. Set by the entity drawing of a document.
+  std::string PictureFolder;
 
   // Dash continuation: where the last dashed piece ended in its pattern.
   int LastLay = -1, LastTyp = -1;
@@ -116,7 +120,12 @@ class TGraph1 {
   int GLSolidArcBL(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
                    const BlockTransform& bt);
 
-  // Point markers and pictures placed by image texts.
+  // Point markers and pictures placed by image texts. A picture is drawn
+  // stretched into its rectangle when that is more than 4 pixels each way,
+  // else, or when it cannot be decoded, as its outline. GLImage keeps the
+  // picture's aspect (the height follows the width); GLImage2 shows the part
+  // trimmed by drx, dry (left and bottom edge as fractions of the picture) and
+  // drr (width as a fraction), turned by dan degrees about (x1, y1).
   int GLTenMarker(double x, double y, int kf, int pc, double a, double ba, int lay, int col, int wd,
                   std::uint32_t dcol);
   int GLImage(double x1, double y1, double x2, double y2, int Fm, const std::u16string& fn);

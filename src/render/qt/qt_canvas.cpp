@@ -2,12 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QPolygonF>
 #include <cmath>
 #include <mutex>
 #include <vector>
 
+#include "render/qt/qt_picture.h"
 #include "render/qt/thin_line.h"
 
 namespace renvola {
@@ -52,17 +52,6 @@ QPointF Centre(CanvasPoint p) { return QPointF(p.x + 0.5, p.y + 0.5); }
 QString ToQString(const std::u16string& s) {
   return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
-
-class QtPicture final : public CanvasPicture {
- public:
-  explicit QtPicture(QImage image) : image_(std::move(image)) {}
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
-  const QImage& Image() const { return image_; }
-
- private:
-  QImage image_;
-};
 
 }  // namespace
 
@@ -214,11 +203,7 @@ void QtCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color)
 }
 
 std::unique_ptr<CanvasPicture> QtCanvas::LoadPicture(const std::u16string& path) {
-  QImageReader reader(ToQString(path));
-  reader.setAutoTransform(false);
-  QImage image = reader.read();
-  if (image.isNull()) return nullptr;
-  return std::make_unique<QtPicture>(std::move(image));
+  return LoadQtPicture(ToQString(path));
 }
 
 void QtCanvas::DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source,
@@ -234,8 +219,8 @@ void QtCanvas::DrawPicture(const CanvasPicture& picture, const CanvasRectF& targ
     p.rotate(angleDeg);
     p.translate(-pivot.x, -pivot.y);
   }
-  p.drawImage(QRectF(target.x, target.y, target.width, target.height), pic->Image(),
-              QRect(source.x, source.y, source.width, source.height));
+  pic->Draw(p, QRectF(target.x, target.y, target.width, target.height),
+            QRect(source.x, source.y, source.width, source.height));
   p.restore();
 }
 

@@ -1,0 +1,29 @@
+// Drawing a JWW drawing or a JWS symbol onto a surface: the whole drawing for
+// the full view, or one layer group or layer for a thumbnail. Fills (solids
+// and pictures) are drawn before everything else so that lines and texts stay
+// visible on top of them; the contents of placed blocks follow through the
+// flattened block tree. The pass sets View.DrawInterrupted while it runs and
+// leaves it set when the surface's stop check (Esc) ended it early.
+#pragma once
+
+#include "jww/jws_data.h"
+#include "jww/jww_data.h"
+#include "render/graph1.h"
+
+namespace renvola {
+
+// The whole drawing: every entity whose layer is not hidden, auxiliary ones
+// only while they are shown (TgraAttribute::GetDispHojo).
+void GLDrawALL(TGraph1& g, const TJwwData& doc);
+void GLDrawALL(TGraph1& g, const TJwsData& doc);
+
+// A selection: lay1 the layer group and lay2 the layer within it (-1 all);
+// flg1 leaves out hidden layers; flg2 leaves out auxiliary entities while they
+// are not shown; flg3 false leaves out temporary points. dsporder 0 draws in
+// the drawing's order, 1 layer by layer ascending, 2 descending. A block
+// placed on a kept layer is drawn whole, unless bit 6 of its line type says
+// that its elements keep their own layers.
+void GLDrawALL1(TGraph1& g, const TJwwData& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
+void GLDrawALL1(TGraph1& g, const TJwsData& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
+
+}  // namespace renvola
