@@ -1,0 +1,317 @@
+#include "render/jww_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "jww/doc_values.h"
+#include "render/recording_canvas.h"
+#include "render/view_values.h"
+
+namespace renvola {
+namespace {
+
+using renvola_test::RecordingCanvas;
+
+TEntJwwAttr Attr(int group, int layer, int pen = 2, int style = 1) {
+  TEntJwwAttr a;
+  a.nGLayer = static_cast<std::uint16_t>(group);
+  a.nLayer = static_cast<std::uint16_t>(layer);
+  a.nPenColor = static_cast<std::uint16_t>(pen);
+  a.nPenStyle = static_cast<std::uint8_t>(style);
+  return a;
+}
+
+// Entities appended to a drawing or a block definition, each listed in the drawing order.
+template <class Doc>
+struct Builder {
+  Doc& d;
+  void Order(int kind, int index) {
+    d.EntNo.push_back({kind, index});
+    d.Enthd.n1 = static_cast<std::int32_t>(d.EntNo.size());
+  }
+  void Line(const TEntJwwAttr& att, double x1, double y1, double x2, double y2) {
+    d.EntLine.push_back({att, x1, y1, x2, y2});
+    Order(kJwwLine, d.EntLineN++);
+  }
+  void Solid(const TEntJwwAttr& att, double x1, double y1, double x2, double y2) {
+    TEntJwwSolid s;
+    s.att = att;
+    s.start_x = x1, s.start_y = y1, s.end_x = x2, s.end_y = y1, s.DPoint2_x = x2, s.DPoint2_y = y2;
+    s.DPoint3_x = x1, s.DPoint3_y = y2;
+    d.EntSolid.push_back(s);
+    Order(kJwwSolid, d.EntSolidN++);
+  }
+  void Ten(const TEntJwwAttr& att, double x, double y, int code = 0) {
+    TEntJwwTen t;
+    t.att = att;
+    t.start_x = x, t.start_y = y, t.nCode = static_cast<std::uint32_t>(code), t.dBairitsu = 1;
+    d.EntTen.push_back(t);
+    Order(kJwwTen, d.EntTenN++);
+  }
+  void Moji(const TEntJwwAttr& att, double x1, double y1, double x2, double y2, const std::u16string& s) {
+    TEntJwwMoji m;
+    m.att = att;
+    m.start_x = x1, m.start_y = y1, m.end_x = x2, m.end_y = y2, m.dSizeX = m.dSizeY = 3;
+    m.str = s;
+    d.EntMoji.push_back(m);
+    Order(kJwwMoji, d.EntMojiN++);
+  }
+};
+
+// A drawing whose layer groups have the scales 1, 2, ... 16.
+TJwwData Drawing() {
+  TJwwData d;
+  d.EntLgrp.resize(16);
+  for (int g = 0; g < 16; ++g) d.EntLgrp[g].adScale = g + 1;
+  return d;
+}
+
+// A definition holding one line on the given layer, placed once at the origin
+// by an insert on the insert's layer.
+void AddBlock(TJwwData& d, int number, const TEntJwwAttr& insertAtt, const TEntJwwAttr& lineAtt, double y) {
+  TEntJwwBlockDef def;
+  def.nNumber = static_cast<std::uint32_t>(number);
+  def.mLine.push_back({lineAtt, 0, y, 50, y});
+  def.mLineN = 1;
+  def.mNo.push_back({kJwwLine, 0});
+  def.N = 1;
+  d.EntBlockDef.push_back(def);
+  d.EntBlockDefN = static_cast<std::int32_t>(d.EntBlockDef.size());
+  TEntJwwBlock b;
+  b.att = insertAtt;
+  b.dBairitsuX = b.dBairitsuY = 1;
+  b.nNumber = static_cast<std::uint32_t>(number);
+  d.EntBlock.push_back(b);
+  Builder<TJwwData>{d}.Order(kJwwBlock, d.EntBlockN++);
+}
+
+class JwwDraw : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetViewValues();
+    ResetDocValues();
+    SetStopPredicate(nullptr);
+    View.ViewScale = 1;
+    View.ViewWidth = View.ViewHeight = 100;
+    View.ViewMaxX = View.ViewMaxY = 100;
+    g.G_Start();
+  }
+  void TearDown() override { SetStopPredicate(nullptr); }
+
+  // The pixel rows of the horizontal lines drawn, in order.
+  std::vector<int> LineRows() const {
+    std::vector<int> rows;
+    for (const auto& l : rec.lines)
+      if (l.from.y == l.to.y) rows.push_back(l.from.y);
+    return rows;
+  }
+
+  RecordingCanvas rec;
+  TgraAttribute att;
+  TGraph1 g{rec, att};
+};
+
+TEST_F(JwwDraw, SolidsBeforeLinesAndBlocksAfterEverything) {
+  TJwwData d = Drawing();
+  AddBlock(d, 1, Attr(0, 0), Attr(0, 0), 40);
+  Builder<TJwwData> b{d};
+  b.Line(Attr(0, 0), 10, 10, 90, 10);
+  b.Solid(Attr(0, 0), 20, 20, 60, 60);
+  d.MakeBlockTree();
+  GLDrawALL(g, d);
+  ASSERT_FALSE(rec.calls.empty());
+  EXPECT_EQ(rec.calls.front(), "FillPolygon");
+  EXPECT_EQ(LineRows(), (std::vector<int>{90, 60}));  // the line, then the block's line at y 40
+  EXPECT_FALSE(View.DrawInterrupted);
+}
+
+TEST_F(JwwDraw, HiddenLayersAndAuxiliaryEntities) {
+  TJwwData d = Drawing();
+  Builder<TJwwData> b{d};
+  b.Line(Attr(0, 1), 0, 10, 90, 10);
+  b.Line(Attr(0, 2), 0, 20, 90, 20);        // hidden layer
+  b.Line(Attr(0, 0, 9), 0, 30, 90, 30);     // auxiliary by its pen
+  b.Line(Attr(0, 0, 2, 9), 0, 40, 90, 40);  // auxiliary by its line type
+  att.SetAttrLayer(2, 3);
+  GLDrawALL(g, d);
+  EXPECT_EQ(LineRows(), (std::vector<int>{90}));
+  rec.lines.clear();
+  att.SetDispHojo(1);
+  GLDrawALL(g, d);
+  EXPECT_EQ(LineRows(), (std::vector<int>{90, 70, 60}));
+}
+
+TEST_F(JwwDraw, ImageTextsAndDegenerateTexts) {
+  TJwwData d = Drawing();
+  Builder<TJwwData> b{d};
+  // The text engineers' drawing shows in the scale of the text's layer group.
+  auto enteredAsText = [&](const TEntJwwAttr& a, double x2, double y2, const std::u16string& s, double x1 = 10,
+                           double y1 = 10) {
+    d = Drawing();
+    b.Moji(a, x1, y1, x2, y2, s);
+    DocValues.CurGLayScale = 0;
+    rec.calls.clear();
+    GLDrawALL(g, d);
+    return DocValues.CurGLayScale != 0;
+  };
+  EXPECT_TRUE(enteredAsText(Attr(3, 0), 40, 10, u"^@BMa.bmp"));
+  EXPECT_EQ(DocValues.CurGLayScale, 4);
+  EXPECT_FALSE(enteredAsText(Attr(3, 0), 40, 10, u"^@BMa.bmp,20,10"));
+  EXPECT_EQ(rec.calls, std::vector<std::string>{"Polyline"});  // its outline, outside detailed display mode
+  EXPECT_FALSE(enteredAsText(Attr(3, 0), 10, 10, u"same point"));
+  EXPECT_FALSE(enteredAsText(Attr(3, 0), 0.01, 0.01, u"marker text", 0, 0));
+  EXPECT_TRUE(enteredAsText(Attr(3, 0), 0.02, 0.01, u"short text", 0, 0));
+}
+
+TEST_F(JwwDraw, GroupAboveFifteenIsGroupZeroAndMissingGroupTableIsScaleOne) {
+  TJwwData d = Drawing();
+  Builder<TJwwData> b{d};
+  b.Moji(Attr(40, 99), 10, 10, 40, 10, u"text");
+  GLDrawALL1(g, d, 0, 0, 0, false, false, true);
+  EXPECT_EQ(DocValues.CurGLayScale, 1);  // group 0 of the table
+  DocValues.CurGLayScale = 0;
+  d.EntLgrp.clear();
+  d.EntMoji[0].att = Attr(5, 0);
+  GLDrawALL(g, d);
+  EXPECT_EQ(DocValues.CurGLayScale, 1);
+}
+
+TEST_F(JwwDraw, MarkerPointsAndPlainPoints) {
+  TJwwData d = Drawing();
+  Builder<TJwwData> b{d};
+  View.ViewScale = 10;
+  View.ViewMaxX = View.ViewMaxY = 10;
+  b.Ten(Attr(0, 0, 2, 100), 5, 5, 6);
+  d.EntTen[0].radKaitenKaku = 1;
+  GLDrawALL(g, d);
+  ASSERT_EQ(rec.polygons.size(), 1u);  // the filled arrowhead
+  EXPECT_EQ(rec.polygons[0].size(), 4u);
+  rec = RecordingCanvas();
+  d.EntTen[0].att.nPenStyle = 1;  // the same point without a marker: a dot
+  GLDrawALL(g, d);
+  EXPECT_EQ(rec.polygons.size(), 1u);
+  EXPECT_GT(rec.polygons[0].size(), 4u);
+}
+
+TEST_F(JwwDraw, LineWidthInDetailedMode) {
+  TJwwData d = Drawing();
+  Builder<TJwwData> b{d};
+  View.ViewScale = 4;
+  View.ViewMaxX = View.ViewMaxY = 25;
+  TEntJwwAttr wide = Attr(0, 0, 2);
+  wide.nPenWidth = 50;
+  b.Line(wide, 1, 5, 20, 5);
+  b.Line(Attr(0, 0, 8), 1, 10, 20, 10);
+  att.SetDisplayMode(true);
+  GLDrawALL(g, d);
+  ASSERT_EQ(rec.lines.size(), 2u);
+  EXPECT_EQ(rec.lines[0].pen.width, 2);
+  EXPECT_EQ(rec.lines[1].pen.width, 2);
+}
+
+TEST_F(JwwDraw, EscStopsWithinOneHundredEntitiesAndLeavesInterruptedSet) {
+  TJwwData d = Drawing();
+  Builder<TJwwData> b{d};
+  for (int i = 0; i < 100000; ++i) b.Line(Attr(0, 0), 10, 10 + i % 80, 90, 10 + i % 80);
+  SetStopPredicate([] { return true; });
+  GLDrawALL(g, d);
+  EXPECT_LE(rec.lines.size(), 100u);
+  EXPECT_TRUE(View.DrawInterrupted);
+
+  // Esc pressed once the fill pass is through (it asks before entity 0, 100,
+  // ... 99900): the line pass ends at its second check, after 100 entities.
+  int asked = 0;
+  SetStopPredicate([&] { return ++asked > 1001; });
+  rec.lines.clear();
+  GLDrawALL(g, d);
+  EXPECT_EQ(rec.lines.size(), 100u);
+  EXPECT_TRUE(View.DrawInterrupted);
+}
+
+TEST_F(JwwDraw, SymbolBasePointMarkUnlessInterrupted) {
+  TJwsData s;
+  s.EntLgrp.resize(16);
+  s.Enthd.BasePoint_x = s.Enthd.BasePoint_y = 50;
+  Builder<TJwsData>{s}.Line(Attr(0, 0), 10, 10, 90, 10);
+  att.SetDispKijun(1);
+  GLDrawALL(g, s);
+  ASSERT_EQ(rec.polylines.size(), 1u);
+  const renvola_test::RecordedLine& mark = rec.lines.back();
+  EXPECT_EQ(mark.pen.color, 0x0000FFu);  // pure red as a Windows colour
+  EXPECT_EQ(mark.pen.width, 2);
+  for (const auto& p : rec.polylines[0]) EXPECT_NEAR(std::hypot(p.x - 50, p.y - 50), 5, 1);
+
+  rec = RecordingCanvas();
+  SetStopPredicate([] { return true; });
+  GLDrawALL(g, s);
+  EXPECT_TRUE(rec.polylines.empty());
+}
+
+TEST_F(JwwDraw, ThumbnailOfOneLayerKeepsBlocksPlacedOnItAndOwnLayerElements) {
+  TJwwData d = Drawing();
+  Builder<TJwwData> b{d};
+  b.Line(Attr(1, 3), 0, 10, 90, 10);           // kept
+  b.Line(Attr(1, 4), 0, 20, 90, 20);           // other layer
+  b.Line(Attr(0, 3), 0, 30, 90, 30);           // other group
+  AddBlock(d, 1, Attr(1, 3), Attr(7, 7), 40);  // placed on 1/3: drawn whole
+  AddBlock(d, 2, Attr(2, 0), Attr(1, 3), 50);  // placed elsewhere, its line on 1/3: left out
+  TEntJwwAttr ownLayers = Attr(2, 0, 2, 1 | 64);
+  AddBlock(d, 3, ownLayers, Attr(1, 3), 60);  // its elements keep their layers: the line is kept
+  AddBlock(d, 4, ownLayers, Attr(1, 5), 70);  // ... and left out here
+  d.MakeBlockTree();
+  GLDrawALL1(g, d, 0, 1, 3, false, false, true);
+  EXPECT_EQ(LineRows(), (std::vector<int>{90, 60, 40}));
+}
+
+TEST_F(JwwDraw, LayerByLayerOrder) {
+  TJwwData d = Drawing();
+  Builder<TJwwData> b{d};
+  b.Line(Attr(0, 2), 0, 20, 90, 20);
+  b.Line(Attr(0, 1), 0, 10, 90, 10);
+  b.Line(Attr(1, 0), 0, 30, 90, 30);
+  GLDrawALL1(g, d, 1, 0, -1, false, false, true);
+  EXPECT_EQ(LineRows(), (std::vector<int>{90, 80}));
+  rec.lines.clear();
+  GLDrawALL1(g, d, 2, -1, -1, false, false, true);
+  EXPECT_EQ(LineRows(), (std::vector<int>{70, 80, 90}));
+}
+
+TEST_F(JwwDraw, ThumbnailFlags) {
+  TJwwData d = Drawing();
+  Builder<TJwwData> b{d};
+  b.Line(Attr(0, 1), 0, 10, 90, 10);     // hidden layer
+  b.Line(Attr(0, 0, 9), 0, 20, 90, 20);  // auxiliary
+  b.Ten(Attr(0, 0), 50, 50);
+  d.EntTen[0].bKariten = 1;  // temporary point
+  att.SetAttrLayer(1, 3);
+  GLDrawALL1(g, d, 0, -1, -1, false, false, true);
+  EXPECT_EQ(std::count(rec.calls.begin(), rec.calls.end(), "Line"), 2);
+  EXPECT_EQ(rec.polylines.size(), 1u);  // the temporary point's circle
+  rec = RecordingCanvas();
+  GLDrawALL1(g, d, 0, -1, -1, true, true, false);
+  EXPECT_TRUE(rec.lines.empty());
+}
+
+TEST_F(JwwDraw, SolidAroundTheWholeViewFillsItSolidBesideItDoesNot) {
+  TJwwData d = Drawing();
+  Builder<TJwwData>{d}.Solid(Attr(0, 0), -100, -100, 200, 200);
+  GLDrawALL(g, d);
+  ASSERT_EQ(rec.polygons.size(), 1u);
+  const auto& view = rec.polygons[0];
+  EXPECT_FLOAT_EQ(view[0].x, 0);
+  EXPECT_FLOAT_EQ(view[2].x, 100);
+  EXPECT_FLOAT_EQ(view[2].y, 100);
+
+  // An L whose notch holds the whole view: no edge crosses it, nothing is filled.
+  rec = RecordingCanvas();
+  for (auto [x, y] :
+       {std::pair{-100.0, -100.0}, {300.0, -100.0}, {300.0, -50.0}, {-50.0, -50.0}, {-50.0, 300.0}, {-100.0, 300.0}})
+    g.WorldPtsAdd(x, y);
+  EXPECT_EQ(g.GLSolid(), 1);
+  EXPECT_TRUE(rec.polygons.empty());
+}
+
+}  // namespace
+}  // namespace renvola
