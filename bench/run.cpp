@@ -1,6 +1,7 @@
-// Times reading, a group move, writing and the plain read of the file's bytes,
-// each several times, and reports medians, ratios to the plain read and the
-// peak resident memory against the file size.
+// Times reading, the summary `renvola-cli info` makes after reading (element
+// counts of every group and layer, drawing extents), a group move, writing and
+// the plain read of the file's bytes, each several times, and reports medians,
+// ratios to the plain read and the peak resident memory against the file size.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,7 +16,10 @@
 
 #include "app/core/jww_move.h"
 #include "bench.h"
+#include "jww/element_count.h"
 #include "jww/jww_data.h"
+#include "render/view_values.h"
+#include "text/extents.h"
 
 namespace renvola::bench {
 
@@ -76,6 +80,12 @@ int Run(const std::string& path, int repeats) {
   bool complete = true;
   const double readMs = Median(repeats, [&](int) { complete = doc.FileIn(path) && complete; });
   const double readRssMb = PeakRssMb();
+  std::uint64_t counted = 0;
+  const double countMs = Median(repeats, [&](int) { counted = CountJwwElements(doc).Sum(-1, -1).Total(); });
+  const double extentsMs = Median(repeats, [&](int) {
+    ResetViewValues();
+    GetMinMaxZahyo(doc);
+  });
   const double moveMs = Median(repeats, [&](int i) {
     if (i % 2 == 0) {
       MoveJwwLayers(doc, 2, -1, 5, -1);
@@ -101,11 +111,16 @@ int Run(const std::string& path, int repeats) {
   std::printf("medians of %d runs\n", repeats);
   std::printf("plain read  %10.2f ms\n", floorMs);
   std::printf("read        %10.2f ms  %6.1f x plain read\n", readMs, readRatio);
+  std::printf("counts      %10.2f ms  (all 256 layers in one pass, %llu elements)\n", countMs,
+              static_cast<unsigned long long>(counted));
+  std::printf("info        %10.2f ms  %6.2f x read (read, counts and extents, as renvola-cli info)\n",
+              readMs + countMs + extentsMs, (readMs + countMs + extentsMs) / readMs);
   std::printf("group move  %10.2f ms\n", moveMs);
   std::printf("write       %10.2f ms  %6.1f x plain read\n", writeMs, writeRatio);
   std::printf("peak RSS    %10.1f MB  (%.1f x file size; target below %.1f MB); %.1f MB after reading\n", rssMb,
               rssMb / fileMb, 4 * fileMb + 50, readRssMb);
-  std::printf("read_ratio=%.2f write_ratio=%.2f rss_mb=%.1f file_mb=%.2f\n", readRatio, writeRatio, rssMb, fileMb);
+  std::printf("read_ratio=%.2f write_ratio=%.2f info_ratio=%.2f rss_mb=%.1f file_mb=%.2f\n", readRatio, writeRatio,
+              (readMs + countMs + extentsMs) / readMs, rssMb, fileMb);
   return 0;
 }
 

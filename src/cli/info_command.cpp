@@ -14,38 +14,38 @@ namespace {
 
 void WriteCounts(JsonWriter& j, const EntityCounts& c) {
   j.BeginObject();
-  j.Key("lines").Int(c.lines);
-  j.Key("arcs").Int(c.arcs);
-  j.Key("points").Int(c.points);
-  j.Key("temporary_points").Int(c.temporaryPoints);
-  j.Key("texts").Int(c.texts);
-  j.Key("dimensions").Int(c.dimensions);
-  j.Key("solids").Int(c.solids);
-  j.Key("block_inserts").Int(c.blockInserts);
-  j.Key("block_definitions").Int(c.blockDefinitions);
-  j.Key("virtual_points").Int(c.virtualPoints);
+  j.Key("lines").Count(c.lines);
+  j.Key("arcs").Count(c.arcs);
+  j.Key("points").Count(c.points);
+  j.Key("temporary_points").Count(c.temporaryPoints);
+  j.Key("texts").Count(c.texts);
+  j.Key("dimensions").Count(c.dimensions);
+  j.Key("solids").Count(c.solids);
+  j.Key("block_inserts").Count(c.blockInserts);
+  j.Key("block_definitions").Count(c.blockDefinitions);
+  j.Key("virtual_points").Count(c.virtualPoints);
   j.EndObject();
 }
 
 void WriteSums(JsonWriter& j, const LayerSums& s) {
-  j.Key("elements").Int(s.elements);
-  j.Key("block_elements").Int(s.blockElements);
+  j.Key("elements").Count(s.elements);
+  j.Key("block_elements").Count(s.blockElements);
 }
 
-void WriteGroups(JsonWriter& j, const Document& doc) {
+void WriteGroups(JsonWriter& j, const Document& doc, const LayerSlots<LayerSums, 17>& sums) {
   j.BeginArray();
   for (int g = 0; g < 16; ++g) {
     j.BeginObject();
     j.Key("index").Int(g);
     j.Key("name").String(doc.GroupName(g));
     j.Key("scale").Number(doc.GroupScale(g));
-    WriteSums(j, doc.Sums(g, -1));
+    WriteSums(j, sums.Sum(g, -1));
     j.Key("layers").BeginArray();
     for (int l = 0; l < 16; ++l) {
       j.BeginObject();
       j.Key("index").Int(l);
       j.Key("name").String(doc.LayerName(g, l));
-      WriteSums(j, doc.Sums(g, l));
+      WriteSums(j, sums.Sum(g, l));
       j.EndObject();
     }
     j.EndArray();
@@ -66,10 +66,11 @@ std::string InfoJson(Document& doc, bool complete) {
     j.Key("version").Null();
   }
   j.Key("complete").Bool(complete);
+  const DocumentCounts counts = doc.Counts();
   j.Key("counts");
-  WriteCounts(j, doc.Counts());
+  WriteCounts(j, counts.kinds);
   j.Key("groups");
-  WriteGroups(j, doc);
+  WriteGroups(j, doc, counts.sums);
   const ExtentBox box = doc.Extents();
   j.Key("extents").BeginObject();
   j.Key("min_x").Number(box.minX);

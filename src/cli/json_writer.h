@@ -21,6 +21,8 @@ class JsonWriter {
 
   JsonWriter& String(const std::u16string& text);
   JsonWriter& Int(std::int64_t value);
+  // An element count, 0 to 2^64 - 1.
+  JsonWriter& Count(std::uint64_t value);
   // The shortest text that reads back as the same double; null when not finite.
   JsonWriter& Number(double value);
   JsonWriter& Number(const std::optional<double>& value);

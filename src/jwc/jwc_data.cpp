@@ -262,13 +262,21 @@ bool TJwcData::FileOut(const std::string& fileName) {
 
 int TJwcData::VtenHeld() const { return std::clamp(Enthd.vtenCount, 0, kVtenSlots - 1); }
 
-void TJwcData::GetElementNum(int lay1, int lay2, std::int32_t& n1, std::int32_t& n2, std::int32_t& n3, std::int32_t& n4,
-                             std::int32_t& n5) const {
-  n1 = CountOnLayer(HeldRecords(EntLine, lineN), lay1, lay2);
-  n2 = CountOnLayer(HeldRecords(EntArc, arcN), lay1, lay2);
-  n3 = CountOnLayer(HeldRecords(EntTen, tenN), lay1, lay2);
-  n4 = CountOnLayer(std::span(EntVten.data() + 1, static_cast<std::size_t>(VtenHeld())), lay1, lay2);
-  n5 = CountOnLayer(HeldRecords(EntMoji, mojiN), lay1, lay2);
+JwcLayerCounts TJwcData::CountElements() const {
+  JwcLayerCounts t;
+  CountOnLayers(HeldRecords(EntLine, lineN), &JwcElementCounts::n1, t);
+  CountOnLayers(HeldRecords(EntArc, arcN), &JwcElementCounts::n2, t);
+  CountOnLayers(HeldRecords(EntTen, tenN), &JwcElementCounts::n3, t);
+  // Slot 0 of the virtual points is no element.
+  CountOnLayers(std::span(EntVten.data() + 1, static_cast<std::size_t>(VtenHeld())), &JwcElementCounts::n4, t);
+  CountOnLayers(HeldRecords(EntMoji, mojiN), &JwcElementCounts::n5, t);
+  return t;
+}
+
+void TJwcData::GetElementNum(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3,
+                             std::uint64_t& n4, std::uint64_t& n5) const {
+  const JwcElementCounts c = CountElements().Sum(lay1, lay2);
+  n1 = c.n1, n2 = c.n2, n3 = c.n3, n4 = c.n4, n5 = c.n5;
 }
 
 }  // namespace renvola

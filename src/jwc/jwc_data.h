@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "jwc/jwc_element_count.h"
 #include "jwc/jwc_records.h"
 
 namespace renvola {
@@ -89,10 +90,12 @@ class TJwcData {
   // Virtual points held: slots 1 to this, whatever count the header claims.
   int VtenHeld() const;
 
-  // Elements on group lay1 (-1 any) and layer lay2 (-1 any): lines, arcs,
-  // points, virtual points, texts.
-  void GetElementNum(int lay1, int lay2, std::int32_t& n1, std::int32_t& n2, std::int32_t& n3, std::int32_t& n4,
-                     std::int32_t& n5) const;
+  // Elements of every layer slot, in one walk: lines, arcs, points, virtual
+  // points, texts.
+  JwcLayerCounts CountElements() const;
+  // The counts of group lay1 (-1 any) and layer lay2 (-1 any).
+  void GetElementNum(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3, std::uint64_t& n4,
+                     std::uint64_t& n5) const;
 };
 
 // Paper width in millimetres of a paper size code; 0 for an unknown code.

@@ -131,17 +131,4 @@ std::span<const T> HeldRecords(const std::vector<T>& records, std::int32_t count
   return std::span<const T>(records.data(), n < records.size() ? n : records.size());
 }
 
-// True when a layer byte lies on group lay1 (-1 any) and layer lay2 (-1 any).
-constexpr bool OnLayer(std::uint8_t lay, int lay1, int lay2) {
-  return (lay1 == -1 || (lay >> 4) == lay1) && (lay2 == -1 || (lay & 15) == lay2);
-}
-
-// Number of elements of a range whose layer byte lies on (lay1, lay2).
-template <typename Range>
-std::int32_t CountOnLayer(const Range& elements, int lay1, int lay2) {
-  std::int32_t n = 0;
-  for (const auto& e : elements) n += OnLayer(e.lay, lay1, lay2) ? 1 : 0;
-  return n;
-}
-
 }  // namespace renvola

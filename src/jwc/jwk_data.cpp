@@ -120,13 +120,19 @@ bool TJwkData::FileOut(const std::string& fileName) {
   return WriteFileBytes(fileName, out.bytes());
 }
 
-void TJwkData::GetElementNum(int lay1, int lay2, std::int32_t& n1, std::int32_t& n2, std::int32_t& n3, std::int32_t& n4,
-                             std::int32_t& n5) const {
-  n1 = CountOnLayer(HeldRecords(EntLine, lineN), lay1, lay2);
-  n2 = CountOnLayer(HeldRecords(EntArc, arcN), lay1, lay2);
-  n3 = CountOnLayer(HeldRecords(EntTen, tenN), lay1, lay2);
-  n4 = 0;
-  n5 = CountOnLayer(HeldRecords(EntMoji, mojiN), lay1, lay2);
+JwcLayerCounts TJwkData::CountElements() const {
+  JwcLayerCounts t;
+  CountOnLayers(HeldRecords(EntLine, lineN), &JwcElementCounts::n1, t);
+  CountOnLayers(HeldRecords(EntArc, arcN), &JwcElementCounts::n2, t);
+  CountOnLayers(HeldRecords(EntTen, tenN), &JwcElementCounts::n3, t);
+  CountOnLayers(HeldRecords(EntMoji, mojiN), &JwcElementCounts::n5, t);
+  return t;
+}
+
+void TJwkData::GetElementNum(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3,
+                             std::uint64_t& n4, std::uint64_t& n5) const {
+  const JwcElementCounts c = CountElements().Sum(lay1, lay2);
+  n1 = c.n1, n2 = c.n2, n3 = c.n3, n4 = c.n4, n5 = c.n5;
 }
 
 }  // namespace renvola

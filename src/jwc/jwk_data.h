@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "jwc/jwc_element_count.h"
 #include "jwc/jwc_records.h"
 
 namespace renvola {
@@ -52,10 +53,12 @@ class TJwkData {
   // Writes the document; false, leaving no file, when it cannot be written.
   bool FileOut(const std::string& fileName);
 
-  // Elements on group lay1 (-1 any) and layer lay2 (-1 any): lines, arcs,
-  // points, always 0 (a symbol has no virtual points), texts.
-  void GetElementNum(int lay1, int lay2, std::int32_t& n1, std::int32_t& n2, std::int32_t& n3, std::int32_t& n4,
-                     std::int32_t& n5) const;
+  // Elements of every layer slot, in one walk: lines, arcs, points, always 0
+  // (a symbol has no virtual points), texts.
+  JwcLayerCounts CountElements() const;
+  // The counts of group lay1 (-1 any) and layer lay2 (-1 any).
+  void GetElementNum(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3, std::uint64_t& n4,
+                     std::uint64_t& n5) const;
 };
 
 }  // namespace renvola

@@ -2,69 +2,154 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
+
+#include "support/saturating.h"
 
 namespace renvola {
 
 namespace {
 
+using Counter = std::uint64_t JwwElementCounts::*;
+
+constexpr Counter kElementCounters[] = {&JwwElementCounts::n1, &JwwElementCounts::n2, &JwwElementCounts::n3,
+                                        &JwwElementCounts::n4, &JwwElementCounts::n5, &JwwElementCounts::n6,
+                                        &JwwElementCounts::n7, &JwwElementCounts::n8};
+constexpr Counter kBlockCounters[] = {&JwwElementCounts::n1a, &JwwElementCounts::n2a, &JwwElementCounts::n3a,
+                                      &JwwElementCounts::n4a, &JwwElementCounts::n5a, &JwwElementCounts::n6a,
+                                      &JwwElementCounts::n7a};
+
+// Where the kinds of one set of arrays are counted: the top-level counters
+// or those of placed elements.
+struct KindCounters {
+  Counter line, arc, point, temporary, text, dimension, solid;
+};
+constexpr KindCounters kTopLevel{&JwwElementCounts::n1, &JwwElementCounts::n2, &JwwElementCounts::n3,
+                                 &JwwElementCounts::n4, &JwwElementCounts::n5, &JwwElementCounts::n6,
+                                 &JwwElementCounts::n7};
+constexpr KindCounters kPlaced{&JwwElementCounts::n1a, &JwwElementCounts::n2a, &JwwElementCounts::n3a,
+                               &JwwElementCounts::n4a, &JwwElementCounts::n5a, &JwwElementCounts::n6a,
+                               &JwwElementCounts::n7a};
+
 // Placed elements keep their own group and layer when the placement's pen
 // style has this bit; otherwise they all stand on the placement's.
 constexpr std::uint8_t kOwnLayerBit = 0x40;
 
-bool OnLayer(const TEntJwwAttr& att, int lay1, int lay2) {
-  return (lay1 == -1 || att.nGLayer == lay1) && (lay2 == -1 || att.nLayer == lay2);
+template <std::size_t N>
+std::uint64_t SumOf(const JwwElementCounts& c, const Counter (&counters)[N]) {
+  std::uint64_t sum = 0;
+  for (const Counter counter : counters) sum = SaturatingAdd(sum, c.*counter);
+  return sum;
 }
 
-// Records of the first n of v whose attribute passes the test.
-template <class T, class Test>
-std::int32_t CountIf(const std::vector<T>& v, std::int32_t n, const Test& onLayer) {
-  return static_cast<std::int32_t>(std::count_if(v.begin(), v.begin() + n, [&](const T& e) { return onLayer(e.att); }));
+JwwElementCounts& SlotOf(JwwLayerCounts& t, const TEntJwwAttr& att) { return t.At(att.nGLayer, att.nLayer); }
+
+// Counts each record of the first n of v in the slot of its attribute.
+template <class T>
+void CountArray(const std::vector<T>& v, std::int32_t n, Counter counter, JwwLayerCounts& t) {
+  const std::size_t held = n <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), v.size());
+  for (std::size_t i = 0; i < held; ++i) ++(SlotOf(t, v[i].att).*counter);
 }
 
-// Adds the lines, arcs, points, temporary points, texts, dimensions and solids
-// of one set of arrays that pass the test to the seven counters.
-template <class Test>
-void AddKinds(const ConstEntityArrays& a, const Test& onLayer, std::int32_t& lines, std::int32_t& arcs,
-              std::int32_t& points, std::int32_t& temporary, std::int32_t& texts, std::int32_t& dims,
-              std::int32_t& solids) {
-  lines += CountIf(a.line, a.countOf(kJwwLine), onLayer);
-  arcs += CountIf(a.enko, a.countOf(kJwwEnko), onLayer);
+// Counts the lines, arcs, points, temporary points, texts, dimensions and
+// solids of one set of arrays.
+void CountKinds(const ConstEntityArrays& a, const KindCounters& kinds, JwwLayerCounts& t) {
+  CountArray(a.line, a.countOf(kJwwLine), kinds.line, t);
+  CountArray(a.enko, a.countOf(kJwwEnko), kinds.arc, t);
   const std::int32_t tens = a.countOf(kJwwTen);
-  for (std::int32_t i = 0; i < tens; ++i) {
-    const TEntJwwTen& t = a.ten[static_cast<std::size_t>(i)];
-    if (onLayer(t.att)) ++(t.bKariten == 1 ? temporary : points);
+  const std::size_t held = tens <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(tens), a.ten.size());
+  for (std::size_t i = 0; i < held; ++i) {
+    const TEntJwwTen& ten = a.ten[i];
+    ++(SlotOf(t, ten.att).*(ten.bKariten == 1 ? kinds.temporary : kinds.point));
   }
-  texts += CountIf(a.moji, a.countOf(kJwwMoji), onLayer);
-  dims += CountIf(a.sunpo, a.countOf(kJwwSunpo), onLayer);
-  solids += CountIf(a.solid, a.countOf(kJwwSolid), onLayer);
+  CountArray(a.moji, a.countOf(kJwwMoji), kinds.text, t);
+  CountArray(a.sunpo, a.countOf(kJwwSunpo), kinds.dimension, t);
+  CountArray(a.solid, a.countOf(kJwwSolid), kinds.solid, t);
 }
 
-}  // namespace
+// What one placement of a definition adds: per slot of the elements' own
+// attributes (only the slots that hold any), and in all.
+struct DefinitionCounts {
+  std::vector<std::pair<std::size_t, JwwElementCounts>> ownSlots;
+  JwwElementCounts total;
+};
 
-JwwElementCounts GetElementNum(const TJwwEntities& doc, int lay1, int lay2) {
-  JwwElementCounts c;
-  const auto own = [lay1, lay2](const TEntJwwAttr& att) { return OnLayer(att, lay1, lay2); };
+DefinitionCounts CountDefinition(const TEntJwwBlockDef& def) {
+  JwwLayerCounts t;
+  CountKinds(DefArrays(def), kPlaced, t);
+  DefinitionCounts counts;
+  for (std::size_t i = 0; i < t.slot.size(); ++i) {
+    if (SumOf(t.slot[i], kBlockCounters) == 0) continue;
+    counts.ownSlots.emplace_back(i, t.slot[i]);
+    counts.total += t.slot[i];
+  }
+  return counts;
+}
 
-  const std::int32_t orderUnused = 0;
-  const ConstEntityArrays top = DrawingArrays(doc, orderUnused);
-  AddKinds(top, own, c.n1, c.n2, c.n3, c.n4, c.n5, c.n6, c.n7);
-  c.n8 = CountIf(top.block, top.countOf(kJwwBlock), own);
-
+// Adds the elements placed through the block tree. Placements on the
+// placement's own layer add the definition's total to that slot; those with
+// the own-layer bit are counted per definition first and then add the
+// definition's slots times that number.
+void CountPlacements(const TJwwEntities& doc, JwwLayerCounts& t) {
+  const std::size_t defs = doc.EntBlockDef.size();
+  std::vector<DefinitionCounts> defCounts(defs);
+  std::vector<bool> counted(defs, false);
+  std::vector<std::uint64_t> ownLayerPlacements(defs, 0);
   const std::size_t entries =
       doc.EntBlockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.EntBlockTreeN, doc.EntBlockTree.size());
   for (std::size_t k = 0; k < entries; ++k) {
     const TEntJwwBlockTree& entry = doc.EntBlockTree[k];
-    if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= doc.EntBlockDef.size()) continue;
-    const ConstEntityArrays def = DefArrays(doc.EntBlockDef[static_cast<std::size_t>(entry.defno)]);
+    if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= defs) continue;
+    const auto d = static_cast<std::size_t>(entry.defno);
+    if (!counted[d]) {
+      defCounts[d] = CountDefinition(doc.EntBlockDef[d]);
+      counted[d] = true;
+    }
     if (entry.att.nPenStyle & kOwnLayerBit) {
-      AddKinds(def, own, c.n1a, c.n2a, c.n3a, c.n4a, c.n5a, c.n6a, c.n7a);
+      ++ownLayerPlacements[d];
     } else {
-      const bool placedOn = OnLayer(entry.att, lay1, lay2);
-      AddKinds(def, [placedOn](const TEntJwwAttr&) { return placedOn; }, c.n1a, c.n2a, c.n3a, c.n4a, c.n5a, c.n6a,
-               c.n7a);
+      SlotOf(t, entry.att) += defCounts[d].total;
     }
   }
-  return c;
+  for (std::size_t d = 0; d < defs; ++d) {
+    if (ownLayerPlacements[d] == 0) continue;
+    for (const auto& [slot, counts] : defCounts[d].ownSlots) t.slot[slot] += counts.Times(ownLayerPlacements[d]);
+  }
+}
+
+}  // namespace
+
+std::uint64_t JwwElementCounts::Elements() const { return SumOf(*this, kElementCounters); }
+
+std::uint64_t JwwElementCounts::BlockElements() const { return SumOf(*this, kBlockCounters); }
+
+std::uint64_t JwwElementCounts::Total() const { return SaturatingAdd(Elements(), BlockElements()); }
+
+JwwElementCounts& JwwElementCounts::operator+=(const JwwElementCounts& other) {
+  for (const Counter c : kElementCounters) this->*c = SaturatingAdd(this->*c, other.*c);
+  for (const Counter c : kBlockCounters) this->*c = SaturatingAdd(this->*c, other.*c);
+  return *this;
+}
+
+JwwElementCounts JwwElementCounts::Times(std::uint64_t placements) const {
+  JwwElementCounts product;
+  for (const Counter c : kElementCounters) product.*c = SaturatingMul(this->*c, placements);
+  for (const Counter c : kBlockCounters) product.*c = SaturatingMul(this->*c, placements);
+  return product;
+}
+
+JwwLayerCounts CountJwwElements(const TJwwEntities& doc) {
+  JwwLayerCounts t;
+  const std::int32_t orderUnused = 0;
+  const ConstEntityArrays top = DrawingArrays(doc, orderUnused);
+  CountKinds(top, kTopLevel, t);
+  CountArray(top.block, top.countOf(kJwwBlock), &JwwElementCounts::n8, t);
+  CountPlacements(doc, t);
+  return t;
+}
+
+JwwElementCounts GetElementNum(const TJwwEntities& doc, int lay1, int lay2) {
+  return CountJwwElements(doc).Sum(lay1, lay2);
 }
 
 }  // namespace renvola

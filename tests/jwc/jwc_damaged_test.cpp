@@ -140,9 +140,9 @@ TEST(JwcDamaged, MoreThanHundredVirtualPointsStayWithinTheSlots) {
   ASSERT_TRUE(d.FileIn(WriteTemp("vten150.jwc", testing_support::BuildJwc(s))));
   EXPECT_EQ(d.Enthd.vtenCount, 150);
   EXPECT_EQ(d.VtenHeld(), 100);
-  std::int32_t n1, n2, n3, n4, n5;
+  std::uint64_t n1, n2, n3, n4, n5;
   d.GetElementNum(2, 2, n1, n2, n3, n4, n5);
-  EXPECT_EQ(n4, 100);
+  EXPECT_EQ(n4, 100u);
   const std::string out = TempPath("vten150_out.jwc");
   ASSERT_TRUE(d.FileOut(out));
   TJwcData back;

@@ -87,22 +87,22 @@ TEST(MoveJwkLayers, RehomesEveryKind) {
 
 TEST(GetElementNum, CountsPerGroupAndLayer) {
   const TJwcData d = RichDoc();
-  std::int32_t n[5];
+  std::uint64_t n[5];
   d.GetElementNum(3, -1, n[0], n[1], n[2], n[3], n[4]);
-  EXPECT_EQ(std::vector<int>(n, n + 5), (std::vector<int>{1, 1, 1, 1, 1}));
+  EXPECT_EQ(std::vector<std::uint64_t>(n, n + 5), (std::vector<std::uint64_t>{1, 1, 1, 1, 1}));
   d.GetElementNum(-1, -1, n[0], n[1], n[2], n[3], n[4]);
-  EXPECT_EQ(std::vector<int>(n, n + 5), (std::vector<int>{2, 3, 2, 3, 2}));
+  EXPECT_EQ(std::vector<std::uint64_t>(n, n + 5), (std::vector<std::uint64_t>{2, 3, 2, 3, 2}));
   d.GetElementNum(-1, 0, n[0], n[1], n[2], n[3], n[4]);
-  EXPECT_EQ(std::vector<int>(n, n + 5), (std::vector<int>{0, 1, 0, 1, 1}));
+  EXPECT_EQ(std::vector<std::uint64_t>(n, n + 5), (std::vector<std::uint64_t>{0, 1, 0, 1, 1}));
   d.GetElementNum(1, 2, n[0], n[1], n[2], n[3], n[4]);
-  EXPECT_EQ(std::vector<int>(n, n + 5), (std::vector<int>{0, 0, 0, 1, 0}));
+  EXPECT_EQ(std::vector<std::uint64_t>(n, n + 5), (std::vector<std::uint64_t>{0, 0, 0, 1, 0}));
 
   TJwkData k;
   ASSERT_TRUE(k.FileIn(WriteTemp("count.jwk", testing_support::BuildJwk(TwoTextJwk()))));
   k.GetElementNum(0, -1, n[0], n[1], n[2], n[3], n[4]);
-  EXPECT_EQ(std::vector<int>(n, n + 5), (std::vector<int>{1, 1, 1, 0, 2}));
+  EXPECT_EQ(std::vector<std::uint64_t>(n, n + 5), (std::vector<std::uint64_t>{1, 1, 1, 0, 2}));
   k.GetElementNum(0, 4, n[0], n[1], n[2], n[3], n[4]);
-  EXPECT_EQ(std::vector<int>(n, n + 5), (std::vector<int>{0, 0, 0, 0, 1}));
+  EXPECT_EQ(std::vector<std::uint64_t>(n, n + 5), (std::vector<std::uint64_t>{0, 0, 0, 0, 1}));
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <string>
+
 #include "jww/jww_data.h"
+#include "support/saturating.h"
 
 namespace renvola {
 namespace {
@@ -65,30 +70,30 @@ TEST(JwwElementCount, TopLevelKindsOnGroupAndLayer) {
   d.MakeBlockTree();
 
   const JwwElementCounts layer = GetElementNum(d, 2, 1);
-  EXPECT_EQ(layer.n1, 1);
-  EXPECT_EQ(layer.n2, 1);
-  EXPECT_EQ(layer.n3, 1);
-  EXPECT_EQ(layer.n4, 2);  // temporary points apart from the others
-  EXPECT_EQ(layer.n5, 1);
-  EXPECT_EQ(layer.n6, 1);
-  EXPECT_EQ(layer.n7, 1);
-  EXPECT_EQ(layer.n8, 1);
-  EXPECT_EQ(layer.Elements(), 9);
-  EXPECT_EQ(layer.BlockElements(), 0);
+  EXPECT_EQ(layer.n1, 1u);
+  EXPECT_EQ(layer.n2, 1u);
+  EXPECT_EQ(layer.n3, 1u);
+  EXPECT_EQ(layer.n4, 2u);  // temporary points apart from the others
+  EXPECT_EQ(layer.n5, 1u);
+  EXPECT_EQ(layer.n6, 1u);
+  EXPECT_EQ(layer.n7, 1u);
+  EXPECT_EQ(layer.n8, 1u);
+  EXPECT_EQ(layer.Elements(), 9u);
+  EXPECT_EQ(layer.BlockElements(), 0u);
 
-  EXPECT_EQ(GetElementNum(d, 2, -1).n1, 2);
-  EXPECT_EQ(GetElementNum(d, -1, 1).n1, 2);
-  EXPECT_EQ(GetElementNum(d, -1, -1).Elements(), 11);
-  EXPECT_EQ(GetElementNum(d, 5, -1).Elements(), 0);
+  EXPECT_EQ(GetElementNum(d, 2, -1).n1, 2u);
+  EXPECT_EQ(GetElementNum(d, -1, 1).n1, 2u);
+  EXPECT_EQ(GetElementNum(d, -1, -1).Elements(), 11u);
+  EXPECT_EQ(GetElementNum(d, 5, -1).Elements(), 0u);
 }
 
 TEST(JwwElementCount, CountsNeverReachPastTheArrays) {
   TJwwData d;
   Add(d.EntLine, d.EntLineN, At(0, 0));
-  d.EntLineN = 5;   // claims more than held
-  d.EntEnkoN = 3;   // claims records that do not exist
+  d.EntLineN = 5;  // claims more than held
+  d.EntEnkoN = 3;  // claims records that do not exist
   d.EntTenN = -2;
-  EXPECT_EQ(GetElementNum(d, -1, -1).Elements(), 1);
+  EXPECT_EQ(GetElementNum(d, -1, -1).Elements(), 1u);
 }
 
 // A definition of 4 lines (on layers of their own), a point, a temporary point
@@ -115,26 +120,146 @@ TEST(JwwElementCount, PlacedElementsStandOnTheirPlacement) {
   const TJwwData d = ThreeInserts(1);
   ASSERT_EQ(d.EntBlockTreeN, 6);  // three inserts, each with one nested placement
   const JwwElementCounts c = GetElementNum(d, 1, -1);
-  EXPECT_EQ(c.n8, 3);
-  EXPECT_EQ(c.n1a, 12);
-  EXPECT_EQ(c.n3a, 3);
-  EXPECT_EQ(c.n4a, 3);
-  EXPECT_EQ(c.n5a, 0);  // the nested text stands on its own placement (group 3)
-  EXPECT_EQ(GetElementNum(d, 1, 2).n1a, 12);
-  EXPECT_EQ(GetElementNum(d, 1, 0).BlockElements(), 0);
-  EXPECT_EQ(GetElementNum(d, 3, 3).n5a, 3);
-  EXPECT_EQ(GetElementNum(d, 6, -1).BlockElements(), 0);  // the definitions' own layers do not count
+  EXPECT_EQ(c.n8, 3u);
+  EXPECT_EQ(c.n1a, 12u);
+  EXPECT_EQ(c.n3a, 3u);
+  EXPECT_EQ(c.n4a, 3u);
+  EXPECT_EQ(c.n5a, 0u);  // the nested text stands on its own placement (group 3)
+  EXPECT_EQ(GetElementNum(d, 1, 2).n1a, 12u);
+  EXPECT_EQ(GetElementNum(d, 1, 0).BlockElements(), 0u);
+  EXPECT_EQ(GetElementNum(d, 3, 3).n5a, 3u);
+  EXPECT_EQ(GetElementNum(d, 6, -1).BlockElements(), 0u);  // the definitions' own layers do not count
 }
 
 TEST(JwwElementCount, PlacementWithOwnLayerBitTestsTheElements) {
   const TJwwData d = ThreeInserts(0x41);
-  EXPECT_EQ(GetElementNum(d, 1, -1).BlockElements(), 0);
+  EXPECT_EQ(GetElementNum(d, 1, -1).BlockElements(), 0u);
   const JwwElementCounts g6 = GetElementNum(d, 6, -1);
-  EXPECT_EQ(g6.n1a, 12);
-  EXPECT_EQ(g6.n3a, 3);
-  EXPECT_EQ(g6.n4a, 3);
-  EXPECT_EQ(g6.n5a, 3);  // nested placements carry the bit too
-  EXPECT_EQ(GetElementNum(d, 6, 2).n1a, 3);
+  EXPECT_EQ(g6.n1a, 12u);
+  EXPECT_EQ(g6.n3a, 3u);
+  EXPECT_EQ(g6.n4a, 3u);
+  EXPECT_EQ(g6.n5a, 3u);  // nested placements carry the bit too
+  EXPECT_EQ(GetElementNum(d, 6, 2).n1a, 3u);
+}
+
+TEST(JwwElementCount, GroupNumbersBeyondFifteenCountOnlyInTheSumsOverAnyGroup) {
+  TJwwData d;
+  Add(d.EntLine, d.EntLineN, At(300, 2));  // a damaged file: no such group
+  Add(d.EntLine, d.EntLineN, At(2, 2));
+  Add(d.EntEnko, d.EntEnkoN, At(2, 99));  // nor such a layer
+  const JwwLayerCounts t = CountJwwElements(d);
+  EXPECT_EQ(t.Sum(-1, -1).Elements(), 3u);
+  EXPECT_EQ(t.Sum(-1, 2).Elements(), 2u);
+  EXPECT_EQ(t.Sum(2, -1).Elements(), 2u);
+  EXPECT_EQ(t.Sum(2, 2).Elements(), 1u);
+  EXPECT_EQ(t.Sum(15, -1).Elements(), 0u);
+  EXPECT_EQ(t.Sum(16, -1).Elements(), 0u);  // only -1..15 are asked for
+  EXPECT_EQ(t.Sum(-2, 2).Elements(), 0u);
+}
+
+// Definition C holds `lines` lines on group 6, B places C `fanOut` times, A
+// places B `fanOut` times, and one insert of A lies on group 1 layer 2: the
+// lines of C are placed fanOut² times. With `ownLayers` the placements of C
+// keep the lines' own layers.
+TJwwData NestedFanOut(int fanOut, int lines, bool ownLayers) {
+  TJwwData d;
+  TEntJwwBlockDef& a = AddDef(d, 1);
+  for (int i = 0; i < fanOut; ++i) Add(a.mBlock, a.mBlockN, At(0, 0));
+  for (TEntJwwBlock& b : a.mBlock) b.nNumber = 2, b.dBairitsuX = b.dBairitsuY = 1;
+  TEntJwwBlockDef& b = AddDef(d, 2);
+  b.att = At(1, 2, ownLayers ? 0x41 : 1);  // what the placements of C stand on
+  for (int i = 0; i < fanOut; ++i) Add(b.mBlock, b.mBlockN, At(0, 0));
+  for (TEntJwwBlock& c : b.mBlock) c.nNumber = 3, c.dBairitsuX = c.dBairitsuY = 1;
+  TEntJwwBlockDef& c = AddDef(d, 3);
+  for (int i = 0; i < lines; ++i) Add(c.mLine, c.mLineN, At(6, i % 16));
+  d.EntBlockDef[0].att = At(1, 2);
+  AddInsert(d, At(1, 2), 1);
+  d.MakeBlockTree();
+  return d;
+}
+
+// Counts that would pass 2^32 in 32-bit counters come out whole.
+TEST(JwwElementCount, NestedPlacementsCountPastThirtyTwoBits) {
+  constexpr int kFanOut = 256, kLines = 65552;
+  constexpr std::uint64_t kPlaced = std::uint64_t{kFanOut} * kFanOut * kLines;
+  static_assert(kPlaced > (std::uint64_t{1} << 32));
+  {
+    const JwwLayerCounts t = CountJwwElements(NestedFanOut(kFanOut, kLines, false));
+    EXPECT_EQ(t.Sum(1, 2).n1a, kPlaced);
+    EXPECT_EQ(t.Sum(-1, -1).Total(), kPlaced + 1);  // and the insert of A
+  }
+  const JwwLayerCounts t = CountJwwElements(NestedFanOut(kFanOut, kLines, true));
+  EXPECT_EQ(t.Sum(1, -1).BlockElements(), 0u);
+  EXPECT_EQ(t.Sum(6, -1).n1a, kPlaced);
+  EXPECT_EQ(t.Sum(6, 0).n1a, std::uint64_t{kFanOut} * kFanOut * ((kLines + 15) / 16));
+}
+
+TEST(JwwElementCount, CountersStopAtTheirLargestValue) {
+  JwwElementCounts c;
+  c.n1 = 3;
+  c.n5a = kCountMax - 1;
+  const JwwElementCounts big = c.Times(std::uint64_t{1} << 62);
+  EXPECT_EQ(big.n1, 3 * (std::uint64_t{1} << 62));
+  EXPECT_EQ(big.n5a, kCountMax);
+  JwwElementCounts sum = big;
+  sum += big;
+  EXPECT_EQ(sum.n1, kCountMax);
+  EXPECT_EQ(sum.Total(), kCountMax);
+}
+
+// The counts as every group and layer was counted before the one-pass
+// table: one walk per question, straight from the arrays.
+JwwElementCounts CountedOneByOne(const TJwwEntities& d, int lay1, int lay2) {
+  const auto on = [&](const TEntJwwAttr& a) {
+    return (lay1 == -1 || a.nGLayer == lay1) && (lay2 == -1 || a.nLayer == lay2);
+  };
+  JwwElementCounts c;
+  const auto kinds = [&](const ConstEntityArrays& a, const auto& test, JwwElementCounts& n, bool placed) {
+    std::uint64_t* k[7] = {placed ? &n.n1a : &n.n1, placed ? &n.n2a : &n.n2, placed ? &n.n3a : &n.n3,
+                           placed ? &n.n4a : &n.n4, placed ? &n.n5a : &n.n5, placed ? &n.n6a : &n.n6,
+                           placed ? &n.n7a : &n.n7};
+    for (int i = 0; i < a.countOf(kJwwLine); ++i) *k[0] += test(a.line[i].att);
+    for (int i = 0; i < a.countOf(kJwwEnko); ++i) *k[1] += test(a.enko[i].att);
+    for (int i = 0; i < a.countOf(kJwwTen); ++i) *k[a.ten[i].bKariten == 1 ? 3 : 2] += test(a.ten[i].att);
+    for (int i = 0; i < a.countOf(kJwwMoji); ++i) *k[4] += test(a.moji[i].att);
+    for (int i = 0; i < a.countOf(kJwwSunpo); ++i) *k[5] += test(a.sunpo[i].att);
+    for (int i = 0; i < a.countOf(kJwwSolid); ++i) *k[6] += test(a.solid[i].att);
+  };
+  const std::int32_t n1 = 0;
+  const ConstEntityArrays top = DrawingArrays(d, n1);
+  kinds(top, on, c, false);
+  for (int i = 0; i < top.countOf(kJwwBlock); ++i) c.n8 += on(top.block[i].att);
+  for (int k = 0; k < d.EntBlockTreeN; ++k) {
+    const TEntJwwBlockTree& e = d.EntBlockTree[k];
+    if (e.defno < 0) continue;
+    const bool placedOn = on(e.att);
+    const auto test = [&](const TEntJwwAttr& a) { return (e.att.nPenStyle & 0x40) ? on(a) : placedOn; };
+    kinds(DefArrays(d.EntBlockDef[e.defno]), test, c, true);
+  }
+  return c;
+}
+
+void ExpectSameAsOneByOne(const TJwwEntities& d) {
+  const JwwLayerCounts t = CountJwwElements(d);
+  for (int g = -1; g < 16; ++g) {
+    for (int l = -1; l < 16; ++l) {
+      const JwwElementCounts want = CountedOneByOne(d, g, l), got = t.Sum(g, l);
+      ASSERT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "group " << g << " layer " << l;
+    }
+  }
+}
+
+TEST(JwwElementCount, TableGivesTheCountsOfOneWalkPerQuestion) {
+  ExpectSameAsOneByOne(ThreeInserts(1));
+  ExpectSameAsOneByOne(ThreeInserts(0x41));
+  for (const char* file : {"drawing-v600-a.jww", "drawing-v600-b.jww", "nested-blocks-v700.jww"}) {
+    const std::string path = std::string(RENVOLA_REAL_SAMPLES) + "/" + file;
+    if (!std::filesystem::exists(path)) continue;
+    TJwwData d;
+    ASSERT_TRUE(d.FileIn(path)) << file;
+    SCOPED_TRACE(file);
+    ExpectSameAsOneByOne(d);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/core/jww_move.h"
 #include "jww/element_count.h"
 #include "render/view_values.h"
+#include "support/saturating.h"
 #include "text/extents.h"
 
 namespace renvola {
@@ -36,39 +37,40 @@ double SingleAsDecimal(float value) {
 
 // ---- per format ----
 
-EntityCounts CountsOf(const TJwwEntities& d) {
-  const JwwElementCounts n = GetElementNum(d, -1, -1);
-  EntityCounts c;
-  c.lines = n.n1, c.arcs = n.n2, c.points = n.n3, c.temporaryPoints = n.n4, c.texts = n.n5;
-  c.dimensions = n.n6, c.solids = n.n7, c.blockInserts = n.n8;
-  c.blockDefinitions = static_cast<std::int32_t>(Held(d.EntBlockDefN, d.EntBlockDef));
+// The slots of a format's counts as sums; the older formats have 16 × 16
+// slots, which go to the first 16 rows and columns.
+template <class Counts, int kSide, class SumsOf>
+LayerSlots<LayerSums, 17> SlotSums(const LayerSlots<Counts, kSide>& t, const SumsOf& sumsOf) {
+  LayerSlots<LayerSums, 17> sums;
+  for (unsigned g = 0; g < kSide; ++g) {
+    for (unsigned l = 0; l < kSide; ++l) sums.At(g, l) = sumsOf(t.slot[t.IndexOf(g, l)]);
+  }
+  return sums;
+}
+
+DocumentCounts CountsOf(const TJwwEntities& d) {
+  const JwwLayerCounts t = CountJwwElements(d);
+  const JwwElementCounts n = t.Sum(-1, -1);
+  DocumentCounts c;
+  c.kinds.lines = n.n1, c.kinds.arcs = n.n2, c.kinds.points = n.n3, c.kinds.temporaryPoints = n.n4;
+  c.kinds.texts = n.n5, c.kinds.dimensions = n.n6, c.kinds.solids = n.n7, c.kinds.blockInserts = n.n8;
+  c.kinds.blockDefinitions = Held(d.EntBlockDefN, d.EntBlockDef);
+  c.sums = SlotSums(t, [](const JwwElementCounts& s) { return LayerSums{s.Elements(), s.BlockElements()}; });
   return c;
 }
 
 template <class Older>
-EntityCounts OlderCountsOf(const Older& d, bool withVirtualPoints) {
-  EntityCounts c;
-  std::int32_t virtualPoints = 0;
-  d.GetElementNum(-1, -1, c.lines, c.arcs, c.points, virtualPoints, c.texts);
-  if (withVirtualPoints) c.virtualPoints = virtualPoints;
+DocumentCounts OlderCountsOf(const Older& d, bool withVirtualPoints) {
+  const JwcLayerCounts t = d.CountElements();
+  const JwcElementCounts n = t.Sum(-1, -1);
+  DocumentCounts c;
+  c.kinds.lines = n.n1, c.kinds.arcs = n.n2, c.kinds.points = n.n3, c.kinds.texts = n.n5;
+  if (withVirtualPoints) c.kinds.virtualPoints = n.n4;
+  c.sums = SlotSums(t, [](const JwcElementCounts& s) { return LayerSums{s.Total(), 0}; });
   return c;
 }
-EntityCounts CountsOf(const TJwcData& d) { return OlderCountsOf(d, true); }
-EntityCounts CountsOf(const TJwkData& d) { return OlderCountsOf(d, false); }
-
-LayerSums SumsOf(const TJwwEntities& d, int lay1, int lay2) {
-  const JwwElementCounts n = GetElementNum(d, lay1, lay2);
-  return {n.Elements(), n.BlockElements()};
-}
-
-template <class Older>
-LayerSums OlderSumsOf(const Older& d, int lay1, int lay2) {
-  std::int32_t n[5] = {};
-  d.GetElementNum(lay1, lay2, n[0], n[1], n[2], n[3], n[4]);
-  return {n[0] + n[1] + n[2] + n[3] + n[4], 0};
-}
-LayerSums SumsOf(const TJwcData& d, int lay1, int lay2) { return OlderSumsOf(d, lay1, lay2); }
-LayerSums SumsOf(const TJwkData& d, int lay1, int lay2) { return OlderSumsOf(d, lay1, lay2); }
+DocumentCounts CountsOf(const TJwcData& d) { return OlderCountsOf(d, true); }
+DocumentCounts CountsOf(const TJwkData& d) { return OlderCountsOf(d, false); }
 
 std::u16string GroupNameOf(const TJwwData& d, int g) {
   return d.EntLgrp.size() == 16 ? d.EntLgrp[static_cast<std::size_t>(g)].aStrGLayName : u"";
@@ -138,6 +140,12 @@ AnyDocument EmptyDocument(DocFormat format) {
 }
 
 }  // namespace
+
+LayerSums& LayerSums::operator+=(const LayerSums& other) {
+  elements = SaturatingAdd(elements, other.elements);
+  blockElements = SaturatingAdd(blockElements, other.blockElements);
+  return *this;
+}
 
 std::optional<DocFormat> FormatOfExtension(const std::string& extLower) {
   if (extLower == ".jww") return DocFormat::kJww;
@@ -231,12 +239,8 @@ std::optional<int> Document::Version() const {
   return std::nullopt;
 }
 
-EntityCounts Document::Counts() const {
+DocumentCounts Document::Counts() const {
   return std::visit([](const auto& d) { return CountsOf(d); }, doc_);
-}
-
-LayerSums Document::Sums(int lay1, int lay2) const {
-  return std::visit([=](const auto& d) { return SumsOf(d, lay1, lay2); }, doc_);
 }
 
 std::u16string Document::GroupName(int group) const {

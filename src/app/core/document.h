@@ -13,6 +13,7 @@
 #include "jwc/jwk_data.h"
 #include "jww/jws_data.h"
 #include "jww/jww_data.h"
+#include "support/layer_slots.h"
 
 namespace renvola {
 
@@ -29,13 +30,21 @@ const char* FormatDescription(DocFormat format);
 
 // The drawing's top-level entities by kind; a kind the format lacks is 0.
 struct EntityCounts {
-  std::int32_t lines = 0, arcs = 0, points = 0, temporaryPoints = 0, texts = 0, dimensions = 0, solids = 0,
-               blockInserts = 0, blockDefinitions = 0, virtualPoints = 0;
+  std::uint64_t lines = 0, arcs = 0, points = 0, temporaryPoints = 0, texts = 0, dimensions = 0, solids = 0,
+                blockInserts = 0, blockDefinitions = 0, virtualPoints = 0;
 };
 
 // Elements of a group or layer: its own, and those placed on it through blocks.
 struct LayerSums {
-  std::int32_t elements = 0, blockElements = 0;
+  std::uint64_t elements = 0, blockElements = 0;
+  LayerSums& operator+=(const LayerSums& other);
+};
+
+// What one walk over the document counts: the kinds, and the sums of every
+// layer slot (Sum(group, layer), -1 for any).
+struct DocumentCounts {
+  EntityCounts kinds;
+  LayerSlots<LayerSums, 17> sums;
 };
 
 struct ExtentBox {
@@ -65,9 +74,7 @@ class Document {
 
   // The version read (JWW and JWS); none for the older formats.
   std::optional<int> Version() const;
-  EntityCounts Counts() const;
-  // Counts of group lay1 (-1 any) and layer lay2 (-1 any).
-  LayerSums Sums(int lay1, int lay2) const;
+  DocumentCounts Counts() const;
   // Names and scales as the format keeps them: "" and none where it has none.
   std::u16string GroupName(int group) const;
   std::u16string LayerName(int group, int layer) const;
