@@ -1,0 +1,229 @@
+#include "render/jwc_draw.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "jww/doc_values.h"
+#include "render/view_values.h"
+
+namespace renvola {
+namespace {
+
+constexpr double kDegToRad = std::numbers::pi / 180;
+constexpr WinColor kPureRed = 0x0000FF;
+constexpr int kStopPollInterval = 100;
+
+// What the drawing reads from either older-generation document.
+struct JwcDrawSource {
+  std::span<const TEntJwcLine> lines;
+  std::span<const TEntJwcArc2> arcs;
+  std::span<const TEntJwcMoji2> texts;
+  std::span<const TEntJwcTen> points;
+  std::span<const TEntJwcVten> virtualPoints;  // slots 1 onwards; none in a symbol
+  std::span<const TEntJwcMojiType> textTypes;
+  const std::array<TEntJwcLayerGroup, 16>* groups = nullptr;  // none in a symbol: texts see scale 1
+  double unit = 1;                                            // coordinates are divided by it
+  bool baseMark = false;                                      // a symbol marks its base point
+};
+
+JwcDrawSource SourceOf(const TJwcData& doc) {
+  JwcDrawSource s;
+  s.lines = HeldRecords(doc.EntLine, doc.lineN);
+  s.arcs = HeldRecords(doc.EntArc, doc.arcN);
+  s.texts = HeldRecords(doc.EntMoji, doc.mojiN);
+  s.points = HeldRecords(doc.EntTen, doc.tenN);
+  s.virtualPoints = std::span(doc.EntVten).subspan(1, static_cast<std::size_t>(doc.VtenHeld()));
+  s.textTypes = doc.EntMjtp;
+  s.groups = &doc.EntLgrp;
+  return s;
+}
+
+JwcDrawSource SourceOf(const TJwkData& doc) {
+  JwcDrawSource s;
+  s.lines = HeldRecords(doc.EntLine, doc.lineN);
+  s.arcs = HeldRecords(doc.EntArc, doc.arcN);
+  s.texts = HeldRecords(doc.EntMoji, doc.mojiN);
+  s.points = HeldRecords(doc.EntTen, doc.tenN);
+  s.textTypes = doc.EntMjtp;
+  // The reader turns a scale of 0 into 1; one that is not a number would
+  // leave no coordinate drawable, so it draws unscaled too.
+  const double scale = doc.Enthd.scale;
+  s.unit = std::isfinite(scale) && scale > 1e-14 ? scale : 1.0;
+  s.baseMark = true;
+  return s;
+}
+
+// Which elements one run of the kinds draws, and when it asks whether to stop.
+struct Selection {
+  int lay1 = -1, lay2 = -1;  // group and layer, -1 for any
+  int slot = -1;             // one layer slot only, -1 for any
+  bool skipHidden = true;
+  bool skipAuxiliary = false;
+  bool virtualPoints = true;
+  // The whole drawing asks before every hundredth element, a selection after
+  // every hundredth element it drew.
+  bool pollAfterDrawn = false;
+
+  bool Keeps(std::uint8_t lay, bool auxiliary, const TgraAttribute& att) const {
+    if (slot >= 0 ? lay != slot : !OnLayer(lay, lay1, lay2)) return false;
+    if (skipHidden && att.GetAttrLayerState(lay) == 3) return false;
+    return !(auxiliary && skipAuxiliary);
+  }
+};
+
+bool IsAuxiliary(std::uint8_t typ) { return typ == 9; }
+
+void GLDrawLine(TGraph1& g, const JwcDrawSource& src, const TEntJwcLine& e) {
+  const bool detailed = g.Att.GetDisplayMode();
+  if (detailed) g.GLSetDT();
+  g.GLPenSet(e.lay, e.col, e.typ, g.Att.GetAttrColwid(e.col));
+  const double u = src.unit;
+  if (detailed)
+    g.GLLineDT(e.lay, e.typ, e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u);
+  else
+    g.GLLine(e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u);
+}
+
+void GLDrawArc(TGraph1& g, const JwcDrawSource& src, const TEntJwcArc2& e) {
+  // The sweep from st to et brought into 0..360; a sweep of 0 or 360 is the
+  // whole ellipse. fmod keeps a stored angle far out of range from stepping
+  // in 360s for ever.
+  double sweep = std::fmod(static_cast<double>(e.et) - e.st, 360.0);
+  if (!std::isfinite(sweep)) return;
+  if (sweep < 0) sweep += 360;
+  const bool whole = std::fabs(sweep) <= 1e-14 || std::fabs(sweep - 360) <= 1e-14;
+  const double start = whole ? 0 : e.st * kDegToRad;
+  const double da = whole ? 2 * std::numbers::pi : sweep * kDegToRad;
+
+  const bool detailed = g.Att.GetDisplayMode();
+  if (detailed) g.GLSetDT();
+  g.GLPenSet(e.lay, e.col, e.typ, g.Att.GetAttrColwid(e.col));
+  const double u = src.unit;
+  const double cx = e.x / u, cy = e.y / u, r = e.r / u, tilt = e.tt * kDegToRad;
+  if (detailed)
+    g.GLEllipseArcDT(e.lay, e.typ, cx, cy, r, e.h, tilt, start, da);
+  else if (whole)
+    g.GLEllipse(cx, cy, r, e.h, tilt);
+  else
+    g.GLEllipseArc(cx, cy, r, e.h, tilt, start, da);
+}
+
+void GLDrawMoji(TGraph1& g, const JwcDrawSource& src, const TEntJwcMoji2& e) {
+  DocValues.CurGLayScale = src.groups ? (*src.groups)[e.lay >> 4].scale : 1.0;
+  // Types beyond the table (a damaged file) have size 0: only the base line shows.
+  const TEntJwcMojiType type = e.no < src.textTypes.size() ? src.textTypes[e.no] : TEntJwcMojiType{};
+  g.GLPenSet(e.lay, type.penNo, 1, 0);
+  double h = type.height * 0.1, w = type.width * 0.1;
+  const bool vertical = e.flg1 & 32;
+  if (vertical) std::swap(h, w);
+  const std::u16string font = vertical ? u"@ＭＳ ゴシック" : u"ＭＳ ゴシック";
+  const double u = src.unit;
+  g.GLAText3(e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u, h, w, type.dist * 0.1, 0, font, e.s);
+}
+
+void GLDrawTen(TGraph1& g, const JwcDrawSource& src, const TEntJwcTen& e) {
+  g.GLTenMarker(e.x / src.unit, e.y / src.unit, 0, 0, 0, 1.0, e.lay, e.col, 0, 0);
+}
+
+// A virtual point is the small circle of a temporary point in pen 2, whatever its layer.
+void GLDrawVten(TGraph1& g, const TEntJwcVten& e) { g.GLTenMarker(e.x, e.y, 1, 0, 0, 1.0, -1, 2, 0, 0); }
+
+// Draws the kept elements of one kind; false when asked to stop.
+template <typename Element, typename Keep, typename Draw>
+bool DrawKind(TGraph1& g, std::span<const Element> elements, int firstIndex, const Selection& sel, Keep keep,
+              Draw draw) {
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const bool pollHere = (firstIndex + static_cast<int>(i)) % kStopPollInterval == 0;
+    if (!sel.pollAfterDrawn && pollHere && g.G_StopCheck()) return false;
+    if (!keep(elements[i])) continue;
+    draw(elements[i]);
+    if (sel.pollAfterDrawn && pollHere && g.G_StopCheck()) return false;
+  }
+  return true;
+}
+
+// One run of the kinds in their order; false when asked to stop.
+bool DrawKinds(TGraph1& g, const JwcDrawSource& src, const Selection& sel) {
+  const TgraAttribute& att = g.Att;
+  if (att.GetDisplayMode()) g.GLSetDT();
+  const auto lineLike = [&](const auto& e) { return sel.Keeps(e.lay, IsAuxiliary(e.typ), att); };
+  const auto plain = [&](const auto& e) { return sel.Keeps(e.lay, false, att); };
+  return DrawKind(g, src.lines, 0, sel, lineLike, [&](const auto& e) { GLDrawLine(g, src, e); }) &&
+         DrawKind(g, src.arcs, 0, sel, lineLike, [&](const auto& e) { GLDrawArc(g, src, e); }) &&
+         DrawKind(g, src.texts, 0, sel, plain, [&](const auto& e) { GLDrawMoji(g, src, e); }) &&
+         DrawKind(g, src.points, 0, sel, plain, [&](const auto& e) { GLDrawTen(g, src, e); }) &&
+         (!sel.virtualPoints ||
+          DrawKind(g, src.virtualPoints, 1, sel, plain, [&](const auto& e) { GLDrawVten(g, e); }));
+}
+
+// The symbol's base point: a red circle of 5 pixels' radius about the origin.
+void DrawBaseMark(TGraph1& g, const JwcDrawSource& src) {
+  if (!src.baseMark || !g.Att.GetDispKijun()) return;
+  g.GPenSet(kPureRed, 0, 2);
+  g.GLEllipse(0, 0, 5 / View.ViewScale, 1, 0);
+}
+
+void DrawAll(TGraph1& g, const JwcDrawSource& src) {
+  View.DrawInterrupted = true;
+  Selection sel;
+  sel.skipAuxiliary = !g.Att.GetDispHojo();
+  if (!DrawKinds(g, src, sel)) return;
+  DrawBaseMark(g, src);
+  View.DrawInterrupted = false;
+}
+
+// The layer slots of a group (-1 all) and layer (-1 all), ascending.
+std::vector<int> SlotsOf(int lay1, int lay2) {
+  std::vector<int> slots;
+  for (int group = 0; group < 16; ++group) {
+    for (int layer = 0; layer < 16; ++layer) {
+      if ((lay1 < 0 || lay1 == group) && (lay2 < 0 || lay2 == layer)) slots.push_back(group * 16 + layer);
+    }
+  }
+  return slots;
+}
+
+void DrawSelection(TGraph1& g, const JwcDrawSource& src, int dsporder, int lay1, int lay2, bool flg1, bool flg2,
+                   bool flg3) {
+  View.DrawInterrupted = true;
+  Selection sel;
+  sel.lay1 = lay1;
+  sel.lay2 = lay2;
+  sel.skipHidden = flg1;
+  sel.skipAuxiliary = flg2 && !g.Att.GetDispHojo();
+  sel.virtualPoints = flg3;
+  sel.pollAfterDrawn = true;
+  if (dsporder == 1 || dsporder == 2) {
+    std::vector<int> slots = SlotsOf(lay1, lay2);
+    if (dsporder == 2) std::reverse(slots.begin(), slots.end());
+    for (const int slot : slots) {
+      if (flg1 && g.Att.GetAttrLayerState(slot) == 3) continue;
+      sel.slot = slot;
+      if (!DrawKinds(g, src, sel)) return;
+    }
+  } else if (!DrawKinds(g, src, sel)) {
+    return;
+  }
+  DrawBaseMark(g, src);
+  View.DrawInterrupted = false;
+}
+
+}  // namespace
+
+void GLDrawALL(TGraph1& g, const TJwcData& doc) { DrawAll(g, SourceOf(doc)); }
+void GLDrawALL(TGraph1& g, const TJwkData& doc) { DrawAll(g, SourceOf(doc)); }
+
+void GLDrawALL1(TGraph1& g, const TJwcData& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
+  DrawSelection(g, SourceOf(doc), dsporder, lay1, lay2, flg1, flg2, flg3);
+}
+void GLDrawALL1(TGraph1& g, const TJwkData& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
+  DrawSelection(g, SourceOf(doc), dsporder, lay1, lay2, flg1, flg2, flg3);
+}
+
+}  // namespace renvola
