@@ -6,8 +6,10 @@
 
 namespace renvola::bench {
 
+enum class DrawingKind { kMixed, kLines };
+
 // Writes a version 700 drawing of `entities` entities to `path`; 0 on success.
-int Generate(long entities, const std::string& path);
+int Generate(long entities, const std::string& path, DrawingKind kind);
 
 // Times the file and prints the figures, the last line machine-readable; 0 on success.
 int Run(const std::string& path, int repeats);

@@ -1,6 +1,7 @@
-// A large drawing with the mix of a real one: mostly lines, then texts (a
-// third of them Japanese), arcs, dimensions, solids, points and inserts of a
-// few block definitions, spread over all 16 groups and their layers.
+// A large drawing, spread over all 16 groups and their layers: either the mix
+// of a real one (mostly lines, then texts, a third of them Japanese, arcs,
+// dimensions, solids, points and inserts of a few block definitions) or lines
+// only.
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -29,7 +30,7 @@ void DefineBlocks(TJwwData& d) {
 
 }  // namespace
 
-int Generate(long entities, const std::string& path) {
+int Generate(long entities, const std::string& path, DrawingKind kind) {
   TJwwData d;
   NewJwwTables(d, 700);
   d.Enthd.strMemo = u"renvola-bench " + Utf8ToStr(std::to_string(entities));
@@ -49,7 +50,7 @@ int Generate(long entities, const std::string& path) {
     const int slot = layerOf(rng);
     const int g = slot / 16, l = slot % 16;
     const double x = coord(rng), y = coord(rng);
-    const double pick = unit(rng);
+    const double pick = kind == DrawingKind::kLines ? 0 : unit(rng);
     if (pick < 0.60) {
       AddLine(a, Attr(g, l, style(rng), pen(rng)), x, y, x + len(rng), y + len(rng));
     } else if (pick < 0.72) {
@@ -58,8 +59,8 @@ int Generate(long entities, const std::string& path) {
       AddArc(a, Attr(g, l, style(rng), pen(rng)), x, y, 1 + 10 * unit(rng), unit(rng) * 6, unit(rng) * 6,
              i % 5 ? 1.0 : 0.6);
     } else if (pick < 0.87) {
-      AddDimension(a, Attr(g, l, 1, 1), x, y, x + 5 + 20 * unit(rng), y, -5, d.EntLgrp[static_cast<std::size_t>(g)].adScale,
-                   i % 7 == 0);
+      AddDimension(a, Attr(g, l, 1, 1), x, y, x + 5 + 20 * unit(rng), y, -5,
+                   d.EntLgrp[static_cast<std::size_t>(g)].adScale, i % 7 == 0);
     } else if (pick < 0.92) {
       AddSolid(a, Attr(g, l, 1, i % 3 ? pen(rng) : 10), x, y, x + 4, y, x + 4, y + 3, x, y + 3, 0x808080);
     } else if (pick < 0.97) {
@@ -77,7 +78,8 @@ int Generate(long entities, const std::string& path) {
     std::fprintf(stderr, "renvola-bench: cannot write %s\n", path.c_str());
     return 1;
   }
-  std::printf("%s: %ld entities, %d block definitions\n", path.c_str(), entities, kDefinitions);
+  std::printf("%s: %ld entities (%s), %d block definitions\n", path.c_str(), entities,
+              kind == DrawingKind::kLines ? "lines" : "mixed", kDefinitions);
   return 0;
 }
 

@@ -1,4 +1,4 @@
-// renvola-bench generate N OUT.jww | run FILE [REPEATS]
+// renvola-bench generate N OUT.jww [mixed|lines] | run FILE [REPEATS]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,7 +9,9 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: renvola-bench generate N OUT.jww   write a JWW drawing (version 700) of N entities\n"
+               "usage: renvola-bench generate N OUT.jww [mixed|lines]\n"
+               "                                          write a JWW drawing (version 700) of N entities:\n"
+               "                                          the mix of a real drawing (default) or lines only\n"
                "       renvola-bench run FILE [REPEATS]   time reading, a group move, writing and a plain\n"
                "                                          read of FILE, REPEATS times each (default 5)\n");
   return 2;
@@ -19,10 +21,12 @@ int Usage() {
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "generate" && argc == 4) {
+  if (command == "generate" && (argc == 4 || argc == 5)) {
     const long n = std::strtol(argv[2], nullptr, 10);
-    if (n < 1) return Usage();
-    return renvola::bench::Generate(n, argv[3]);
+    const std::string kind = argc == 5 ? argv[4] : "mixed";
+    if (n < 1 || (kind != "mixed" && kind != "lines")) return Usage();
+    using renvola::bench::DrawingKind;
+    return renvola::bench::Generate(n, argv[3], kind == "lines" ? DrawingKind::kLines : DrawingKind::kMixed);
   }
   if (command == "run" && (argc == 3 || argc == 4)) {
     const int repeats = argc == 4 ? std::atoi(argv[3]) : 5;

@@ -1,0 +1,26 @@
+// The options of `renvola-cli render FILE OUT.png ...`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace renvola::cli {
+
+struct RenderOptions {
+  int width = 1280, height = 960;  // pixels of the picture (of the whole sheet with --thumbnails)
+  int group = -1, layer = -1;      // one group's or layer's selection; -1 draws the whole drawing
+  bool thumbnails = false;         // the 16 group thumbnails with their captions
+  bool black = false;              // black background
+  bool detail = false;             // detailed display mode: line types, widths, pictures
+};
+
+// Largest side of a picture: 16384 pixels, so that a sheet stays within what
+// one image of 32-bit pixels can hold.
+constexpr int kMaxRenderSide = 16384;
+
+// Parses the arguments after "render" into file, out and options; an empty
+// text when they are sound, else what is wrong.
+std::string ParseRenderArgs(const std::vector<std::string>& args, std::string& file, std::string& out,
+                            RenderOptions& options);
+
+}  // namespace renvola::cli
