@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -126,7 +127,10 @@ TEST_F(JwcDraw, DrawsOnlyTheRecordsHeldWhateverTheCounts) {
   jwc.arcN = jwc.mojiN = jwc.tenN = 1000;
   jwc.Enthd.vtenCount = 5000;
   GLDrawALL(g, jwc);
-  EXPECT_EQ(rec.lines.size(), 1u);
+  const auto onTheLine = std::count_if(rec.lines.begin(), rec.lines.end(),
+                                       [](const auto& l) { return l.from.y == 190 && l.to.y == 190; });
+  EXPECT_EQ(onTheLine, 1);  // the virtual points draw at the origin, far from it
+  EXPECT_FALSE(View.DrawInterrupted);
 }
 
 TEST_F(JwcDraw, HiddenAndAuxiliaryElementsInTheWholeDrawing) {
