@@ -8,6 +8,8 @@ namespace renvola::cli {
 const char kUsageText[] =
     R"(usage: renvola-cli info FILE
        renvola-cli move FILE OUT MOVE... [--force]
+       renvola-cli render FILE OUT.png [--size WxH] [--group G [--layer L]]
+                          [--thumbnails] [--black] [--detail]
        renvola-cli --help
 
 The headless companion of Renvola for JWW and JWC drawings and JWS and JWK
@@ -47,10 +49,28 @@ move FILE OUT MOVE... [--force]
   extension; an existing OUT is replaced only with --force. Nothing is
   printed on stdout.
 
+render FILE OUT.png [options]
+  Draws the drawing as the program shows it and writes a PNG picture to OUT
+  (an existing OUT is replaced only once the new picture is complete):
+    (default)       the whole drawing fitted into the picture as the ALL page
+                    fits it, on a blue frame
+    --group G       only layer group G (hexadecimal digit 0 to F), as its
+                    thumbnail shows it, at the size of the picture
+    --layer L       with --group: only layer L of that group
+    --thumbnails    the LayerGroup page: the 16 group thumbnails in a 4 x 4
+                    grid, each under its caption ([A] 1/100.000 name)
+    --size WxH      the picture's size in pixels, default 1280x960 (the whole
+                    page with --thumbnails), each side 1 to 16384
+    --black         black background with the default pen colours, as the
+                    settings menu chooses it
+    --detail        detailed display mode: line types and widths, point
+                    markers at their size, bound and linked pictures
+  Nothing is printed on stdout.
+
 Exit status:
   0  success
   1  the file was read only in part (damaged or cut short): info still
-     prints what was read, move still writes it
+     prints what was read, move still writes it, render still draws it
   2  usage error, unknown extension, a file that is not of its format, or a
      refused OUT
   3  OUT could not be written; no file is left behind (an existing OUT is
@@ -142,6 +162,13 @@ CliArgs ParseArgs(const std::vector<std::string>& args) {
     return a;
   }
   if (args[0] == "move") return ParseMoveCommand(args);
+  if (args[0] == "render") {
+    CliArgs a;
+    a.command = CliArgs::Command::kRender;
+    a.error = ParseRenderArgs(std::vector<std::string>(args.begin() + 1, args.end()), a.file, a.out, a.render);
+    if (!a.error.empty()) a.command = CliArgs::Command::kInvalid;
+    return a;
+  }
   return Invalid("unknown command " + args[0] + "; see renvola-cli --help");
 }
 

@@ -1,9 +1,11 @@
-// The command line of renvola-cli: `info FILE`, `move FILE OUT MOVE... [--force]`
-// and `--help`.
+// The command line of renvola-cli: `info FILE`, `move FILE OUT MOVE... [--force]`,
+// `render FILE OUT.png [options]` and `--help`.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "cli/render_args.h"
 
 namespace renvola::cli {
 
@@ -14,12 +16,13 @@ struct MoveRequest {
 };
 
 struct CliArgs {
-  enum class Command { kHelp, kInfo, kMove, kInvalid };
+  enum class Command { kHelp, kInfo, kMove, kRender, kInvalid };
   Command command = Command::kInvalid;
   std::string file, out;
   std::vector<MoveRequest> moves;  // in the order given
   bool force = false;              // an existing OUT may be replaced
-  std::string error;               // what is wrong, for kInvalid
+  RenderOptions render;
+  std::string error;  // what is wrong, for kInvalid
 };
 
 // The arguments after the program name. "--help" or "-h" anywhere asks for help.

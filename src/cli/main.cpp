@@ -1,5 +1,5 @@
-// renvola-cli: reads, summarises and moves layers of JWW, JWS, JWC and JWK
-// files without a window, on the same libraries as the program.
+// renvola-cli: reads, summarises, moves layers of and draws JWW, JWS, JWC and
+// JWK files without a window, on the same libraries as the program.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "cli/cli_status.h"
 #include "cli/info_command.h"
 #include "cli/move_command.h"
+#include "cli/render_command.h"
 #include "jwc/jwc_records.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
       return RunInfo(args.file);
     case CliArgs::Command::kMove:
       return RunMove(args);
+    case CliArgs::Command::kRender:
+      return RunRender(args.file, args.out, args.render);
     case CliArgs::Command::kInvalid:
       break;
   }

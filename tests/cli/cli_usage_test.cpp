@@ -10,8 +10,9 @@ TEST(CliUsage, HelpDocumentsCommandsMovesAndStatuses) {
     const CliRun run = RunCli({flag});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part : {"info FILE", "move FILE OUT MOVE... [--force]", "--group S:D", "--layer GL:GL",
-                             "block_elements", "bound_images", "Exit status", "  3  "}) {
+    for (const char* part :
+         {"info FILE", "move FILE OUT MOVE... [--force]", "--group S:D", "--layer GL:GL", "block_elements",
+          "bound_images", "render FILE OUT.png", "--thumbnails", "--detail", "Exit status", "  3  "}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
   }
@@ -39,16 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoCommand", {}, "no command given; see renvola-cli --help"},
         UsageCase{"UnknownCommand", {"list", "a.jww"}, "unknown command list; see renvola-cli --help"},
         UsageCase{"InfoWithoutFile", {"info"}, "info needs exactly one FILE; see renvola-cli --help"},
-        UsageCase{"InfoWithTwoFiles", {"info", "a.jww", "b.jww"}, "info needs exactly one FILE; see renvola-cli --help"},
-        UsageCase{"MoveWithoutOut", {"move", "a.jww", "--group", "1:2"}, "move needs FILE and OUT; see renvola-cli --help"},
-        UsageCase{"MoveWithoutMoves", {"move", "a.jww", "b.jww"},
+        UsageCase{
+            "InfoWithTwoFiles", {"info", "a.jww", "b.jww"}, "info needs exactly one FILE; see renvola-cli --help"},
+        UsageCase{
+            "MoveWithoutOut", {"move", "a.jww", "--group", "1:2"}, "move needs FILE and OUT; see renvola-cli --help"},
+        UsageCase{"MoveWithoutMoves",
+                  {"move", "a.jww", "b.jww"},
                   "move needs at least one --group or --layer; see renvola-cli --help"},
-        UsageCase{"GroupNotHex", {"move", "a.jww", "b.jww", "--group", "2:G"},
+        UsageCase{"GroupNotHex",
+                  {"move", "a.jww", "b.jww", "--group", "2:G"},
                   "--group 2:G: expected one hexadecimal digit on each side, e.g. 2:5"},
-        UsageCase{"LayerWithOneDigit", {"move", "a.jww", "b.jww", "--layer", "1:2"},
+        UsageCase{"LayerWithOneDigit",
+                  {"move", "a.jww", "b.jww", "--layer", "1:2"},
                   "--layer 1:2: expected two hexadecimal digits (group, layer) on each side, e.g. 13:40"},
         UsageCase{"MoveValueMissing", {"move", "a.jww", "b.jww", "--layer"}, "--layer needs a value such as 13:40"},
-        UsageCase{"UnknownOption", {"move", "a.jww", "b.jww", "--group", "1:2", "--backup"},
+        UsageCase{"UnknownOption",
+                  {"move", "a.jww", "b.jww", "--group", "1:2", "--backup"},
                   "unknown option --backup; see renvola-cli --help"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 

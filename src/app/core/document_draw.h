@@ -1,0 +1,31 @@
+// The open document on a drawing surface: the display set-up that opening a
+// file makes, and the pictures of the ALL page and of the thumbnails drawn
+// with the drawing of the document's format.
+#pragma once
+
+#include "app/core/document.h"
+#include "render/gra_attribute.h"
+#include "render/graph1.h"
+
+namespace renvola {
+
+// The display attributes of a document just read, as the open command sets
+// them: for a JWW drawing its bound images unpacked and its own pen colours and
+// line types (its stored background may switch the background and
+// View.BkBlack), for the other formats the default pens and line types; then
+// the layer labels and scales, and every layer drawn normally whatever state
+// the file gives it.
+void SetUpDisplay(TgraAttribute& att, Document& doc);
+
+// GLDrawALL and GLDrawALL1 of the document's format.
+void GLDrawALL(TGraph1& g, const Document& doc);
+void GLDrawALL1(TGraph1& g, const Document& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
+
+// The picture of the ALL page in the current view: the surface cleared to the
+// background colour, a blue frame along its edge, the whole drawing.
+void DrawAllPicture(TGraph1& g, const Document& doc);
+// The picture of a thumbnail: cleared and framed alike, then the elements of
+// group lay1 and layer lay2 (-1 for all its layers) as the thumbnails select them.
+void DrawThumbnailPicture(TGraph1& g, const Document& doc, int lay1, int lay2);
+
+}  // namespace renvola

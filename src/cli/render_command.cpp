@@ -1,0 +1,99 @@
+#include "cli/render_command.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+
+#include "app/core/document_draw.h"
+#include "app/core/view_window.h"
+#include "cli/cli_status.h"
+#include "cli/group_sheet.h"
+#include "cli/open_document.h"
+#include "render/gra_attribute.h"
+#include "render/graph1.h"
+#include "render/qt/qt_canvas.h"
+#include "render/view_values.h"
+
+namespace renvola::cli {
+
+namespace {
+
+// The display attributes of the program at start-up with default settings:
+// auxiliary lines and reference marks shown, mid-gray for display-only
+// layers, the display mode chosen.
+void StartUpAttributes(TgraAttribute& att, bool detail) {
+  att.SetBackColor(0);
+  att.SetDefaultColor();
+  att.SetDispHojo(1);
+  att.SetDispKijun(1);
+  att.SetGrayColor(0xFF808080);
+  att.SetDisplayMode(detail);
+}
+
+// The black background as the settings menu chooses it after opening: the
+// pens return to their defaults for it, whatever colours the drawing brought.
+void ChooseBlack(TgraAttribute& att) {
+  att.SetBackColor(1);
+  att.SetDefaultColor();
+  View.BkBlack = 1;
+}
+
+// The whole drawing in the full view, or one group's or layer's selection.
+QImage DrawPicture(const Document& doc, const TgraAttribute& att, const RenderOptions& options) {
+  QImage image(options.width, options.height, QImage::Format_RGB32);
+  ZoomState fullView;
+  FitWindow(View, fullView, options.width, options.height);
+  QtCanvas canvas(image);
+  TGraph1 g(canvas, att);
+  if (options.group < 0)
+    DrawAllPicture(g, doc);
+  else
+    DrawThumbnailPicture(g, doc, options.group, options.layer);
+  return image;
+}
+
+// Written beside OUT and renamed over it only when complete, so that a failed
+// write leaves an existing OUT as it was.
+bool WritePng(const QImage& image, const std::string& out) {
+  QSaveFile file(QString::fromStdString(out));
+  return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+}
+
+}  // namespace
+
+int RunRender(const std::string& file, const std::string& out, const RenderOptions& options) {
+  OpenedDocument opened = OpenDocument(file, options.detail);
+  if (!opened.doc) return opened.failure;
+  Document& doc = *opened.doc;
+
+  // Fonts need a GUI application; no window is ever shown, so no display is
+  // needed. Qt's own notices would break the rule of one line per error on stderr.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  int argc = 1;
+  char name[] = "renvola-cli";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+
+  ResetViewValues();
+  TgraAttribute att;
+  StartUpAttributes(att, options.detail);
+  SetUpDisplay(att, doc);
+  if (options.black) ChooseBlack(att);
+  doc.Extents();
+
+  const QImage picture =
+      options.thumbnails ? DrawGroupSheet(doc, att, options.width, options.height) : DrawPicture(doc, att, options);
+  if (!WritePng(picture, out)) {
+    ReportFile(out, "the picture could not be written");
+    return kExitWriteFailed;
+  }
+  if (!opened.complete) {
+    ReportFile(file, "read only in part: the file is damaged or cut short; the picture shows what was read");
+    return kExitPartial;
+  }
+  return kExitOk;
+}
+
+}  // namespace renvola::cli
