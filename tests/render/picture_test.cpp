@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <QStandardPaths>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "common/jww_temp_folder.h"
+#include "jww/doc_values.h"
+#include "render/graph1.h"
+#include "render/picture_file.h"
+#include "render/qt/qt_canvas.h"
+#include "render/qt_test_support.h"
+#include "render/view_values.h"
+#include "support/sjis.h"
+
+namespace renvola {
+namespace {
+
+using renvola_test::InkedPixels;
+using renvola_test::WhiteImage;
+using testing_support::JwwTempFolder;
+
+void SetView(double scale, int size) {
+  ResetViewValues();
+  ResetDocValues();
+  View.ViewScale = scale;
+  View.ViewWidth = View.ViewHeight = size;
+  View.ViewMaxX = View.ViewMaxY = size / scale;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// A canvas whose pictures are blank stand-ins of a chosen size, recording how they are drawn.
+class PictureCanvas final : public Canvas {
+ public:
+  struct Blank final : CanvasPicture {
+    int w, h;
+    Blank(int w, int h) : w(w), h(h) {}
+    int Width() const override { return w; }
+    int Height() const override { return h; }
+  };
+  struct Drawn {
+    CanvasRectF target;
+    PictureRect source;
+    float angle;
+    CanvasPointF pivot;
+  };
+  int width = 200, height = 100;
+  bool decodable = true;
+  std::vector<std::u16string> loaded;
+  std::vector<Drawn> drawn;
+  int outlines = 0;
+
+  void Rectangle(int, int, int, int) override {}
+  void Polyline(std::span<const CanvasPoint>) override { ++outlines; }
+  void FillRect(int, int, int, int) override {}
+  void FillPolygon(std::span<const CanvasPointF>, std::uint32_t) override {}
+  void TextOut(int, int, const std::u16string&, WinColor) override {}
+  std::unique_ptr<CanvasPicture> LoadPicture(const std::u16string& path) override {
+    loaded.push_back(path);
+    return decodable ? std::make_unique<Blank>(width, height) : nullptr;
+  }
+  void DrawPicture(const CanvasPicture&, const CanvasRectF& target, const PictureRect& source, float angle,
+                   CanvasPointF pivot) override {
+    drawn.push_back({target, source, angle, pivot});
+  }
+
+ protected:
+  void DrawLine(CanvasPoint, CanvasPoint) override {}
+};
+
+struct ExtensionRow {
+  const char16_t* name;
+  bool accepted;
+};
+
+class PictureExtension : public ::testing::TestWithParam<ExtensionRow> {};
+
+TEST_P(PictureExtension, IsAcceptedOrNot) { EXPECT_EQ(IsPictureExtension(GetParam().name), GetParam().accepted); }
+
+INSTANTIATE_TEST_SUITE_P(Names, PictureExtension,
+                         ::testing::Values(ExtensionRow{u"photo.JPEG", true}, ExtensionRow{u"a.Tiff", true},
+                                           ExtensionRow{u"C:\\図面\\plan.emf", true}, ExtensionRow{u"x.jpe", true},
+                                           ExtensionRow{u"photo.jfif", false}, ExtensionRow{u"noextension", false},
+                                           ExtensionRow{u"C:\\a.bmp\\folder", false},
+                                           ExtensionRow{u"a.png.gz", false}));
+
+class PictureFiles : public ::testing::Test {
+ protected:
+  JwwTempFolder drawing{"draw_pictures"};
+  JwwTempFolder work{"draw_work"};
+};
+
+TEST_F(PictureFiles, WindowsPathIsLookedUpByNameBesideTheDrawingThenInTheWorkFolder) {
+  WriteFile(work.file("Photo.JPG"), "w");
+  EXPECT_EQ(FindPictureFile(u"C:\\図面\\photo.jpg", drawing.path(), work.path()), work.file("Photo.JPG"));
+  WriteFile(drawing.file("photo.jpg"), "d");
+  EXPECT_EQ(FindPictureFile(u"C:\\図面\\photo.jpg", drawing.path(), work.path()), drawing.file("photo.jpg"));
+  EXPECT_EQ(FindPictureFile(u"missing.jpg", drawing.path(), work.path()), "");
+}
+
+TEST_F(PictureFiles, RelativeAndAbsolutePaths) {
+  std::filesystem::create_directories(drawing.file("img"));
+  WriteFile(drawing.file("img/a.png"), "a");
+  EXPECT_EQ(FindPictureFile(u"img/a.png", drawing.path(), work.path()), drawing.path() + "img/a.png");
+  EXPECT_EQ(FindPictureFile(Utf8ToStr(drawing.file("img/a.png")), "", ""), drawing.file("img/a.png"));
+  // An absolute path of another machine: its name beside the drawing.
+  WriteFile(drawing.file("b.png"), "b");
+  EXPECT_EQ(FindPictureFile(u"/home/someone/B.PNG", drawing.path(), work.path()), drawing.file("b.png"));
+}
+
+TEST_F(PictureFiles, OnlyRegularFilesOfBoundedSize) {
+  std::filesystem::create_directories(drawing.file("folder.png"));
+  ASSERT_EQ(mkfifo(drawing.file("pipe.png").c_str(), 0600), 0);
+  { std::ofstream big(drawing.file("big.png"), std::ios::binary); }
+  std::filesystem::resize_file(drawing.file("big.png"), kMaxPictureFileBytes + 1);  // sparse, costs no space
+  WriteFile(drawing.file("ok.png"), "x");
+  for (const char* name : {"folder.png", "pipe.png", "big.png"}) {
+    EXPECT_FALSE(IsReadablePictureFile(drawing.file(name))) << name;
+    EXPECT_EQ(FindPictureFile(Utf8ToStr(name), drawing.path(), work.path()), "") << name;
+  }
+  EXPECT_TRUE(IsReadablePictureFile(drawing.file("ok.png")));
+}
+
+// A surface over the recording picture canvas, with a picture file "p.png" beside the drawing.
+class GLImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetView(10, 200);
+    WriteFile(folder.file("p.png"), "stand-in");
+    DocValues.CurFileName = Utf8ToStr(folder.file("plan.jww"));
+    g.G_Start();
+  }
+  JwwTempFolder folder{"draw_glimage"};
+  PictureCanvas canvas;
+  TgraAttribute att;
+  TGraph1 g{canvas, att};
+};
+
+TEST_F(GLImageTest, HeightFollowsTheWidthWithThePicturesAspect) {
+  EXPECT_EQ(g.GLImage(2, 2, 12, 3, 1, u"p.png"), 0);
+  ASSERT_EQ(canvas.drawn.size(), 1u);
+  const auto& d = canvas.drawn[0];
+  EXPECT_FLOAT_EQ(d.target.width, 100);
+  EXPECT_FLOAT_EQ(d.target.height, 50);  // 200 × 100 picture
+  EXPECT_FLOAT_EQ(d.target.x, 20);
+  EXPECT_FLOAT_EQ(d.target.y, 200 - 70);
+  EXPECT_EQ(d.source.width, 200);
+}
+
+TEST_F(GLImageTest, CodesForNamesSizesAndPlaces) {
+  EXPECT_EQ(g.GLImage(2, 2, 12, 12, 1, u"p.jfif"), 3);
+  EXPECT_EQ(g.GLImage(2, 2, 12, 12, 1, u"absent.png"), 3);
+  EXPECT_EQ(g.GLImage(2, 2, 2.1, 12, 1, u"p.png"), 2);  // 1 pixel wide
+  EXPECT_EQ(g.GLImage(-30, 2, -20, 12, 1, u"p.png"), 1);
+  EXPECT_TRUE(canvas.loaded.empty());
+  // A square picture 1 mm wide at 3 pixels per mm shows its outline, at 10 the picture.
+  canvas.width = canvas.height = 100;
+  View.ViewScale = 3;
+  EXPECT_EQ(g.GLImage(2, 2, 3, 3, 1, u"p.png"), 0);
+  EXPECT_TRUE(canvas.drawn.empty());
+  EXPECT_EQ(canvas.outlines, 1);
+  View.ViewScale = 10;
+  EXPECT_EQ(g.GLImage(2, 2, 3, 3, 1, u"p.png"), 0);
+  EXPECT_EQ(canvas.drawn.size(), 1u);
+}
+
+TEST_F(GLImageTest, PlacedHeightBeyondAMillionPixelsIsNotDrawn) {
+  canvas.width = 1;
+  canvas.height = 100000;
+  EXPECT_EQ(g.GLImage(2, 2, 12, 12, 1, u"p.png"), 2);  // 10 mm wide: 10^6 mm high
+  EXPECT_TRUE(canvas.drawn.empty());
+}
+
+TEST_F(GLImageTest, UndecodablePictureDrawsItsOutline) {
+  canvas.decodable = false;
+  EXPECT_EQ(g.GLImage(2, 2, 12, 12, 1, u"p.png"), 3);
+  EXPECT_EQ(canvas.outlines, 1);
+  EXPECT_EQ(g.GLImage2(5, 5, 9, 9, 0, 0, 1, 30, u"p.png"), 3);
+  EXPECT_EQ(canvas.outlines, 2);
+  EXPECT_TRUE(std::filesystem::exists(folder.file("p.png")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.dir()), {}), 1);  // no copy made
+}
+
+struct TrimRow {
+  const char* name;
+  double drx, dry, drr;
+  PictureRect source;
+  CanvasRectF target;  // pixels; the placed rectangle is (20, 100) to (220, 200) before cutting
+};
+
+class GLImage2Trim : public GLImageTest, public ::testing::WithParamInterface<TrimRow> {};
+
+TEST_P(GLImage2Trim, TakesThePartOfThePicture) {
+  const TrimRow& r = GetParam();
+  SetView(10, 300);
+  DocValues.CurFileName = Utf8ToStr(folder.file("plan.jww"));
+  EXPECT_EQ(g.GLImage2(2, 20, 22, 30, r.drx, r.dry, r.drr, 0, u"p.png"), 0);
+  ASSERT_EQ(canvas.drawn.size(), 1u);
+  const auto& d = canvas.drawn[0];
+  EXPECT_EQ(d.source.x, r.source.x);
+  EXPECT_EQ(d.source.y, r.source.y);
+  EXPECT_EQ(d.source.width, r.source.width);
+  EXPECT_EQ(d.source.height, r.source.height);
+  EXPECT_NEAR(d.target.x, r.target.x, 1e-3);
+  EXPECT_NEAR(d.target.y, r.target.y, 1e-3);
+  EXPECT_NEAR(d.target.width, r.target.width, 1e-3);
+  EXPECT_NEAR(d.target.height, r.target.height, 1e-3);
+  EXPECT_EQ(d.angle, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GLImage2Trim,
+    ::testing::Values(TrimRow{"bottom_right_quarter", 0.5, 0, 0.5, {100, 50, 100, 50}, {20, 0, 200, 100}},
+                      TrimRow{"whole_picture", 0, 0, 1, {0, 0, 200, 100}, {20, 0, 200, 100}},
+                      // The part runs past the picture's right edge: only what exists is drawn.
+                      TrimRow{"past_the_right_edge", 0.8, 0, 0.5, {160, 50, 40, 50}, {20, 0, 80, 100}},
+                      TrimRow{"not_a_number_is_not_given",
+                              std::nan(""),
+                              std::nan(""),
+                              std::nan(""),
+                              {0, 0, 200, 100},
+                              {20, 0, 200, 100}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GLImageTest, TurnedPictureTurnsAboutItsBottomLeftCorner) {
+  EXPECT_EQ(g.GLImage2(2, 2, 12, 7, 0, 0, 1, 90, u"p.png"), 0);
+  ASSERT_EQ(canvas.drawn.size(), 1u);
+  EXPECT_FLOAT_EQ(canvas.drawn[0].angle, -90);  // counter-clockwise on the screen
+  EXPECT_FLOAT_EQ(canvas.drawn[0].pivot.x, 20);
+  EXPECT_FLOAT_EQ(canvas.drawn[0].pivot.y, 180);
+  EXPECT_EQ(g.GLImage2(2, 2, 12, 7, 0, 0, 1, 360, u"p.png"), 0);
+  EXPECT_FLOAT_EQ(canvas.drawn[1].angle, 0);
+}
+
+// Pictures decoded for real on the Qt canvas.
+class QtPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renvola_test::EnsureGuiApp();
+    SetView(10, 100);
+    DocValues.CurFileName = Utf8ToStr(folder.file("plan.jww"));
+  }
+  QImage image = WhiteImage(100, 100);
+  JwwTempFolder folder{"draw_qtpictures"};
+};
+
+TEST_F(QtPictures, PngIsStretchedIntoItsRectangleGarbageShowsTheOutline) {
+  QImage red(20, 10, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(folder.file("red.png"))));
+  WriteFile(folder.file("broken.png"), "not a picture");
+  QtCanvas canvas(image);
+  TgraAttribute att;
+  TGraph1 g(canvas, att);
+  g.G_Start();
+  EXPECT_EQ(g.GLImage(1, 1, 5, 3, 1, u"red.png"), 0);
+  EXPECT_EQ(image.pixel(30, 80) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(g.GLImage(6, 6, 9, 9, 1, u"broken.png"), 3);
+  EXPECT_EQ(image.pixel(75, 10) & 0xFFFFFF, 0x000000u);  // the outline's top edge at y 9 mm
+}
+
+// A Windows metafile with a red rectangle filling its 200 × 100 frame.
+std::string RedWmf() {
+  std::string b;
+  auto u16 = [&](int v) { b += static_cast<char>(v & 0xFF), b += static_cast<char>((v >> 8) & 0xFF); };
+  auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
+  const int placeable[] = {0xCDD7, 0x9AC6, 0, 0, 0, 200, 100, 1440, 0, 0};
+  int checksum = 0;
+  for (int w : placeable) u16(w), checksum ^= w;
+  u16(checksum);
+  const int headerWords = 9, recordWords = 5 + 5 + 7 + 4 + 7 + 3;
+  u16(1), u16(headerWords), u16(0x0300), u32(headerWords + recordWords), u16(1), u32(7), u16(0);
+  u32(5), u16(0x020B), u16(0), u16(0);                      // window origin
+  u32(5), u16(0x020C), u16(100), u16(200);                  // window extent
+  u32(7), u16(0x02FC), u16(0), u32(0x0000FF), u16(0);       // solid red brush
+  u32(4), u16(0x012D), u16(0);                              // select it
+  u32(7), u16(0x041B), u16(100), u16(200), u16(0), u16(0);  // rectangle
+  u32(3), u16(0);                                           // end
+  return b;
+}
+
+TEST_F(QtPictures, WindowsMetafileIsConvertedAndDrawn) {
+  if (QStandardPaths::findExecutable(QStringLiteral("wmf2svg")).isEmpty()) GTEST_SKIP() << "wmf2svg not installed";
+  WriteFile(folder.file("red.wmf"), RedWmf());
+  QtCanvas canvas(image);
+  TgraAttribute att;
+  TGraph1 g(canvas, att);
+  g.G_Start();
+  EXPECT_EQ(g.GLImage(1, 1, 9, 5, 1, u"red.wmf"), 0);
+  EXPECT_EQ(image.pixel(50, 70) & 0xFFFFFF, 0xFF0000u);
+}
+
+}  // namespace
+}  // namespace renvola
