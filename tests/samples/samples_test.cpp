@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "jwc/jwc_data.h"
@@ -50,9 +51,9 @@ TEST(Samples, PlanJwwReadsCompleteWithEveryKindNestedBlocksAndTheBoundPicture) {
   for (std::int32_t i = 0; i < d.EntSunpoN; ++i) sxf |= d.EntSunpo[i].bSxfMode != 0;
   EXPECT_TRUE(marker && temporary && vertical && ellipse && sxf);
 
-  // Six definitions, all placed; the planting strip places trees, the basin a tap.
-  EXPECT_EQ(d.EntBlockDefN, 6);
-  EXPECT_EQ(d.EntBlockNum, 6);
+  // Seven definitions, all placed; the planting strip places trees, the basin a tap.
+  EXPECT_EQ(d.EntBlockDefN, 7);
+  EXPECT_EQ(d.EntBlockNum, 7);
   int nested = 0;
   for (std::int32_t i = 0; i < d.EntBlockTreeN; ++i) nested += d.EntBlockTree[i].level > 0 ? 1 : 0;
   EXPECT_EQ(nested, 2 * 3 + 1);
@@ -67,6 +68,33 @@ TEST(Samples, PlanJwwReadsCompleteWithEveryKindNestedBlocksAndTheBoundPicture) {
   d.BindImageDeleteGzFile();
   d.BindImageDeleteNonGzFile();
   std::filesystem::remove_all(work);
+}
+
+// What the drawing's pictures must show: every marker code, arc-shaped solids,
+// a measured dimension in a turned block, escaped and macro texts, a trimmed picture.
+TEST(Samples, PlanJwwHoldsEveryKindThePicturesShow) {
+  TJwwData d;
+  ASSERT_TRUE(d.FileIn(Sample("plan.jww")));
+  std::set<std::int32_t> codes;
+  for (std::int32_t i = 0; i < d.EntTenN; ++i)
+    if (d.EntTen[i].att.nPenStyle == 100) codes.insert(static_cast<std::int32_t>(d.EntTen[i].nCode));
+  for (int code = -7; code <= 11; ++code) EXPECT_TRUE(codes.count(code)) << code;
+  std::set<int> arcSolids;
+  for (std::int32_t i = 0; i < d.EntSolidN; ++i)
+    if (d.EntSolid[i].att.nPenStyle > 100) arcSolids.insert(d.EntSolid[i].att.nPenStyle);
+  EXPECT_EQ(arcSolids, (std::set<int>{101, 105}));
+  std::set<std::u16string> texts;
+  for (std::int32_t i = 0; i < d.EntMojiN; ++i) texts.insert(d.EntMoji[i].str);
+  EXPECT_TRUE(texts.count(u"$J"));
+  EXPECT_TRUE(texts.count(u"^$2色付き^%文字 面積m^u2 H^d2O"));
+  EXPECT_TRUE(texts.count(u"^@BM%temp%logo.png,16,10,0.25,0.3,0.5,15"));
+  bool turnedMeasure = false;
+  for (std::int32_t i = 0; i < d.EntBlockN; ++i) {
+    const int def = d.FindBlockDef(d.EntBlock[i].nNumber);
+    turnedMeasure |= def >= 0 && d.EntBlock[i].radKaitenKaku != 0 && d.EntBlockDef[def].mSunpoN > 0 &&
+                     (d.EntBlockDef[def].mSunpo[0].Moji.att.nPenWidth & 2) != 0;
+  }
+  EXPECT_TRUE(turnedMeasure);
 }
 
 TEST(Samples, DoorJwsReadsComplete) {

@@ -1,6 +1,7 @@
 // samples/plan.jww: a small house on A3 paper. Group 0 holds the ground-floor
 // plan at 1:100, group 1 the site plan at 1:200, group 2 a wall detail at
-// 1:20 and group 3 the drawing frame at 1:1 with a bound logo picture.
+// 1:20 and group 3 the drawing frame at 1:1 with a bound logo picture and a
+// legend of symbols: every point marker, solids, texts with escapes and macros.
 // Coordinates are millimetres on the paper, the origin at its centre.
 #include <cmath>
 #include <numbers>
@@ -18,7 +19,7 @@ using namespace kit;
 constexpr double kPi = std::numbers::pi;
 
 // Block numbers, in definition order (the writer numbers definitions by position).
-enum Block : std::uint32_t { kWindow, kTap, kBasin, kTree, kPlanting, kNorth };
+enum Block : std::uint32_t { kWindow, kTap, kBasin, kTree, kPlanting, kNorth, kBeam };
 
 void NameGroup(TJwwData& d, int g, const std::u16string& name, double scale, std::initializer_list<std::u16string> layers) {
   d.EntLgrp[static_cast<std::size_t>(g)].aStrGLayName = name;
@@ -86,6 +87,13 @@ void DefineBlocks(TJwwData& d) {
     TextStyle style;
     style.sizeX = style.sizeY = 3;
     AddText(a, Attr(1, 3, 1, 1), -1.5, 8.5, u"N", style);
+  }
+  // A beam with its length dimensioned: the value is measured, so a scaled insert shows its own length.
+  {
+    TEntJwwBlockDef& b = AddBlockDef(d, d.Enthd.n2, Attr(3, 2), kBeam, u"梁");
+    auto a = DefArrays(b);
+    Rect(a, Attr(3, 2, 1, 2), 0, 0, 20, 4);
+    AddDimension(a, Attr(3, 2, 1, 1), 0, 0, 20, 0, -4, 1);
   }
 }
 
@@ -237,6 +245,44 @@ void DrawFrame(TJwwData& d) {
   AddText(a, logo);
 }
 
+void DrawLegend(TJwwData& d) {
+  auto a = DrawingArrays(d);
+  TextStyle caption;
+  caption.kind = 2;
+  caption.sizeX = caption.sizeY = 2.5;
+  // Every marker code of a point, in two rows, the first turned to point up;
+  // the unknown code 99 shows as a filled circle.
+  AddText(a, Attr(3, 2, 1, 1), 85, -20, u"点マーカー", caption);
+  for (int i = 0; i < 11; ++i)
+    AddMarker(a, Attr(3, 2, 1, 6), 95 + 9 * i, -22, static_cast<std::uint32_t>(i + 1), kPi / 2, 1);
+  const int codes[] = {-1, -2, -3, -4, -5, -6, -7, 0, 99};
+  for (int i = 0; i < 9; ++i)
+    AddMarker(a, Attr(3, 2, 1, 6), 95 + 9 * i, -34, static_cast<std::uint32_t>(codes[i]), 0, 1);
+  // A line listed before the solid it crosses still shows on top of it.
+  AddLine(a, Attr(3, 2, 1, 2, 35), 85, -45, 125, -45);
+  AddSolid(a, Attr(3, 2, 1, 10), 88, -50, 122, -50, 122, -40, 88, -40, 0xF0C080);
+  // Arc-shaped solids: a sector, a whole ellipse, a ring sector, a segment and
+  // an arc closed at the meeting point of its end tangents.
+  AddSolid(a, Attr(3, 2, 101, 10), 132, -50, 7, 1, 0, 0, kPi / 2, 0, 0x4080F0);
+  AddSolid(a, Attr(3, 2, 101, 3), 152, -45, 6, 0.6, kPi / 8, 0, 0, 100);
+  AddSolid(a, Attr(3, 2, 105, 10), 164, -50, 8, 1, 0, 0, kPi, 5, 0x40A040);
+  AddSolid(a, Attr(3, 2, 101, 5), 182, -48, 6, 1, 0, kPi / 6, 2 * kPi / 3, 5);
+  AddSolid(a, Attr(3, 2, 101, 10), 192, -50, 5, 1, 0, kPi / 4, kPi / 2, 1, 0x8040C0);
+  // The beam turned and enlarged: its dimension shows the measured 30, not the stored 20.
+  AddInsert(a, Attr(3, 2), 90, -78, kBeam, kPi / 9, 1.5, 1.5);
+  // Texts with inline escapes and a date macro.
+  TextStyle note;
+  note.kind = 3;
+  note.sizeX = note.sizeY = 3.5;
+  note.spacing = 0.3;
+  AddText(a, Attr(3, 2, 1, 1), 130, -62, u"^$2色付き^%文字 面積m^u2 H^d2O", note);
+  AddText(a, Attr(3, 2, 1, 1), 130, -70, u"$J", note);
+  // The bound logo again, trimmed to its middle and turned.
+  TEntJwwMoji logo = MakeText(Attr(3, 1, 1, 1), 172, -100, u"^@BM%temp%logo.png,16,10,0.25,0.3,0.5,15", caption);
+  logo.end_x = 188, logo.end_y = -100;
+  AddText(a, logo);
+}
+
 }  // namespace
 
 bool WritePlanJww(const std::string& path, const std::string& workFolder) {
@@ -247,7 +293,7 @@ bool WritePlanJww(const std::string& path, const std::string& workFolder) {
   NameGroup(d, 0, u"1階平面図", 100, {u"通り芯", u"壁", u"建具", u"寸法", u"室名", u"設備"});
   NameGroup(d, 1, u"配置図", 200, {u"敷地", u"建物", u"植栽", u"方位", u"注記"});
   NameGroup(d, 2, u"詳細図", 20, {u"躯体", u"仕上", u"注記"});
-  NameGroup(d, 3, u"図枠", 1, {u"枠", u"表題"});
+  NameGroup(d, 3, u"図枠", 1, {u"枠", u"表題", u"凡例"});
   for (int g = 4; g < 16; ++g) d.EntLgrp[static_cast<std::size_t>(g)].adScale = 100;
 
   DefineBlocks(d);
@@ -255,6 +301,7 @@ bool WritePlanJww(const std::string& path, const std::string& workFolder) {
   DrawSite(d);
   DrawDetail(d);
   DrawFrame(d);
+  DrawLegend(d);
   d.MakeBlockTree();
 
   // The packed picture waits in the work folder, where the writer takes it from.
