@@ -70,8 +70,10 @@ struct Selection {
   // every hundredth element it drew.
   bool pollAfterDrawn = false;
 
+  // The layer byte holds the group in its high nibble, the layer in the low one.
   bool Keeps(std::uint8_t lay, bool auxiliary, const TgraAttribute& att) const {
-    if (slot >= 0 ? lay != slot : !OnLayer(lay, lay1, lay2)) return false;
+    const bool onLayer = (lay1 == -1 || (lay >> 4) == lay1) && (lay2 == -1 || (lay & 15) == lay2);
+    if (slot >= 0 ? lay != slot : !onLayer) return false;
     if (skipHidden && att.GetAttrLayerState(lay) == 3) return false;
     return !(auxiliary && skipAuxiliary);
   }
