@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace renvola::cli {
 
 const char kUsageText[] =
     R"(usage: renvola-cli info FILE
        renvola-cli move FILE OUT MOVE... [--force]
+       renvola-cli move MOVE... --out-dir DIR FILE... [--force]
        renvola-cli render FILE OUT.png [--size WxH] [--group G [--layer L]]
                           [--thumbnails] [--black] [--detail]
        renvola-cli --help
@@ -48,6 +50,18 @@ move FILE OUT MOVE... [--force]
   refused. OUT must differ from FILE (letter case ignored) and have the same
   extension; an existing OUT is replaced only with --force. Nothing is
   printed on stdout.
+
+move MOVE... --out-dir DIR FILE... [--force]
+  Applies the same moves to every FILE and writes each result under its own
+  name into DIR (made when missing), working on several files at once. DIR
+  must not be the folder of any FILE; a FILE whose result exists in DIR
+  already is refused without --force, and of several FILEs with the same
+  name (letter case ignored) only the first is written. One bad FILE never
+  stops the others. While stderr is a terminal a progress line is shown
+  there; at the end one line on stdout counts the files:
+    N files: D done, P partial, F failed
+  (partial: read only in part, written; failed: not written). The exit
+  status is the worst of the files'.
 
 render FILE OUT.png [options]
   Draws the drawing as the program shows it and writes a PNG picture to OUT
@@ -116,6 +130,9 @@ CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--force") {
       a.force = true;
+    } else if (arg == "--out-dir") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return Invalid("--out-dir needs a folder");
+      a.outDir = args[++i];
     } else if (arg == "--group" || arg == "--layer") {
       const bool layer = arg == "--layer";
       if (i + 1 >= args.size()) return Invalid(arg + " needs a value such as " + (layer ? "13:40" : "2:5"));
@@ -136,8 +153,17 @@ CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
       positional.push_back(arg);
     }
   }
-  if (positional.size() != 2) return Invalid("move needs FILE and OUT; see renvola-cli --help");
+  if (!a.outDir.empty()) {
+    if (positional.empty()) return Invalid("move --out-dir needs at least one FILE; see renvola-cli --help");
+  } else if (positional.size() != 2) {
+    return Invalid("move needs FILE and OUT; see renvola-cli --help");
+  }
   if (a.moves.empty()) return Invalid("move needs at least one --group or --layer; see renvola-cli --help");
+  if (!a.outDir.empty()) {
+    a.command = CliArgs::Command::kMoveMany;
+    a.files = std::move(positional);
+    return a;
+  }
   a.file = positional[0];
   a.out = positional[1];
   return a;

@@ -1,5 +1,5 @@
 // The command line of renvola-cli: `info FILE`, `move FILE OUT MOVE... [--force]`,
-// `render FILE OUT.png [options]` and `--help`.
+// `move MOVE... --out-dir DIR FILE... [--force]`, `render FILE OUT.png [options]` and `--help`.
 #pragma once
 
 #include <string>
@@ -16,9 +16,11 @@ struct MoveRequest {
 };
 
 struct CliArgs {
-  enum class Command { kHelp, kInfo, kMove, kRender, kInvalid };
+  enum class Command { kHelp, kInfo, kMove, kMoveMany, kRender, kInvalid };
   Command command = Command::kInvalid;
   std::string file, out;
+  std::vector<std::string> files;  // the inputs of kMoveMany, in the order given
+  std::string outDir;              // the folder kMoveMany writes into
   std::vector<MoveRequest> moves;  // in the order given
   bool force = false;              // an existing OUT may be replaced
   RenderOptions render;

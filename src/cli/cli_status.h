@@ -17,4 +17,13 @@ void ReportFile(const std::string& file, const std::string& message);
 // "renvola-cli: message" on stderr, for errors that concern no file.
 void Report(const std::string& message);
 
+// A progress line at the foot of stderr, for a terminal: each call replaces
+// the line; a message reported meanwhile clears it and it is drawn again below
+// the message. Callable from several threads.
+void ShowProgress(const std::string& line);
+// Removes the progress line.
+void EndProgress();
+// True when stderr is a terminal.
+bool StderrIsTerminal();
+
 }  // namespace renvola::cli

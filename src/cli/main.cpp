@@ -8,6 +8,7 @@
 #include "cli/cli_status.h"
 #include "cli/info_command.h"
 #include "cli/move_command.h"
+#include "cli/move_many_command.h"
 #include "cli/render_command.h"
 #include "jwc/jwc_records.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
       return RunMove(args);
     case CliArgs::Command::kRender:
       return RunRender(args.file, args.out, args.render);
+    case CliArgs::Command::kMoveMany:
+      return RunMoveMany(args);
     case CliArgs::Command::kInvalid:
       break;
   }

@@ -15,23 +15,23 @@ namespace {
 namespace fs = std::filesystem;
 
 // The checks of Save As that hold without a window; reports and returns false on refusal.
-bool TargetAccepted(const CliArgs& args) {
+bool TargetAccepted(const std::string& file, const std::string& out, bool force) {
   std::error_code ec;
-  if (SameFile(args.file, args.out)) {
-    ReportFile(args.out, "is the file being read (letter case ignored); choose another name");
+  if (SameFile(file, out)) {
+    ReportFile(out, "is the file being read (letter case ignored); choose another name");
     return false;
   }
-  const std::string ext = ExtractExtLower(args.file);
-  if (ExtractExtLower(args.out) != ext) {
-    ReportFile(args.out, "must keep the extension " + ext + ": a file is written only in its own format");
+  const std::string ext = ExtractExtLower(file);
+  if (ExtractExtLower(out) != ext) {
+    ReportFile(out, "must keep the extension " + ext + ": a file is written only in its own format");
     return false;
   }
-  if (fs::is_directory(args.out, ec)) {
-    ReportFile(args.out, "is a folder");
+  if (fs::is_directory(out, ec)) {
+    ReportFile(out, "is a folder");
     return false;
   }
-  if (fs::exists(fs::symlink_status(args.out, ec)) && !args.force) {
-    ReportFile(args.out, "exists already; give --force to replace it");
+  if (fs::exists(fs::symlink_status(out, ec)) && !force) {
+    ReportFile(out, "exists already; give --force to replace it");
     return false;
   }
   return true;
@@ -39,22 +39,24 @@ bool TargetAccepted(const CliArgs& args) {
 
 }  // namespace
 
-int RunMove(const CliArgs& args) {
-  if (!FormatOfExtension(ExtractExtLower(args.file))) {
-    ReportFile(args.file, "unknown extension; expected .jww, .jws, .jwc or .jwk");
+int RunMove(const CliArgs& args) { return MoveFile(args.file, args.out, args.moves, args.force); }
+
+int MoveFile(const std::string& file, const std::string& out, const std::vector<MoveRequest>& moves, bool force) {
+  if (!FormatOfExtension(ExtractExtLower(file))) {
+    ReportFile(file, "unknown extension; expected .jww, .jws, .jwc or .jwk");
     return kExitRefused;
   }
-  if (!TargetAccepted(args)) return kExitRefused;
-  OpenedDocument opened = OpenDocument(args.file, true);
+  if (!TargetAccepted(file, out, force)) return kExitRefused;
+  OpenedDocument opened = OpenDocument(file, true);
   if (!opened.doc) return opened.failure;
-  for (const MoveRequest& m : args.moves) opened.doc->MoveLayers(m.src1, m.src2, m.dst1, m.dst2);
-  if (!WriteReplacing(*opened.doc, args.out)) {
-    ReportFile(args.out, "could not be written; no file was left behind");
+  for (const MoveRequest& m : moves) opened.doc->MoveLayers(m.src1, m.src2, m.dst1, m.dst2);
+  if (!WriteReplacing(*opened.doc, out)) {
+    ReportFile(out, "could not be written; no file was left behind");
     return kExitWriteFailed;
   }
   if (!opened.complete) {
-    ReportFile(args.file, "read only in part: the file is damaged or cut short; " + args.out +
-                              " holds what was read, with the moves applied");
+    ReportFile(file, "read only in part: the file is damaged or cut short; " + out +
+                         " holds what was read, with the moves applied");
     return kExitPartial;
   }
   return kExitOk;

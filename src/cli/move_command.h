@@ -2,10 +2,17 @@
 // and writes the result as a new file of the same format.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "cli/cli_args.h"
 
 namespace renvola::cli {
 
 int RunMove(const CliArgs& args);
+
+// One file of a move: checks OUT as Save As does, reads FILE, applies the moves
+// in order and writes OUT; reports on stderr and answers the exit status.
+int MoveFile(const std::string& file, const std::string& out, const std::vector<MoveRequest>& moves, bool force);
 
 }  // namespace renvola::cli

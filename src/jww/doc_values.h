@@ -1,6 +1,6 @@
 // Values that describe the open document to the rest of the program (text
 // macros, status texts). Every reader sets them after it has read a header;
-// they belong to the program, not to one document: one instance per run.
+// they belong to the program, not to one document.
 #pragma once
 
 #include <string>
@@ -17,7 +17,9 @@ struct DocumentValues {
   double CurGLayScale = 1.0;   // scale of the layer group of the text being drawn (set by entity drawing)
 };
 
-inline DocumentValues DocValues;
+// One per thread: the window program reads and draws on one thread, and each
+// worker of renvola-cli's many-file move reads its own files.
+inline thread_local DocumentValues DocValues;
 
 // Back to the values of a program that has opened nothing (for tests and closing).
 inline void ResetDocValues() { DocValues = DocumentValues{}; }

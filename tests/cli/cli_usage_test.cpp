@@ -11,8 +11,9 @@ TEST(CliUsage, HelpDocumentsCommandsMovesAndStatuses) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     for (const char* part :
-         {"info FILE", "move FILE OUT MOVE... [--force]", "--group S:D", "--layer GL:GL", "block_elements",
-          "bound_images", "render FILE OUT.png", "--thumbnails", "--detail", "Exit status", "  3  "}) {
+         {"info FILE", "move FILE OUT MOVE... [--force]", "move MOVE... --out-dir DIR FILE... [--force]", "--group S:D",
+          "--layer GL:GL", "block_elements", "bound_images", "render FILE OUT.png", "--thumbnails", "--detail",
+          "Exit status", "  3  "}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
   }
@@ -54,6 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"move", "a.jww", "b.jww", "--layer", "1:2"},
                   "--layer 1:2: expected two hexadecimal digits (group, layer) on each side, e.g. 13:40"},
         UsageCase{"MoveValueMissing", {"move", "a.jww", "b.jww", "--layer"}, "--layer needs a value such as 13:40"},
+        UsageCase{"OutDirWithoutFolder", {"move", "--group", "1:2", "a.jww", "--out-dir"}, "--out-dir needs a folder"},
+        UsageCase{"OutDirWithoutFiles",
+                  {"move", "--group", "1:2", "--out-dir", "out"},
+                  "move --out-dir needs at least one FILE; see renvola-cli --help"},
+        UsageCase{"OutDirWithoutMoves",
+                  {"move", "--out-dir", "out", "a.jww", "b.jww"},
+                  "move needs at least one --group or --layer; see renvola-cli --help"},
         UsageCase{"UnknownOption",
                   {"move", "a.jww", "b.jww", "--group", "1:2", "--backup"},
                   "unknown option --backup; see renvola-cli --help"}),
