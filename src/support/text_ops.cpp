@@ -40,6 +40,15 @@ std::u16string UpperText(const std::u16string& text) { return MapCase(text, u_st
 
 std::u16string LowerText(const std::u16string& text) { return MapCase(text, u_strToLower); }
 
+std::u16string JoinTexts(std::initializer_list<std::u16string_view> parts) {
+  std::size_t size = 0;
+  for (const std::u16string_view part : parts) size += part.size();
+  std::u16string joined;
+  joined.reserve(size);
+  for (const std::u16string_view part : parts) joined += part;
+  return joined;
+}
+
 int TextIndexOf(const std::u16string& what, const std::u16string& text) {
   if (what.empty()) return -1;
   const std::size_t pos = text.find(what);

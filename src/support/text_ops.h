@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace renvola {
 
@@ -12,6 +14,9 @@ namespace renvola {
 // whose mapping would change the length (ß to SS) stays as it is.
 std::u16string UpperText(const std::u16string& text);
 std::u16string LowerText(const std::u16string& text);
+
+// The texts one after the other.
+std::u16string JoinTexts(std::initializer_list<std::u16string_view> parts);
 
 // 0-based position of the first occurrence of what in text; -1 when absent or
 // when what is empty.
