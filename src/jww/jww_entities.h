@@ -51,6 +51,10 @@ class TJwwEntities {
   std::int32_t BindImageN = 0;
   bool BindImageExp = false;  // the reader stores bound images in the work folder
   bool BindImageExr = false;  // the image section is read and written
+  // Unpacking stops at these sizes: a small packed image can stand for an
+  // enormous picture and would otherwise fill the disk.
+  std::uint64_t BindImageMaxUnpacked = std::uint64_t{256} << 20;  // one image
+  std::uint64_t BindImageMaxTotal = std::uint64_t{1} << 30;       // all images of the drawing
 
   std::int32_t FileOutOpt = 0;  // writer options, see SetFileOutOption
   bool MojiEncode = false;      // some string of the file read was stored in UTF-16
@@ -80,6 +84,10 @@ class TJwwEntities {
   // Empties the bound-image list.
   void BindImageInit();
   // Unpacks every ".gz" bound image present in the work folder next to it.
+  // An image that would unpack to more than BindImageMaxUnpacked bytes, or
+  // pass BindImageMaxTotal with the images unpacked before it, is left packed
+  // (it draws as its outline; its packed file is still embedded on saving),
+  // and so is one whose unpacked name is that of another bound image.
   void BindImageExplode();
   // Deletes the packed files of the bound images from the work folder.
   void BindImageDeleteGzFile();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "common/jww_builder.h"
 #include "common/jww_temp_folder.h"
@@ -30,6 +32,36 @@ Bytes Gzip(const Bytes& plain) {
   EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
   out.resize(zs.total_out);
   deflateEnd(&zs);
+  return out;
+}
+
+// A gzip bomb: `n` zero bytes packed (about a thousandth of their size),
+// deflated a megabyte at a time so that the zeros are never held at once.
+// The trailer claims `claimed` bytes instead of n when given.
+Bytes GzipOfZeros(std::uint64_t n, std::optional<std::uint32_t> claimed = std::nullopt) {
+  z_stream zs{};
+  EXPECT_EQ(deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_RLE), Z_OK);
+  const Bytes zeros(1 << 20, 0);
+  Bytes out;
+  std::uint8_t chunk[1 << 16];
+  for (std::uint64_t left = n;;) {
+    const std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(left, zeros.size()));
+    left -= take;
+    zs.next_in = const_cast<Bytef*>(zeros.data());
+    zs.avail_in = static_cast<uInt>(take);
+    const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      zs.next_out = chunk;
+      zs.avail_out = sizeof chunk;
+      deflate(&zs, flush);
+      out.insert(out.end(), chunk, chunk + (sizeof chunk - zs.avail_out));
+    } while (zs.avail_out == 0);
+    if (left == 0) break;
+  }
+  deflateEnd(&zs);
+  if (claimed) {
+    for (int i = 0; i < 4; ++i) out[out.size() - 4 + i] = static_cast<std::uint8_t>(*claimed >> (8 * i));
+  }
   return out;
 }
 
@@ -233,6 +265,71 @@ TEST_F(BoundImages, BrokenPackedImageIsIgnoredWhenUnpacking) {
   doc.BindImageDeleteGzFile();
   doc.BindImageDeleteNonGzFile();
   EXPECT_TRUE(fs::is_empty(work.dir()));
+}
+
+// The images as a saved copy of the drawing binds them again.
+ImageList SavedImages(TJwwData& doc) {
+  Bytes out;
+  EXPECT_TRUE(doc.WriteData(out, 700));
+  JwwTempFolder other{"saved"};
+  TJwwData back;
+  back.BindImageFolder = other.path();
+  back.BindImageExp = back.BindImageExr = true;
+  EXPECT_TRUE(back.ReadData(out, "y.jww"));
+  ImageList images;
+  for (const TBindImageType& i : back.BindImage) {
+    images.emplace_back(i.Fname, FileContent(other.file(StrToUtf8Bytes(i.Fname))));
+  }
+  return images;
+}
+
+TEST_F(BoundImages, GzipBombIsNotUnpackedAndIsSavedAsRead) {
+  const Bytes bomb = GzipOfZeros((std::uint64_t{256} << 20) + 1);  // one byte past 256 MB
+  ASSERT_LT(bomb.size(), std::size_t{1} << 20);
+  const Bytes small = Gzip(Picture(100, 1));
+  const ImageList images = {{u"bomb.bmp.gz", bomb}, {u"small.bmp.gz", small}};
+  ASSERT_TRUE(
+      doc.ReadData(DrawingWithImages({u"^@BM%temp%bomb.bmp,1,1", u"^@BM%temp%small.bmp,1,1"}, images), "x.jww"));
+  doc.BindImageExplode();
+  EXPECT_FALSE(InWork("bomb.bmp"));
+  EXPECT_EQ(FileContent(work.file("small.bmp")), Picture(100, 1));
+  EXPECT_EQ(SavedImages(doc), images);
+}
+
+TEST_F(BoundImages, UnpackingStopsAtTheLimitWhateverTheTrailerClaims) {
+  doc.BindImageMaxUnpacked = 1 << 20;
+  const Bytes lying = GzipOfZeros(3 << 20, 10);  // claims 10 bytes
+  const Bytes exact = GzipOfZeros(1 << 20);
+  const ImageList images = {{u"lying.bmp.gz", lying}, {u"exact.bmp.gz", exact}};
+  ASSERT_TRUE(
+      doc.ReadData(DrawingWithImages({u"^@BM%temp%lying.bmp,1,1", u"^@BM%temp%exact.bmp,1,1"}, images), "x.jww"));
+  doc.BindImageExplode();
+  EXPECT_FALSE(InWork("lying.bmp"));  // nothing of it left behind
+  EXPECT_EQ(fs::file_size(work.file("exact.bmp")), std::uintmax_t{1} << 20);
+  EXPECT_EQ(SavedImages(doc), images);
+}
+
+TEST_F(BoundImages, ImagesPastTheDrawingsTotalStayPacked) {
+  doc.BindImageMaxUnpacked = 1 << 20;
+  doc.BindImageMaxTotal = (5 << 20) / 2;
+  const Bytes packed = GzipOfZeros(1 << 20);
+  const ImageList images = {{u"a.bmp.gz", packed}, {u"b.bmp.gz", packed}, {u"c.bmp.gz", packed}};
+  ASSERT_TRUE(doc.ReadData(
+      DrawingWithImages({u"^@BM%temp%a.bmp,1,1", u"^@BM%temp%b.bmp,1,1", u"^@BM%temp%c.bmp,1,1"}, images), "x.jww"));
+  doc.BindImageExplode();
+  EXPECT_TRUE(InWork("a.bmp"));
+  EXPECT_TRUE(InWork("b.bmp"));
+  EXPECT_FALSE(InWork("c.bmp"));
+  EXPECT_EQ(SavedImages(doc), images);
+}
+
+TEST_F(BoundImages, UnpackingNeverReplacesAnotherBoundImage) {
+  const Bytes plain = Picture(50, 7);
+  const ImageList images = {{u"a.bmp", plain}, {u"a.bmp.gz", Gzip(Picture(80, 1))}};
+  ASSERT_TRUE(doc.ReadData(DrawingWithImages({u"^@BM%temp%a.bmp,1,1", u"^@BM%temp%a.bmp.gz,1,1"}, images), "x.jww"));
+  doc.BindImageExplode();
+  EXPECT_EQ(FileContent(work.file("a.bmp")), plain);
+  EXPECT_EQ(SavedImages(doc), images);
 }
 
 }  // namespace
