@@ -7,10 +7,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "common/jww_temp_folder.h"
 #include "jww/doc_values.h"
 #include "render/graph1.h"
+#include "render/jww_draw.h"
 #include "render/picture_file.h"
 #include "render/qt/qt_canvas.h"
 #include "render/qt_test_support.h"
@@ -235,6 +237,73 @@ TEST_F(GLImageTest, TurnedPictureTurnsAboutItsBottomLeftCorner) {
   EXPECT_FLOAT_EQ(canvas.drawn[0].pivot.y, 180);
   EXPECT_EQ(g.GLImage2(2, 2, 12, 7, 0, 0, 1, 360, u"p.png"), 0);
   EXPECT_FLOAT_EQ(canvas.drawn[1].angle, 0);
+}
+
+// Image texts drawn by the entity drawing: "%temp%" names the work folder of bound images.
+class ImageTexts : public GLImageTest {
+ protected:
+  void SetUp() override {
+    GLImageTest::SetUp();
+    DocValues.CurFileName.clear();
+    doc.BindImageFolder = folder.path();
+    doc.EntLgrp.resize(16);
+  }
+  TEntJwwMoji ImageText(const std::u16string& text) {
+    TEntJwwMoji m;
+    m.att.nPenColor = 2;
+    m.start_x = m.start_y = 2;
+    m.end_x = 5, m.end_y = 2;
+    m.str = text;
+    return m;
+  }
+  TJwwData doc;
+};
+
+TEST_F(ImageTexts, DetailedModeDrawsThePictureOtherwiseItsOutline) {
+  doc.EntMoji.push_back(ImageText(u"^@BM%temp%p.png,10,10"));
+  doc.EntMojiN = 1;
+  doc.EntNo.push_back({kJwwMoji, 0});
+  doc.Enthd.n1 = 1;
+  GLDrawALL(g, doc);
+  EXPECT_TRUE(canvas.loaded.empty());
+  EXPECT_EQ(canvas.outlines, 1);
+  att.SetDisplayMode(true);
+  GLDrawALL(g, doc);
+  ASSERT_EQ(canvas.loaded.size(), 1u);
+  EXPECT_EQ(canvas.loaded[0], Utf8ToStr(folder.file("p.png")));
+  ASSERT_EQ(canvas.drawn.size(), 1u);
+  EXPECT_FLOAT_EQ(canvas.drawn[0].target.width, 100);
+  EXPECT_FLOAT_EQ(canvas.drawn[0].target.height, 50);  // the simple form keeps the picture's aspect
+}
+
+TEST_F(ImageTexts, PictureInATurnedAndScaledBlock) {
+  TEntJwwBlockDef def;
+  def.nNumber = 1;
+  def.mMoji.push_back(ImageText(u"^@BM%temp%p.png,5,2,0,0,1,0"));
+  def.mMojiN = 1;
+  def.mNo.push_back({kJwwMoji, 0});
+  def.N = 1;
+  doc.EntBlockDef.push_back(def);
+  doc.EntBlockDefN = 1;
+  TEntJwwBlock insert;
+  insert.DPKijunTen_x = insert.DPKijunTen_y = 10;
+  insert.dBairitsuX = insert.dBairitsuY = 2;
+  insert.radKaitenKaku = std::numbers::pi / 2;
+  insert.nNumber = 1;
+  doc.EntBlock.push_back(insert);
+  doc.EntBlockN = 1;
+  doc.EntNo.push_back({kJwwBlock, 0});
+  doc.Enthd.n1 = 1;
+  doc.MakeBlockTree();
+  att.SetDisplayMode(true);
+  GLDrawALL(g, doc);
+  ASSERT_EQ(canvas.drawn.size(), 1u);
+  const auto& d = canvas.drawn[0];
+  EXPECT_NEAR(d.angle, -90, 1e-3);         // turned with the block
+  EXPECT_NEAR(d.target.width, 100, 1e-3);  // 5 mm twice as large
+  EXPECT_NEAR(d.target.height, 40, 1e-3);
+  EXPECT_NEAR(d.pivot.x, 60, 1e-3);  // (2, 2) placed at (6, 14)
+  EXPECT_NEAR(d.pivot.y, 60, 1e-3);
 }
 
 // Pictures decoded for real on the Qt canvas.
