@@ -1,5 +1,6 @@
-// Saving a user's file safely: recognising two names of one file, and writing
-// beside the target so that a failed write changes nothing.
+// Saving a user's file safely: recognising two names of one file, writing
+// beside the target so that a failed write changes nothing, and keeping the
+// replaced file as its "_" backup.
 #pragma once
 
 #include <string>
@@ -16,5 +17,18 @@ bool SameFile(const std::string& a, const std::string& b);
 // into place only after a complete write, so that a failed write leaves no
 // file behind and an existing target untouched.
 bool WriteReplacing(Document& doc, const std::string& out);
+
+// As WriteReplacing, but a file the new one replaces is first renamed to its
+// backup name (BackupName). An existing backup is never replaced: the old
+// file is then simply replaced by the new one. When anything fails the
+// user's files are as they were before.
+bool WriteKeepingBackup(Document& doc, const std::string& out);
+
+// The path with its extension replaced by its lower-case extension and "_":
+// plan.JWW becomes plan.jww_.
+std::string BackupName(const std::string& path);
+
+// Renames a file unless the new name exists already; false then, and on any failure.
+bool RenameNoReplace(const std::string& from, const std::string& to);
 
 }  // namespace renvola

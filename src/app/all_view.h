@@ -1,0 +1,62 @@
+// The "ALL" page: the whole open document drawn into a picture of the page's
+// size, kept as RepBmp for resizes, with the two-button gestures (rubber band
+// in XOR), the wheel zoom about the cursor and Esc to stop a long drawing.
+// The window arithmetic is app/core's; this class turns events into it.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "app/core/document_session.h"
+#include "app/core/view_gesture.h"
+#include "app/core/view_window.h"
+
+namespace renvola {
+
+class AllView final : public QWidget {
+ public:
+  // status: shows a text in the main window's status bar at once.
+  AllView(DocumentSession& session, std::function<void(const QString&)> status, QWidget* parent = nullptr);
+
+  // Fit the window from the extents, bai, px and py, then draw.
+  void RedrawAll();
+  // Full view of a newly opened document.
+  void ShowNewDocument();
+  // No document: no picture any more.
+  void Clear();
+
+  const ZoomState& zoom() const { return z_; }
+  const QImage& picture() const { return im_; }
+  bool HasRepBmp() const { return !RepBmp_.isNull(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void DrawAllView();
+  void Panel1Resize();
+  void Press(QMouseEvent* event, int extraBits);
+  void DrawRubberBand();
+  void Act(GestureAction action, double x1, double y1, double x2, double y2);
+
+  DocumentSession& session_;
+  std::function<void(const QString&)> status_;
+  ZoomState z_;
+  TwoButtonGesture gesture_;
+  bool DrawRB1 = false;
+  int DrawRBx1 = 0, DrawRBy1 = 0, DrawRBx2 = 0, DrawRBy2 = 0;
+  int wheelDelta_ = 0;  // wheel units not yet turned into a step
+  double mwheel2 = 2.0;
+  QImage im_;       // the picture shown
+  QImage RepBmp_;   // copy of the last complete drawing
+  bool pendingResize_ = false;
+};
+
+}  // namespace renvola

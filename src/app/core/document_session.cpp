@@ -1,0 +1,94 @@
+#include "app/core/document_session.h"
+
+#include <sys/stat.h>
+
+#include "app/core/document_draw.h"
+#include "app/core/save_file.h"
+#include "jww/doc_values.h"
+#include "render/view_values.h"
+#include "support/file_helpers.h"
+#include "support/sjis.h"
+
+namespace renvola {
+
+namespace {
+
+std::tm LocalEvenSeconds(std::time_t t) {
+  std::tm local{};
+  localtime_r(&t, &local);
+  local.tm_sec -= local.tm_sec % 2;
+  return local;
+}
+
+}  // namespace
+
+std::tm FileDateOf(const std::string& path) {
+  struct stat st {};
+  return LocalEvenSeconds(stat(path.c_str(), &st) == 0 ? st.st_mtime : std::time(nullptr));
+}
+
+DocumentSession::DocumentSession(std::string workFolder) : workFolder_(std::move(workFolder)) {
+  View.BkBlack = 0;
+  ResetDocValues();
+  fileDate_ = LocalEvenSeconds(std::time(nullptr));
+  GAtt.SetDisplayMode(true);
+  GAtt.SetBackColor(View.BkBlack);
+  GAtt.SetDefaultColor();
+  GAtt.SetDispHojo(1);
+  GAtt.SetDispKijun(1);
+  GAtt.SetGrayColor(0xFF808080);
+  GAtt.SetAll1Color(false);
+}
+
+DocumentSession::~DocumentSession() { Close(); }
+
+void DocumentSession::ApplySettings(int bkCol, bool detailed) {
+  View.BkBlack = bkCol != 0 ? 1 : 0;
+  GAtt.SetBackColor(bkCol);
+  GAtt.SetDefaultColor();
+  GAtt.SetDisplayMode(detailed);
+}
+
+bool DocumentSession::WouldReplace(const std::string& path) const {
+  const std::optional<DocFormat> format = FormatOfExtension(ExtractExtLower(path));
+  return format && FileExistsCheck(path) && Document(*format).FileCheck(path);
+}
+
+OpenResult DocumentSession::Open(const std::string& path) {
+  if (!WouldReplace(path)) return OpenResult::kIgnored;
+  Close();
+  auto doc = std::make_unique<Document>(*FormatOfExtension(ExtractExtLower(path)));
+  doc->UseWorkFolder(workFolder_);
+  // A reader that fails before the header leaves the name unset: the old
+  // name must not stay on an emptied document.
+  DocValues.CurFileName.clear();
+  const bool complete = doc->FileIn(path);
+  if (DocValues.CurFileName.empty()) return OpenResult::kUnreadable;
+  doc_ = std::move(doc);
+  fileDate_ = FileDateOf(FileName());
+  SetUpDisplay(GAtt, *doc_);
+  doc_->Extents();
+  return complete ? OpenResult::kOpened : OpenResult::kPartial;
+}
+
+void DocumentSession::Close() {
+  doc_.reset();
+  unsavedMoves_ = false;
+  DocValues.CurFileName.clear();
+}
+
+std::string DocumentSession::FileName() const { return StrToUtf8Bytes(DocValues.CurFileName); }
+
+void DocumentSession::MoveLayers(int src1, int src2, int dst1, int dst2) {
+  if (!doc_) return;
+  doc_->MoveLayers(src1, src2, dst1, dst2);
+  unsavedMoves_ = true;
+}
+
+bool DocumentSession::SaveAs(const std::string& target) {
+  if (!doc_ || !WriteKeepingBackup(*doc_, target)) return false;
+  unsavedMoves_ = false;
+  return true;
+}
+
+}  // namespace renvola

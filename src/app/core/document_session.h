@@ -1,0 +1,73 @@
+// The life of the one open document of the window program: opening a file by
+// its extension, the display set-up that follows, moves, Save As and closing.
+// It owns the display attributes GAtt that every drawing of the run uses. The
+// window asks the user and shows the texts; this class decides and acts.
+#pragma once
+
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/core/document.h"
+#include "render/gra_attribute.h"
+
+namespace renvola {
+
+enum class OpenResult {
+  kIgnored,     // another extension, a missing file or one its format rejects: nothing changed
+  kOpened,      // read completely
+  kPartial,     // read in part: what was read is open and can be moved and saved
+  kUnreadable,  // rejected by the reader before it took the name: no document is open any more
+};
+
+class DocumentSession {
+ public:
+  // workFolder: where images bound into JWW files are unpacked (ending with a separator).
+  explicit DocumentSession(std::string workFolder);
+  ~DocumentSession();
+  DocumentSession(const DocumentSession&) = delete;
+  DocumentSession& operator=(const DocumentSession&) = delete;
+
+  // The display attributes of the run.
+  TgraAttribute GAtt;
+
+  // The background and display mode of the settings, with the pens of that background.
+  void ApplySettings(int bkCol, bool detailed);
+
+  // The file would replace the open document: a known extension, an existing
+  // file, and its format's check accepts it.
+  bool WouldReplace(const std::string& path) const;
+  OpenResult Open(const std::string& path);
+  // Empties the document and deletes its unpacked images.
+  void Close();
+
+  bool IsOpen() const { return doc_ != nullptr; }
+  Document* document() { return doc_.get(); }
+  const Document* document() const { return doc_.get(); }
+  // CurFileName in UTF-8, empty while none is open.
+  std::string FileName() const;
+  // Last-write time of the open file in local time, seconds made even;
+  // the start-up time until a file is opened.
+  const std::tm& FileDate() const { return fileDate_; }
+
+  void MoveLayers(int src1, int src2, int dst1, int dst2);
+  // Moves were made since the document was opened or last saved.
+  bool HasUnsavedMoves() const { return unsavedMoves_; }
+  // Writes the open document to the target in its own format, keeping a
+  // replaced file as its "_" backup; false on failure, nothing changed then.
+  bool SaveAs(const std::string& target);
+
+ private:
+  std::string workFolder_;
+  std::unique_ptr<Document> doc_;
+  std::tm fileDate_{};
+  bool unsavedMoves_ = false;
+};
+
+// The last-write time of the file in local time with the seconds made even,
+// as the old file systems kept it; any date is kept, also one they could not
+// hold. The current time when the file cannot be examined.
+std::tm FileDateOf(const std::string& path);
+
+}  // namespace renvola

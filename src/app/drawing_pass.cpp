@@ -1,0 +1,79 @@
+#include "app/drawing_pass.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "render/graph1.h"
+
+namespace renvola {
+
+namespace {
+
+int& RunningPasses() {
+  static int passes = 0;
+  return passes;
+}
+
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Drop:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+DrawingPass::DrawingPass() {
+  ++RunningPasses();
+  QCoreApplication::instance()->installEventFilter(this);
+  SetStopPredicate([this] { return Stop(); });
+}
+
+DrawingPass::~DrawingPass() {
+  SetStopPredicate(nullptr);
+  QCoreApplication::instance()->removeEventFilter(this);
+  --RunningPasses();
+}
+
+bool DrawingPass::Running() { return RunningPasses() > 0; }
+
+bool DrawingPass::Stop() {
+  // The first question already looks at the queue, so an Esc pressed just
+  // before a short drawing still counts.
+  if (sincePump_.isValid() && sincePump_.elapsed() < 30) return escPressed_;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  sincePump_.start();
+  return escPressed_;
+}
+
+bool DrawingPass::eventFilter(QObject* watched, QEvent* event) {
+  if (!IsUserInput(event->type())) return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    escPressed_ = true;
+  // A close refused this way leaves the window open, as an ignored close does.
+  event->ignore();
+  return true;
+}
+
+}  // namespace renvola

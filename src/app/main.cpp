@@ -1,0 +1,64 @@
+// renvola: the window program. Opens a drawing of any of the four formats,
+// shows it whole, and saves it under a new name. `renvola FILE` opens FILE at
+// start-up, as a file manager's "open with" passes it.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "app/program_paths.h"
+#include "app/qt_prompts.h"
+#include "app/tform1.h"
+#include "jwc/jwc_records.h"
+#include "render/qt/qt_canvas.h"
+
+namespace {
+
+void NameProgram() {
+  // No display name: Qt would append it to every caption.
+  QCoreApplication::setApplicationName(QStringLiteral("Renvola"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("1.10"));
+}
+
+// Qt's own texts (Yes/No buttons, file dialogs, the options of --help) in
+// Japanese like the rest, whatever the locale.
+void LoadQtTexts(QTranslator& texts) {
+  if (texts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&texts);
+}
+
+// The file to open at start-up, or empty. --help and --version print and end
+// the program here, before anything needs a display.
+QString FileOfCommandLine(int argc, char** argv) {
+  QCoreApplication probe(argc, argv);
+  NameProgram();
+  QTranslator qtTexts;
+  LoadQtTexts(qtTexts);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("JWW・JWS・JWC・JWK の図面を開いて表示し、レイヤを移動して保存します。"));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("起動時に開くファイル"), QStringLiteral("[FILE]"));
+  parser.process(probe);
+  const QStringList files = parser.positionalArguments();
+  return files.isEmpty() ? QString() : renvola::AbsolutePath(files.first());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QString file = FileOfCommandLine(argc, argv);
+  QApplication app(argc, argv);
+  NameProgram();
+
+  QTranslator qtTexts;
+  LoadQtTexts(qtTexts);
+
+  renvola::InitJwcTypes();
+  renvola::QtCanvas::InstallFaceSubstitutions();
+  renvola::QtPrompts prompts;
+  renvola::TForm1 form(renvola::ProgramPathsOfThisRun(), prompts);
+  form.show();
+  if (!file.isEmpty()) form.OpenFile(file);
+  return QApplication::exec();
+}

@@ -1,0 +1,17 @@
+// The prompts on screen: QMessageBox titled "Renvola" and Qt's own file
+// dialogs, whose filters ignore letter case so that PLAN.JWW shows.
+#pragma once
+
+#include "app/prompts.h"
+
+namespace renvola {
+
+class QtPrompts final : public Prompts {
+ public:
+  void Message(QWidget* parent, Icon icon, const QString& text) override;
+  bool AskYesNo(QWidget* parent, const QString& text) override;
+  QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
+  QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
+};
+
+}  // namespace renvola
