@@ -1,0 +1,86 @@
+// The window program under test on the offscreen platform: one QApplication
+// for the run, prompts answered by the test, and a main window whose program
+// folder, work folder and settings file lie in a fresh temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QString>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/prompts.h"
+#include "app/tform1.h"
+#include "common/jww_temp_folder.h"
+
+namespace renvola_gui_test {
+
+// Every prompt shown, and the answers the test prepared.
+class FakePrompts final : public renvola::Prompts {
+ public:
+  struct Shown {
+    std::string kind;  // "message", "yesno", "open", "save"
+    Icon icon = Icon::kQuestion;
+    QString text;
+    renvola::FileDialogRequest request;
+  };
+
+  std::vector<Shown> shown;
+  std::deque<bool> yesNoAnswers;  // answered in order; Yes when none is left
+  QString openAnswer, saveAnswer;
+
+  void Message(QWidget*, Icon icon, const QString& text) override { shown.push_back({"message", icon, text, {}}); }
+  bool AskYesNo(QWidget*, const QString& text) override {
+    shown.push_back({"yesno", Icon::kQuestion, text, {}});
+    if (yesNoAnswers.empty()) return true;
+    const bool yes = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return yes;
+  }
+  QString OpenFileName(QWidget*, const renvola::FileDialogRequest& request) override {
+    shown.push_back({"open", Icon::kQuestion, {}, request});
+    return openAnswer;
+  }
+  QString SaveFileName(QWidget*, const renvola::FileDialogRequest& request) override {
+    shown.push_back({"save", Icon::kQuestion, {}, request});
+    return saveAnswer;
+  }
+  std::vector<QString> Texts(const std::string& kind) const {
+    std::vector<QString> texts;
+    for (const Shown& s : shown)
+      if (s.kind == kind) texts.push_back(s.text);
+    return texts;
+  }
+};
+
+std::string Sample(const char* name);
+QString Q(const std::string& utf8);
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest();
+  ~WindowTest() override;
+
+  renvola::ProgramPaths Paths() const;
+  // A new main window on the folder's settings, shown at its place.
+  renvola::TForm1& StartWindow();
+  // Closes the window as the user does; true when it closed.
+  bool CloseWindow();
+  // A copy of a sample in the test folder under the given name.
+  std::string CopySample(const char* sample, const std::string& name);
+
+  testing_support::JwwTempFolder dir_{"gui"};
+  FakePrompts prompts_;
+  std::unique_ptr<renvola::TForm1> form_;
+};
+
+// Mouse input as the panel sees it, with the buttons held after the event.
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held);
+void SendWheel(QWidget* w, QPoint pos, int angleDeltaY);
+
+}  // namespace renvola_gui_test

@@ -1,0 +1,180 @@
+// Opening documents: by extension in any letter case, the dialog's request,
+// damaged files, the "no document" state and unsaved moves.
+#include <QTabWidget>
+
+#include "app/all_view.h"
+#include "app/core/ui_texts.h"
+#include "gui_fixture.h"
+#include "jww/doc_values.h"
+
+namespace renvola_gui_test {
+namespace {
+
+const QString kPartial = QString::fromUtf16(renvola::ui_text::kPartialFile);
+
+// The picture of the ALL page: the page's size, the blue frame at its edge
+// (a rectangle up to the pixel before its right and bottom corner).
+void ExpectDrawnPicture(renvola::TForm1& form) {
+  const QImage& picture = form.allView().picture();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), form.allView().size());
+  EXPECT_EQ(picture.pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(picture.pixel(picture.width() - 2, picture.height() - 2) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_TRUE(form.allView().HasRepBmp());
+}
+
+std::string CutCopy(const std::string& from, const std::string& to, std::uintmax_t size) {
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::resize_file(to, size);
+  return to;
+}
+
+class OpenSampleTest : public WindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OpenSampleTest, ShowsCaptionAndDrawnPicture) {
+  renvola::TForm1& form = StartWindow();
+  const QString path = Q(Sample(GetParam()));
+  form.OpenFile(path);
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola - ") + path);
+  ExpectDrawnPicture(form);
+  EXPECT_TRUE(prompts_.shown.empty());
+  EXPECT_TRUE(form.StatusText().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, OpenSampleTest, ::testing::Values("plan.jww", "door.jws", "site.jwc", "arrow.jwk"));
+
+TEST_F(WindowTest, OpenDialogOffersSixFiltersWithTheFifthSelectedAndOpensTheChoice) {
+  renvola::TForm1& form = StartWindow();
+  prompts_.openAnswer = Q(Sample("site.jwc"));
+  form.MnuOpenClick();
+  ASSERT_EQ(prompts_.shown.size(), 1u);
+  const renvola::FileDialogRequest& r = prompts_.shown[0].request;
+  EXPECT_EQ(r.filters.size(), 6);
+  EXPECT_EQ(r.selectedFilter, 4);
+  EXPECT_EQ(r.filters[4], QStringLiteral("All JWW DATA (*.jwc *.jwk *.jww *.jws)"));
+  EXPECT_EQ(r.filters[5], QStringLiteral("All Files(*.*) (*)"));
+  EXPECT_TRUE(r.fileName.isEmpty());
+  EXPECT_TRUE(form.session().IsOpen());
+
+  // The next dialog starts at the open file.
+  prompts_.openAnswer.clear();
+  form.MnuOpenClick();
+  EXPECT_EQ(prompts_.shown.back().request.fileName, QStringLiteral("site.jwc"));
+  EXPECT_EQ(prompts_.shown.back().request.folder + QStringLiteral("site.jwc"), Q(Sample("site.jwc")));
+}
+
+TEST_F(WindowTest, UpperCaseExtensionOpensLikeLowerCase) {
+  renvola::TForm1& form = StartWindow();
+  const std::string upper = CopySample("plan.jww", "PLAN.JWW");
+  form.OpenFile(Q(upper));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola - ") + Q(upper));
+  EXPECT_EQ(form.session().document()->format(), renvola::DocFormat::kJww);
+  ExpectDrawnPicture(form);
+}
+
+TEST_F(WindowTest, OtherExtensionKeepsTheDocumentAndShowsTheAllPage) {
+  renvola::TForm1& form = StartWindow();
+  form.OpenFile(Q(Sample("plan.jww")));
+  const QString caption = form.windowTitle();
+  form.tabs().setCurrentIndex(1);
+  const std::string other = CopySample("plan.jww", "plan.txt");
+  form.OpenFile(Q(other));
+  EXPECT_EQ(form.windowTitle(), caption);
+  EXPECT_EQ(form.session().FileName(), Sample("plan.jww"));
+  EXPECT_EQ(form.tabs().currentIndex(), 0);
+}
+
+TEST_F(WindowTest, FileItsFormatRejectsChangesNothingSilently) {
+  renvola::TForm1& form = StartWindow();
+  form.OpenFile(Q(Sample("site.jwc")));
+  const std::string wrong = CopySample("plan.jww", "wrong.jwc");
+  form.OpenFile(Q(wrong));
+  form.OpenFile(Q(dir_.file("missing.jww")));
+  EXPECT_EQ(form.session().FileName(), Sample("site.jwc"));
+  EXPECT_TRUE(prompts_.shown.empty());
+}
+
+TEST_F(WindowTest, TruncatedFileShowsThePartialMessageAndCanBeSaved) {
+  renvola::TForm1& form = StartWindow();
+  const std::string cut = CutCopy(Sample("plan.jww"), dir_.file("cut.jww"),
+                                  std::filesystem::file_size(Sample("plan.jww")) * 2 / 3);
+  form.OpenFile(Q(cut));
+  EXPECT_EQ(prompts_.Texts("message"), std::vector<QString>{kPartial});
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola - ") + Q(cut));
+  ExpectDrawnPicture(form);
+  prompts_.saveAnswer = Q(dir_.file("rescued.jww"));
+  form.MnuSaveAsClick();
+  EXPECT_EQ(form.StatusText(), QStringLiteral("保存を行いました。｜JWW形式ファイル"));
+  EXPECT_TRUE(std::filesystem::exists(dir_.file("rescued.jww")));
+}
+
+// A file that passes the format's check but whose header cannot be read: the
+// previous document is gone and its name must go with it.
+TEST_F(WindowTest, FileUnreadableAfterItsCheckLeavesNoDocument) {
+  renvola::TForm1& form = StartWindow();
+  form.OpenFile(Q(Sample("plan.jww")));
+  const std::string stub = CutCopy(Sample("plan.jww"), dir_.file("stub.jww"), 12);
+  form.OpenFile(Q(stub));
+  EXPECT_EQ(prompts_.Texts("message"), std::vector<QString>{kPartial});
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola"));
+  EXPECT_FALSE(form.session().IsOpen());
+  EXPECT_TRUE(form.allView().picture().isNull());
+  form.MnuSaveAsClick();
+  EXPECT_EQ(form.StatusText(), QStringLiteral("ファイルを開いて下さい。"));
+}
+
+TEST_F(WindowTest, UnsavedMovesAskBeforeAnotherFileReplacesThem) {
+  renvola::TForm1& form = StartWindow();
+  form.OpenFile(Q(Sample("plan.jww")));
+  form.session().MoveLayers(2, -1, 5, -1);
+  prompts_.yesNoAnswers = {false};
+  form.OpenFile(Q(Sample("site.jwc")));
+  EXPECT_EQ(prompts_.Texts("yesno"),
+            std::vector<QString>{QStringLiteral("移動した内容は保存されていません。破棄してよろしいですか？")});
+  EXPECT_EQ(form.session().FileName(), Sample("plan.jww"));
+  EXPECT_TRUE(form.session().HasUnsavedMoves());
+
+  // A file that would not replace the document asks nothing.
+  form.OpenFile(Q(dir_.file("nothing.jwc")));
+  EXPECT_EQ(prompts_.Texts("yesno").size(), 1u);
+
+  prompts_.yesNoAnswers = {true};
+  form.OpenFile(Q(Sample("site.jwc")));
+  EXPECT_EQ(form.session().FileName(), Sample("site.jwc"));
+  EXPECT_FALSE(form.session().HasUnsavedMoves());
+}
+
+TEST_F(WindowTest, UnsavedMovesAskBeforeClosingAndNoKeepsTheWindow) {
+  renvola::TForm1& form = StartWindow();
+  form.OpenFile(Q(Sample("site.jwc")));
+  form.session().MoveLayers(1, -1, 3, -1);
+  prompts_.yesNoAnswers = {false, true};
+  EXPECT_FALSE(CloseWindow());
+  EXPECT_TRUE(form.session().IsOpen());
+  EXPECT_TRUE(CloseWindow());
+  EXPECT_EQ(prompts_.Texts("yesno").size(), 2u);
+}
+
+TEST_F(WindowTest, SavedMovesCloseWithoutAQuestion) {
+  renvola::TForm1& form = StartWindow();
+  form.OpenFile(Q(Sample("site.jwc")));
+  form.session().MoveLayers(1, -1, 3, -1);
+  prompts_.saveAnswer = Q(dir_.file("moved.jwc"));
+  form.MnuSaveAsClick();
+  EXPECT_TRUE(CloseWindow());
+  EXPECT_TRUE(prompts_.Texts("yesno").empty());
+}
+
+TEST_F(WindowTest, DrawingsOwnBlackBackgroundSwitchesTheSettingAndItsCheck) {
+  renvola::TForm1& form = StartWindow();
+  renvola::TJwwData dark;
+  ASSERT_TRUE(dark.FileIn(Sample("plan.jww")));
+  dark.EntCol[0].aPenColor = 0x000000;  // the drawing's background pen, nearly black
+  ASSERT_TRUE(dark.FileOut(dir_.file("dark.jww"), dark.Enthd.jwVer));
+  form.OpenFile(Q(dir_.file("dark.jww")));
+  EXPECT_EQ(form.settings().BKCol, 1);
+  EXPECT_EQ(form.allView().picture().pixel(5, 5) & 0xFFFFFF, 0u);
+}
+
+}  // namespace
+}  // namespace renvola_gui_test
