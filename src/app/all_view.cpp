@@ -80,6 +80,11 @@ void AllView::DrawAllView() {
 }
 
 void AllView::Panel1Resize() {
+  // The picture is being drawn: its size changes once the drawing is done.
+  if (DrawingPass::Running()) {
+    pendingResize_ = true;
+    return;
+  }
   pendingResize_ = false;
   if (!session_.IsOpen()) return;
   ResizeWindow(View, width(), height());
@@ -97,14 +102,7 @@ void AllView::paintEvent(QPaintEvent*) {
   QPainter(this).drawImage(0, 0, im_);
 }
 
-void AllView::resizeEvent(QResizeEvent*) {
-  // The picture is being drawn: its size changes once the drawing is done.
-  if (DrawingPass::Running()) {
-    pendingResize_ = true;
-    return;
-  }
-  Panel1Resize();
-}
+void AllView::resizeEvent(QResizeEvent*) { Panel1Resize(); }
 
 void AllView::Press(QMouseEvent* event, int extraBits) {
   if (!session_.IsOpen()) return;

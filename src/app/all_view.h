@@ -25,6 +25,10 @@ class AllView final : public QWidget {
   void ShowNewDocument();
   // No document: no picture any more.
   void Clear();
+  // The page has a new size: the window keeps its left and bottom edges and
+  // the last picture stays at the top-left; nothing is redrawn. Called also
+  // while the page is hidden, when Qt sends it no resize.
+  void Panel1Resize();
 
   const ZoomState& zoom() const { return z_; }
   const QImage& picture() const { return im_; }
@@ -41,7 +45,6 @@ class AllView final : public QWidget {
 
  private:
   void DrawAllView();
-  void Panel1Resize();
   void Press(QMouseEvent* event, int extraBits);
   void DrawRubberBand();
   void Act(GestureAction action, double x1, double y1, double x2, double y2);
@@ -54,8 +57,8 @@ class AllView final : public QWidget {
   int DrawRBx1 = 0, DrawRBy1 = 0, DrawRBx2 = 0, DrawRBy2 = 0;
   int wheelDelta_ = 0;  // wheel units not yet turned into a step
   double mwheel2 = 2.0;
-  QImage im_;       // the picture shown
-  QImage RepBmp_;   // copy of the last complete drawing
+  QImage im_;      // the picture shown
+  QImage RepBmp_;  // copy of the last complete drawing
   bool pendingResize_ = false;
 };
 

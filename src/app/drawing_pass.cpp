@@ -69,8 +69,7 @@ bool DrawingPass::Stop() {
 
 bool DrawingPass::eventFilter(QObject* watched, QEvent* event) {
   if (!IsUserInput(event->type())) return QObject::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-    escPressed_ = true;
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) escPressed_ = true;
   // A close refused this way leaves the window open, as an ignored close does.
   event->ignore();
   return true;

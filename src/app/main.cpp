@@ -35,10 +35,12 @@ QString FileOfCommandLine(int argc, char** argv) {
   QTranslator qtTexts;
   LoadQtTexts(qtTexts);
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("JWW・JWS・JWC・JWK の図面を開いて表示し、レイヤを移動して保存します。"));
+  parser.setApplicationDescription(
+      QStringLiteral("JWW・JWS・JWC・JWK の図面を開いて表示し、レイヤを移動して保存します。"));
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("起動時に開くファイル"), QStringLiteral("[FILE]"));
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("起動時に開くファイル"),
+                               QStringLiteral("[FILE]"));
   parser.process(probe);
   const QStringList files = parser.positionalArguments();
   return files.isEmpty() ? QString() : renvola::AbsolutePath(files.first());

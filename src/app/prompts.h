@@ -11,11 +11,11 @@ class QWidget;
 namespace renvola {
 
 struct FileDialogRequest {
-  QString folder;         // where the dialog starts
-  QString fileName;       // the name proposed
-  QStringList filters;    // in Qt's form: "JWW File(*.jww) (*.jww)"
-  int selectedFilter = 0; // index into filters
-  QString defaultSuffix;  // added to a name typed without extension (save only)
+  QString folder;          // where the dialog starts
+  QString fileName;        // the name proposed
+  QStringList filters;     // in Qt's form: "JWW File(*.jww) (*.jww)"
+  int selectedFilter = 0;  // index into filters
+  QString defaultSuffix;   // added to a name typed without extension (save only)
 };
 
 class Prompts {

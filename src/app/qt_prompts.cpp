@@ -9,9 +9,12 @@ namespace {
 
 QMessageBox::Icon BoxIcon(Prompts::Icon icon) {
   switch (icon) {
-    case Prompts::Icon::kError: return QMessageBox::Critical;
-    case Prompts::Icon::kWarning: return QMessageBox::Warning;
-    case Prompts::Icon::kQuestion: break;
+    case Prompts::Icon::kError:
+      return QMessageBox::Critical;
+    case Prompts::Icon::kWarning:
+      return QMessageBox::Warning;
+    case Prompts::Icon::kQuestion:
+      break;
   }
   return QMessageBox::Question;
 }

@@ -144,8 +144,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && tabs_->currentWidget() != allView_)
+  if (event->type() == QEvent::Resize && tabs_->currentWidget() != allView_) {
     allView_->setGeometry(QRect(QPoint(0, 0), static_cast<QResizeEvent*>(event)->size()));
+    allView_->Panel1Resize();
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -96,8 +96,8 @@ TEST_F(WindowTest, FileItsFormatRejectsChangesNothingSilently) {
 
 TEST_F(WindowTest, TruncatedFileShowsThePartialMessageAndCanBeSaved) {
   renvola::TForm1& form = StartWindow();
-  const std::string cut = CutCopy(Sample("plan.jww"), dir_.file("cut.jww"),
-                                  std::filesystem::file_size(Sample("plan.jww")) * 2 / 3);
+  const std::string cut =
+      CutCopy(Sample("plan.jww"), dir_.file("cut.jww"), std::filesystem::file_size(Sample("plan.jww")) * 2 / 3);
   form.OpenFile(Q(cut));
   EXPECT_EQ(prompts_.Texts("message"), std::vector<QString>{kPartial});
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola - ") + Q(cut));

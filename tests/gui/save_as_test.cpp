@@ -109,7 +109,8 @@ TEST_F(SaveAsTest, OtherExtensionIsRefusedBeforeAnyRename) {
   renvola::TForm1& form = StartWithPlan();
   std::ofstream(dir_.file("x.jwc"), std::ios::binary) << "old";
   SaveAs(form, dir_.file("x.jwc"));
-  EXPECT_EQ(prompts_.Texts("message"), std::vector<QString>{QStringLiteral("拡張子を変更して保存することは出来ません。")});
+  EXPECT_EQ(prompts_.Texts("message"),
+            std::vector<QString>{QStringLiteral("拡張子を変更して保存することは出来ません。")});
   EXPECT_TRUE(prompts_.Texts("yesno").empty());
   EXPECT_EQ(form.StatusText(), kNotSaved);
   EXPECT_EQ(Bytes(dir_.file("x.jwc")), "old");

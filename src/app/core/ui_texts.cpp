@@ -14,10 +14,17 @@ std::u16string Saving(const std::u16string& path) { return u"保存中です（"
 std::u16string Saved(DocFormat format) {
   const char16_t* kind = u"JWK";
   switch (format) {
-    case DocFormat::kJww: kind = u"JWW"; break;
-    case DocFormat::kJws: kind = u"JWS"; break;
-    case DocFormat::kJwc: kind = u"JWC"; break;
-    case DocFormat::kJwk: break;
+    case DocFormat::kJww:
+      kind = u"JWW";
+      break;
+    case DocFormat::kJws:
+      kind = u"JWS";
+      break;
+    case DocFormat::kJwc:
+      kind = u"JWC";
+      break;
+    case DocFormat::kJwk:
+      break;
   }
   return u"保存を行いました。｜" + std::u16string(kind) + u"形式ファイル";
 }

@@ -12,8 +12,7 @@ inline constexpr char16_t kProgramName[] = u"Renvola";
 // The caption before anything was opened.
 inline constexpr char16_t kStartCaption[] = u"Renvola Ver.1.10";
 
-inline constexpr char16_t kPartialFile[] =
-    u"メモリオーバー又はファイルが欠損しています。途中までのデータを開きます。";
+inline constexpr char16_t kPartialFile[] = u"メモリオーバー又はファイルが欠損しています。途中までのデータを開きます。";
 inline constexpr char16_t kDiscardMoves[] = u"移動した内容は保存されていません。破棄してよろしいですか？";
 
 inline constexpr char16_t kOpenFirst[] = u"ファイルを開いて下さい。";

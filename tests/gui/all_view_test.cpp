@@ -1,0 +1,191 @@
+// The "ALL" page's gestures, wheel, menu redraws and resizes through real events.
+#include "app/all_view.h"
+
+#include <QAction>
+#include <QTabWidget>
+#include <cmath>
+
+#include "app/core/view_window.h"
+#include "gui_fixture.h"
+#include "render/view_values.h"
+
+namespace renvola_gui_test {
+namespace {
+
+using renvola::View;
+
+class AllViewTest : public WindowTest {
+ protected:
+  renvola::AllView& Open(const char* sample = "plan.jww") {
+    renvola::TForm1& form = StartWindow();
+    form.OpenFile(Q(Sample(sample)));
+    return form.allView();
+  }
+  // Left pressed at a, right pressed too, moved to b, and both released there.
+  void TwoButtonDrag(QWidget* w, QPoint a, QPoint b) {
+    SendMouse(w, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(w, QEvent::MouseButtonPress, a, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    SendMouse(w, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    SendMouse(w, QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::LeftButton);
+    SendMouse(w, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+  }
+  static QPointF WorldAt(QPoint p) {
+    return {renvola::PixelToWorldX(View, p.x()), renvola::PixelToWorldY(View, p.y())};
+  }
+  static QPointF Centre() { return {(View.ViewMinX + View.ViewMaxX) / 2, (View.ViewMinY + View.ViewMaxY) / 2}; }
+};
+
+TEST_F(AllViewTest, TwoButtonClickPansTheClickedPointToTheCentre) {
+  renvola::AllView& view = Open();
+  const QPoint click(view.width() / 4, view.height() / 3);
+  const QPointF target = WorldAt(click);
+  const double scale = View.ViewScale;
+  TwoButtonDrag(&view, click, click);
+  EXPECT_NEAR(Centre().x(), target.x(), 1e-6);
+  EXPECT_NEAR(Centre().y(), target.y(), 1e-6);
+  EXPECT_DOUBLE_EQ(View.ViewScale, scale);
+}
+
+TEST_F(AllViewTest, RightDownDragZoomsIntoTheRectangleWithItsHint) {
+  renvola::AllView& view = Open();
+  const QPoint a(40, 40), b(140, 100);
+  const QPointF middle = (WorldAt(a) + WorldAt(b)) / 2;
+  SendMouse(&view, QEvent::MouseButtonPress, a, Qt::RightButton, Qt::RightButton);
+  SendMouse(&view, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+  const QImage before = view.picture();
+  SendMouse(&view, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(form_->StatusText(), QStringLiteral("[画面拡大]"));
+  EXPECT_NE(view.picture(), before);  // the band is drawn on the picture
+  SendMouse(&view, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::RightButton);
+  EXPECT_GT(view.zoom().bai, 1.0);
+  EXPECT_NEAR(Centre().x(), middle.x(), 1e-6);
+  EXPECT_NEAR(Centre().y(), middle.y(), 1e-6);
+  // A later release of the other button starts nothing.
+  const double bai = view.zoom().bai;
+  SendMouse(&view, QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(view.zoom().bai, bai);
+}
+
+TEST_F(AllViewTest, BandDrawnTwiceRestoresThePicture) {
+  renvola::AllView& view = Open();
+  const QImage before = view.picture();
+  SendMouse(&view, QEvent::MouseButtonPress, {30, 30}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(&view, QEvent::MouseButtonPress, {30, 30}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+  SendMouse(&view, QEvent::MouseMove, {90, 20}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(form_->StatusText(), QStringLiteral("[全体表示]"));
+  SendMouse(&view, QEvent::MouseMove, {10, 90}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(form_->StatusText(), QStringLiteral("[用紙範囲表示]"));
+  SendMouse(&view, QEvent::MouseMove, {30, 30}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(form_->StatusText(), QStringLiteral("[画面移動]"));
+  // Back at the start, only the band of no size is on the picture; the earlier ones are gone.
+  const QImage& now = view.picture();
+  for (int y = 0; y < now.height(); ++y)
+    for (int x = 0; x < now.width(); ++x)
+      if (now.pixel(x, y) != before.pixel(x, y)) {
+        EXPECT_TRUE(std::abs(x - 30) <= 2 && std::abs(y - 30) <= 2) << x << "," << y;
+      }
+}
+
+TEST_F(AllViewTest, OneButtonDragOrMiddleDoesNothing) {
+  renvola::AllView& view = Open();
+  const renvola::ZoomState z = view.zoom();
+  SendMouse(&view, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(&view, QEvent::MouseMove, {120, 120}, Qt::NoButton, Qt::LeftButton);
+  SendMouse(&view, QEvent::MouseButtonRelease, {120, 120}, Qt::LeftButton, Qt::NoButton);
+  SendMouse(&view, QEvent::MouseButtonPress, {20, 20}, Qt::MiddleButton, Qt::MiddleButton);
+  SendMouse(&view, QEvent::MouseButtonRelease, {120, 120}, Qt::MiddleButton, Qt::NoButton);
+  EXPECT_EQ(view.zoom().bai, z.bai);
+  EXPECT_EQ(view.zoom().px, z.px);
+  EXPECT_TRUE(form_->StatusText().isEmpty());
+}
+
+TEST_F(AllViewTest, LeftDownDragShowsTheA3PaperOfTheDrawing) {
+  renvola::AllView& view = Open();
+  TwoButtonDrag(&view, {150, 40}, {40, 150});
+  EXPECT_NEAR(Centre().x(), 0, 1e-6);
+  EXPECT_NEAR(Centre().y(), 0, 1e-6);
+  EXPECT_NEAR(View.ViewScale, std::min(view.width() / (420 * 1.05), view.height() / (297 * 1.05)), 1e-9);
+}
+
+TEST_F(AllViewTest, WheelZoomsAboutTheCursorOneStepPerNotch) {
+  renvola::AllView& view = Open();
+  const QPoint cursor(view.width() / 3, view.height() / 4);
+  const QPointF under = WorldAt(cursor);
+  const double scale = View.ViewScale;
+  SendWheel(&view, cursor, -120);  // down: in
+  EXPECT_DOUBLE_EQ(view.zoom().bai, 2.0);
+  EXPECT_DOUBLE_EQ(View.ViewScale, scale * 2);
+  EXPECT_NEAR(WorldAt(cursor).x(), under.x(), 1e-6);
+  EXPECT_NEAR(WorldAt(cursor).y(), under.y(), 1e-6);
+  SendWheel(&view, cursor, 60);  // half a notch: nothing yet
+  EXPECT_DOUBLE_EQ(view.zoom().bai, 2.0);
+  SendWheel(&view, cursor, 60 + 120);  // up twice: out by 4
+  EXPECT_DOUBLE_EQ(view.zoom().bai, 0.5);
+  EXPECT_NEAR(WorldAt(cursor).x(), under.x(), 1e-6);
+}
+
+TEST_F(AllViewTest, BackgroundAndDetailedModeFromTheMenuRedraw) {
+  renvola::AllView& view = Open();
+  const qint64 first = view.picture().cacheKey();
+  form_->MnuSetBlackClick();
+  EXPECT_EQ(view.picture().pixel(3, 3) & 0xFFFFFF, 0u);
+  EXPECT_EQ(form_->settings().BKCol, 1);
+  form_->MnuSetWhiteClick();
+  EXPECT_EQ(view.picture().pixel(3, 3) & 0xFFFFFF, 0xFFFFFFu);
+  const qint64 white = view.picture().cacheKey();
+  EXPECT_NE(white, first);
+  form_->MnuSetDispClick();
+  EXPECT_TRUE(form_->session().GAtt.GetDisplayMode());
+  EXPECT_NE(view.picture().cacheKey(), white);
+}
+
+TEST_F(AllViewTest, BackgroundFromTheGroupsPageRedrawsAndReturnsThere) {
+  renvola::AllView& view = Open();
+  form_->tabs().setCurrentIndex(1);
+  form_->MnuSetBlackClick();
+  EXPECT_EQ(form_->tabs().currentIndex(), 1);
+  EXPECT_EQ(view.picture().pixel(3, 3) & 0xFFFFFF, 0u);
+}
+
+TEST_F(AllViewTest, ResizeKeepsThePictureAtTopLeftWithoutRedrawing) {
+  renvola::AllView& view = Open();
+  const QImage drawn = view.picture();
+  const double left = View.ViewMinX, bottom = View.ViewMinY, bai = view.zoom().bai;
+  form_->resize(form_->width() + 100, form_->height() + 60);
+  ASSERT_EQ(view.picture().size(), view.size());
+  EXPECT_EQ(view.picture().copy(0, 0, drawn.width(), drawn.height()), drawn);
+  EXPECT_EQ(View.ViewMinX, left);
+  EXPECT_EQ(View.ViewMinY, bottom);
+  EXPECT_EQ(View.ViewWidth, view.width());
+  EXPECT_EQ(view.zoom().bai, bai);
+}
+
+TEST_F(AllViewTest, HiddenPageFollowsTheWindowSize) {
+  renvola::AllView& view = Open();
+  form_->tabs().setCurrentIndex(1);
+  form_->resize(form_->width() + 80, form_->height() + 40);
+  EXPECT_EQ(view.size(), form_->tabs().currentWidget()->size());
+  EXPECT_EQ(View.ViewWidth, view.width());
+}
+
+TEST_F(AllViewTest, PageWithoutAreaFitsAndDrawsNothing) {
+  renvola::AllView& view = Open();
+  view.resize(0, 0);
+  const double scale = View.ViewScale;
+  view.RedrawAll();
+  SendWheel(&view, {0, 0}, -120);
+  EXPECT_EQ(View.ViewScale, scale);
+  EXPECT_TRUE(std::isfinite(View.ViewMinX));
+}
+
+TEST_F(AllViewTest, GesturesDoNothingWithoutADocument) {
+  StartWindow();
+  renvola::AllView& view = form_->allView();
+  TwoButtonDrag(&view, {10, 10}, {100, 100});
+  SendWheel(&view, {10, 10}, -120);
+  EXPECT_TRUE(view.picture().isNull());
+  EXPECT_EQ(view.zoom().bai, 1.0);
+}
+
+}  // namespace
+}  // namespace renvola_gui_test
