@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "render/clip.h"
 #include "render/graph1.h"
 #include "render/view_values.h"
 
@@ -61,11 +62,20 @@ int MarkerCircle(TGraph1& g, const MarkerFrame& f, double r, Fill fill) {
 
 int MarkerLine(TGraph1& g, const TDPoint& a, const TDPoint& b) { return g.GLLine(a.X, a.Y, b.X, b.Y); }
 
+// True when nothing within r of the point can reach the window.
+bool FarOffView(double x, double y, double r) {
+  const ClipWindow w = View.Window();
+  return x + r < w.minx || x - r > w.maxx || y + r < w.miny || y - r > w.maxy;
+}
+
 }  // namespace
 
 int TGraph1::GLTenMarker(double x, double y, int kf, int pc, double a, double ba, int lay, int col, int wd,
                          std::uint32_t dcol) {
+  // Points off the view cost no pen and no shape: every marker lies within
+  // 7.5 marker units of its point, a dot within its radius.
   if (kf == 1) {
+    if (FarOffView(x, y, 3 / View.ViewScale)) return 1;
     GLPenSet(lay, col, 1, 0, dcol);
     return GLEllipse(x, y, 3 / View.ViewScale, 1, 0);
   }
@@ -74,6 +84,8 @@ int TGraph1::GLTenMarker(double x, double y, int kf, int pc, double a, double ba
   // placed: it shows as the plain point.
   if (!std::isfinite(ba) || !std::isfinite(a)) pc = 0;
   if (!(ba > 1e-8) || !std::isfinite(ba)) ba = 1;
+  const double reach = 7.5 * ba + w / 2 + Att.GetAttrColten(col) + ba * Att.GetAttrColwid(col) + 2 / View.ViewScale;
+  if (FarOffView(x, y, reach)) return 1;
   GLPenSet(lay, col, 1, w, dcol);
   const MarkerFrame f(x, y, ba, a);
   const double arrowTail = 7.5, half = 1.25;

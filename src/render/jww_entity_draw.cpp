@@ -1,10 +1,13 @@
 #include "render/jww_entity_draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "jww/doc_values.h"
+#include "render/clip.h"
 #include "render/color.h"
+#include "render/view_values.h"
 #include "support/image_text.h"
 #include "support/sjis.h"
 #include "support/sunpo_value.h"
@@ -49,6 +52,21 @@ bool IsIdentity(const BlockTransform& bt) {
 // A solid whose last three corners coincide is a line from its start to its end.
 bool IsSolidLine(const TEntJwwSolid& e) {
   return SamePoint(e.end_x, e.end_y, e.DPoint2_x, e.DPoint2_y) && SamePoint(e.end_x, e.end_y, e.DPoint3_x, e.DPoint3_y);
+}
+
+// True when no point of the ellipse, placed by bt when given, can reach the
+// window: an ellipse lies within its radius (times its flattening when that
+// is larger) of its centre, and a placement stretches that by at most the
+// size of its matrix.
+bool EllipseOffView(const TEntJwwEnko& e, const BlockTransform* bt) {
+  double reach = std::fabs(e.dHankei) * std::max(1.0, std::fabs(e.dHenpeiRitsu));
+  TDPoint c{e.start_x, e.start_y};
+  if (bt) {
+    c = BlockTransPt(c.X, c.Y, *bt);
+    reach *= std::sqrt(bt->b1 * bt->b1 + bt->b2 * bt->b2 + bt->b3 * bt->b3 + bt->b4 * bt->b4) / std::fabs(bt->sc);
+  }
+  const ClipWindow w = View.Window();
+  return c.X + reach < w.minx || c.X - reach > w.maxx || c.Y + reach < w.miny || c.Y - reach > w.maxy;
 }
 
 // Line types above 100 are arc-shaped solids.
@@ -155,6 +173,7 @@ void TJwwEntityDraw::GLDrawLine(bool dispmode, std::uint32_t dcol, const TEntJww
 }
 
 void TJwwEntityDraw::GLDrawEnko(bool dispmode, std::uint32_t dcol, const TEntJwwEnko& e) {
+  if (EllipseOffView(e, nullptr)) return;
   if (dispmode) g_.GLSetDT();
   LinePen(dcol, e.att);
   const bool whole = e.bZenEnFlg != 0;
@@ -254,6 +273,7 @@ void TJwwEntityDraw::GLDrawLine2(bool dispmode, std::uint32_t dcol, const TEntJw
 
 void TJwwEntityDraw::GLDrawEnko2(bool dispmode, std::uint32_t dcol, const TEntJwwEnko& e, bool,
                                  const BlockTransform& bt) {
+  if (EllipseOffView(e, &bt)) return;
   if (dispmode) g_.GLSetDT();
   LinePen(dcol, e.att);
   const bool whole = e.bZenEnFlg != 0;

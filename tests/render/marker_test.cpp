@@ -152,6 +152,21 @@ TEST(GLTenMarker, PlainPointRadiusIsHalfWidthPlusPointRadiusAtLeastTwoPixels) {
   for (const auto& p : rec.polygons[0]) EXPECT_NEAR(std::hypot(p.x - 80, p.y - 120), 3, 1e-3);
 }
 
+TEST(GLTenMarker, OffViewPointDrawsOnlyWhenItsShapeReachesIn) {
+  RecordingCanvas rec;
+  TgraAttribute att;
+  TGraph1 g(rec, att);
+  g.G_Start();
+  SetView(1, 40);
+  // An arrow left of the view pointing away from it: its tail reaches 7.5 mm back in.
+  EXPECT_EQ(g.GLTenMarker(-5, 20, 0, 11, kPi, 1, 0, 2, 0, 0), 0);
+  const std::size_t drawn = rec.calls.size();
+  EXPECT_GT(drawn, 0u);
+  EXPECT_EQ(g.GLTenMarker(-20, 20, 0, 11, kPi, 1, 0, 2, 0, 0), 1);
+  EXPECT_EQ(g.GLTenMarker(20, 60, 1, 0, 0, 1, 0, 2, 0, 0), 1);
+  EXPECT_EQ(rec.calls.size(), drawn);
+}
+
 TEST(GLTenMarker, BackgroundFilledSquareHidesLineFilledSquareShowsPen) {
   renvola_test::EnsureGuiApp();
   auto draw = [](int code) {
