@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "cli/thumbnail_args.h"
+
 namespace renvola::cli {
 
 const char kUsageText[] =
@@ -12,6 +14,7 @@ const char kUsageText[] =
        renvola-cli move MOVE... --out-dir DIR FILE... [--force]
        renvola-cli render FILE OUT.png [--size WxH] [--group G [--layer L]]
                           [--thumbnails] [--black] [--detail]
+       renvola-cli thumbnail [--size N] [--budget MS] FILE OUT.png
        renvola-cli --help
 
 The headless companion of Renvola for JWW and JWC drawings and JWS and JWK
@@ -80,6 +83,14 @@ render FILE OUT.png [options]
     --detail        detailed display mode: line types and widths, point
                     markers at their size, bound and linked pictures
   Nothing is printed on stdout.
+
+thumbnail [--size N] [--budget MS] FILE OUT.png
+  The preview a file manager shows (the thumbnailer entry runs it): the ALL
+  view of the drawing fitted into a picture of N x N pixels (default 256) on
+  a white background, detailed display mode off, written as PNG to OUT. A
+  drawing that takes longer than MS milliseconds (default 2000) stops
+  drawing and the picture shows what was drawn by then. A file of which
+  nothing could be read gives no picture and status 2.
 
 Exit status:
   0  success
@@ -192,6 +203,13 @@ CliArgs ParseArgs(const std::vector<std::string>& args) {
     CliArgs a;
     a.command = CliArgs::Command::kRender;
     a.error = ParseRenderArgs(std::vector<std::string>(args.begin() + 1, args.end()), a.file, a.out, a.render);
+    if (!a.error.empty()) a.command = CliArgs::Command::kInvalid;
+    return a;
+  }
+  if (args[0] == "thumbnail") {
+    CliArgs a;
+    a.command = CliArgs::Command::kRender;
+    a.error = ParseThumbnailArgs(std::vector<std::string>(args.begin() + 1, args.end()), a.file, a.out, a.render);
     if (!a.error.empty()) a.command = CliArgs::Command::kInvalid;
     return a;
   }

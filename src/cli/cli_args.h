@@ -1,5 +1,6 @@
 // The command line of renvola-cli: `info FILE`, `move FILE OUT MOVE... [--force]`,
-// `move MOVE... --out-dir DIR FILE... [--force]`, `render FILE OUT.png [options]` and `--help`.
+// `move MOVE... --out-dir DIR FILE... [--force]`, `render FILE OUT.png [options]`,
+// `thumbnail [--size N] [--budget MS] FILE OUT.png` and `--help`.
 #pragma once
 
 #include <string>

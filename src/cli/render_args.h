@@ -12,6 +12,10 @@ struct RenderOptions {
   bool thumbnails = false;         // the 16 group thumbnails with their captions
   bool black = false;              // black background
   bool detail = false;             // detailed display mode: line types, widths, pictures
+  // For previews (the thumbnail command):
+  bool white = false;         // white background even for a drawing that keeps a black one
+  int budgetMs = -1;          // the drawing stops after so many milliseconds; -1 draws to the end
+  bool needsContent = false;  // no picture of a file of which nothing could be read
 };
 
 // Largest side of a picture: 16384 pixels, so that a sheet stays within what

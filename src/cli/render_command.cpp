@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
+#include <chrono>
+#include <cstdint>
 
 #include "app/core/document_draw.h"
 #include "app/core/view_window.h"
@@ -31,12 +33,31 @@ void StartUpAttributes(TgraAttribute& att, bool detail) {
   att.SetDisplayMode(detail);
 }
 
-// The black background as the settings menu chooses it after opening: the
-// pens return to their defaults for it, whatever colours the drawing brought.
-void ChooseBlack(TgraAttribute& att) {
-  att.SetBackColor(1);
+// A background as the settings menu chooses it after opening: the pens return
+// to their defaults for it, whatever colours the drawing brought.
+void ChooseBackground(TgraAttribute& att, bool black) {
+  att.SetBackColor(black ? 1 : 0);
   att.SetDefaultColor();
-  View.BkBlack = 1;
+  View.BkBlack = black ? 1 : 0;
+}
+
+// Whether the reader got nothing at all out of the file: not even one entity
+// or block definition of a file it gave up on.
+bool NothingRead(const OpenedDocument& opened) {
+  if (opened.complete) return false;
+  const EntityCounts c = opened.doc->Counts().kinds;
+  for (const std::int32_t n : {c.lines, c.arcs, c.points, c.temporaryPoints, c.texts, c.dimensions, c.solids,
+                               c.blockInserts, c.blockDefinitions, c.virtualPoints}) {
+    if (n > 0) return false;
+  }
+  return true;
+}
+
+// The drawing passes poll the stop predicate between entities; past the
+// deadline they stop and the picture keeps what was drawn.
+void StopDrawingAfter(int budgetMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(budgetMs);
+  SetStopPredicate([deadline] { return std::chrono::steady_clock::now() >= deadline; });
 }
 
 // The whole drawing in the full view, or one group's or layer's selection.
@@ -65,6 +86,10 @@ bool WritePng(const QImage& image, const std::string& out) {
 int RunRender(const std::string& file, const std::string& out, const RenderOptions& options) {
   OpenedDocument opened = OpenDocument(file, options.detail);
   if (!opened.doc) return opened.failure;
+  if (options.needsContent && NothingRead(opened)) {
+    ReportFile(file, "nothing could be read: the file is damaged or cut short; no picture written");
+    return kExitRefused;
+  }
   Document& doc = *opened.doc;
 
   // Fonts need a GUI application; no window is ever shown, so no display is
@@ -80,8 +105,9 @@ int RunRender(const std::string& file, const std::string& out, const RenderOptio
   TgraAttribute att;
   StartUpAttributes(att, options.detail);
   SetUpDisplay(att, doc);
-  if (options.black) ChooseBlack(att);
+  if (options.black || (options.white && View.BkBlack)) ChooseBackground(att, options.black);
   doc.Extents();
+  if (options.budgetMs >= 0) StopDrawingAfter(options.budgetMs);
 
   const QImage picture =
       options.thumbnails ? DrawGroupSheet(doc, att, options.width, options.height) : DrawPicture(doc, att, options);

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # `cmake --install` into a staging root (DESTDIR) under a prefix other than /usr puts every file
 # where the desktop looks for it, and the files agree: the desktop entry, the thumbnailer, the
-# metainfo and the MIME XML name the same four types, each type has its icons, and the entries run
-# programs that are installed.
-#   install_tree.sh BUILD_DIR APP_ID HAS_WINDOW_PROGRAM(0|1)
+# metainfo and the MIME XML name the same four types, each type has its icons, the entries run
+# programs that are installed, and the thumbnailer's command line makes a preview of each sample.
+#   install_tree.sh BUILD_DIR APP_ID HAS_WINDOW_PROGRAM(0|1) SAMPLE_DIR
 set -u
-build=$1 app_id=$2 has_window_program=$3
+build=$1 app_id=$2 has_window_program=$3 samples=$4
 prefix=/opt/renvola-test
 
 tmp=$(mktemp -d)
@@ -67,6 +67,19 @@ for icon in $icons; do
       fail "missing $png"
     fi
   done
+done
+
+# The file manager's call: %s the size, %i the input, %o the output, the program found on PATH.
+exec_line=$(key Exec "$root/$thumbnailer")
+for drawing in "$samples"/*.jw[wsck]; do
+  preview=$tmp/preview.png
+  rm -f "$preview"
+  command=${exec_line//%s/128}
+  command=${command//%i/$drawing}
+  command=${command//%o/$preview}
+  # shellcheck disable=SC2086  # the entry's words, as the file manager splits them
+  PATH="$root/bin:$PATH" $command || fail "thumbnailer exit status $? for $drawing"
+  [ -f "$preview" ] && [ "$(png_size "$preview")" = 128x128 ] || fail "thumbnailer made no 128x128 preview of $drawing"
 done
 
 [ "$failures" -eq 0 ] && echo "ok   installed tree under DESTDIR$prefix"
