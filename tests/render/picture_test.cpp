@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QStandardPaths>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -331,6 +332,25 @@ TEST_F(QtPictures, PngIsStretchedIntoItsRectangleGarbageShowsTheOutline) {
   EXPECT_EQ(image.pixel(30, 80) & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(g.GLImage(6, 6, 9, 9, 1, u"broken.png"), 3);
   EXPECT_EQ(image.pixel(75, 10) & 0xFFFFFF, 0x000000u);  // the outline's top edge at y 9 mm
+}
+
+TEST_F(QtPictures, ChangedPictureFileIsDecodedAgain) {
+  const QString path = QString::fromStdString(folder.file("c.png"));
+  QImage picture(10, 10, QImage::Format_RGB32);
+  QtCanvas canvas(image);
+  TgraAttribute att;
+  TGraph1 g(canvas, att);
+  g.G_Start();
+  for (QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(path));
+    // A later modification time, whatever the clock's resolution.
+    static auto stamp = std::filesystem::file_time_type::clock::now();
+    stamp += std::chrono::seconds(2);
+    std::filesystem::last_write_time(folder.file("c.png"), stamp);
+    EXPECT_EQ(g.GLImage(1, 1, 5, 5, 1, u"c.png"), 0);
+    EXPECT_EQ(image.pixel(30, 70) & 0xFFFFFF, colour.rgb() & 0xFFFFFF);
+  }
 }
 
 // A Windows metafile with a red rectangle filling its 200 × 100 frame.

@@ -4,17 +4,16 @@
 // process in a private temporary folder and is stopped when it takes too long.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QSvgRenderer>
-#include <memory>
 
 namespace renvola {
 
 // How long a converter may run, in milliseconds.
 inline constexpr int kMetafileConvertTimeoutMs = 10000;
 
-// The converted picture, or null when the converter is missing, fails, times
-// out or writes nothing usable.
-std::unique_ptr<QSvgRenderer> MetafileToSvg(const QString& path, bool enhanced);
+// The SVG document of the picture, or empty when the converter is missing,
+// fails, times out or writes nothing usable.
+QByteArray MetafileToSvg(const QString& path, bool enhanced);
 
 }  // namespace renvola

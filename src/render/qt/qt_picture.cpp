@@ -2,11 +2,76 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <deque>
+#include <mutex>
 
 #include "render/picture_file.h"
 #include "render/qt/metafile_svg.h"
 
 namespace renvola {
+
+namespace {
+
+// A picture file as decoded: pixels, or the SVG document of a metafile; both
+// empty when it could not be decoded.
+struct Decoded {
+  QImage image;
+  QByteArray svg;
+};
+
+Decoded Decode(const QString& path) {
+  const QString ext = QFileInfo(path).suffix().toLower();
+  if (ext == QStringLiteral("wmf") || ext == QStringLiteral("emf"))
+    return {QImage(), MetafileToSvg(path, ext == QStringLiteral("emf"))};
+  QImageReader reader(path);
+  reader.setAllocationLimit(kPictureAllocationLimitMb);
+  reader.setAutoTransform(false);
+  return {reader.read(), QByteArray()};
+}
+
+// The last pictures decoded, failures included, so that a redraw or the
+// sixteen thumbnails of a page neither decode a picture nor run a converter
+// again. A file that changes (size or time) is decoded afresh.
+class PictureCache {
+ public:
+  Decoded Get(const QString& path) {
+    const QFileInfo info(path);
+    const Key key{info.absoluteFilePath(), info.size(), info.lastModified().toMSecsSinceEpoch()};
+    {
+      std::lock_guard lock(mutex_);
+      for (const Entry& e : entries_)
+        if (e.key == key) return e.decoded;
+    }
+    Decoded decoded = Decode(path);
+    if (decoded.image.sizeInBytes() > kLargestKept) return decoded;
+    std::lock_guard lock(mutex_);
+    entries_.push_front({key, decoded});
+    if (entries_.size() > kEntries) entries_.pop_back();
+    return decoded;
+  }
+
+ private:
+  struct Key {
+    QString path;
+    qint64 size, time;
+    bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    Key key;
+    Decoded decoded;
+  };
+  static constexpr std::size_t kEntries = 8;
+  static constexpr qsizetype kLargestKept = 64 * 1024 * 1024;  // bytes of pixels
+  std::mutex mutex_;
+  std::deque<Entry> entries_;
+};
+
+PictureCache& Cache() {
+  static PictureCache cache;
+  return cache;
+}
+
+}  // namespace
 
 int QtPicture::Width() const { return svg_ ? svg_->defaultSize().width() : image_.width(); }
 
@@ -28,17 +93,14 @@ void QtPicture::Draw(QPainter& p, const QRectF& target, const QRect& source) con
 
 std::unique_ptr<QtPicture> LoadQtPicture(const QString& path) {
   if (!IsReadablePictureFile(path.toStdString())) return nullptr;
-  const QString ext = QFileInfo(path).suffix().toLower();
-  if (ext == QStringLiteral("wmf") || ext == QStringLiteral("emf")) {
-    std::unique_ptr<QSvgRenderer> svg = MetafileToSvg(path, ext == QStringLiteral("emf"));
-    return svg ? std::make_unique<QtPicture>(std::move(svg)) : nullptr;
+  const Decoded decoded = Cache().Get(path);
+  if (!decoded.svg.isEmpty()) {
+    auto svg = std::make_unique<QSvgRenderer>(decoded.svg);
+    if (!svg->isValid() || svg->defaultSize().isEmpty()) return nullptr;
+    return std::make_unique<QtPicture>(std::move(svg));
   }
-  QImageReader reader(path);
-  reader.setAllocationLimit(kPictureAllocationLimitMb);
-  reader.setAutoTransform(false);
-  QImage image = reader.read();
-  if (image.isNull()) return nullptr;
-  return std::make_unique<QtPicture>(std::move(image));
+  if (decoded.image.isNull()) return nullptr;
+  return std::make_unique<QtPicture>(decoded.image);
 }
 
 }  // namespace renvola
