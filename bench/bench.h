@@ -1,5 +1,6 @@
-// renvola-bench: a large generated JWW drawing, and the timing of reading,
-// moving and writing one against a plain read of its bytes.
+// renvola-bench: a large generated JWW drawing, the timing of reading,
+// moving and writing one against a plain read of its bytes, and the timing of
+// drawing one against reading it.
 #pragma once
 
 #include <string>
@@ -13,5 +14,9 @@ int Generate(long entities, const std::string& path, DrawingKind kind);
 
 // Times the file and prints the figures, the last line machine-readable; 0 on success.
 int Run(const std::string& path, int repeats);
+
+// Times reading the drawing (any format), a full redraw and the 16 group
+// thumbnails; the last line is "read_ms=R redraw_ms=D thumbs_ms=T". 0 on success.
+int Render(const std::string& path, int repeats);
 
 }  // namespace renvola::bench

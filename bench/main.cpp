@@ -1,4 +1,4 @@
-// renvola-bench generate N OUT.jww [mixed|lines] | run FILE [REPEATS]
+// renvola-bench generate N OUT.jww [mixed|lines] | run FILE [REPEATS] | render FILE [REPEATS]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,7 +13,10 @@ int Usage() {
                "                                          write a JWW drawing (version 700) of N entities:\n"
                "                                          the mix of a real drawing (default) or lines only\n"
                "       renvola-bench run FILE [REPEATS]   time reading, a group move, writing and a plain\n"
-               "                                          read of FILE, REPEATS times each (default 5)\n");
+               "                                          read of FILE, REPEATS times each (default 5)\n"
+               "       renvola-bench render FILE [REPEATS] time reading FILE (any format), a full redraw at\n"
+               "                                          1280x960 and the 16 group thumbnails of a 620x440\n"
+               "                                          page, REPEATS times each (default 5)\n");
   return 2;
 }
 
@@ -32,6 +35,11 @@ int main(int argc, char** argv) {
     const int repeats = argc == 4 ? std::atoi(argv[3]) : 5;
     if (repeats < 1) return Usage();
     return renvola::bench::Run(argv[2], repeats);
+  }
+  if (command == "render" && (argc == 3 || argc == 4)) {
+    const int repeats = argc == 4 ? std::atoi(argv[3]) : 5;
+    if (repeats < 1) return Usage();
+    return renvola::bench::Render(argv[2], repeats);
   }
   return Usage();
 }

@@ -16,6 +16,7 @@
 
 #include "app/core/jww_move.h"
 #include "bench.h"
+#include "bench_timing.h"
 #include "jww/element_count.h"
 #include "jww/jww_data.h"
 #include "render/view_values.h"
@@ -24,18 +25,6 @@
 namespace renvola::bench {
 
 namespace {
-
-template <class F>
-double Median(int repeats, F&& f) {
-  std::vector<double> ms;
-  for (int i = 0; i < repeats; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    f(i);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
 
 // The physical floor: the file's bytes into memory in one read into a buffer
 // of the file's size, nothing else. Returns the bytes read.
