@@ -10,10 +10,14 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <tuple>
+#include <utility>
 
 #include "app/all_view.h"
 #include "app/core/save_as.h"
 #include "app/core/ui_texts.h"
+#include "app/layer_group_page.h"
+#include "app/layer_window.h"
 #include "app/settings_save.h"
 #include "jww/doc_values.h"
 #include "render/view_values.h"
@@ -71,6 +75,7 @@ TForm1::TForm1(const ProgramPaths& paths, Prompts& prompts)
   BuildPages();
   settings_ = LoadSettings(paths_.SettingsFileName, DesignedSettings());
   PlaceWindow();
+  PlaceLayerWindows();
   // A window without a document shows the world around the origin at one pixel a millimetre.
   View.ViewWidth = width();
   View.ViewHeight = height();
@@ -111,14 +116,13 @@ void TForm1::BuildPages() {
   tabs_ = new QTabWidget(this);
   tabs_->setTabPosition(QTabWidget::South);
   allView_ = new AllView(session_, [this](const QString& text) { ShowStatus(text); });
-  layerGroupPage_ = new QWidget;
-  layerGroupPage_->setObjectName(QStringLiteral("LayerGroupPanel"));
-  layerGroupPage_->setAutoFillBackground(true);
-  QPalette white = layerGroupPage_->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  layerGroupPage_->setPalette(white);
+  layerGroupPage_ = new LayerGroupPage({this, prompts_, session_, settings_, [this]() -> const ZoomState& {
+                                          return allView_->zoom();
+                                        },
+                                        [this](const QString& text) { ShowStatus(text); }, [this] { ShowCaption(); }});
   tabs_->addTab(allView_, QStringLiteral("ALL"));
   tabs_->addTab(layerGroupPage_, QStringLiteral("LayerGroup"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { RedrawGroupsIfShown(); });
   setCentralWidget(tabs_);
   // Qt sizes only the current page; the hidden "ALL" page follows the pages' area all the same.
   if (auto* pages = tabs_->findChild<QStackedWidget*>()) pages->installEventFilter(this);
@@ -132,6 +136,17 @@ void TForm1::PlaceWindow() {
   settings_.main = place;
   move(place.left, place.top);
   resize(place.width, place.height);
+}
+
+void TForm1::PlaceLayerWindows() {
+  const Settings designed = DesignedSettings();
+  const std::vector<ScreenRect> screens = Screens();
+  for (auto [window, place, fallback] : {std::tuple{&layerGroupPage_->form2(), &settings_.layerA, designed.layerA},
+                                         std::tuple{&layerGroupPage_->form3(), &settings_.layerB, designed.layerB}}) {
+    if (!UsablePlace(*place, screens)) *place = fallback;
+    window->move(place->left, place->top);
+    window->resize(place->width, place->height);
+  }
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -178,12 +193,13 @@ void TForm1::OpenFile(const QString& path) {
   const std::string file = path.toStdString();
   tabs_->setCurrentWidget(allView_);
   if (session_.WouldReplace(file) && !MayDiscardMoves()) return;
+  layerGroupPage_->CloseLayerWindows();
   ShowStatus(Text(ui_text::Opening(path.toStdU16String())));
   const OpenResult result = session_.Open(file);
   if (result == OpenResult::kPartial || result == OpenResult::kUnreadable)
     prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::kPartialFile));
   ShowStatus(QString());
-  setWindowTitle(Text(ui_text::Caption(DocValues.CurFileName)));
+  ShowCaption();
   if (result == OpenResult::kUnreadable) allView_->Clear();
   if (result != OpenResult::kOpened && result != OpenResult::kPartial) return;
   // A drawing's own colours may have switched the background.
@@ -234,6 +250,7 @@ void TForm1::MnuSaveAsClick() {
   }
   ShowStatus(Text(ui_text::Saving(chosen.toStdU16String())));
   ShowStatus(session_.SaveAs(target) ? Text(ui_text::Saved(doc->format())) : Text(ui_text::kSaveFailed));
+  ShowCaption();
 }
 
 void TForm1::MnuCloseClick() { close(); }
@@ -256,6 +273,16 @@ void TForm1::ShowBackgroundChecks() {
   mnuSetBlack_->setChecked(settings_.BKCol != 0);
 }
 
+void TForm1::ShowCaption() {
+  QString caption = Text(ui_text::Caption(DocValues.CurFileName));
+  if (session_.HasUnsavedMoves()) caption += Text(ui_text::kUnsavedMark);
+  setWindowTitle(caption);
+}
+
+void TForm1::RedrawGroupsIfShown() {
+  if (tabs_->currentWidget() == layerGroupPage_) layerGroupPage_->PageControl1Change();
+}
+
 void TForm1::MnuSetWhiteClick() { SetBackground(0); }
 
 void TForm1::MnuSetBlackClick() { SetBackground(1); }
@@ -263,6 +290,7 @@ void TForm1::MnuSetBlackClick() { SetBackground(1); }
 void TForm1::MnuSetGrayClick() {
   settings_.LGray = 1 - settings_.LGray;
   mnuSetGray_->setChecked(settings_.LGray == 1);
+  RedrawGroupsIfShown();
 }
 
 void TForm1::MnuSetDispClick() {
@@ -270,6 +298,7 @@ void TForm1::MnuSetDispClick() {
   mnuSetDisp_->setChecked(settings_.DispF == 1);
   session_.GAtt.SetDisplayMode(settings_.DispF == 1);
   allView_->RedrawAll();
+  RedrawGroupsIfShown();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -283,6 +312,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormClose() {
   closed_ = true;
+  for (auto [window, place] : {std::pair{&layerGroupPage_->form2(), &settings_.layerA},
+                               std::pair{&layerGroupPage_->form3(), &settings_.layerB}}) {
+    // Placed by position and client size, so the place read back is the place left.
+    *place = {window->x(), window->y(), window->width(), window->height()};
+  }
+  layerGroupPage_->CloseLayerWindows();
   allView_->Clear();
   const std::u16string openName = DocValues.CurFileName;
   session_.Close();

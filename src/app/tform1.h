@@ -19,6 +19,7 @@ class QTabWidget;
 namespace renvola {
 
 class AllView;
+class LayerGroupPage;
 
 class TForm1 final : public QMainWindow {
  public:
@@ -44,6 +45,7 @@ class TForm1 final : public QMainWindow {
   DocumentSession& session() { return session_; }
   AllView& allView() { return *allView_; }
   QTabWidget& tabs() { return *tabs_; }
+  LayerGroupPage& layerGroupPage() { return *layerGroupPage_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -57,6 +59,11 @@ class TForm1 final : public QMainWindow {
   void ShowStatus(const QString& text);
   void SetBackground(int bkCol);
   void ShowBackgroundChecks();
+  // "Renvola - " and the path, with " *" while the document holds unsaved moves.
+  void ShowCaption();
+  // The "LayerGroup" page is active: its thumbnails again.
+  void RedrawGroupsIfShown();
+  void PlaceLayerWindows();
   // The user agrees to lose unsaved moves, or there are none.
   bool MayDiscardMoves();
   // Shut-down: the document and its images, the work folder, the settings file.
@@ -68,7 +75,7 @@ class TForm1 final : public QMainWindow {
   Settings settings_;
   QTabWidget* tabs_ = nullptr;
   AllView* allView_ = nullptr;
-  QWidget* layerGroupPage_ = nullptr;
+  LayerGroupPage* layerGroupPage_ = nullptr;
   QLabel* status_ = nullptr;
   QAction* mnuSetWhite_ = nullptr;
   QAction* mnuSetBlack_ = nullptr;

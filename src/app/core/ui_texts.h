@@ -9,6 +9,8 @@
 namespace renvola::ui_text {
 
 inline constexpr char16_t kProgramName[] = u"Renvola";
+// Ends the main caption while the document holds moves not yet saved.
+inline constexpr char16_t kUnsavedMark[] = u" *";
 // The caption before anything was opened.
 inline constexpr char16_t kStartCaption[] = u"Renvola Ver.1.10";
 

@@ -1,0 +1,112 @@
+#include "app/layer_window.h"
+
+#include <QCloseEvent>
+
+#include "app/core/document_draw.h"
+#include "app/core/move_prompt.h"
+#include "app/core/thumb_captions.h"
+#include "app/layer_group_page.h"
+
+namespace renvola {
+
+namespace {
+
+QString Text(const char16_t* text) { return QString::fromUtf16(text); }
+
+}  // namespace
+
+LayerWindow::LayerWindow(LayerGroupPage& page, TFormA1& dragWindow, const QString& objectName, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window),
+      page_(page),
+      panel_(new ThumbnailPanel(dragWindow, this)),
+      status_(new QLabel(this)) {
+  setObjectName(objectName);
+  QFont font;
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")});
+  font.setPixelSize(13);
+  setFont(font);
+  panel_->setObjectName(QStringLiteral("Panel1"));
+  status_->setObjectName(QStringLiteral("StatusBar1"));
+  panel_->SetHandlers(
+      {[] { return true; }, {}, [this](int cell, QPoint screen) { LayerChange(S_LAYG, cell, screen); }});
+}
+
+void LayerWindow::Open(int group, const QString& groupCaption, const ThumbnailLook& look) {
+  setWindowTitle(QString::fromStdU16String(LayerWindowCaption(groupCaption.toStdU16String())));
+  S_LAYG = group;
+  S_look = look;
+}
+
+void LayerWindow::resizeEvent(QResizeEvent*) {
+  panel_->setGeometry(0, 0, width(), std::max(0, height() - kStatusHeight));
+  status_->setGeometry(0, height() - kStatusHeight, width(), kStatusHeight);
+}
+
+void LayerWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void LayerWindow::FormShow() {
+  resizeEvent(nullptr);
+  DrawAllThumbnails(*panel_, page_.session(), S_look, S_LAYG, true);
+  DataCountDisplay();
+}
+
+void LayerWindow::closeEvent(QCloseEvent* event) {
+  page_.FmLayOf(*this) = -1;
+  event->accept();
+}
+
+void LayerWindow::LayerDisplay(int layer) { DrawThumbnails(*panel_, page_.session(), S_look, S_LAYG, {layer}); }
+
+void LayerWindow::DataCountDisplay() {
+  const Document* doc = page_.session().document();
+  if (doc == nullptr) return;
+  const LayerSums sums = doc->Counts().sums.Sum(S_LAYG, -1);
+  ShowStatus(QString::fromStdU16String(GroupCountStatus(sums.elements, sums.blockElements)));
+}
+
+void LayerWindow::ShowStatus(const QString& text) {
+  status_->setText(text);
+  status_->repaint();
+}
+
+void LayerWindow::LayerChange(int src1, int src2, QPoint screen) {
+  ShowStatus(QString());
+  Prompts& prompts = page_.prompts();
+  // Where the two windows overlap, the drop counts for the window dragged from.
+  if (const std::optional<int> h = panel_->CellAtScreen(screen)) {
+    if (*h == src2) return;
+    if (!prompts.AskYesNo(nullptr, QString::fromStdU16String(LayerMoveQuestion(src1, src2, *h)))) {
+      ShowStatus(Text(kMoveCancelledStatus));
+      return;
+    }
+    ShowStatus(Text(kMovingStatus));
+    page_.session().MoveLayers(src1, src2, src1, *h);
+    page_.Moved();
+    LayerDisplay(src2);
+    LayerDisplay(*h);
+    ShowStatus(Text(kMoveDoneStatus));
+    return;
+  }
+  const int otherGroup = page_.FmLayOf(*other_);
+  if (otherGroup < 0 || !other_->isVisible()) return;
+  const std::optional<int> h = other_->panel().CellAtScreen(screen);
+  if (!h) return;
+  if (!prompts.AskYesNo(nullptr, QString::fromStdU16String(CrossGroupLayerMoveQuestion(src1, src2, otherGroup, *h)))) {
+    ShowStatus(Text(kMoveCancelledStatus));
+    return;
+  }
+  ShowStatus(Text(kMovingStatus));
+  page_.session().MoveLayers(src1, src2, otherGroup, *h);
+  page_.Moved();
+  LayerDisplay(src2);
+  other_->LayerDisplay(*h);
+  page_.LayerDisplay(src1);
+  page_.LayerDisplay(otherGroup);
+  DataCountDisplay();
+  other_->DataCountDisplay();
+}
+
+}  // namespace renvola

@@ -1,0 +1,60 @@
+// The layer windows A (TForm2) and B (TForm3): one group's 16 layers as
+// thumbnails with the group's element count in the status bar. A layer
+// dragged with the right button onto another layer of the same window, or
+// onto a layer of the other layer window, is moved there after a question.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include "app/core/document_session.h"
+#include "app/thumbnail_drawing.h"
+#include "app/thumbnail_panel.h"
+
+namespace renvola {
+
+class LayerGroupPage;
+class TFormA1;
+
+class LayerWindow final : public QWidget {
+ public:
+  // Height of the status bar below the panel.
+  static constexpr int kStatusHeight = 19;
+
+  LayerWindow(LayerGroupPage& page, TFormA1& dragWindow, const QString& objectName, QWidget* mainWindow);
+
+  void SetOther(LayerWindow& other) { other_ = &other; }
+
+  // The opener's part: the group, its caption, and the main window's zoom,
+  // pan, background and gray option as they are now.
+  void Open(int group, const QString& groupCaption, const ThumbnailLook& look);
+
+  int S_LAYG = 0;
+
+  // One layer's thumbnail again.
+  void LayerDisplay(int layer);
+  // The group's counts in the status bar.
+  void DataCountDisplay();
+  // A layer of this window's group dropped at a screen point.
+  void LayerChange(int src1, int src2, QPoint screen);
+
+  ThumbnailPanel& panel() { return *panel_; }
+  QString StatusText() const { return status_->text(); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FormShow();
+  void ShowStatus(const QString& text);
+
+  LayerGroupPage& page_;
+  LayerWindow* other_ = nullptr;
+  ThumbnailPanel* panel_;
+  QLabel* status_;
+  ThumbnailLook S_look;
+};
+
+}  // namespace renvola

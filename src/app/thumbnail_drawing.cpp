@@ -1,0 +1,82 @@
+#include "app/thumbnail_drawing.h"
+
+#include <QLocale>
+
+#include "app/core/document_draw.h"
+#include "app/core/thumb_captions.h"
+#include "app/thumbnail_panel.h"
+#include "render/graph1.h"
+#include "render/qt/qt_canvas.h"
+#include "render/view_values.h"
+
+namespace renvola {
+
+namespace {
+
+constexpr int kGrayBackground = 2;
+
+NumberSeparators LocaleSeparators() {
+  const QLocale locale = QLocale::system();
+  return {locale.groupSeparator().toStdU16String(), locale.decimalPoint().toStdU16String()};
+}
+
+}  // namespace
+
+QString GroupLabelText(const Document& doc, int group) {
+  return QString::fromStdU16String(
+      GroupCaption(doc.format(), group, doc.GroupScale(group).value_or(1.0), doc.GroupName(group), LocaleSeparators()));
+}
+
+QString LayerLabelText(const Document& doc, int group, int layer) {
+  return QString::fromStdU16String(LayerCaption(doc.format(), layer, doc.LayerName(group, layer)));
+}
+
+std::uint64_t ElementTotal(const DocumentCounts& counts, int group, int layer) {
+  const LayerSums sums = counts.sums.Sum(group, layer);
+  const std::uint64_t total = sums.elements + sums.blockElements;
+  return total < sums.elements ? UINT64_MAX : total;
+}
+
+void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const ThumbnailLook& look, int group,
+                    const std::vector<int>& cells, bool atLeastFourPixels) {
+  const Document* doc = session.document();
+  if (doc == nullptr) return;
+  const ViewValues saved = View;
+  // A layer window keeps the background it was opened with; the main window's stays as it is.
+  const int savedBackground = session.GAtt.GetBackColorNo();
+  session.GAtt.SetBackColor(look.bkCol);
+  for (const int cell : cells) panel.label(cell).clear();
+
+  const LayerGrid grid = panel.Grid();
+  // Every cell shows the part of the drawing the "ALL" page shows at the same zoom, shrunk.
+  ZoomState zoom = look.zoom;
+  View.ViewWidth = grid.pictureWidth();
+  View.ViewHeight = grid.pictureHeight();
+  FitWindow(View, zoom, View.ViewWidth, View.ViewHeight);
+  const DocumentCounts counts = look.gray == 1 ? doc->Counts() : DocumentCounts{};
+
+  for (const int cell : cells) {
+    const int lay1 = group < 0 ? cell : group, lay2 = group < 0 ? -1 : cell;
+    panel.PlaceCell(grid, cell, atLeastFourPixels);
+    panel.label(cell).setText(group < 0 ? GroupLabelText(*doc, cell) : LayerLabelText(*doc, group, cell));
+    if (look.gray == 1) session.GAtt.SetBackColor(ElementTotal(counts, lay1, lay2) == 0 ? kGrayBackground : look.bkCol);
+    QImage picture(grid.pictureWidth(), grid.pictureHeight(), QImage::Format_RGB32);
+    {
+      QtCanvas canvas(picture);
+      TGraph1 g(canvas, session.GAtt);
+      DrawThumbnailPicture(g, *doc, lay1, lay2);
+    }
+    panel.image(cell).SetPicture(picture);
+  }
+  session.GAtt.SetBackColor(savedBackground);
+  View = saved;
+}
+
+void DrawAllThumbnails(ThumbnailPanel& panel, DocumentSession& session, const ThumbnailLook& look, int group,
+                       bool atLeastFourPixels) {
+  std::vector<int> cells(kGridCells);
+  for (int cell = 0; cell < kGridCells; ++cell) cells[static_cast<std::size_t>(cell)] = cell;
+  DrawThumbnails(panel, session, look, group, cells, atLeastFourPixels);
+}
+
+}  // namespace renvola

@@ -1,0 +1,83 @@
+// The white panel of 16 thumbnails that the "LayerGroup" page and both layer
+// windows show: a caption label above a picture in each cell of the 4 × 4
+// grid. A double click with the left button and a drag with the right button
+// are handed to the owner; while the right button is held the drag window
+// follows the cursor, and its release drops the thumbnail there.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "app/core/layer_grid.h"
+
+namespace renvola {
+
+class TFormA1;
+class ThumbnailPanel;
+
+// One picture of the grid (Image1 .. Image16, tag = cell + 1).
+class ThumbImage final : public QWidget {
+ public:
+  ThumbImage(ThumbnailPanel& panel, int tag);
+
+  int tag() const { return tag_; }
+  const QImage& picture() const { return picture_; }
+  void SetPicture(const QImage& picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  ThumbnailPanel& panel_;
+  int tag_;
+  QImage picture_;
+  bool dragging_ = false;
+};
+
+class ThumbnailPanel final : public QWidget {
+ public:
+  // The label height of the design: one line of the 11-pixel caption font.
+  static constexpr int kLabelHeight = 13;
+
+  struct Handlers {
+    std::function<bool()> canDrag;                         // a document is open
+    std::function<void(int cell)> doubleClicked;           // left double click on a picture
+    std::function<void(int cell, QPoint screen)> dropped;  // right button released at a screen point
+  };
+
+  ThumbnailPanel(TFormA1& dragWindow, QWidget* parent = nullptr);
+
+  void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+
+  // The grid of the panel's present size.
+  LayerGrid Grid() const;
+  // Places the label and picture of a cell by the grid; the full refresh of a
+  // layer window gives every picture at least 4 × 4 pixels.
+  void PlaceCell(const LayerGrid& grid, int cell, bool atLeastFourPixels);
+
+  QLabel& label(int cell) { return *labels_[static_cast<std::size_t>(cell)]; }
+  const QLabel& label(int cell) const { return *labels_[static_cast<std::size_t>(cell)]; }
+  ThumbImage& image(int cell) { return *images_[static_cast<std::size_t>(cell)]; }
+  const ThumbImage& image(int cell) const { return *images_[static_cast<std::size_t>(cell)]; }
+
+  // The cell under a screen point, none outside the panel.
+  std::optional<int> CellAtScreen(QPoint screen) const;
+
+ private:
+  friend class ThumbImage;
+
+  TFormA1& dragWindow_;
+  Handlers handlers_;
+  std::array<QLabel*, kGridCells> labels_{};
+  std::array<ThumbImage*, kGridCells> images_{};
+};
+
+}  // namespace renvola
