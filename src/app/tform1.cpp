@@ -116,9 +116,8 @@ void TForm1::BuildPages() {
   tabs_ = new QTabWidget(this);
   tabs_->setTabPosition(QTabWidget::South);
   allView_ = new AllView(session_, [this](const QString& text) { ShowStatus(text); });
-  layerGroupPage_ = new LayerGroupPage({this, prompts_, session_, settings_, [this]() -> const ZoomState& {
-                                          return allView_->zoom();
-                                        },
+  layerGroupPage_ = new LayerGroupPage({this, prompts_, session_, settings_,
+                                        [this]() -> const ZoomState& { return allView_->zoom(); },
                                         [this](const QString& text) { ShowStatus(text); }, [this] { ShowCaption(); }});
   tabs_->addTab(allView_, QStringLiteral("ALL"));
   tabs_->addTab(layerGroupPage_, QStringLiteral("LayerGroup"));
@@ -280,7 +279,10 @@ void TForm1::ShowCaption() {
 }
 
 void TForm1::RedrawGroupsIfShown() {
-  if (tabs_->currentWidget() == layerGroupPage_) layerGroupPage_->PageControl1Change();
+  if (tabs_->currentWidget() != layerGroupPage_) return;
+  // Qt may not have sized the page yet when it becomes current; the "ALL" page always has the pages' size.
+  layerGroupPage_->setGeometry(allView_->geometry());
+  layerGroupPage_->PageControl1Change();
 }
 
 void TForm1::MnuSetWhiteClick() { SetBackground(0); }

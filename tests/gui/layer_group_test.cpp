@@ -1,0 +1,243 @@
+// The "LayerGroup" page and the layer windows on plan.jww: captions, opening
+// the layer windows, and every kind of drag with its question and status.
+#include <QTabWidget>
+
+#include "app/core/ui_texts.h"
+#include "app/thumbnail_drawing.h"
+#include "layer_flow_fixture.h"
+
+namespace renvola_gui_test {
+namespace {
+
+const QString kCancelled = QStringLiteral("移動をキャンセルしました。");
+const QString kDone = QStringLiteral("レイヤ変換完了しました。");
+
+// The gray background of an empty thumbnail.
+constexpr QRgb kGray = 0xFF808080;
+
+// Gray inside the blue frame (a rectangle drawn without its right and bottom edge pixels).
+bool AllGrayInside(const QImage& picture) {
+  for (int y = 1; y < picture.height() - 2; ++y)
+    for (int x = 1; x < picture.width() - 2; ++x)
+      if (picture.pixel(x, y) != kGray) return false;
+  return true;
+}
+
+std::uint64_t GroupTotal(renvola::TForm1& form, int group) {
+  return renvola::ElementTotal(form.session().document()->Counts(), group, -1);
+}
+
+TEST_F(LayerFlowTest, GroupCaptionsShowNumberScaleAndName) {
+  OpenOnGroups("plan.jww");
+  EXPECT_EQ(groups().label(0).text(), QStringLiteral("[0] 1/100.000 1階平面図"));
+  EXPECT_EQ(groups().label(1).text(), QStringLiteral("[1] 1/200.000 配置図"));
+  EXPECT_EQ(groups().label(2).text(), QStringLiteral("[2] 1/20.000 詳細図"));
+  EXPECT_EQ(groups().label(3).text(), QStringLiteral("[3] 1/1.000 図枠"));
+  for (int g = 4; g < 16; ++g)
+    EXPECT_TRUE(groups().label(g).text().startsWith(QStringLiteral("[%1] 1/").arg(g, 0, 16).toUpper())) << g;
+}
+
+TEST_F(LayerFlowTest, CellsFillTheQuarterOfThePageBelowTheirCaptions) {
+  OpenOnGroups("plan.jww");
+  const int cw = groups().width() / 4, ch = groups().height() / 4;
+  const renvola::ThumbImage& image = groups().image(6);
+  EXPECT_EQ(image.geometry(),
+            QRect(2 * cw, ch + renvola::ThumbnailPanel::kLabelHeight, cw, ch - renvola::ThumbnailPanel::kLabelHeight));
+  EXPECT_EQ(image.picture().size(), image.size());
+  EXPECT_EQ(groups().label(6).geometry(), QRect(2 * cw, ch, cw, renvola::ThumbnailPanel::kLabelHeight));
+}
+
+TEST_F(LayerFlowTest, NothingOpenDrawsNothingAndOpensNoWindow) {
+  renvola::TForm1& form = StartWindow();
+  form.tabs().setCurrentWidget(&form.layerGroupPage());
+  DoubleClick(groups(), 0);
+  Drag(groups(), 0, CellCentre(groups(), 5));
+  EXPECT_TRUE(groups().image(0).picture().isNull());
+  EXPECT_FALSE(page().form2().isVisible());
+  EXPECT_TRUE(prompts_.shown.empty());
+}
+
+TEST_F(LayerFlowTest, DoubleClicksOpenWindowAThenBAndIgnoreAThirdGroup) {
+  OpenOnGroups("plan.jww");
+  DoubleClick(groups(), 0);
+  ASSERT_TRUE(page().form2().isVisible());
+  EXPECT_EQ(page().FmLay2, 0);
+  EXPECT_EQ(page().form2().windowTitle(), QStringLiteral("Renvola - LayerGroup:[0] 1/100.000 1階平面図"));
+  EXPECT_EQ(page().form2().StatusText(), QStringLiteral("レイヤグループ内要素数：71 (28)"));
+  EXPECT_EQ(page().form2().panel().label(0).text().left(5), QStringLiteral("(0)  "));
+
+  DoubleClick(groups(), 1);
+  ASSERT_TRUE(page().form3().isVisible());
+  EXPECT_EQ(page().FmLay3, 1);
+  EXPECT_EQ(page().form3().windowTitle(), QStringLiteral("Renvola - LayerGroup:[1] 1/200.000 配置図"));
+
+  DoubleClick(groups(), 2);
+  DoubleClick(groups(), 0);  // already shown: raised, nothing else
+  EXPECT_EQ(page().FmLay2, 0);
+  EXPECT_EQ(page().FmLay3, 1);
+
+  page().form2().close();
+  EXPECT_EQ(page().FmLay2, -1);
+  DoubleClick(groups(), 2);
+  EXPECT_EQ(page().FmLay2, 2);
+  EXPECT_TRUE(page().form2().windowTitle().endsWith(QStringLiteral("詳細図")));
+}
+
+TEST_F(LayerFlowTest, GroupMoveAskedAndConfirmedMovesElementsAndNameAndClosesItsWindow) {
+  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  const std::uint64_t before2 = GroupTotal(form, 2), before5 = GroupTotal(form, 5);
+  const QImage old5 = groups().image(5).picture();
+  DoubleClick(groups(), 2);
+  DoubleClick(groups(), 0);
+  ASSERT_EQ(page().FmLay2, 2);
+
+  Drag(groups(), 2, CellCentre(groups(), 5));
+
+  EXPECT_EQ(prompts_.Texts("yesno"),
+            std::vector<QString>{
+                QStringLiteral("レイヤグループ[2]の図形を\r\nレイヤグループ[5]へ移動します。\r\nよろしいですか？")});
+  EXPECT_EQ(form.StatusText(), kDone);
+  EXPECT_EQ(GroupTotal(form, 2), 0u);
+  EXPECT_EQ(GroupTotal(form, 5), before2 + before5);
+  EXPECT_EQ(groups().label(5).text(), QStringLiteral("[5] 1/100.000 詳細図"));
+  EXPECT_EQ(groups().label(2).text(), QStringLiteral("[2] 1/20.000 "));
+  EXPECT_NE(groups().image(5).picture(), old5);
+  EXPECT_FALSE(page().form2().isVisible());
+  EXPECT_EQ(page().FmLay2, -1);
+  EXPECT_TRUE(page().form3().isVisible());  // shows group 0, not touched
+  EXPECT_FALSE(page().formA1().isVisible());
+  EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral("plan.jww *")));
+
+  // The target opens again with the moved names.
+  DoubleClick(groups(), 5);
+  EXPECT_EQ(page().FmLay2, 5);
+  EXPECT_EQ(page().form2().panel().label(0).text(), renvola::LayerLabelText(*form.session().document(), 5, 0));
+}
+
+TEST_F(LayerFlowTest, GroupMoveAnsweredNoChangesNothing) {
+  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  prompts_.yesNoAnswers = {false};
+  const QImage old2 = groups().image(2).picture();
+  Drag(groups(), 2, CellCentre(groups(), 5));
+  EXPECT_EQ(prompts_.Texts("yesno").size(), 1u);
+  EXPECT_EQ(form.StatusText(), kCancelled);
+  EXPECT_EQ(GroupTotal(form, 2), 15u);
+  EXPECT_EQ(groups().image(2).picture(), old2);
+  EXPECT_FALSE(form.session().HasUnsavedMoves());
+  EXPECT_FALSE(form.windowTitle().endsWith(QStringLiteral(" *")));
+}
+
+TEST_F(LayerFlowTest, DropsOnTheSameCellOutsideThePanelOrWithTheLeftButtonAskNothing) {
+  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  const QPoint outside = groups().mapToGlobal(QPoint(groups().width() + 30, 10));
+  Drag(groups(), 2, CellCentre(groups(), 2));
+  Drag(groups(), 2, outside);
+  Drag(groups(), 2, CellCentre(groups(), 5), Qt::LeftButton);
+  Drag(groups(), 2, CellCentre(groups(), 5), Qt::MiddleButton);
+  EXPECT_TRUE(prompts_.shown.empty());
+  EXPECT_TRUE(form.StatusText().isEmpty());
+  EXPECT_FALSE(form.session().HasUnsavedMoves());
+}
+
+TEST_F(LayerFlowTest, DragWindowCarriesThePictureAndCaptionAndFollowsTheGrabbedPoint) {
+  OpenOnGroups("plan.jww");
+  renvola::ThumbImage& image = groups().image(1);
+  const QPoint grab(10, 20);
+  SendMouse(&image, QEvent::MouseButtonPress, grab, Qt::RightButton, Qt::RightButton);
+  renvola::TFormA1& drag = page().formA1();
+  ASSERT_TRUE(drag.isVisible());
+  EXPECT_EQ(drag.StatusText(), QStringLiteral("[1] 1/200.000 配置図"));
+  EXPECT_EQ(drag.picture(), image.picture());
+  EXPECT_EQ(drag.size(), QSize(image.width(), image.height() + renvola::TFormA1::kStatusHeight));
+  EXPECT_EQ(drag.pos(), image.mapToGlobal(QPoint(0, 0)));
+
+  SendMouse(&image, QEvent::MouseMove, QPoint(200, 150), Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(drag.pos(), image.mapToGlobal(QPoint(200, 150)) - grab);
+  prompts_.yesNoAnswers = {false};
+  SendMouse(&image, QEvent::MouseButtonRelease, QPoint(200, 150), Qt::RightButton, Qt::NoButton);
+  EXPECT_FALSE(drag.isVisible());
+}
+
+TEST_F(LayerFlowTest, GrayOptionShowsTheMovedAwayGroupOnGray) {
+  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  EXPECT_FALSE(AllGrayInside(groups().image(7).picture()));
+  form.MnuSetGrayClick();
+  EXPECT_TRUE(AllGrayInside(groups().image(7).picture()));
+  EXPECT_FALSE(AllGrayInside(groups().image(2).picture()));
+  Drag(groups(), 2, CellCentre(groups(), 7));
+  EXPECT_TRUE(AllGrayInside(groups().image(2).picture()));
+  EXPECT_FALSE(AllGrayInside(groups().image(7).picture()));
+  // The main window's background stays white.
+  EXPECT_EQ(form.session().GAtt.GetBackColor(), 0xFFFFFFFFu);
+}
+
+TEST_F(LayerFlowTest, BlackBackgroundRedrawsTheShownPage) {
+  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  form.MnuSetBlackClick();
+  EXPECT_EQ(form.tabs().currentWidget(), &page());
+  EXPECT_EQ(groups().image(9).picture().pixel(5, 5), 0xFF000000u);
+}
+
+TEST_F(LayerFlowTest, LayerMoveInsideWindowAAsksInFourLinesAndRedrawsTheTwoLayers) {
+  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  DoubleClick(groups(), 0);
+  renvola::LayerWindow& a = page().form2();
+  const QImage old5 = a.panel().image(5).picture();
+  Drag(a.panel(), 2, CellCentre(a.panel(), 5));
+  EXPECT_EQ(prompts_.Texts("yesno"),
+            std::vector<QString>{QStringLiteral(
+                "－　レイヤグループ[0]　－\r\nレイヤ[2]の図形を\r\nレイヤ[5]へ移動します。\r\nよろしいですか？")});
+  EXPECT_EQ(a.StatusText(), kDone);
+  const renvola::DocumentCounts counts = form.session().document()->Counts();
+  EXPECT_EQ(renvola::ElementTotal(counts, 0, 2), 0u);
+  EXPECT_EQ(renvola::ElementTotal(counts, 0, 5), 45u);
+  EXPECT_NE(a.panel().image(5).picture(), old5);
+  EXPECT_TRUE(form.StatusText().isEmpty());
+
+  prompts_.yesNoAnswers = {false};
+  Drag(a.panel(), 5, CellCentre(a.panel(), 2));
+  EXPECT_EQ(a.StatusText(), kCancelled);
+  Drag(a.panel(), 5, CellCentre(a.panel(), 5));
+  EXPECT_TRUE(a.StatusText().isEmpty());
+  EXPECT_EQ(prompts_.Texts("yesno").size(), 2u);
+}
+
+TEST_F(LayerFlowTest, LayerMoveFromWindowAToWindowBNamesBothPairsAndShowsBothCounts) {
+  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  DoubleClick(groups(), 1);
+  DoubleClick(groups(), 2);
+  renvola::LayerWindow& a = page().form2();
+  renvola::LayerWindow& b = page().form3();
+  b.move(a.x() + a.width() + 10, a.y());  // side by side
+  const QImage oldGroup2 = groups().image(2).picture();
+
+  Drag(a.panel(), 2, CellCentre(b.panel(), 5));
+
+  EXPECT_EQ(prompts_.Texts("yesno"),
+            std::vector<QString>{
+                QStringLiteral("レイヤ[1]－[2]の図形を\r\nレイヤ[2]－[5]へ移動します。\r\nよろしいですか？")});
+  const renvola::DocumentCounts counts = form.session().document()->Counts();
+  EXPECT_EQ(renvola::ElementTotal(counts, 1, 2), 0u);
+  EXPECT_EQ(renvola::ElementTotal(counts, 2, 5), 43u);
+  EXPECT_TRUE(a.StatusText().startsWith(QStringLiteral("レイヤグループ内要素数：")));
+  EXPECT_EQ(b.StatusText(), QStringLiteral("レイヤグループ内要素数：20 (38)"));
+  EXPECT_NE(groups().image(2).picture(), oldGroup2);
+  EXPECT_TRUE(a.isVisible());
+  EXPECT_TRUE(b.isVisible());
+
+  // With window B closed, a drop where it was does nothing.
+  b.close();
+  Drag(a.panel(), 3, b.panel().mapToGlobal(QPoint(40, 40)));
+  EXPECT_EQ(prompts_.Texts("yesno").size(), 1u);
+}
+
+TEST_F(LayerFlowTest, OpeningAnotherFileClosesTheLayerWindows) {
+  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  DoubleClick(groups(), 0);
+  form.OpenFile(Q(CopySample("site.jwc", "site.jwc")));
+  EXPECT_FALSE(page().form2().isVisible());
+  EXPECT_EQ(page().FmLay2, -1);
+}
+
+}  // namespace
+}  // namespace renvola_gui_test
