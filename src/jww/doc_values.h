@@ -3,12 +3,18 @@
 // they belong to the program, not to one document.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "support/local_date_time.h"
 
 namespace renvola {
 
 struct DocumentValues {
   std::u16string CurFileName;  // full path of the open document, empty while none is open
+  // Last-write time of the open document's file, set by the program after a
+  // file is read; unset, the file-date macros show the current time instead.
+  std::optional<LocalDateTime> CurFileDate;
   std::u16string CurMemo1;     // memo up to its first line break
   std::u16string CurMemo2;     // memo after its first line break
   std::u16string CurMemo;      // CurMemo1, a full-width space and CurMemo2 (or CurMemo1 alone)

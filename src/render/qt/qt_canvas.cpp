@@ -1,13 +1,13 @@
 #include "render/qt/qt_canvas.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPolygonF>
 #include <cmath>
 #include <mutex>
 #include <vector>
 
 #include "render/qt/qt_picture.h"
+#include "render/qt/qt_text_fonts.h"
 #include "render/qt/thin_line.h"
 
 namespace renvola {
@@ -58,11 +58,8 @@ QString ToQString(const std::u16string& s) {
 void QtCanvas::InstallFaceSubstitutions() {
   static std::once_flag once;
   std::call_once(once, [] {
-    const QString gothic = QStringLiteral("IPAGothic"), mincho = QStringLiteral("IPAMincho");
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), gothic);
-    QFont::insertSubstitution(QStringLiteral("MS Gothic"), gothic);
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ 明朝"), mincho);
-    QFont::insertSubstitution(QStringLiteral("MS Mincho"), mincho);
+    for (const FaceMapping& m : kJapaneseFaces)
+      QFont::insertSubstitution(QString::fromUtf8(m.windowsFace), QString::fromLatin1(m.ipaFamily));
   });
 }
 
@@ -176,19 +173,11 @@ void QtCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_t a
 void QtCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color) {
   if (text.empty()) return;
   const LogicalFont& lf = Font();
-  QFont font(ToQString(lf.faceName));
-  // The Japanese faces have a cell of one em, so the cell height is the em
-  // size; height 0 keeps the face's default size.
-  if (lf.height != 0) font.setPixelSize(std::abs(lf.height));
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(lf.weight, 1, 1000)));
-  font.setItalic(lf.italic);
-  font.setUnderline(lf.underline);
-  font.setStrikeOut(lf.strikeOut);
-  font.setStyleStrategy(QFont::NoAntialias);
-  const QFontMetricsF metrics(font);
-  // The logical width is the average character width: stretch the face's own.
-  const double natural = metrics.averageCharWidth();
-  const double stretch = lf.width > 0 && natural > 0 ? lf.width / natural : 1.0;
+  const TextFont& tf = TextFontFor(lf);
+  // The logical width is the average character width, half an em in the
+  // Japanese faces: stretch the glyphs to it.
+  const double halfEm = tf.font.pixelSize() / 2.0;
+  const double stretch = lf.width > 0 && halfEm > 0 ? lf.width / halfEm : 1.0;
 
   QPainter& p = Painter();
   p.save();
@@ -196,9 +185,9 @@ void QtCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color)
   p.translate(x, y);
   p.rotate(-lf.escapement / 10.0);
   p.scale(stretch, 1.0);
-  p.setFont(font);
+  p.setFont(tf.font);
   p.setPen(ToQColor(color));
-  p.drawText(QPointF(0, metrics.ascent()), ToQString(text));
+  p.drawText(QPointF(0, tf.ascent), ToQString(text));
   p.restore();
 }
 

@@ -1,0 +1,31 @@
+// Drawing a text with its inline "^" escapes: style changes (^! bold, ^/
+// italic, ^_ underline, ^- strike-out, ^# plain), colours (^$1 to ^$9 a pen's
+// colour, ^% back to the text's own colour and style), fonts (^\" the gothic
+// face, ^& back to the text's own face), ^* to switch escapes off until "^^",
+// and the one-character modes that place the next character as a superscript
+// (^u), subscript (^d), small over the previous character (^o), over it at
+// full size (^n, ^b, ^B), at half height centred (^c) or two half-width
+// characters as one small piece over the previous one (^w).
+#pragma once
+
+#include <string>
+
+namespace renvola {
+
+class TGraph1;
+
+// Where and how a text entity is laid out: start point, direction (radians),
+// cell height and width, spacing, style bits and face name.
+struct TextPlacement {
+  double x = 0, y = 0;
+  double ang = 0;
+  double h = 0, w = 0, sp = 0;
+  int Ftyp = 0;
+  std::u16string face;
+};
+
+// Draws s in pieces with GLAText2; 0 when anything was drawn, else 1. A colour
+// chosen by "^$" stays on the canvas afterwards.
+int DrawEscapedText(TGraph1& g, const TextPlacement& at, const std::u16string& s);
+
+}  // namespace renvola

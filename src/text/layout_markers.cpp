@@ -1,0 +1,74 @@
+#include "text/layout_markers.h"
+
+#include "support/hankaku.h"
+#include "support/sjis.h"
+#include "text/text_chars.h"
+
+namespace renvola {
+
+namespace {
+
+constexpr char16_t kEndDot = u'\uFF65';     // "･"
+constexpr char16_t kLengthDot = u'\u30FB';  // "・"
+
+struct Markers {
+  bool endDot = false;
+  int dots = 0;    // k: the final run of "・"
+  int shrink = 0;  // N of a final "^N"
+};
+
+Markers ScanMarkers(const std::u16string& s) {
+  Markers m;
+  bool expectDigit = false;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = CharUnits(s, i);
+    const char16_t c = s[i];
+    i += n;
+    if (n == 1 && c == kLengthDot) {
+      ++m.dots;
+      expectDigit = false;
+    } else if (n == 1 && c == u'^') {
+      m.shrink = 0;
+      expectDigit = true;
+    } else if (n == 1 && expectDigit && c >= u'1' && c <= u'9') {
+      m.shrink = c - u'0';
+      expectDigit = false;
+    } else {
+      m.dots = m.shrink = 0;
+      expectDigit = false;
+    }
+  }
+  m.endDot = !s.empty() && s.back() == kEndDot;
+  return m;
+}
+
+}  // namespace
+
+MarkedLayout ApplyLayoutMarkers(const std::u16string& s, double w, double sp) {
+  MarkedLayout out{s, w, sp};
+  // At most one marker ends a text: each of them ends the others' runs.
+  const Markers m = ScanMarkers(s);
+  // The gaps between the characters as given: sp after a full-width
+  // character, sp/2 after a half-width one.
+  const double gaps = MojiLength(s, 0, sp);
+  if (m.endDot) {
+    out.text = s.substr(0, s.size() - 1);
+    const int units = HankakuUnits(out.text);
+    if (units > 0) out.sp = 2 * (w / 2 + gaps) / units;
+  } else if (m.dots > 0) {
+    out.text = s.substr(0, s.size() - static_cast<std::size_t>(m.dots));
+    const int units = HankakuUnits(out.text);
+    if (units > 0) out.sp = 2 * (m.dots * w + gaps) / units;
+  } else if (m.shrink > 0) {
+    out.text = s.substr(0, s.size() - 2);
+    const double bytes = static_cast<double>(AnsiByteLength(out.text));
+    if (bytes - m.shrink > 1) {
+      const double f = (bytes - m.shrink) / bytes;
+      out.w *= f;
+      out.sp *= f;
+    }
+  }
+  return out;
+}
+
+}  // namespace renvola
