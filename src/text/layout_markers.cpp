@@ -42,25 +42,30 @@ Markers ScanMarkers(const std::u16string& s) {
   return m;
 }
 
+std::u16string DropLast(const std::u16string& s, std::size_t n) { return s.substr(0, s.size() > n ? s.size() - n : 0); }
+
 }  // namespace
 
 MarkedLayout ApplyLayoutMarkers(const std::u16string& s, double w, double sp) {
   MarkedLayout out{s, w, sp};
-  // At most one marker ends a text: each of them ends the others' runs.
+  // A final "･" ends the other markers' runs; a run of "・" and a "^N" can
+  // both close a text ("・^2") and then apply in turn.
   const Markers m = ScanMarkers(s);
   // The gaps between the characters as given: sp after a full-width
   // character, sp/2 after a half-width one.
   const double gaps = MojiLength(s, 0, sp);
   if (m.endDot) {
-    out.text = s.substr(0, s.size() - 1);
+    out.text = DropLast(out.text, 1);
     const int units = HankakuUnits(out.text);
     if (units > 0) out.sp = 2 * (w / 2 + gaps) / units;
-  } else if (m.dots > 0) {
-    out.text = s.substr(0, s.size() - static_cast<std::size_t>(m.dots));
+  }
+  if (m.dots > 0) {
+    out.text = DropLast(out.text, static_cast<std::size_t>(m.dots));
     const int units = HankakuUnits(out.text);
     if (units > 0) out.sp = 2 * (m.dots * w + gaps) / units;
-  } else if (m.shrink > 0) {
-    out.text = s.substr(0, s.size() - 2);
+  }
+  if (m.shrink > 0) {
+    out.text = DropLast(out.text, 2);
     const double bytes = static_cast<double>(AnsiByteLength(out.text));
     if (bytes - m.shrink > 1) {
       const double f = (bytes - m.shrink) / bytes;

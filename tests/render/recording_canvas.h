@@ -14,6 +14,13 @@ struct RecordedLine {
   renvola::CanvasPen pen;
 };
 
+struct RecordedText {
+  int x = 0, y = 0;  // top-left corner of the cell
+  std::u16string text;
+  renvola::LogicalFont font;
+  renvola::WinColor color = 0;
+};
+
 class RecordingCanvas final : public renvola::Canvas {
  public:
   std::vector<RecordedLine> lines;                                 // LineTo, and each segment of a polyline
@@ -21,6 +28,7 @@ class RecordingCanvas final : public renvola::Canvas {
   std::vector<std::vector<renvola::CanvasPointF>> polygons;        // polygon fills
   std::vector<std::uint32_t> polygonColors;
   std::vector<std::string> calls;                                  // kinds in order
+  std::vector<RecordedText> texts;                                 // TextOut with the font it used
 
   void Rectangle(int l, int t, int r, int b) override {
     calls.push_back("Rectangle " + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," +
@@ -40,7 +48,10 @@ class RecordingCanvas final : public renvola::Canvas {
     polygons.emplace_back(points.begin(), points.end());
     polygonColors.push_back(argb);
   }
-  void TextOut(int, int, const std::u16string&, renvola::WinColor) override { calls.push_back("TextOut"); }
+  void TextOut(int x, int y, const std::u16string& text, renvola::WinColor color) override {
+    calls.push_back("TextOut");
+    texts.push_back({x, y, text, Font(), color});
+  }
   std::unique_ptr<renvola::CanvasPicture> LoadPicture(const std::u16string&) override { return nullptr; }
   void DrawPicture(const renvola::CanvasPicture&, const renvola::CanvasRectF&, const renvola::PictureRect&, float,
                    renvola::CanvasPointF) override {
