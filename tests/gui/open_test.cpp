@@ -23,6 +23,14 @@ void ExpectDrawnPicture(renvola::TForm1& form) {
   EXPECT_TRUE(form.allView().HasRepBmp());
 }
 
+// Pixels inside the frame that are neither background nor frame: the drawing itself.
+int InkInside(const QImage& picture) {
+  int ink = 0;
+  for (int y = 2; y < picture.height() - 2; ++y)
+    for (int x = 2; x < picture.width() - 2; ++x) ink += (picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFFu ? 1 : 0;
+  return ink;
+}
+
 std::string CutCopy(const std::string& from, const std::string& to, std::uintmax_t size) {
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
   std::filesystem::resize_file(to, size);
@@ -37,6 +45,7 @@ TEST_P(OpenSampleTest, ShowsCaptionAndDrawnPicture) {
   form.OpenFile(path);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola - ") + path);
   ExpectDrawnPicture(form);
+  EXPECT_GT(InkInside(form.allView().picture()), 100);
   EXPECT_TRUE(prompts_.shown.empty());
   EXPECT_TRUE(form.StatusText().isEmpty());
 }
