@@ -48,8 +48,8 @@ void LayerGroupPage::PageControl1Change() {
   DrawAllThumbnails(*panel_, main_.session, Look(), -1, false);
 }
 
-void LayerGroupPage::LayerDisplay(int group) {
-  if (main_.session.IsOpen()) DrawThumbnails(*panel_, main_.session, Look(), -1, {group});
+void LayerGroupPage::LayerDisplay(const std::vector<int>& groups) {
+  if (main_.session.IsOpen()) DrawThumbnails(*panel_, main_.session, Look(), -1, groups);
 }
 
 void LayerGroupPage::Image1DblClick(int group) {
@@ -94,8 +94,7 @@ void LayerGroupPage::LayerChange(int src, QPoint screen) {
   main_.status(Text(kMovingStatus));
   main_.session.MoveLayers(src, -1, *dst, -1);
   main_.moved();
-  LayerDisplay(src);
-  LayerDisplay(*dst);
+  LayerDisplay({src, *dst});
   main_.status(Text(kMoveDoneStatus));
 }
 

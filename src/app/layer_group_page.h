@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/core/document_session.h"
 #include "app/core/settings_file.h"
@@ -36,8 +37,8 @@ class LayerGroupPage final : public QWidget {
 
   // All 16 group thumbnails.
   void PageControl1Change();
-  // One group's thumbnail again.
-  void LayerDisplay(int group);
+  // Some group thumbnails again.
+  void LayerDisplay(const std::vector<int>& groups);
   // Opens a group in a free layer window, or raises the one showing it.
   void Image1DblClick(int group);
   // A group dropped at a screen point.

@@ -58,7 +58,9 @@ void LayerWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void LayerWindow::LayerDisplay(int layer) { DrawThumbnails(*panel_, page_.session(), S_look, S_LAYG, {layer}); }
+void LayerWindow::LayerDisplay(const std::vector<int>& layers) {
+  DrawThumbnails(*panel_, page_.session(), S_look, S_LAYG, layers);
+}
 
 void LayerWindow::DataCountDisplay() {
   const Document* doc = page_.session().document();
@@ -85,8 +87,7 @@ void LayerWindow::LayerChange(int src1, int src2, QPoint screen) {
     ShowStatus(Text(kMovingStatus));
     page_.session().MoveLayers(src1, src2, src1, *h);
     page_.Moved();
-    LayerDisplay(src2);
-    LayerDisplay(*h);
+    LayerDisplay({src2, *h});
     ShowStatus(Text(kMoveDoneStatus));
     return;
   }
@@ -101,10 +102,9 @@ void LayerWindow::LayerChange(int src1, int src2, QPoint screen) {
   ShowStatus(Text(kMovingStatus));
   page_.session().MoveLayers(src1, src2, otherGroup, *h);
   page_.Moved();
-  LayerDisplay(src2);
-  other_->LayerDisplay(*h);
-  page_.LayerDisplay(src1);
-  page_.LayerDisplay(otherGroup);
+  LayerDisplay({src2});
+  other_->LayerDisplay({*h});
+  page_.LayerDisplay({src1, otherGroup});
   DataCountDisplay();
   other_->DataCountDisplay();
 }

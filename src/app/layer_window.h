@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <vector>
 
 #include "app/core/document_session.h"
 #include "app/thumbnail_drawing.h"
@@ -31,8 +32,8 @@ class LayerWindow final : public QWidget {
 
   int S_LAYG = 0;
 
-  // One layer's thumbnail again.
-  void LayerDisplay(int layer);
+  // Some layer thumbnails again.
+  void LayerDisplay(const std::vector<int>& layers);
   // The group's counts in the status bar.
   void DataCountDisplay();
   // A layer of this window's group dropped at a screen point.

@@ -4,6 +4,7 @@
 
 #include "app/core/document_draw.h"
 #include "app/core/thumb_captions.h"
+#include "app/drawing_pass.h"
 #include "app/thumbnail_panel.h"
 #include "render/graph1.h"
 #include "render/qt/qt_canvas.h"
@@ -40,7 +41,7 @@ std::uint64_t ElementTotal(const DocumentCounts& counts, int group, int layer) {
 void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const ThumbnailLook& look, int group,
                     const std::vector<int>& cells, bool atLeastFourPixels) {
   const Document* doc = session.document();
-  if (doc == nullptr) return;
+  if (doc == nullptr || DrawingPass::Running()) return;
   const ViewValues saved = View;
   // A layer window keeps the background it was opened with; the main window's stays as it is.
   const int savedBackground = session.GAtt.GetBackColorNo();
@@ -54,6 +55,8 @@ void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
   View.ViewHeight = grid.pictureHeight();
   FitWindow(View, zoom, View.ViewWidth, View.ViewHeight);
   const DocumentCounts counts = look.gray == 1 ? doc->Counts() : DocumentCounts{};
+  // The window stays painted while a large drawing's thumbnails are drawn, and Esc stops them.
+  const DrawingPass pass;
 
   for (const int cell : cells) {
     const int lay1 = group < 0 ? cell : group, lay2 = group < 0 ? -1 : cell;
