@@ -2,9 +2,11 @@
 // the layer windows, and every kind of drag with its question and status.
 #include <QTabWidget>
 
+#include "app/all_view.h"
 #include "app/core/ui_texts.h"
 #include "app/thumbnail_drawing.h"
 #include "layer_flow_fixture.h"
+#include "render/view_values.h"
 
 namespace renvola_gui_test {
 namespace {
@@ -45,6 +47,25 @@ TEST_F(LayerFlowTest, CellsFillTheQuarterOfThePageBelowTheirCaptions) {
             QRect(2 * cw, ch + renvola::ThumbnailPanel::kLabelHeight, cw, ch - renvola::ThumbnailPanel::kLabelHeight));
   EXPECT_EQ(image.picture().size(), image.size());
   EXPECT_EQ(groups().label(6).geometry(), QRect(2 * cw, ch, cw, renvola::ThumbnailPanel::kLabelHeight));
+}
+
+TEST_F(LayerFlowTest, ThumbnailsFollowTheAllPageZoomAndLeaveItsViewAlone) {
+  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  const QImage fullView = groups().image(0).picture();
+  form.tabs().setCurrentWidget(&form.allView());
+  SendWheel(&form.allView(), form.allView().rect().center(), -120);  // one notch down zooms in
+  const renvola::ViewValues before = renvola::View;
+
+  form.tabs().setCurrentWidget(&page());
+
+  EXPECT_NE(groups().image(0).picture(), fullView);
+  const renvola::ViewValues& after = renvola::View;
+  EXPECT_EQ(std::vector<double>({after.ViewMinX, after.ViewMinY, after.ViewMaxX, after.ViewMaxY, after.ViewScale,
+                                 after.ViewWidth, after.ViewHeight, after.ExtMinX, after.ExtMinY, after.ExtMaxX,
+                                 after.ExtMaxY}),
+            std::vector<double>({before.ViewMinX, before.ViewMinY, before.ViewMaxX, before.ViewMaxY, before.ViewScale,
+                                 before.ViewWidth, before.ViewHeight, before.ExtMinX, before.ExtMinY, before.ExtMaxX,
+                                 before.ExtMaxY}));
 }
 
 TEST_F(LayerFlowTest, NothingOpenDrawsNothingAndOpensNoWindow) {
