@@ -24,7 +24,10 @@ set(icon_types
   "jwc|drawing|#cf6a12|C"
   "jwk|symbol|#7d47c2|K")
 
-set(icon_sources "apps|renvola|${icon_dir}/renvola.svg")
+set(icon_sources)
+if(TARGET renvola)
+  list(APPEND icon_sources "apps|renvola|${icon_dir}/renvola.svg")
+endif()
 foreach(row IN LISTS icon_types)
   string(REPLACE "|" ";" row ${row})
   list(GET row 0 ext)

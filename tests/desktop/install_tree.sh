@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a staging root (DESTDIR) under a prefix other than /usr puts every file
 # where the desktop looks for it, and the files agree: the desktop entry, the thumbnailer, the
-# metainfo and the MIME XML name the same four types, each type has its icons, the entries run
-# programs that are installed, and the thumbnailer's command line makes a preview of each sample.
+# metainfo and the MIME XML name the same four types, each type has its icons, the entries run the
+# installed programs, and the thumbnailer's command line makes a preview of each sample.
 #   install_tree.sh BUILD_DIR APP_ID HAS_WINDOW_PROGRAM(0|1) SAMPLE_DIR
 set -u
 build=$1 app_id=$2 has_window_program=$3 samples=$4
@@ -31,32 +31,35 @@ desktop=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 mime=share/mime/packages/renvola.xml
 thumbnailer=share/thumbnailers/renvola.thumbnailer
-for f in "$desktop" "$metainfo" "$mime" "$thumbnailer"; do need_file "$f"; done
+for f in "$mime" "$thumbnailer"; do need_file "$f"; done
+# The desktop entry and the metainfo describe the window program: installed with it only.
+for f in "$desktop" "$metainfo"; do
+  if [ "$has_window_program" = 1 ]; then
+    need_file "$f"
+  elif [ -e "$root/$f" ]; then
+    fail "$f installed without the window program"
+  fi
+done
 [ "$failures" -eq 0 ] || exit 1
 
 key() { sed -n "s/^$1=//p" "$2"; }
 sorted_list() { tr ';' '\n' | sed '/^$/d' | sort; }
 types=$(grep -o '<mime-type type="[^"]*"' "$root/$mime" | sed 's/.*type="//; s/"$//' | sort)
 [ "$(echo "$types" | wc -l)" -eq 4 ] || fail "the MIME XML declares $(echo "$types" | wc -l) types, not 4"
-[ "$(key MimeType "$root/$desktop" | sorted_list)" = "$types" ] || fail "desktop entry MimeType differs from the MIME XML"
 [ "$(key MimeType "$root/$thumbnailer" | sorted_list)" = "$types" ] || fail "thumbnailer MimeType differs from the MIME XML"
-[ "$(sed -n 's/.*<mediatype>\(.*\)<\/mediatype>.*/\1/p' "$root/$metainfo" | sort)" = "$types" ] ||
-  fail "metainfo mediatypes differ from the MIME XML"
-
-# The entries start programs by name; the package puts them in bin.
-for entry in "$desktop" "$thumbnailer"; do
-  program=$(key Exec "$root/$entry" | cut -d' ' -f1)
-  case " ${programs[*]} renvola " in
-    *" $program "*) ;;
-    *) fail "$entry runs '$program', which is not installed" ;;
-  esac
-done
 [ "$(key Exec "$root/$thumbnailer")" = "renvola-cli thumbnail --size %s %i %o" ] || fail "thumbnailer Exec"
-[ "$(key Exec "$root/$desktop")" = "renvola %f" ] || fail "desktop entry Exec"
+
+icons=""
+for t in $types; do icons="$icons mimetypes/${t/\//-}"; done
+if [ "$has_window_program" = 1 ]; then
+  [ "$(key MimeType "$root/$desktop" | sorted_list)" = "$types" ] || fail "desktop entry MimeType differs from the MIME XML"
+  [ "$(sed -n 's/.*<mediatype>\(.*\)<\/mediatype>.*/\1/p' "$root/$metainfo" | sort)" = "$types" ] ||
+    fail "metainfo mediatypes differ from the MIME XML"
+  [ "$(key Exec "$root/$desktop")" = "renvola %f" ] || fail "desktop entry Exec"
+  icons="$icons apps/$(key Icon "$root/$desktop")"
+fi
 
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }
-icons="apps/$(key Icon "$root/$desktop")"
-for t in $types; do icons="$icons mimetypes/${t/\//-}"; done
 for icon in $icons; do
   need_file "share/icons/hicolor/scalable/$icon.svg"
   for size in 16 22 24 32 48 64 128 256; do
