@@ -56,6 +56,7 @@ class LayerWindow final : public QWidget {
   ThumbnailPanel* panel_;
   QLabel* status_;
   ThumbnailLook S_look;
+  bool frameFitted_ = false;  // the outer size from the settings is applied once the frame is known
 };
 
 }  // namespace renvola

@@ -316,8 +316,8 @@ void TForm1::FormClose() {
   closed_ = true;
   for (auto [window, place] : {std::pair{&layerGroupPage_->form2(), &settings_.layerA},
                                std::pair{&layerGroupPage_->form3(), &settings_.layerB}}) {
-    // Placed by position and client size, so the place read back is the place left.
-    *place = {window->x(), window->y(), window->width(), window->height()};
+    const QRect outer = window->frameGeometry();
+    *place = {outer.x(), outer.y(), outer.width(), outer.height()};
   }
   layerGroupPage_->CloseLayerWindows();
   allView_->Clear();

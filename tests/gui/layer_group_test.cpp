@@ -1,6 +1,7 @@
 // The "LayerGroup" page and the layer windows on plan.jww: captions, opening
 // the layer windows, and every kind of drag with its question and status.
 #include <QTabWidget>
+#include <fstream>
 
 #include "app/all_view.h"
 #include "app/core/ui_texts.h"
@@ -250,6 +251,28 @@ TEST_F(LayerFlowTest, LayerMoveFromWindowAToWindowBNamesBothPairsAndShowsBothCou
   b.close();
   Drag(a.panel(), 3, b.panel().mapToGlobal(QPoint(40, 40)));
   EXPECT_EQ(prompts_.Texts("yesno").size(), 1u);
+}
+
+TEST_F(LayerFlowTest, LayerWindowPlacesComeFromTheSettingsFileAndGoBackToIt) {
+  const std::string settings = Paths().SettingsFileName;
+  std::filesystem::create_directories(std::filesystem::path(settings).parent_path());
+  std::ofstream(settings, std::ios::binary) << "50\r\n50\r\n480\r\n480\r\n300\r\n200\r\n500\r\n400\r\n"
+                                               "320\r\n240\r\n510\r\n410\r\n0\r\n0\r\n0\r\n\r\n";
+  OpenOnGroups("plan.jww");
+  DoubleClick(groups(), 0);
+  DoubleClick(groups(), 1);
+  // The places are outer places, frame included.
+  EXPECT_EQ(page().form2().frameGeometry(), QRect(300, 200, 500, 400));
+  EXPECT_EQ(page().form3().frameGeometry(), QRect(320, 240, 510, 410));
+  page().form2().move(310, 220);
+  ASSERT_TRUE(CloseWindow());
+
+  std::ifstream in(settings, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 12),
+            std::vector<std::string>({"310\r", "220\r", "500\r", "400\r", "320\r", "240\r", "510\r", "410\r"}));
 }
 
 TEST_F(LayerFlowTest, OpeningAnotherFileClosesTheLayerWindows) {
