@@ -41,6 +41,8 @@ void ThumbImage::paintEvent(QPaintEvent*) {
 }
 
 void ThumbImage::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A quick second right press starts a drag like the first.
+  if (event->button() == Qt::RightButton) mousePressEvent(event);
   if (event->button() == Qt::LeftButton && panel_.handlers_.doubleClicked) panel_.handlers_.doubleClicked(tag_ - 1);
 }
 
