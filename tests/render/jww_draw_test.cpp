@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "jww/doc_values.h"
+#include "render/qt/qt_canvas.h"
+#include "render/qt_test_support.h"
 #include "render/recording_canvas.h"
 #include "render/view_values.h"
 
@@ -292,6 +295,57 @@ TEST_F(JwwDraw, ThumbnailFlags) {
   rec = RecordingCanvas();
   GLDrawALL1(g, d, 0, -1, -1, true, true, false);
   EXPECT_TRUE(rec.lines.empty());
+}
+
+// Values no sound file holds: not numbers, infinities, huge numbers, layer
+// numbers beyond 15, drawing-order entries and block numbers that name nothing.
+TEST_F(JwwDraw, HostileValuesDrawWithoutFault) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  TJwwData d = Drawing();
+  Builder<TJwwData> b{d};
+  const TEntJwwAttr far = Attr(0xFFFF, 0xFFFF, 0xFFFF, 0xFF);
+  for (double v : {kNaN, kInf, -kInf, 1e300, -1e300, 0.0}) {
+    b.Line(far, v, 10, 50, v);
+    b.Solid(Attr(0, 0, 10, 101), v, v, 50, 50);
+    b.Solid(Attr(0, 0, 10, 105), 50, 50, v, 1);
+    b.Ten(Attr(0, 0, 2, 100), v, 50, -3);
+    d.EntTen.back().dBairitsu = v;
+    b.Moji(Attr(0, 0), 10, 10, 40, 10, u"^@BMa.png," + std::u16string(v == 0 ? u"1e308" : u"nan") + u",5,0,0,0,inf");
+    TEntJwwEnko e;
+    e.att = far;
+    e.start_x = e.start_y = 50;
+    e.dHankei = v;
+    e.dHenpeiRitsu = v;
+    e.radEnkoKaku = v;
+    d.EntEnko.push_back(e);
+    b.Order(kJwwEnko, d.EntEnkoN++);
+  }
+  d.EntNo.push_back({kJwwLine, 1000});
+  d.EntNo.push_back({99, 0});
+  d.Enthd.n1 = static_cast<std::int32_t>(d.EntNo.size()) + 50;  // the header claims more than there is
+  AddBlock(d, 7, Attr(0, 0), far, 10);
+  d.EntBlock.back().dBairitsuX = kNaN;
+  d.EntBlock.back().nNumber = 8;  // names no definition
+  AddBlock(d, 9, Attr(0, 0), far, 10);
+  d.EntBlock.back().radKaitenKaku = kInf;
+  d.MakeBlockTree();
+  d.EntBlockTree.push_back(d.EntBlockTree.back());
+  d.EntBlockTree.back().defno = 1000;
+  d.EntBlockTreeN = static_cast<std::int32_t>(d.EntBlockTree.size());
+  renvola_test::EnsureGuiApp();
+  QImage image = renvola_test::WhiteImage(100, 100);
+  QtCanvas canvas(image);
+  TGraph1 pixels(canvas, att);
+  pixels.G_Start();
+  for (TGraph1* surface : {&g, &pixels}) {
+    for (bool detailed : {false, true}) {
+      att.SetDisplayMode(detailed);
+      GLDrawALL(*surface, d);
+      EXPECT_FALSE(View.DrawInterrupted);
+      for (int order : {0, 1, 2}) GLDrawALL1(*surface, d, order, -1, -1, true, true, false);
+    }
+  }
 }
 
 TEST_F(JwwDraw, SolidAroundTheWholeViewFillsItSolidBesideItDoesNot) {
