@@ -373,16 +373,54 @@ std::string RedWmf() {
   return b;
 }
 
-TEST_F(QtPictures, WindowsMetafileIsConvertedAndDrawn) {
-  if (QStandardPaths::findExecutable(QStringLiteral("wmf2svg")).isEmpty()) GTEST_SKIP() << "wmf2svg not installed";
-  WriteFile(folder.file("red.wmf"), RedWmf());
+// An enhanced metafile with the same red rectangle.
+std::string RedEmf() {
+  std::string b;
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  auto u16 = [&](int v) { b += static_cast<char>(v & 0xFF), b += static_cast<char>((v >> 8) & 0xFF); };
+  const std::uint32_t headerBytes = 88, recordBytes = 24 + 12 + 24 + 20;
+  u32(1), u32(headerBytes);              // header record
+  u32(0), u32(0), u32(200), u32(100);    // bounds in device units
+  u32(0), u32(0), u32(5292), u32(2646);  // frame in 0.01 mm
+  u32(0x464D4520), u32(0x10000);         // " EMF", version
+  u32(headerBytes + recordBytes), u32(5), u16(2), u16(0);
+  u32(0), u32(0), u32(0);                                   // no description, no palette
+  u32(1024), u32(768), u32(270), u32(203);                  // reference device
+  u32(39), u32(24), u32(1), u32(0), u32(0x0000FF), u32(0);  // solid red brush 1
+  u32(37), u32(12), u32(1);                                 // select it
+  u32(43), u32(24), u32(0), u32(0), u32(200), u32(100);     // rectangle
+  u32(14), u32(20), u32(0), u32(16), u32(20);               // end
+  return b;
+}
+
+struct MetafileRow {
+  const char* name;
+  const char* file;
+  const char* converter;
+  std::string (*bytes)();
+};
+
+class Metafiles : public QtPictures, public ::testing::WithParamInterface<MetafileRow> {};
+
+TEST_P(Metafiles, AreConvertedAndDrawn) {
+  const MetafileRow& r = GetParam();
+  if (QStandardPaths::findExecutable(QString::fromLatin1(r.converter)).isEmpty())
+    GTEST_SKIP() << r.converter << " not installed";
+  WriteFile(folder.file(r.file), r.bytes());
   QtCanvas canvas(image);
   TgraAttribute att;
   TGraph1 g(canvas, att);
   g.G_Start();
-  EXPECT_EQ(g.GLImage(1, 1, 9, 5, 1, u"red.wmf"), 0);
+  EXPECT_EQ(g.GLImage(1, 1, 9, 5, 1, Utf8ToStr(r.file)), 0);
   EXPECT_EQ(image.pixel(50, 70) & 0xFFFFFF, 0xFF0000u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Metafiles,
+                         ::testing::Values(MetafileRow{"wmf", "red.wmf", "wmf2svg", RedWmf},
+                                           MetafileRow{"emf", "red.emf", "emf2svg-conv", RedEmf}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace renvola
