@@ -17,4 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-image-formats-plugins, qt6-translations-l10n, fonts-ipafont-gothic, fonts-ipafont-mincho, fontconfig, libwmf-bin, fonts-urw-base35, emf2svg")
 
+# What makes the file types, the desktop entry and the icons take effect (through their dpkg
+# triggers); present on any desktop, so recommended rather than required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+
 include(CPack)
