@@ -179,16 +179,19 @@ void QtCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color)
   const double halfEm = tf.font.pixelSize() / 2.0;
   const double stretch = lf.width > 0 && halfEm > 0 ? lf.width / halfEm : 1.0;
 
+  // The painter's state is set field by field rather than saved and
+  // restored: texts are drawn one character at a time.
   QPainter& p = Painter();
-  p.save();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.translate(x, y);
-  p.rotate(-lf.escapement / 10.0);
-  p.scale(stretch, 1.0);
+  QTransform cell;
+  cell.translate(x, y);
+  cell.rotate(-lf.escapement / 10.0);
+  cell.scale(stretch, 1.0);
+  p.setTransform(cell);
   p.setFont(tf.font);
   p.setPen(ToQColor(color));
   p.drawText(QPointF(0, tf.ascent), ToQString(text));
-  p.restore();
+  p.resetTransform();
 }
 
 std::unique_ptr<CanvasPicture> QtCanvas::LoadPicture(const std::u16string& path) {

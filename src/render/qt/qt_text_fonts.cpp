@@ -41,7 +41,8 @@ QString IpaFamilyFor(const std::u16string& faceName) {
 }
 
 const TextFont& TextFontFor(const LogicalFont& lf) {
-  static std::map<FontKey, TextFont> cache;
+  // One cache per thread: a font is used only on the thread that made it.
+  thread_local std::map<FontKey, TextFont> cache;
   const int height = std::clamp(lf.height < 0 ? -static_cast<long long>(lf.height) : lf.height, 0LL,
                                 static_cast<long long>(kMaxPixelSize));
   const FontKey key{lf.faceName, height, lf.weight, lf.italic, lf.underline, lf.strikeOut};
