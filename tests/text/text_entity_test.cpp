@@ -89,20 +89,18 @@ TEST_P(EscapeTextTest, Written) {
   EXPECT_EQ(s.Written(), c.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Escapes, EscapeTextTest,
-                         ::testing::Values(WrittenCase{"StyleEscapesVanish", u"a^!b^/c^_d^-e^#f", u"abcdef"},
-                                           WrittenCase{"UnknownEscapeStands", u"a^zb", u"a^zb"},
-                                           WrittenCase{"CaretAtTheEnd", u"ab^", u"ab^"},
-                                           WrittenCase{"ColourWithoutDigit", u"a^$x", u"a^$x"},
-                                           WrittenCase{"ColourAtTheEnd", u"a^$", u"a^$"},
-                                           WrittenCase{"ColourZeroStands", u"a^$0b", u"a^$0b"},
-                                           WrittenCase{"EscapesOff", u"^*^u2^^", u"^u2"},
-                                           WrittenCase{"EscapesBackOn", u"^*^!a^^^!b", u"^!ab"},
-                                           WrittenCase{"ModeBeforeCaretStands", u"a^u^!b", u"a^ub"},
-                                           WrittenCase{"ModeAtTheEnd", u"a^u", u"a^u"},
-                                           WrittenCase{"WideModeTakesFullWidthLiterally", u"a^wあ", u"a^wあ"},
-                                           WrittenCase{"FaceEscapeWithoutQuote", u"a^\\xb", u"ab"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, EscapeTextTest,
+    ::testing::Values(
+        WrittenCase{"StyleEscapesVanish", u"a^!b^/c^_d^-e^#f", u"abcdef"},
+        WrittenCase{"UnknownEscapeStands", u"a^zb", u"a^zb"}, WrittenCase{"CaretAtTheEnd", u"ab^", u"ab^"},
+        WrittenCase{"ColourWithoutDigit", u"a^$x", u"a^$x"}, WrittenCase{"ColourAtTheEnd", u"a^$", u"a^$"},
+        WrittenCase{"ColourZeroStands", u"a^$0b", u"a^$0b"}, WrittenCase{"EscapesOff", u"^*^u2^^", u"^u2"},
+        WrittenCase{"EscapesBackOn", u"^*^!a^^^!b", u"^!ab"}, WrittenCase{"ModeBeforeCaretStands", u"a^u^!b", u"a^ub"},
+        WrittenCase{"ModeAtTheEnd", u"a^u", u"a^u"}, WrittenCase{"WideModeTakesFullWidthLiterally", u"a^wあ", u"a^wあ"},
+        WrittenCase{"FaceEscapeWithoutQuote", u"a^\\xb", u"ab"},
+        WrittenCase{"LoneSurrogates", u"\xD800^\xDC00^w\xD800^", u"\xD800^\xDC00^w\xD800^"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 const RecordedText& Find(const RecordingTextSurface& s, const std::u16string& text) {
   for (const RecordedText& t : s.rec.texts)
