@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "jww/doc_values.h"
+#include "render/clip.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -92,7 +93,18 @@ void GLDrawLine(TGraph1& g, const JwcDrawSource& src, const TEntJwcLine& e) {
     g.GLLine(e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u);
 }
 
+// True when no point of the arc's ellipse can reach the window: it lies within
+// its radius (times its flattening when that is larger) of its centre.
+bool ArcOffView(double cx, double cy, double r, double h) {
+  const double reach = std::fabs(r) * std::max(1.0, std::fabs(h));
+  const ClipWindow w = View.Window();
+  return cx + reach < w.minx || cx - reach > w.maxx || cy + reach < w.miny || cy - reach > w.maxy;
+}
+
 void GLDrawArc(TGraph1& g, const JwcDrawSource& src, const TEntJwcArc2& e) {
+  const double u = src.unit;
+  const double cx = e.x / u, cy = e.y / u, r = e.r / u;
+  if (ArcOffView(cx, cy, r, e.h)) return;
   // The sweep from st to et brought into 0..360; a sweep of 0 or 360 is the
   // whole ellipse. fmod keeps a stored angle far out of range from stepping
   // in 360s for ever.
@@ -106,8 +118,7 @@ void GLDrawArc(TGraph1& g, const JwcDrawSource& src, const TEntJwcArc2& e) {
   const bool detailed = g.Att.GetDisplayMode();
   if (detailed) g.GLSetDT();
   g.GLPenSet(e.lay, e.col, e.typ, g.Att.GetAttrColwid(e.col));
-  const double u = src.unit;
-  const double cx = e.x / u, cy = e.y / u, r = e.r / u, tilt = e.tt * kDegToRad;
+  const double tilt = e.tt * kDegToRad;
   if (detailed)
     g.GLEllipseArcDT(e.lay, e.typ, cx, cy, r, e.h, tilt, start, da);
   else if (whole)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <tuple>
 
 #include "jww/doc_values.h"
 #include "render/qt/qt_canvas.h"
@@ -121,14 +122,31 @@ TEST_F(JwcDraw, ArcWithoutAFiniteSweepIsLeftOut) {
   EXPECT_FALSE(View.DrawInterrupted);
 }
 
+TEST_F(JwcDraw, ArcWhollyOffTheViewIsLeftOutOneReachingInIsDrawn) {
+  // Radius 50 about centres right of the view (0..200) or left of it; a
+  // flattening of 2, turned by 90 degrees, reaches 100 sideways.
+  for (const auto& [x, h, drawn] :
+       {std::tuple{260.0f, 1.0f, false}, {-40.0f, 1.0f, true}, {290.0f, 2.0f, true}, {310.0f, 2.0f, false}}) {
+    TEntJwcArc2 arc = Arc(0, 0);
+    arc.x = x;
+    arc.h = h;
+    arc.tt = 90;
+    jwc.EntArc = {arc};
+    jwc.arcN = 1;
+    rec.polylines.clear();
+    GLDrawALL(g, jwc);
+    EXPECT_EQ(!rec.polylines.empty(), drawn) << x << " " << h;
+  }
+}
+
 TEST_F(JwcDraw, DrawsOnlyTheRecordsHeldWhateverTheCounts) {
   AddLine(jwc, Line(10, 10, 50, 10, 0));
   jwc.lineN = 1000;  // claims more than the file held
   jwc.arcN = jwc.mojiN = jwc.tenN = 1000;
   jwc.Enthd.vtenCount = 5000;
   GLDrawALL(g, jwc);
-  const auto onTheLine = std::count_if(rec.lines.begin(), rec.lines.end(),
-                                       [](const auto& l) { return l.from.y == 190 && l.to.y == 190; });
+  const auto onTheLine =
+      std::count_if(rec.lines.begin(), rec.lines.end(), [](const auto& l) { return l.from.y == 190 && l.to.y == 190; });
   EXPECT_EQ(onTheLine, 1);  // the virtual points draw at the origin, far from it
   EXPECT_FALSE(View.DrawInterrupted);
 }
