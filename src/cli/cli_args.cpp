@@ -82,7 +82,10 @@ render FILE OUT.png [options]
                     settings menu chooses it
     --detail        detailed display mode: line types and widths, point
                     markers at their size, bound and linked pictures
-  Nothing is printed on stdout.
+  Date macros in texts show the file's last-write time and today's date;
+  with SOURCE_DATE_EPOCH set (seconds since 1970) both show that moment in
+  UTC, so that a picture can be drawn again alike. Nothing is printed on
+  stdout.
 
 thumbnail [--size N] [--budget MS] FILE OUT.png
   The preview a file manager shows (the thumbnailer entry runs it): the ALL

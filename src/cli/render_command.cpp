@@ -11,6 +11,7 @@
 #include "app/core/view_window.h"
 #include "cli/cli_status.h"
 #include "cli/group_sheet.h"
+#include "cli/macro_dates.h"
 #include "cli/open_document.h"
 #include "render/gra_attribute.h"
 #include "render/graph1.h"
@@ -102,6 +103,7 @@ int RunRender(const std::string& file, const std::string& out, const RenderOptio
   QGuiApplication app(argc, argv);
 
   ResetViewValues();
+  SetMacroDates(file);
   TgraAttribute att;
   StartUpAttributes(att, options.detail);
   SetUpDisplay(att, doc);
