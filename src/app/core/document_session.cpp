@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
+
 #include "app/core/document_draw.h"
 #include "app/core/save_file.h"
 #include "jww/doc_values.h"
@@ -13,16 +15,16 @@ namespace renvola {
 
 namespace {
 
-std::tm LocalEvenSeconds(std::time_t t) {
+LocalDateTime LocalEvenSeconds(std::time_t t) {
   std::tm local{};
   localtime_r(&t, &local);
-  local.tm_sec -= local.tm_sec % 2;
-  return local;
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec - local.tm_sec % 2};
 }
 
 }  // namespace
 
-std::tm FileDateOf(const std::string& path) {
+LocalDateTime FileDateOf(const std::string& path) {
   struct stat st {};
   return LocalEvenSeconds(stat(path.c_str(), &st) == 0 ? st.st_mtime : std::time(nullptr));
 }
@@ -30,7 +32,6 @@ std::tm FileDateOf(const std::string& path) {
 DocumentSession::DocumentSession(std::string workFolder) : workFolder_(std::move(workFolder)) {
   View.BkBlack = 0;
   ResetDocValues();
-  fileDate_ = LocalEvenSeconds(std::time(nullptr));
   GAtt.SetDisplayMode(true);
   GAtt.SetBackColor(View.BkBlack);
   GAtt.SetDefaultColor();
@@ -65,7 +66,7 @@ OpenResult DocumentSession::Open(const std::string& path) {
   const bool complete = doc->FileIn(path);
   if (DocValues.CurFileName.empty()) return OpenResult::kUnreadable;
   doc_ = std::move(doc);
-  fileDate_ = FileDateOf(FileName());
+  DocValues.CurFileDate = FileDateOf(FileName());
   SetUpDisplay(GAtt, *doc_);
   doc_->Extents();
   return complete ? OpenResult::kOpened : OpenResult::kPartial;

@@ -4,13 +4,13 @@
 // window asks the user and shows the texts; this class decides and acts.
 #pragma once
 
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/core/document.h"
 #include "render/gra_attribute.h"
+#include "support/local_date_time.h"
 
 namespace renvola {
 
@@ -47,9 +47,6 @@ class DocumentSession {
   const Document* document() const { return doc_.get(); }
   // CurFileName in UTF-8, empty while none is open.
   std::string FileName() const;
-  // Last-write time of the open file in local time, seconds made even;
-  // the start-up time until a file is opened.
-  const std::tm& FileDate() const { return fileDate_; }
 
   void MoveLayers(int src1, int src2, int dst1, int dst2);
   // Moves were made since the document was opened or last saved.
@@ -61,13 +58,12 @@ class DocumentSession {
  private:
   std::string workFolder_;
   std::unique_ptr<Document> doc_;
-  std::tm fileDate_{};
   bool unsavedMoves_ = false;
 };
 
 // The last-write time of the file in local time with the seconds made even,
 // as the old file systems kept it; any date is kept, also one they could not
 // hold. The current time when the file cannot be examined.
-std::tm FileDateOf(const std::string& path);
+LocalDateTime FileDateOf(const std::string& path);
 
 }  // namespace renvola
