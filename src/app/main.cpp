@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include "app/program_paths.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   renvola::QtPrompts prompts;
   renvola::TForm1 form(renvola::ProgramPathsOfThisRun(), prompts);
   form.show();
-  if (!file.isEmpty()) form.OpenFile(file);
+  // Opened from the event loop, so that the window is on screen while a large file is read.
+  if (!file.isEmpty()) QTimer::singleShot(0, &form, [&form, file] { form.OpenFile(file); });
   return QApplication::exec();
 }
