@@ -42,6 +42,19 @@ void Thumbnails(const Document& doc, const TgraAttribute& att, QImage& image) {
   }
 }
 
+// A group move as the LayerGroup page makes it: group 2 onto 5 (back on the
+// next run), the counts for the gray option, and the two cells drawn again.
+void MoveAndRedraw(Document& doc, const TgraAttribute& att, QImage& image, int run) {
+  const int src = run % 2 == 0 ? 2 : 5, dst = run % 2 == 0 ? 5 : 2;
+  doc.MoveLayers(src, -1, dst, -1);
+  doc.Counts();
+  for (const int group : {src, dst}) {
+    QtCanvas canvas(image);
+    TGraph1 g(canvas, att);
+    DrawThumbnailPicture(g, doc, group, -1);
+  }
+}
+
 }  // namespace
 
 int Render(const std::string& path, int repeats) {
@@ -70,6 +83,7 @@ int Render(const std::string& path, int repeats) {
   QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32), thumb(kCellWidth, kThumbHeight, QImage::Format_RGB32);
   const double redrawMs = Median(repeats, [&](int) { Redraw(*doc, att, page); });
   const double thumbsMs = Median(repeats, [&](int) { Thumbnails(*doc, att, thumb); });
+  const double moveMs = Median(repeats, [&](int run) { MoveAndRedraw(*doc, att, thumb, run); });
   att.SetDisplayMode(true);
   const double detailMs = Median(repeats, [&](int) { Redraw(*doc, att, page); });
 
@@ -79,8 +93,9 @@ int Render(const std::string& path, int repeats) {
   std::printf("read        %10.2f ms\n", readMs);
   std::printf("redraw      %10.2f ms  %6.2f x read  (1280 x 960, full view)\n", redrawMs, redrawMs / readMs);
   std::printf("thumbnails  %10.2f ms  %6.2f x redraw  (16 of 155 x 97)\n", thumbsMs, thumbsMs / redrawMs);
+  std::printf("move        %10.2f ms  (group 2 onto 5, the counts and the two cells drawn again)\n", moveMs);
   std::printf("detailed    %10.2f ms  %6.2f x read  (redraw in detailed display mode)\n", detailMs, detailMs / readMs);
-  std::printf("read_ms=%.2f redraw_ms=%.2f thumbs_ms=%.2f\n", readMs, redrawMs, thumbsMs);
+  std::printf("read_ms=%.2f redraw_ms=%.2f thumbs_ms=%.2f move_ms=%.2f\n", readMs, redrawMs, thumbsMs, moveMs);
   return complete ? 0 : 1;
 }
 
