@@ -39,7 +39,7 @@ void SetMacroDates(const std::string& file) {
     SetMacroClock([moment = *fixed] { return moment; });
     return;
   }
-  DocValues.CurFileDate = DateTimeOf(FileDateOf(file));
+  DocValues.CurFileDate = FileDateOf(file);
 }
 
 }  // namespace renvola::cli
