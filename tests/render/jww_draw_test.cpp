@@ -297,6 +297,69 @@ TEST_F(JwwDraw, ThumbnailFlags) {
   EXPECT_TRUE(rec.lines.empty());
 }
 
+// A canvas that keeps the characters written on it, in order.
+class TextCanvas final : public Canvas {
+ public:
+  std::u16string written;
+  void Rectangle(int, int, int, int) override {}
+  void Polyline(std::span<const CanvasPoint>) override {}
+  void FillRect(int, int, int, int) override {}
+  void FillPolygon(std::span<const CanvasPointF>, std::uint32_t) override {}
+  void TextOut(int, int, const std::u16string& text, WinColor) override { written += text; }
+  std::unique_ptr<CanvasPicture> LoadPicture(const std::u16string&) override { return nullptr; }
+  void DrawPicture(const CanvasPicture&, const CanvasRectF&, const PictureRect&, float, CanvasPointF) override {}
+
+ protected:
+  void DrawLine(CanvasPoint, CanvasPoint) override {}
+};
+
+// A dimension 20 mm long in a block, its stored value "20", placed by one insert.
+std::u16string DimensionTextInBlock(double rotation, double scale, std::uint16_t formatWord) {
+  TJwwData d = Drawing();
+  TEntJwwBlockDef def;
+  def.nNumber = 1;
+  TEntJwwSunpo dim;
+  dim.att = Attr(0, 0);
+  dim.Sen = {Attr(0, 0), 0, 0, 20, 0};
+  dim.Moji.att = Attr(0, 0);
+  dim.Moji.att.nPenWidth = formatWord;
+  dim.Moji.start_x = 8, dim.Moji.start_y = 1, dim.Moji.end_x = 12, dim.Moji.end_y = 1;
+  dim.Moji.dSizeX = dim.Moji.dSizeY = 4;
+  dim.Moji.strFontName = u"ＭＳ ゴシック";
+  dim.Moji.str = u"20";
+  def.mSunpo.push_back(dim);
+  def.mSunpoN = 1;
+  def.mNo.push_back({kJwwSunpo, 0});
+  def.N = 1;
+  d.EntBlockDef.push_back(def);
+  d.EntBlockDefN = 1;
+  TEntJwwBlock insert;
+  insert.DPKijunTen_x = insert.DPKijunTen_y = 30;
+  insert.dBairitsuX = insert.dBairitsuY = scale;
+  insert.radKaitenKaku = rotation;
+  insert.nNumber = 1;
+  d.EntBlock.push_back(insert);
+  d.EntBlockN = 1;
+  Builder<TJwwData>{d}.Order(kJwwBlock, 0);
+  d.MakeBlockTree();
+  renvola_test::EnsureGuiApp();
+  View.ViewScale = 5;  // characters 20 pixels high
+  View.ViewWidth = View.ViewHeight = 500;
+  View.ViewMaxX = View.ViewMaxY = 100;
+  TextCanvas canvas;
+  TgraAttribute att;
+  TGraph1 g(canvas, att);
+  g.G_Start();
+  GLDrawALL(g, d);
+  return canvas.written;
+}
+
+TEST_F(JwwDraw, MeasuredDimensionInTurnedBlockShowsItsPlacedLength) {
+  EXPECT_EQ(DimensionTextInBlock(0.5, 1.5, 2), u"30");
+  EXPECT_EQ(DimensionTextInBlock(0, 1, 2), u"20");      // only moved: the stored text
+  EXPECT_EQ(DimensionTextInBlock(0.5, 1.5, 0), u"20");  // a typed value is never measured
+}
+
 // Values no sound file holds: not numbers, infinities, huge numbers, layer
 // numbers beyond 15, drawing-order entries and block numbers that name nothing.
 TEST_F(JwwDraw, HostileValuesDrawWithoutFault) {
