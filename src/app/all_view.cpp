@@ -48,6 +48,7 @@ void AllView::ShowNewDocument() {
 }
 
 void AllView::Clear() {
+  drawWhenSized_ = false;
   im_ = QImage();
   RepBmp_ = QImage();
   DrawRB1 = false;
@@ -56,9 +57,9 @@ void AllView::Clear() {
 
 void AllView::RedrawAll() {
   if (!session_.IsOpen() || DrawingPass::Running()) return;
-  // A page without area can show nothing: it is fitted once it has a size.
-  if (!FitWindow(View, z_, width(), height())) return;
-  DrawAllView();
+  // A page without area can show nothing: it is fitted and drawn once it has a size.
+  drawWhenSized_ = !FitWindow(View, z_, width(), height());
+  if (!drawWhenSized_) DrawAllView();
 }
 
 void AllView::DrawAllView() {
@@ -89,6 +90,10 @@ void AllView::Panel1Resize() {
   if (!session_.IsOpen()) return;
   ResizeWindow(View, width(), height());
   if (width() < 1 || height() < 1) return;
+  if (drawWhenSized_) {
+    RedrawAll();
+    return;
+  }
   QImage picture(width(), height(), QImage::Format_RGB32);
   picture.fill(QColor::fromRgb(session_.GAtt.GetBackColor()));
   if (!RepBmp_.isNull()) QPainter(&picture).drawImage(0, 0, RepBmp_);

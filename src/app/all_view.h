@@ -60,6 +60,7 @@ class AllView final : public QWidget {
   QImage im_;      // the picture shown
   QImage RepBmp_;  // copy of the last complete drawing
   bool pendingResize_ = false;
+  bool drawWhenSized_ = false;  // a redraw asked for while the page had no area
 };
 
 }  // namespace renvola

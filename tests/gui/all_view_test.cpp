@@ -178,6 +178,17 @@ TEST_F(AllViewTest, PageWithoutAreaFitsAndDrawsNothing) {
   EXPECT_TRUE(std::isfinite(View.ViewMinX));
 }
 
+TEST_F(AllViewTest, DocumentOpenedWithoutAreaIsDrawnOnceThePageHasOne) {
+  renvola::TForm1& form = StartWindow();
+  renvola::AllView& view = form.allView();
+  view.resize(0, 0);
+  form.OpenFile(Q(Sample("site.jwc")));
+  EXPECT_TRUE(view.picture().isNull());
+  view.resize(200, 150);
+  ASSERT_EQ(view.picture().size(), QSize(200, 150));
+  EXPECT_EQ(view.picture().pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
+}
+
 TEST_F(AllViewTest, GesturesDoNothingWithoutADocument) {
   StartWindow();
   renvola::AllView& view = form_->allView();
