@@ -37,6 +37,9 @@ int TGraph1::GLLineDT(int lay, int typ, double x1, double y1, double x2, double 
 int TGraph1::WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2, double amp,
                           const DashPattern& pa, int seg) {
   if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
+  // The pattern is walked along the length; a length that is not a number
+  // (a coordinate of a damaged file) would never be used up.
+  if (!std::isfinite(Dist2P(x1, y1, x2, y2))) return 3;
   double px1, py1, px2, py2;
   GLTransPt(x1, y1, px1, py1);
   GLTransPt(x2, y2, px2, py2);
@@ -101,8 +104,8 @@ int TGraph1::WavyOrDashed(int lay, int typ, double x1, double y1, double x2, dou
   return 0;
 }
 
-int TGraph1::EllipseArcDT(int lay, int typ, double cx, double cy, double r, double h, double a, double sa,
-                          double da, const BlockTransform* bt) {
+int TGraph1::EllipseArcDT(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da,
+                          const BlockTransform* bt) {
   if (Att.GetAttrTypseg(typ) == 0 || !(Att.GetAttrTyppit(typ) * View.ViewScale > 2))
     return EllipseArc(cx, cy, r, h, a, sa, da, bt);
 

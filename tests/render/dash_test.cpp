@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 #include "render/graph1.h"
@@ -94,6 +95,15 @@ TEST_F(Dashing, OutsideLineLeavesTheContinuation) {
   EXPECT_EQ(g.LastX, x);
   EXPECT_EQ(g.GLLineDT(0, 2, 1, 5, 1.15, 5), 2);  // 1.5 pixels: a dot
   EXPECT_EQ(g.LastX, x);
+}
+
+TEST_F(Dashing, CoordinateThatIsNotANumberDrawsNothingAndEnds) {
+  SetView(10, 20);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(g.GLLineDT(0, 2, 1, nan, 15, nan), 3);
+  EXPECT_EQ(g.GLLineDT(0, 2, nan, 5, 15, 5), 3);
+  g.GLEllipseArcDT(0, 2, 10, 10, 5, nan, 0, 0, 2 * kPi);  // ends, every chord left out
+  EXPECT_TRUE(rec.lines.empty());
 }
 
 TEST_F(Dashing, ArcChordsFollowItsSizeOnScreen) {
