@@ -116,20 +116,27 @@ void TJwsData::WriteHeader(ByteWriter& out, int Ver) const {
 }
 
 bool TJwsData::FileOut(const std::string& FName, int Ver) {
-  Bytes bytes;
-  return WriteData(bytes, Ver) && WriteFileBytes(FName, bytes);
+  Ver = OutputVersion(Ver);
+  // A symbol that cannot be written leaves an existing file alone.
+  if (!Writable(Ver)) return false;
+  return WriteFileStreamed(FName, [this, Ver](ByteWriter& w) { return Write(w, Ver); });
 }
 
 bool TJwsData::WriteData(Bytes& out, int Ver) {
   out.clear();
   Ver = OutputVersion(Ver);
-  if (Ver > kMaxVersion || EntLgrp.size() != 16) return false;
-  Enthd.jwID = u"JwsData";
   ByteWriter w;
-  WriteHeader(w, Ver);
-  if (!WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, Enthd.jwVer)) return false;
+  if (!Writable(Ver) || !Write(w, Ver)) return false;
   out = std::move(w.bytes());
   return true;
+}
+
+bool TJwsData::Writable(int Ver) const { return Ver <= kMaxVersion && EntLgrp.size() == 16; }
+
+bool TJwsData::Write(ByteWriter& w, int Ver) {
+  Enthd.jwID = u"JwsData";
+  WriteHeader(w, Ver);
+  return WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, Enthd.jwVer);
 }
 
 }  // namespace renvola

@@ -55,6 +55,10 @@ class TJwsData : public TJwwEntities {
   static int OutputVersion(int Ver);
 
  private:
+  // True when the output version can be written and a header was read.
+  bool Writable(int Ver) const;
+  // Appends the file of a writable symbol in the output version.
+  bool Write(ByteWriter& w, int Ver);
   bool ReadHeader(ByteReader& in);
   void WriteHeader(ByteWriter& out, int Ver) const;
 };

@@ -124,24 +124,30 @@ void TJwwData::ReadBoundImages(ByteReader& in, bool& ok) {
 }
 
 bool TJwwData::FileOut(const std::string& FName, int Ver) {
-  Bytes bytes;
-  return WriteData(bytes, Ver) && WriteFileBytes(FName, bytes);
+  // A document that cannot be written leaves an existing file alone.
+  if (!Writable(Ver)) return false;
+  return WriteFileStreamed(FName, [this, Ver](ByteWriter& w) { return Write(w, Ver); });
 }
 
 bool TJwwData::WriteData(Bytes& out, int Ver) {
   out.clear();
-  if (Ver < 220 || Ver > 700) return false;
-  // Without a header read there are no tables to write.
-  if (EntLgrp.size() != 16 || EntLay.size() != 256 || EntCol.size() != 10 || EntLtp1.size() != 8 ||
-      EntLtp2.size() != 5 || EntLtp3.size() != 4 || EntColS.size() != 257 || EntLtpS.size() != 33 ||
-      EntMoj.size() != 10) {
-    return false;
-  }
-  Enthd.jwID = u"JwwData.";
   ByteWriter w;
+  if (!Writable(Ver) || !Write(w, Ver)) return false;
+  out = std::move(w.bytes());
+  return true;
+}
+
+bool TJwwData::Writable(int Ver) const {
+  // Without a header read there are no tables to write.
+  return Ver >= 220 && Ver <= 700 && EntLgrp.size() == 16 && EntLay.size() == 256 && EntCol.size() == 10 &&
+         EntLtp1.size() == 8 && EntLtp2.size() == 5 && EntLtp3.size() == 4 && EntColS.size() == 257 &&
+         EntLtpS.size() == 33 && EntMoj.size() == 10;
+}
+
+bool TJwwData::Write(ByteWriter& w, int Ver) {
+  Enthd.jwID = u"JwwData.";
   bool ok = WriteHeader(w, Ver) && WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, Enthd.jwVer);
   if (ok && Ver >= 700) ok = WriteBoundImages(w);
-  if (ok) out = std::move(w.bytes());
   return ok;
 }
 

@@ -55,6 +55,10 @@ class TJwwData : public TJwwEntities {
   bool WriteData(Bytes& out, int Ver);
 
  private:
+  // True when the version can be written and a header was read.
+  bool Writable(int Ver) const;
+  // Appends the file of a writable document.
+  bool Write(ByteWriter& w, int Ver);
   bool WriteHeader(ByteWriter& out, int Ver) const;
   void ReadBoundImages(ByteReader& in, bool& ok);
   bool WriteBoundImages(ByteWriter& out);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -63,8 +64,14 @@ class ByteReader {
   std::size_t pos_ = 0;
 };
 
+// Bytes appended in order. Without a sink they gather in memory (bytes());
+// with one, every megabyte gathered is passed on to that open file, so a
+// whole drawing is never held twice, and Finish writes the rest.
 class ByteWriter {
  public:
+  ByteWriter() = default;
+  explicit ByteWriter(std::FILE* sink) : sink_(sink) { bytes_.reserve(kFlushSize); }
+
   template <typename T>
   void put(const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -74,17 +81,46 @@ class ByteWriter {
   void putRaw(const void* data, std::size_t n) {
     const auto* p = static_cast<const std::uint8_t*>(data);
     bytes_.insert(bytes_.end(), p, p + n);
+    passOn();
   }
 
-  void putBytes(const std::vector<std::uint8_t>& b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
-  void fill(std::uint8_t value, std::size_t n) { bytes_.insert(bytes_.end(), n, value); }
+  void putBytes(const std::vector<std::uint8_t>& b) {
+    bytes_.insert(bytes_.end(), b.begin(), b.end());
+    passOn();
+  }
+  void fill(std::uint8_t value, std::size_t n) {
+    bytes_.insert(bytes_.end(), n, value);
+    passOn();
+  }
 
-  std::size_t size() const { return bytes_.size(); }
+  // Bytes appended so far, passed on or not.
+  std::size_t size() const { return passedOn_ + bytes_.size(); }
+  // The bytes gathered (without a sink: all of them).
   std::vector<std::uint8_t>& bytes() { return bytes_; }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
+  // Passes the remaining bytes on to the sink; false when any could not be written.
+  bool Finish() {
+    if (sink_ != nullptr) flush();
+    return ok_;
+  }
+
  private:
+  static constexpr std::size_t kFlushSize = std::size_t{1} << 20;
+
+  void passOn() {
+    if (sink_ != nullptr && bytes_.size() >= kFlushSize) flush();
+  }
+  void flush() {
+    if (ok_ && !bytes_.empty()) ok_ = std::fwrite(bytes_.data(), 1, bytes_.size(), sink_) == bytes_.size();
+    passedOn_ += bytes_.size();
+    bytes_.clear();
+  }
+
   std::vector<std::uint8_t> bytes_;
+  std::FILE* sink_ = nullptr;
+  std::size_t passedOn_ = 0;
+  bool ok_ = true;
 };
 
 }  // namespace renvola

@@ -38,16 +38,32 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+namespace {
+
+// Closes a file written by the writers; removes it unless everything went well.
+bool CloseWritten(const std::string& path, std::FILE* f, bool ok) {
   ok = (std::fflush(f) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
   // Only a regular file can be a partly written drawing; a device or pipe stays.
   struct stat st {};
   if (!ok && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(path.c_str());
   return ok;
+}
+
+}  // namespace
+
+bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  return CloseWritten(path, f, bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
+}
+
+bool WriteFileStreamed(const std::string& path, const std::function<bool(ByteWriter&)>& produce) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  ByteWriter out(f);
+  const bool produced = produce(out);
+  return CloseWritten(path, f, out.Finish() && produced);
 }
 
 }  // namespace renvola

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "support/byte_io.h"
 
 namespace renvola {
 
@@ -14,5 +17,11 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes);
 // the partly written file (a regular file, never a device) is deleted and false
 // is returned.
 bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// Writes the file as `produce` appends its bytes, passing them on as they come
+// so that the whole file is never held in memory. When produce returns false
+// or the file cannot be written, the partly written file (a regular file,
+// never a device) is deleted and false is returned.
+bool WriteFileStreamed(const std::string& path, const std::function<bool(ByteWriter&)>& produce);
 
 }  // namespace renvola
