@@ -44,11 +44,30 @@ std::uint64_t SumOf(const JwwElementCounts& c, const Counter (&counters)[N]) {
 
 JwwElementCounts& SlotOf(JwwLayerCounts& t, const TEntJwwAttr& att) { return t.At(att.nGLayer, att.nLayer); }
 
+// Calls f for each record of the first n of v (never past the records held).
+template <class T, class F>
+void ForEachHeld(const std::vector<T>& v, std::int32_t n, const F& f) {
+  const std::size_t held = n <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), v.size());
+  for (std::size_t i = 0; i < held; ++i) f(v[i]);
+}
+
+// Calls f for the attribute of every line, arc, point, text, dimension and
+// solid of one set of arrays.
+template <class F>
+void ForEachCountedAttribute(const ConstEntityArrays& a, const F& f) {
+  const auto att = [&f](const auto& e) { f(e.att); };
+  ForEachHeld(a.line, a.countOf(kJwwLine), att);
+  ForEachHeld(a.enko, a.countOf(kJwwEnko), att);
+  ForEachHeld(a.ten, a.countOf(kJwwTen), att);
+  ForEachHeld(a.moji, a.countOf(kJwwMoji), att);
+  ForEachHeld(a.sunpo, a.countOf(kJwwSunpo), att);
+  ForEachHeld(a.solid, a.countOf(kJwwSolid), att);
+}
+
 // Counts each record of the first n of v in the slot of its attribute.
 template <class T>
 void CountArray(const std::vector<T>& v, std::int32_t n, Counter counter, JwwLayerCounts& t) {
-  const std::size_t held = n <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), v.size());
-  for (std::size_t i = 0; i < held; ++i) ++(SlotOf(t, v[i].att).*counter);
+  ForEachHeld(v, n, [&](const T& e) { ++(SlotOf(t, e.att).*counter); });
 }
 
 // Counts the lines, arcs, points, temporary points, texts, dimensions and
@@ -56,12 +75,9 @@ void CountArray(const std::vector<T>& v, std::int32_t n, Counter counter, JwwLay
 void CountKinds(const ConstEntityArrays& a, const KindCounters& kinds, JwwLayerCounts& t) {
   CountArray(a.line, a.countOf(kJwwLine), kinds.line, t);
   CountArray(a.enko, a.countOf(kJwwEnko), kinds.arc, t);
-  const std::int32_t tens = a.countOf(kJwwTen);
-  const std::size_t held = tens <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(tens), a.ten.size());
-  for (std::size_t i = 0; i < held; ++i) {
-    const TEntJwwTen& ten = a.ten[i];
+  ForEachHeld(a.ten, a.countOf(kJwwTen), [&](const TEntJwwTen& ten) {
     ++(SlotOf(t, ten.att).*(ten.bKariten == 1 ? kinds.temporary : kinds.point));
-  }
+  });
   CountArray(a.moji, a.countOf(kJwwMoji), kinds.text, t);
   CountArray(a.sunpo, a.countOf(kJwwSunpo), kinds.dimension, t);
   CountArray(a.solid, a.countOf(kJwwSolid), kinds.solid, t);
@@ -74,17 +90,28 @@ struct DefinitionCounts {
   JwwElementCounts total;
 };
 
-DefinitionCounts CountDefinition(const TEntJwwBlockDef& def) {
-  JwwLayerCounts t;
-  CountKinds(DefArrays(def), kPlaced, t);
-  DefinitionCounts counts;
-  for (std::size_t i = 0; i < t.slot.size(); ++i) {
-    if (SumOf(t.slot[i], kBlockCounters) == 0) continue;
-    counts.ownSlots.emplace_back(i, t.slot[i]);
-    counts.total += t.slot[i];
+// Counts definitions through one table whose used slots are emptied again
+// after each, so that a drawing of many small definitions costs what its
+// elements cost.
+class DefinitionCounter {
+ public:
+  DefinitionCounts Count(const TEntJwwBlockDef& def) {
+    const ConstEntityArrays a = DefArrays(def);
+    CountKinds(a, kPlaced, table_);
+    DefinitionCounts counts;
+    ForEachCountedAttribute(a, [&](const TEntJwwAttr& att) {
+      JwwElementCounts& slot = SlotOf(table_, att);
+      if (SumOf(slot, kBlockCounters) == 0) return;  // taken at an earlier element
+      counts.ownSlots.emplace_back(JwwLayerCounts::IndexOf(att.nGLayer, att.nLayer), slot);
+      counts.total += slot;
+      slot = {};
+    });
+    return counts;
   }
-  return counts;
-}
+
+ private:
+  JwwLayerCounts table_;
+};
 
 // Adds the elements placed through the block tree. Placements on the
 // placement's own layer add the definition's total to that slot; those with
@@ -95,6 +122,7 @@ void CountPlacements(const TJwwEntities& doc, JwwLayerCounts& t) {
   std::vector<DefinitionCounts> defCounts(defs);
   std::vector<bool> counted(defs, false);
   std::vector<std::uint64_t> ownLayerPlacements(defs, 0);
+  DefinitionCounter counter;
   const std::size_t entries =
       doc.EntBlockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.EntBlockTreeN, doc.EntBlockTree.size());
   for (std::size_t k = 0; k < entries; ++k) {
@@ -102,7 +130,7 @@ void CountPlacements(const TJwwEntities& doc, JwwLayerCounts& t) {
     if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= defs) continue;
     const auto d = static_cast<std::size_t>(entry.defno);
     if (!counted[d]) {
-      defCounts[d] = CountDefinition(doc.EntBlockDef[d]);
+      defCounts[d] = counter.Count(doc.EntBlockDef[d]);
       counted[d] = true;
     }
     if (entry.att.nPenStyle & kOwnLayerBit) {
