@@ -9,6 +9,7 @@
 
 #include "app/program_paths.h"
 #include "app/qt_prompts.h"
+#include "app/quit_on_signal.h"
 #include "app/tform1.h"
 #include "jwc/jwc_records.h"
 #include "render/qt/qt_canvas.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   renvola::QtCanvas::InstallFaceSubstitutions();
   renvola::QtPrompts prompts;
   renvola::TForm1 form(renvola::ProgramPathsOfThisRun(), prompts);
+  renvola::QuitOnSignals();
   form.show();
   // Opened from the event loop, so that the window is on screen while a large file is read.
   if (!file.isEmpty()) QTimer::singleShot(0, &form, [&form, file] { form.OpenFile(file); });
