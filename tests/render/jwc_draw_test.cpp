@@ -284,6 +284,38 @@ TEST_F(JwcDraw, TextsSetTheScaleOfTheirGroup) {
   EXPECT_DOUBLE_EQ(DocValues.CurGLayScale, 1);
 }
 
+// Texts of 10 pixels per mm; the cell sizes come from the text type, in 0.1 mm.
+TEST_F(JwcDraw, TextCellsFromTheTextTypeVerticalTurnedAndSymbolScaleLeftOut) {
+  View.ViewScale = 10;
+  View.ViewMaxX = View.ViewMaxY = 20;
+  jwc.EntMjtp[3] = {1, 30, 50, 0};
+  TEntJwcMoji2 text;
+  text.x1 = 2, text.y1 = 10, text.x2 = 2, text.y2 = 4;
+  text.no = 3;
+  text.flg1 = 32;  // vertical writing
+  text.s = u"縦";
+  jwc.EntMoji = {text};
+  jwc.mojiN = 1;
+  GLDrawALL(g, jwc);
+  ASSERT_EQ(rec.texts.size(), 1u);
+  // The "@" of vertical writing turns the characters; the face stays the gothic one.
+  EXPECT_EQ(rec.texts[0].font.faceName, u"ＭＳ ゴシック");
+  EXPECT_EQ(rec.texts[0].font.height, 30);  // the type's width of 3 mm is the vertical cell's height
+
+  rec.texts.clear();
+  jwk.Enthd.scale = 2;
+  text.flg1 = 0;
+  text.no = 1;                                            // start-up type 1: 2 mm high
+  text.x1 = 4, text.y1 = 20, text.x2 = 24, text.y2 = 20;  // (2, 10) to (12, 10) at the symbol's scale
+  jwk.EntMoji = {text};
+  jwk.mojiN = 1;
+  GLDrawALL(g, jwk);
+  ASSERT_EQ(rec.texts.size(), 1u);
+  EXPECT_EQ(rec.texts[0].font.faceName, u"ＭＳ ゴシック");
+  EXPECT_EQ(rec.texts[0].font.height, 20);  // not halved by the symbol's scale
+  EXPECT_NEAR(rec.texts[0].x, 20, 1);
+}
+
 // Virtual points on a grid of 18-pixel cells, slot s in cell s; which cells
 // show ink, and in which colour.
 class JwcVirtualPoints : public JwcDraw {
