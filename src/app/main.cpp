@@ -19,7 +19,7 @@ namespace {
 void NameProgram() {
   // No display name: Qt would append it to every caption.
   QCoreApplication::setApplicationName(QStringLiteral("Renvola"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("1.10"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(RENVOLA_VERSION));
 }
 
 // Qt's own texts (Yes/No buttons, file dialogs, the options of --help) in
