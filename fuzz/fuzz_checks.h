@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,7 @@
 
 #include "app/core/jwc_move.h"
 #include "app/core/jww_move.h"
+#include "jww/element_count.h"
 #include "jwc/jwc_data.h"
 #include "jwc/jwk_data.h"
 #include "jww/jws_data.h"
@@ -114,19 +116,55 @@ std::string CheckEntities(const Doc& d) {
   return {};
 }
 
+// Records held of the first n of an array.
+template <class T>
+std::uint64_t Held(const std::vector<T>& v, std::int32_t n) {
+  return n <= 0 ? 0 : std::min<std::uint64_t>(static_cast<std::uint64_t>(n), v.size());
+}
+
+// The one-pass counts over all layer slots: the top-level counters of the
+// whole drawing are the records held of each kind, and the 256 sums of group
+// and layer, as the layer windows take them, never pass the whole.
+inline std::string CheckJwwCounts(const TJwwEntities& d) {
+  const JwwLayerCounts t = CountJwwElements(d);
+  const JwwElementCounts all = t.Sum(-1, -1);
+  const ConstEntityArrays a = DrawingArrays(d, std::int32_t{0});  // the drawing order is not needed
+  const std::uint64_t points = Held(a.ten, a.countOf(kJwwTen));
+  if (all.n1 != Held(a.line, a.countOf(kJwwLine)) || all.n2 != Held(a.enko, a.countOf(kJwwEnko)) ||
+      all.n3 + all.n4 != points || all.n5 != Held(a.moji, a.countOf(kJwwMoji)) ||
+      all.n6 != Held(a.sunpo, a.countOf(kJwwSunpo)) || all.n7 != Held(a.solid, a.countOf(kJwwSolid)) ||
+      all.n8 != Held(a.block, a.countOf(kJwwBlock))) {
+    return "the top-level counts of the whole drawing differ from the records held";
+  }
+  for (int g = 0; g < 16; ++g) {
+    for (int l = -1; l < 16; ++l) {
+      if (t.Sum(g, l).Elements() > all.Elements()) return "a layer counts more elements than the drawing";
+    }
+  }
+  return {};
+}
+
+template <class Doc>
+std::string CheckJwwDocument(const Doc& d) {
+  if (std::string e = CheckEntities(d); !e.empty()) return e;
+  return CheckJwwCounts(d);
+}
+
 inline std::string CheckJwwRead(const std::uint8_t* data, std::size_t size) {
   TJwwData d;
   d.BindImageExr = true;  // the image section is read, nothing is stored on disk
   d.ReadData(Bytes(data, data + size), "fuzz.jww");
-  return CheckEntities(d);
+  return CheckJwwDocument(d);
 }
 
 inline std::string CheckJwsRead(const std::uint8_t* data, std::size_t size) {
   TJwsData d;
   d.ReadData(Bytes(data, data + size), "fuzz.jws");
-  return CheckEntities(d);
+  return CheckJwwDocument(d);
 }
 
+// No count claims records the arrays do not hold, and the one-pass counts of
+// the whole drawing are the records of each kind.
 template <class Doc>
 std::string CheckOlderCounts(const Doc& d) {
   if (d.lineN < 0 || static_cast<std::size_t>(d.lineN) > d.EntLine.size() || d.arcN < 0 ||
@@ -134,6 +172,11 @@ std::string CheckOlderCounts(const Doc& d) {
       static_cast<std::size_t>(d.mojiN) > d.EntMoji.size() || d.tenN < 0 ||
       static_cast<std::size_t>(d.tenN) > d.EntTen.size()) {
     return "a count of records held exceeds its array";
+  }
+  const JwcElementCounts all = d.CountElements().Sum(-1, -1);
+  if (all.n1 != static_cast<std::uint64_t>(d.lineN) || all.n2 != static_cast<std::uint64_t>(d.arcN) ||
+      all.n3 != static_cast<std::uint64_t>(d.tenN) || all.n5 != static_cast<std::uint64_t>(d.mojiN)) {
+    return "the counts of the whole drawing differ from the records held";
   }
   return {};
 }
@@ -179,8 +222,12 @@ inline std::string CheckJwwRoundTrip(const std::uint8_t* data, std::size_t size)
   TJwwData a;
   a.ReadData(Bytes(data, data + size), "fuzz.jww");
   if (a.EntLgrp.size() != 16) return {};  // no header: nothing to save
+  const JwwElementCounts before = CountJwwElements(a).Sum(-1, -1);
   const MoveRequest m = MoveFromInput(data, size);
   MoveJwwLayers(a, m.src1, m.src2, m.dst1, m.dst2);
+  const JwwLayerCounts moved = CountJwwElements(a);
+  if (moved.Sum(-1, -1).Total() != before.Total()) return "the move changed the number of elements";
+  if (moved.Sum(m.src1, m.src2).Elements() != 0) return "the move left top-level elements on its source";
   Bytes first;
   if (!SaveAs(a, first)) return {};  // e.g. a string too long for the file
 
@@ -188,11 +235,12 @@ inline std::string CheckJwwRoundTrip(const std::uint8_t* data, std::size_t size)
   if (!b.ReadData(first, "fuzz-1.jww")) return "the written drawing does not read back completely";
   if (b.Enthd.n1 != WrittenEntries(DrawingArrays(std::as_const(a)))) return "entity count changed by writing";
   if (b.EntBlockDefN != static_cast<std::int32_t>(a.EntBlockDef.size())) return "definition count changed by writing";
-  if (std::string e = CheckEntities(b); !e.empty()) return "after writing: " + e;
+  if (std::string e = CheckJwwDocument(b); !e.empty()) return "after writing: " + e;
   Bytes second;
   if (!SaveAs(b, second)) return "the written drawing cannot be written again";
   TJwwData c;
   if (!c.ReadData(second, "fuzz-2.jww")) return "the drawing written twice does not read back completely";
+  if (CountJwwElements(c).slot != CountJwwElements(b).slot) return "writing again changed a layer's counts";
   Bytes third;
   if (!SaveAs(c, third)) return "the drawing written twice cannot be written again";
   if (third != second) {

@@ -26,6 +26,7 @@ struct JwwElementCounts {
   JwwElementCounts& operator+=(const JwwElementCounts& other);
   // Every counter multiplied by the number of placements.
   JwwElementCounts Times(std::uint64_t placements) const;
+  bool operator==(const JwwElementCounts&) const = default;
 };
 
 // Group and layer numbers are 16-bit in the files; those beyond 15 share the
