@@ -48,12 +48,8 @@ bool TJwsData::FileCheck(const std::string& FName) {
 }
 
 bool TJwsData::FileIn(const std::string& FName) {
-  Bytes file;
-  if (!ReadFileBytes(FName, file)) {
-    DataInit();
-    return false;
-  }
-  return ReadData(file, FName);
+  DataInit();
+  return ReadFileStreamed(FName, [&](ByteReader& in) { return Read(in, FName); });
 }
 
 bool TJwsData::ReadHeader(ByteReader& in) {
@@ -78,8 +74,12 @@ bool TJwsData::ReadHeader(ByteReader& in) {
 }
 
 bool TJwsData::ReadData(const Bytes& file, const std::string& FName) {
-  DataInit();
   ByteReader in(file);
+  return Read(in, FName);
+}
+
+bool TJwsData::Read(ByteReader& in, const std::string& FName) {
+  DataInit();
   if (!ReadHeader(in)) {
     DataInit();
     return false;

@@ -75,17 +75,17 @@ bool TJwwData::FileCheck(const std::string& FName) {
 }
 
 bool TJwwData::FileIn(const std::string& FName) {
-  Bytes file;
-  if (!ReadFileBytes(FName, file)) {
-    DataInit();
-    return false;
-  }
-  return ReadData(file, FName);
+  DataInit();
+  return ReadFileStreamed(FName, [&](ByteReader& in) { return Read(in, FName); });
 }
 
 bool TJwwData::ReadData(const Bytes& file, const std::string& FName) {
-  DataInit();
   ByteReader in(file);
+  return Read(in, FName);
+}
+
+bool TJwwData::Read(ByteReader& in, const std::string& FName) {
+  DataInit();
   if (!ReadHeader(in)) {
     DataInit();  // a header that cannot be read leaves nothing behind
     return false;

@@ -55,6 +55,8 @@ class TJwwData : public TJwwEntities {
   bool WriteData(Bytes& out, int Ver);
 
  private:
+  // Reads the document from the reader's bytes (FileIn and ReadData).
+  bool Read(ByteReader& in, const std::string& FName);
   // True when the version can be written and a header was read.
   bool Writable(int Ver) const;
   // Appends the file of a writable document.

@@ -19,8 +19,15 @@ namespace renvola {
 
 class ByteReader {
  public:
-  ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size), end_(size) {}
   explicit ByteReader(const std::vector<std::uint8_t>& bytes) : ByteReader(bytes.data(), bytes.size()) {}
+  // Reads an open file of `size` bytes from its start through a window of
+  // about a megabyte that moves on with the position, so that a big drawing
+  // is never held whole beside the document read from it. A file that ends
+  // early reads as if its bytes ended there.
+  ByteReader(std::FILE* source, std::size_t size) : size_(size), source_(source) {}
+  ByteReader(const ByteReader&) = delete;
+  ByteReader& operator=(const ByteReader&) = delete;
 
   std::size_t position() const { return pos_; }
   std::size_t size() const { return size_; }
@@ -35,33 +42,47 @@ class ByteReader {
   }
 
   bool readRaw(void* out, std::size_t n) {
-    if (n > remaining()) return false;
-    if (n) std::memcpy(out, data_ + pos_, n);
+    if (!have(n)) return false;
+    if (n) std::memcpy(out, data_ + (pos_ - base_), n);
     pos_ += n;
     return true;
   }
 
   // Pointer to the next n bytes, advancing past them; null when fewer remain.
+  // With a file source the pointer is good until the next read.
   const std::uint8_t* take(std::size_t n) {
-    if (n > remaining()) return nullptr;
-    const std::uint8_t* p = data_ + pos_;
+    if (!have(n)) return nullptr;
+    const std::uint8_t* p = data_ + (pos_ - base_);
     pos_ += n;
     return p;
   }
 
   bool skip(std::size_t n) { return take(n) != nullptr; }
 
-  // Moves to an absolute position within the buffer.
+  // Moves to an absolute position within the buffer or file.
   bool seek(std::size_t pos) {
     if (pos > size_) return false;
+    if (pos < base_ || pos > end_) base_ = end_ = pos;  // outside the window: read there afresh
     pos_ = pos;
     return true;
   }
 
  private:
-  const std::uint8_t* data_;
+  // Whether n bytes from the position are at hand, moving the window on
+  // when they are in the file but not yet read.
+  bool have(std::size_t n) { return n <= end_ - pos_ || (source_ != nullptr && n <= remaining() && refill(n)); }
+  bool refill(std::size_t n);
+
+  const std::uint8_t* data_ = nullptr;
   std::size_t size_;
   std::size_t pos_ = 0;
+  // The bytes at hand are those from base_ up to end_ (positions in the
+  // file), base_ <= pos_ <= end_; data_ holds the byte at base_.
+  std::size_t base_ = 0;
+  std::size_t end_ = 0;
+  std::FILE* source_ = nullptr;
+  std::size_t sourceAt_ = 0;  // where the next read from the source starts
+  std::vector<std::uint8_t> window_;
 };
 
 // Bytes appended in order. Without a sink they gather in memory (bytes());

@@ -38,6 +38,21 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
+bool ReadFileStreamed(const std::string& path, const std::function<bool(ByteReader&)>& consume) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!f) return false;
+  struct stat st {};
+  if (fstat(fileno(f.get()), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    ByteReader in(f.get(), static_cast<std::size_t>(st.st_size));
+    return consume(in);
+  }
+  f.reset();
+  std::vector<std::uint8_t> bytes;
+  if (!ReadFileBytes(path, bytes)) return false;
+  ByteReader in(bytes);
+  return consume(in);
+}
+
 namespace {
 
 // Closes a file written by the writers; removes it unless everything went well.

@@ -13,6 +13,12 @@ namespace renvola {
 // Reads the whole file; false (and empty bytes) when it cannot be opened or read.
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes);
 
+// Hands a reader over the file's bytes to `consume` and returns what it
+// returns; false when the file cannot be opened. A regular file is read
+// through a moving window, so it is never held whole; anything without a
+// size (a pipe, a kernel file) is read whole first.
+bool ReadFileStreamed(const std::string& path, const std::function<bool(ByteReader&)>& consume);
+
 // Writes the bytes to the path (creating or replacing the file). On any failure
 // the partly written file (a regular file, never a device) is deleted and false
 // is returned.

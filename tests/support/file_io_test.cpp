@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace renvola {
 namespace {
@@ -78,6 +81,83 @@ TEST(FileIo, StreamedFileIsRemovedWhenTheWriterFails) {
     EXPECT_FALSE(WriteFileStreamed("/dev/full", [](ByteWriter& w) { return Produce(w, std::size_t{2} << 20); }));
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
   }
+}
+
+// One step of reading, done alike on a reader over the file and on one over
+// the same bytes in memory.
+struct ReadStep {
+  enum Kind { Value, Take, Seek, Skip } kind;
+  std::size_t n;
+};
+
+// What the steps give: each value read, each byte taken (its sum) and each
+// success, with the position after every step.
+std::string Apply(ByteReader& in, const std::vector<ReadStep>& steps) {
+  std::string trace;
+  for (const ReadStep& s : steps) {
+    bool ok = false;
+    std::uint64_t seen = 0;
+    if (s.kind == ReadStep::Value) {
+      std::uint32_t v = 0;
+      ok = in.read(v);
+      seen = v;
+    } else if (s.kind == ReadStep::Take) {
+      const std::uint8_t* p = in.take(s.n);
+      ok = p != nullptr;
+      for (std::size_t i = 0; ok && i < s.n; ++i) seen = seen * 31 + p[i];
+    } else if (s.kind == ReadStep::Seek) {
+      ok = in.seek(s.n);
+    } else {
+      ok = in.skip(s.n);
+    }
+    trace += std::to_string(ok) + ":" + std::to_string(seen) + "@" + std::to_string(in.position()) + " ";
+  }
+  return trace;
+}
+
+TEST(FileIo, StreamedReaderGivesWhatTheBytesInMemoryGive) {
+  const std::string path = TempPath("renvola_streamed_read.bin");
+  const std::size_t size = (std::size_t{7} << 19) + 5;  // three and a half windows and a bit
+  std::vector<std::uint8_t> data(size);
+  for (std::size_t i = 0; i < size; ++i) data[i] = static_cast<std::uint8_t>(i * 13 + (i >> 11));
+  ASSERT_TRUE(WriteFileBytes(path, data));
+  using S = ReadStep;
+  const std::vector<ReadStep> steps = {
+      {S::Value, 0},           {S::Skip, (1 << 20) - 6}, {S::Value, 0},  // across the first window's end
+      {S::Take, 3 << 19},      {S::Value, 0},                            // longer than a window
+      {S::Seek, 10},           {S::Take, 100},                           // back before the window
+      {S::Seek, size - 2},     {S::Value, 0},            {S::Take, 2},   // too few bytes, then the last two
+      {S::Seek, 1 << 20},      {S::Skip, size},          {S::Value, 0},  // past the end fails in place
+      {S::Seek, size + 1},     {S::Seek, size},          {S::Take, 0},   {S::Value, 0}};
+  ByteReader inMemory(data);
+  const std::string expected = Apply(inMemory, steps);
+  std::string streamed;
+  ASSERT_TRUE(ReadFileStreamed(path, [&](ByteReader& in) {
+    streamed = Apply(in, steps);
+    return true;
+  }));
+  EXPECT_EQ(streamed, expected);
+
+  // A file that ends before the size it announced: the missing bytes are not there.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  ASSERT_TRUE(f);
+  ByteReader shortFile(f.get(), size + 100);
+  std::uint32_t v = 0;
+  EXPECT_TRUE(shortFile.seek(size - 4) && shortFile.read(v));
+  EXPECT_EQ(v, data[size - 4] | data[size - 3] << 8 | data[size - 2] << 16 | std::uint32_t{data[size - 1]} << 24);
+  EXPECT_FALSE(shortFile.read(v));
+  EXPECT_EQ(shortFile.position(), size);
+  std::filesystem::remove(path);
+}
+
+TEST(FileIo, StreamedReadOfAFileWithoutASize) {
+  std::size_t seen = 0;
+  ASSERT_TRUE(ReadFileStreamed("/proc/self/status", [&](ByteReader& in) {
+    seen = in.size();
+    return true;
+  }));
+  EXPECT_GT(seen, 0u);
+  EXPECT_FALSE(ReadFileStreamed(TempPath("renvola_no_such_file.bin"), [](ByteReader&) { return true; }));
 }
 
 }  // namespace
