@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <type_traits>
 
 #include "render/view_values.h"
 #include "support/image_text.h"
@@ -60,10 +61,32 @@ void FinishBox(Doc& doc) {
 
 // ---- JWW and JWS entities; `add` receives each characteristic point ----
 
+// Adds a drawing's own points to the box. It also tells whether a whole
+// ellipse already lies inside the box, so that its sample points, which
+// could not widen it, need not be computed.
+struct AddOwnPoint {
+  void operator()(const TDPoint& p) const { ExtAdd(p, 1); }
+
+  // Whether every point of the ellipse around (cx, cy) with radius r and
+  // flattening flat lies inside the box, and the box within its limits, so
+  // that adding any of them changes nothing. Every such point is at most
+  // r · max(1, |flat|) from the centre (a little more allows for rounding);
+  // a value that is not a number answers false.
+  bool BoxHolds(double cx, double cy, double r, double flat) const {
+    const double reach = std::fabs(r) * std::max(1.0, std::fabs(flat)) * (1 + 1e-9);
+    return View.ExtMinX >= -kBoxLimit && View.ExtMinY >= -kBoxLimit && View.ExtMaxX <= kBoxLimit &&
+           View.ExtMaxY <= kBoxLimit && cx - reach >= View.ExtMinX && cx + reach <= View.ExtMaxX &&
+           cy - reach >= View.ExtMinY && cy + reach <= View.ExtMaxY;
+  }
+};
+
 // Points at parameter start + i · step, i = 0 .. 72, of a tilted ellipse.
 template <class Add>
 void AddArcSamples(const Add& add, double cx, double cy, double r, double flat, double tilt, double start,
                    double step) {
+  if constexpr (std::is_same_v<Add, AddOwnPoint>) {
+    if (add.BoxHolds(cx, cy, r, flat)) return;
+  }
   for (int i = 0; i <= kArcSteps; ++i) add(EllipsePoint(cx, cy, r, flat, tilt, start + i * step));
 }
 
@@ -155,7 +178,7 @@ void AddArrays(const Add& add, const ConstEntityArrays& a) {
 // then every placed definition at each of its placements.
 void AddJwwEntities(const TJwwEntities& doc) {
   const std::int32_t orderUnused = 0;
-  AddArrays([](const TDPoint& p) { ExtAdd(p, 1); }, DrawingArrays(doc, orderUnused));
+  AddArrays(AddOwnPoint{}, DrawingArrays(doc, orderUnused));
   const std::size_t entries =
       doc.EntBlockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.EntBlockTreeN, doc.EntBlockTree.size());
   for (std::size_t k = 0; k < entries; ++k) {

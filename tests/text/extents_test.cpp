@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
+
+#include "render/geometry.h"
 
 #include "render/view_values.h"
 
@@ -137,6 +140,34 @@ TEST_F(JwwExtents, ArcsAreSampledAndFullEllipsesGiveTheirAxisEnds) {
   GetMinMaxZahyo(doc);
   const double c = std::sqrt(0.5);
   ExpectBox({-10 * c, -10 * c, 10 * c, 10 * c});
+}
+
+// An arc whose whole ellipse lies inside the box so far is not sampled; the
+// box must come out exactly as if every sample had been added.
+TEST_F(JwwExtents, ArcsSkippedInsideTheBoxGiveTheSampledBox) {
+  AddLine(doc, -100, -100, 100, 100);
+  Box want{-100, -100, 100, 100};
+  std::mt19937 random(7);
+  const auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  for (int i = 0; i < 2000; ++i) {
+    TEntJwwEnko& arc = Push(doc.EntEnko, doc.EntEnkoN);
+    arc.dHankei = uniform(-30, 30), arc.dHenpeiRitsu = uniform(-2.5, 2.5);
+    // Close to one edge of the box: just inside, touching or a little beyond.
+    const double reach = std::fabs(arc.dHankei) * std::max(1.0, std::fabs(arc.dHenpeiRitsu)) * uniform(0.97, 1.01);
+    const double along = uniform(-100, 100);
+    const double toEdge[4][2] = {{want.maxX - reach, along}, {want.minX + reach, along},
+                                 {along, want.maxY - reach}, {along, want.minY + reach}};
+    arc.start_x = toEdge[i % 4][0], arc.start_y = toEdge[i % 4][1];
+    arc.radKatamukiKaku = uniform(-4, 4), arc.radKaishiKaku = uniform(-7, 7), arc.radEnkoKaku = uniform(-7, 7);
+    for (int k = 0; k <= 72; ++k) {
+      const TDPoint p = EllipsePoint(arc.start_x, arc.start_y, arc.dHankei, arc.dHenpeiRitsu, arc.radKatamukiKaku,
+                                     arc.radKaishiKaku + k * (arc.radEnkoKaku / 72));
+      want = {std::min(want.minX, p.X), std::min(want.minY, p.Y), std::max(want.maxX, p.X), std::max(want.maxY, p.Y)};
+    }
+  }
+  GetMinMaxZahyo(doc);
+  ExpectBox(want, 0);
+  EXPECT_GT(want.maxX, 100);  // some arcs did widen the box
 }
 
 struct SolidCase {
