@@ -26,18 +26,14 @@ namespace renvola::bench {
 
 namespace {
 
-// The physical floor: the file's bytes into memory in one read into a buffer
-// of the file's size, nothing else. Returns the bytes read.
-std::size_t PlainRead(const std::string& path) {
+// The file's bytes into memory with one read into the given buffer of the
+// file's size, nothing else. Returns the bytes read.
+std::size_t PlainRead(const std::string& path, std::uint8_t* buffer, std::size_t size) {
   const int fd = open(path.c_str(), O_RDONLY);
   if (fd < 0) return 0;
-  struct stat st {};
-  fstat(fd, &st);
-  const auto size = static_cast<std::size_t>(st.st_size);
-  std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = read(fd, buffer.get() + done, size - done);
+    const ssize_t n = read(fd, buffer + done, size - done);
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
@@ -63,11 +59,17 @@ int Run(const std::string& path, int repeats) {
   const double fileMb = static_cast<double>(size) / (1024.0 * 1024.0);
   const std::string out = (std::filesystem::temp_directory_path() / "renvola-bench-out.jww").string();
 
-  const double floorMs = Median(repeats, [&](int) { PlainRead(path); });
 
   TJwwData doc;
   bool complete = true;
-  const double readMs = Median(repeats, [&](int) { complete = doc.FileIn(path) && complete; });
+  // The first read is also reported: it gets all its memory afresh from the
+  // kernel, as a program that opens one drawing does.
+  double firstReadMs = 0;
+  const double readMs = Median(repeats, [&](int i) {
+    const auto start = std::chrono::steady_clock::now();
+    complete = doc.FileIn(path) && complete;
+    if (i == 0) firstReadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  });
   const double readRssMb = PeakRssMb();
   std::uint64_t counted = 0;
   const double countMs = Median(repeats, [&](int) { counted = CountJwwElements(doc).Sum(-1, -1).Total(); });
@@ -89,6 +91,19 @@ int Run(const std::string& path, int repeats) {
   });
   std::filesystem::remove(out, ec);
   const double rssMb = PeakRssMb();
+  const int entities = doc.Enthd.n1, definitions = doc.EntBlockDefN, version = doc.Enthd.jwVer;
+  doc.DataFree();
+
+  // The physical floor, measured last so that its buffers do not count in the
+  // peak memory: into a fresh buffer, whose pages the kernel must first
+  // provide, as any program reading the file pays; and the copy from the page
+  // cache alone, into a buffer already in use.
+  const double floorMs = Median(repeats, [&](int) {
+    const std::unique_ptr<std::uint8_t[]> fresh(new std::uint8_t[size]);
+    PlainRead(path, fresh.get(), size);
+  });
+  std::vector<std::uint8_t> reused(size, std::uint8_t{0});
+  const double copyMs = Median(repeats, [&](int) { PlainRead(path, reused.data(), size); });
   if (!complete || !written) {
     std::fprintf(stderr, "renvola-bench: %s could not be %s\n", path.c_str(), complete ? "written" : "read completely");
     return 1;
@@ -96,10 +111,10 @@ int Run(const std::string& path, int repeats) {
 
   const double readRatio = readMs / floorMs, writeRatio = writeMs / floorMs;
   std::printf("file        %s: %.2f MB, %d entities, %d block definitions, version %d\n", path.c_str(), fileMb,
-              doc.Enthd.n1, doc.EntBlockDefN, doc.Enthd.jwVer);
+              entities, definitions, version);
   std::printf("medians of %d runs\n", repeats);
-  std::printf("plain read  %10.2f ms\n", floorMs);
-  std::printf("read        %10.2f ms  %6.1f x plain read\n", readMs, readRatio);
+  std::printf("plain read  %10.2f ms  (%.2f ms of it the copy from the page cache)\n", floorMs, copyMs);
+  std::printf("read        %10.2f ms  %6.1f x plain read (the first read: %.2f ms)\n", readMs, readRatio, firstReadMs);
   std::printf("counts      %10.2f ms  (all 256 layers in one pass, %llu elements)\n", countMs,
               static_cast<unsigned long long>(counted));
   std::printf("info        %10.2f ms  %6.2f x read (read, counts and extents, as renvola-cli info)\n",
