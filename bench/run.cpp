@@ -3,15 +3,14 @@
 // the plain read of the file's bytes, each several times, and reports medians,
 // ratios to the plain read and the peak resident memory against the file size.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "app/core/jww_move.h"
@@ -99,8 +98,12 @@ int Run(const std::string& path, int repeats) {
   // provide, as any program reading the file pays; and the copy from the page
   // cache alone, into a buffer already in use.
   const double floorMs = Median(repeats, [&](int) {
-    const std::unique_ptr<std::uint8_t[]> fresh(new std::uint8_t[size]);
-    PlainRead(path, fresh.get(), size);
+    // Mapped afresh every time: the allocator would hand a small file's
+    // buffer back from its own free memory.
+    void* fresh = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (fresh == MAP_FAILED) return;
+    PlainRead(path, static_cast<std::uint8_t*>(fresh), size);
+    munmap(fresh, size);
   });
   std::vector<std::uint8_t> reused(size, std::uint8_t{0});
   const double copyMs = Median(repeats, [&](int) { PlainRead(path, reused.data(), size); });
