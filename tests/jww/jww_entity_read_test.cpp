@@ -4,8 +4,10 @@
 
 #include <limits>
 
+#include "common/jww_temp_folder.h"
 #include "jww/jww_data.h"
 #include "jww_fixtures.h"
+#include "support/file_io.h"
 
 namespace renvola {
 namespace {
@@ -274,6 +276,44 @@ TEST(EntityRead, EndOfFileBeforeTheDefinitionCountFails) {
   EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
   EXPECT_EQ(d.EntLineN, 1);
   EXPECT_EQ(d.EntBlockDefN, 0);
+}
+
+// A file is read through a window of a megabyte that moves on: records and
+// strings that straddle its edges must read as they do from the bytes in memory.
+TEST(FileRead, ReadsAsTheBytesInMemoryAcrossTheReadingWindow) {
+  for (const bool utf16 : {false, true}) {
+    JwwFileBuilder b(700, utf16);
+    b.header();
+    const int n = 20000;
+    b.count(n);
+    for (int i = 0; i < n; ++i) {
+      const double x = i;
+      if (i % 3 == 0) {
+        JwwTextSpec t;
+        t.att = Att(1, 2, i % 16, i / 16 % 16);
+        t.x1 = x, t.x2 = x + 5, t.y2 = 1;
+        t.text = std::u16string(static_cast<std::size_t>(i % 701), i % 2 ? u'図' : u'A');
+        b.text(t);
+      } else {
+        b.line(JwwLineSpec{Att(1, 1, i % 16, i / 7 % 16), x, x, x + 1, -x});
+      }
+    }
+    b.count(0);
+    b.raw().u32(0);  // no bound images
+    ASSERT_GT(b.bytes().size(), std::size_t{3} << 20);
+
+    const testing_support::JwwTempFolder folder;
+    const std::string path = folder.file("big.jww");
+    ASSERT_TRUE(WriteFileBytes(path, b.bytes()));
+    TJwwData fromFile, fromBytes;
+    ASSERT_TRUE(fromFile.FileIn(path));
+    ASSERT_TRUE(fromBytes.ReadData(b.bytes(), path));
+    EXPECT_EQ(fromFile.EntNo.size(), static_cast<std::size_t>(n));
+    Bytes a, c;
+    ASSERT_TRUE(fromFile.WriteData(a, 700));
+    ASSERT_TRUE(fromBytes.WriteData(c, 700));
+    EXPECT_TRUE(a == c) << "utf16 " << utf16;
+  }
 }
 
 TEST(DataFree, LeavesNoDefinitionsAndStartsOver) {
