@@ -159,11 +159,10 @@ bool ReadFixed(ByteReader& in, void* rec, std::size_t size, int ver) {
   auto* p = static_cast<std::uint8_t*>(rec);
   if (ver >= 351) return in.readRaw(p, size);
   // Version 351 added nPenWidth (bytes 7 and 8) to every attribute.
-  if (size < 9 || in.remaining() < size - 2) return false;
-  in.readRaw(p, 7);
+  if (size < 9 || in.remaining() < size - 2 || !in.readRaw(p, 7)) return false;
   p[7] = p[8] = 0;
-  in.readRaw(p + 9, size - 9);
-  return true;
+  // A file read from disk can still end early (it shrank while being read).
+  return in.readRaw(p + 9, size - 9);
 }
 
 void CopyAttr(TEntJwwAttr& dst, const TEntJwwAttr& src) {

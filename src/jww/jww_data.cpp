@@ -114,6 +114,7 @@ void TJwwData::ReadBoundImages(ByteReader& in, bool& ok) {
     if (!image.Fname.empty() && image.Fsize != 0) {
       const std::size_t present = std::min<std::size_t>(static_cast<std::size_t>(image.Fsize), in.remaining());
       const std::uint8_t* content = in.take(present);
+      if (content == nullptr) return;  // the file shrank while being read
       // A name that could reach outside the work folder is listed but never written.
       const std::string path = BindImageExp ? BindImagePath(image.Fname) : std::string();
       if (!path.empty()) WriteFileBytes(path, Bytes(content, content + present));

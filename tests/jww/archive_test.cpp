@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 #include "common/byte_builder.h"
+#include "support/file_io.h"
 #include "support/sjis.h"
 
 namespace renvola {
@@ -162,6 +167,16 @@ TEST(ArchiveFixedParts, VersionsUpTo350LackThePenWidth) {
 
   ByteReader in351(b.bytes());
   EXPECT_FALSE(ReadFixedPart(in351, r, 351));  // 27 bytes needed from version 351 on
+
+  // A file that announced more bytes than it still has: the record is not complete.
+  const std::string path = (std::filesystem::temp_directory_path() / "renvola_archive_short.bin").string();
+  ASSERT_TRUE(WriteFileBytes(path, Bytes(b.bytes().begin(), b.bytes().end() - 1)));
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  ASSERT_TRUE(f);
+  ByteReader shrunk(f.get(), b.bytes().size());
+  EXPECT_FALSE(ReadFixedPart(shrunk, r, 350));
+  f.reset();
+  std::filesystem::remove(path);
 }
 
 TEST(ArchiveAttributes, CopyAttrCopiesEveryField) {
