@@ -17,9 +17,9 @@ namespace {
 using namespace kit;
 constexpr int kDefinitions = 8;
 
-void DefineBlocks(TJwwData& d) {
+void DefineBlocks(JwwDocument& d) {
   for (int b = 0; b < kDefinitions; ++b) {
-    TEntJwwBlockDef& def = AddBlockDef(d, d.Enthd.n2, Attr(b, 0), static_cast<std::uint32_t>(b),
+    JwwBlockDef& def = AddBlockDef(d, d.fileHeader.n2, Attr(b, 0), static_cast<std::uint32_t>(b),
                                        u"部品" + std::u16string(1, static_cast<char16_t>(u'A' + b)));
     auto a = DefArrays(def);
     for (int i = 0; i < 6; ++i) AddLine(a, Attr(b, 0, 1, 1 + i % 9), i, 0, i, 5 + b);
@@ -31,12 +31,12 @@ void DefineBlocks(TJwwData& d) {
 }  // namespace
 
 int Generate(long entities, const std::string& path, DrawingKind kind) {
-  TJwwData d;
+  JwwDocument d;
   NewJwwTables(d, 700);
-  d.Enthd.strMemo = u"renvola-bench " + Utf8ToStr(std::to_string(entities));
+  d.fileHeader.strMemo = u"renvola-bench " + Utf8ToStr(std::to_string(entities));
   for (int g = 0; g < 16; ++g) {
-    d.EntLgrp[static_cast<std::size_t>(g)].adScale = (g % 4 + 1) * 50;
-    d.EntLgrp[static_cast<std::size_t>(g)].aStrGLayName = u"グループ" + Utf8ToStr(std::to_string(g));
+    d.layerGroups[static_cast<std::size_t>(g)].adScale = (g % 4 + 1) * 50;
+    d.layerGroups[static_cast<std::size_t>(g)].aStrGLayName = u"グループ" + Utf8ToStr(std::to_string(g));
   }
   DefineBlocks(d);
 
@@ -60,7 +60,7 @@ int Generate(long entities, const std::string& path, DrawingKind kind) {
              i % 5 ? 1.0 : 0.6);
     } else if (pick < 0.87) {
       AddDimension(a, Attr(g, l, 1, 1), x, y, x + 5 + 20 * unit(rng), y, -5,
-                   d.EntLgrp[static_cast<std::size_t>(g)].adScale, i % 7 == 0);
+                   d.layerGroups[static_cast<std::size_t>(g)].adScale, i % 7 == 0);
     } else if (pick < 0.92) {
       AddSolid(a, Attr(g, l, 1, i % 3 ? pen(rng) : 10), x, y, x + 4, y, x + 4, y + 3, x, y + 3, 0x808080);
     } else if (pick < 0.97) {
@@ -73,8 +73,8 @@ int Generate(long entities, const std::string& path, DrawingKind kind) {
       AddInsert(a, Attr(g, l), x, y, static_cast<std::uint32_t>(i % kDefinitions), unit(rng) * 2 * std::numbers::pi);
     }
   }
-  d.MakeBlockTree();
-  if (!d.FileOut(path, 700)) {
+  d.BuildBlockTree();
+  if (!d.WriteFile(path, 700)) {
     std::fprintf(stderr, "renvola-bench: cannot write %s\n", path.c_str());
     return 1;
   }

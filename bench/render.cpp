@@ -11,8 +11,8 @@
 #include "app/core/view_window.h"
 #include "bench.h"
 #include "bench_timing.h"
-#include "render/gra_attribute.h"
-#include "render/graph1.h"
+#include "render/display_attributes.h"
+#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_values.h"
 #include "support/file_helpers.h"
@@ -24,33 +24,33 @@ namespace {
 constexpr int kPageWidth = 1280, kPageHeight = 960;
 constexpr int kCellWidth = 620 / 4, kThumbHeight = 440 / 4 - 13;
 
-void Redraw(const Document& doc, const TgraAttribute& att, QImage& image) {
+void Redraw(const Document& doc, const DisplayAttributes& att, QImage& image) {
   ZoomState full;
   FitWindow(View, full, image.width(), image.height());
   QtCanvas canvas(image);
-  TGraph1 g(canvas, att);
+  DrawingSurface g(canvas, att);
   DrawAllPicture(g, doc);
 }
 
-void Thumbnails(const Document& doc, const TgraAttribute& att, QImage& image) {
+void Thumbnails(const Document& doc, const DisplayAttributes& att, QImage& image) {
   ZoomState full;
   FitWindow(View, full, image.width(), image.height());
   for (int group = 0; group < 16; ++group) {
     QtCanvas canvas(image);
-    TGraph1 g(canvas, att);
+    DrawingSurface g(canvas, att);
     DrawThumbnailPicture(g, doc, group, -1);
   }
 }
 
 // A group move as the LayerGroup page makes it: group 2 onto 5 (back on the
 // next run), the counts for the gray option, and the two cells drawn again.
-void MoveAndRedraw(Document& doc, const TgraAttribute& att, QImage& image, int run) {
+void MoveAndRedraw(Document& doc, const DisplayAttributes& att, QImage& image, int run) {
   const int src = run % 2 == 0 ? 2 : 5, dst = run % 2 == 0 ? 5 : 2;
   doc.MoveLayers(src, -1, dst, -1);
   doc.Counts();
   for (const int group : {src, dst}) {
     QtCanvas canvas(image);
-    TGraph1 g(canvas, att);
+    DrawingSurface g(canvas, att);
     DrawThumbnailPicture(g, doc, group, -1);
   }
 }
@@ -59,7 +59,7 @@ void MoveAndRedraw(Document& doc, const TgraAttribute& att, QImage& image, int r
 
 int Render(const std::string& path, int repeats) {
   const std::optional<DocFormat> format = FormatOfExtension(ExtractExtLower(path));
-  if (!format || !Document(*format).FileCheck(path)) {
+  if (!format || !Document(*format).AcceptsFile(path)) {
     std::fprintf(stderr, "renvola-bench: %s is no drawing that can be read\n", path.c_str());
     return 2;
   }
@@ -73,10 +73,10 @@ int Render(const std::string& path, int repeats) {
 
   const auto doc = std::make_unique<Document>(*format);
   bool complete = true;
-  const double readMs = Median(repeats, [&](int) { complete = doc->FileIn(path) && complete; });
-  TgraAttribute att;
-  att.SetDispHojo(1);
-  att.SetDispKijun(1);
+  const double readMs = Median(repeats, [&](int) { complete = doc->ReadFile(path) && complete; });
+  DisplayAttributes att;
+  att.SetShowAuxiliary(1);
+  att.SetShowReferenceMarks(1);
   SetUpDisplay(att, *doc);
   doc->Extents();
 
@@ -84,7 +84,7 @@ int Render(const std::string& path, int repeats) {
   const double redrawMs = Median(repeats, [&](int) { Redraw(*doc, att, page); });
   const double thumbsMs = Median(repeats, [&](int) { Thumbnails(*doc, att, thumb); });
   const double moveMs = Median(repeats, [&](int run) { MoveAndRedraw(*doc, att, thumb, run); });
-  att.SetDisplayMode(true);
+  att.SetDetailedMode(true);
   const double detailMs = Median(repeats, [&](int) { Redraw(*doc, att, page); });
 
   if (!complete) std::fprintf(stderr, "renvola-bench: %s was read only in part\n", path.c_str());

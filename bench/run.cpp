@@ -17,7 +17,7 @@
 #include "bench.h"
 #include "bench_timing.h"
 #include "jww/element_count.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "render/view_values.h"
 #include "text/extents.h"
 
@@ -51,7 +51,7 @@ double PeakRssMb() {
 int Run(const std::string& path, int repeats) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec || !TJwwData::FileCheck(path)) {
+  if (ec || !JwwDocument::AcceptsFile(path)) {
     std::fprintf(stderr, "renvola-bench: %s is no JWW drawing that can be read\n", path.c_str());
     return 2;
   }
@@ -59,22 +59,22 @@ int Run(const std::string& path, int repeats) {
   const std::string out = (std::filesystem::temp_directory_path() / "renvola-bench-out.jww").string();
 
 
-  TJwwData doc;
+  JwwDocument doc;
   bool complete = true;
   // The first read is also reported: it gets all its memory afresh from the
   // kernel, as a program that opens one drawing does.
   double firstReadMs = 0;
   const double readMs = Median(repeats, [&](int i) {
     const auto start = std::chrono::steady_clock::now();
-    complete = doc.FileIn(path) && complete;
+    complete = doc.ReadFile(path) && complete;
     if (i == 0) firstReadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   });
   const double readRssMb = PeakRssMb();
   std::uint64_t counted = 0;
-  const double countMs = Median(repeats, [&](int) { counted = CountJwwElements(doc).Sum(-1, -1).Total(); });
+  const double countMs = Median(repeats, [&](int) { counted = CountJwwLayerElements(doc).Sum(-1, -1).Total(); });
   const double extentsMs = Median(repeats, [&](int) {
     ResetViewValues();
-    GetMinMaxZahyo(doc);
+    ComputeExtents(doc);
   });
   const double moveMs = Median(repeats, [&](int i) {
     if (i % 2 == 0) {
@@ -85,13 +85,13 @@ int Run(const std::string& path, int repeats) {
   });
   bool written = true;
   const double writeMs = Median(repeats, [&](int) {
-    doc.SetFileOutOption(doc.MojiEncode ? 32 : 0);
-    written = doc.FileOut(out, doc.Enthd.jwVer) && written;
+    doc.SetWriteOptions(doc.readUtf16Strings ? 32 : 0);
+    written = doc.WriteFile(out, doc.fileHeader.jwVer) && written;
   });
   std::filesystem::remove(out, ec);
   const double rssMb = PeakRssMb();
-  const int entities = doc.Enthd.n1, definitions = doc.EntBlockDefN, version = doc.Enthd.jwVer;
-  doc.DataFree();
+  const int entities = doc.fileHeader.n1, definitions = doc.blockDefsN, version = doc.fileHeader.jwVer;
+  doc.Release();
 
   // The physical floor, measured last so that its buffers do not count in the
   // peak memory: into a fresh buffer, whose pages the kernel must first

@@ -25,10 +25,10 @@
 #include "app/core/jwc_move.h"
 #include "app/core/jww_move.h"
 #include "jww/element_count.h"
-#include "jwc/jwc_data.h"
-#include "jwc/jwk_data.h"
-#include "jww/jws_data.h"
-#include "jww/jww_data.h"
+#include "jwc/jwc_document.h"
+#include "jwc/jwk_document.h"
+#include "jww/jws_document.h"
+#include "jww/jww_document.h"
 #include "support/file_io.h"
 
 namespace renvola::fuzz {
@@ -86,8 +86,8 @@ inline std::string CheckOrder(ConstEntityArrays a, const char* where) {
   const struct {
     std::int32_t n;
     std::size_t size;
-  } kinds[] = {{a.lineN, a.line.size()},   {a.enkoN, a.enko.size()},   {a.tenN, a.ten.size()},
-               {a.mojiN, a.moji.size()},   {a.sunpoN, a.sunpo.size()}, {a.solidN, a.solid.size()},
+  } kinds[] = {{a.lineRecordsN, a.line.size()},   {a.enkoN, a.enko.size()},   {a.pointRecordsN, a.ten.size()},
+               {a.textRecordsN, a.moji.size()},   {a.sunpoN, a.sunpo.size()}, {a.solidN, a.solid.size()},
                {a.blockN, a.block.size()}};
   for (std::size_t k = 0; k < std::size(kinds); ++k) {
     if (kinds[k].n < 0 || static_cast<std::size_t>(kinds[k].n) > kinds[k].size) {
@@ -105,11 +105,11 @@ inline std::string CheckOrder(ConstEntityArrays a, const char* where) {
 template <class Doc>
 std::string CheckEntities(const Doc& d) {
   if (std::string e = CheckOrder(DrawingArrays(d), "drawing"); !e.empty()) return e;
-  for (const TEntJwwBlockDef& def : d.EntBlockDef) {
+  for (const JwwBlockDef& def : d.blockDefs) {
     if (std::string e = CheckOrder(DefArrays(def), "block definition"); !e.empty()) return e;
   }
-  for (const TEntJwwBlockTree& t : d.EntBlockTree) {
-    if (t.defno < -1 || t.defno >= static_cast<std::int32_t>(d.EntBlockDef.size())) {
+  for (const JwwBlockTreeEntry& t : d.blockTree) {
+    if (t.defno < -1 || t.defno >= static_cast<std::int32_t>(d.blockDefs.size())) {
       return "block tree entry names no definition";
     }
   }
@@ -125,8 +125,8 @@ std::uint64_t Held(const std::vector<T>& v, std::int32_t n) {
 // The one-pass counts over all layer slots: the top-level counters of the
 // whole drawing are the records held of each kind, and the 256 sums of group
 // and layer, as the layer windows take them, never pass the whole.
-inline std::string CheckJwwCounts(const TJwwEntities& d) {
-  const JwwLayerCounts t = CountJwwElements(d);
+inline std::string CheckJwwCounts(const JwwEntities& d) {
+  const JwwLayerCounts t = CountJwwLayerElements(d);
   const JwwElementCounts all = t.Sum(-1, -1);
   const ConstEntityArrays a = DrawingArrays(d, std::int32_t{0});  // the drawing order is not needed
   const std::uint64_t points = Held(a.ten, a.countOf(kJwwTen));
@@ -151,14 +151,14 @@ std::string CheckJwwDocument(const Doc& d) {
 }
 
 inline std::string CheckJwwRead(const std::uint8_t* data, std::size_t size) {
-  TJwwData d;
-  d.BindImageExr = true;  // the image section is read, nothing is stored on disk
+  JwwDocument d;
+  d.readImageSection = true;  // the image section is read, nothing is stored on disk
   d.ReadData(Bytes(data, data + size), "fuzz.jww");
   return CheckJwwDocument(d);
 }
 
 inline std::string CheckJwsRead(const std::uint8_t* data, std::size_t size) {
-  TJwsData d;
+  JwsDocument d;
   d.ReadData(Bytes(data, data + size), "fuzz.jws");
   return CheckJwwDocument(d);
 }
@@ -167,29 +167,29 @@ inline std::string CheckJwsRead(const std::uint8_t* data, std::size_t size) {
 // the whole drawing are the records of each kind.
 template <class Doc>
 std::string CheckOlderCounts(const Doc& d) {
-  if (d.lineN < 0 || static_cast<std::size_t>(d.lineN) > d.EntLine.size() || d.arcN < 0 ||
-      static_cast<std::size_t>(d.arcN) > d.EntArc.size() || d.mojiN < 0 ||
-      static_cast<std::size_t>(d.mojiN) > d.EntMoji.size() || d.tenN < 0 ||
-      static_cast<std::size_t>(d.tenN) > d.EntTen.size()) {
+  if (d.lineRecordsN < 0 || static_cast<std::size_t>(d.lineRecordsN) > d.lineRecords.size() || d.arcRecordsN < 0 ||
+      static_cast<std::size_t>(d.arcRecordsN) > d.arcRecords.size() || d.textRecordsN < 0 ||
+      static_cast<std::size_t>(d.textRecordsN) > d.textRecords.size() || d.pointRecordsN < 0 ||
+      static_cast<std::size_t>(d.pointRecordsN) > d.pointRecords.size()) {
     return "a count of records held exceeds its array";
   }
   const JwcElementCounts all = d.CountElements().Sum(-1, -1);
-  if (all.n1 != static_cast<std::uint64_t>(d.lineN) || all.n2 != static_cast<std::uint64_t>(d.arcN) ||
-      all.n3 != static_cast<std::uint64_t>(d.tenN) || all.n5 != static_cast<std::uint64_t>(d.mojiN)) {
+  if (all.n1 != static_cast<std::uint64_t>(d.lineRecordsN) || all.n2 != static_cast<std::uint64_t>(d.arcRecordsN) ||
+      all.n3 != static_cast<std::uint64_t>(d.pointRecordsN) || all.n5 != static_cast<std::uint64_t>(d.textRecordsN)) {
     return "the counts of the whole drawing differ from the records held";
   }
   return {};
 }
 
 inline std::string CheckJwcRead(const std::uint8_t* data, std::size_t size) {
-  TJwcData d;
-  d.FileIn(ScratchFile("in.jwc", data, size));
+  JwcDocument d;
+  d.ReadFile(ScratchFile("in.jwc", data, size));
   return CheckOlderCounts(d);
 }
 
 inline std::string CheckJwkRead(const std::uint8_t* data, std::size_t size) {
-  TJwkData d;
-  d.FileIn(ScratchFile("in.jwk", data, size));
+  JwkDocument d;
+  d.ReadFile(ScratchFile("in.jwk", data, size));
   return CheckOlderCounts(d);
 }
 
@@ -209,9 +209,9 @@ inline std::int32_t WrittenEntries(ConstEntityArrays a) {
 
 // A JWW document written in the version it was read from, with UTF-16
 // strings when the file had them, as Save As does.
-inline bool SaveAs(TJwwData& doc, Bytes& out) {
-  doc.SetFileOutOption(doc.MojiEncode ? 32 : 0);
-  return doc.WriteData(out, doc.Enthd.jwVer);
+inline bool SaveAs(JwwDocument& doc, Bytes& out) {
+  doc.SetWriteOptions(doc.readUtf16Strings ? 32 : 0);
+  return doc.WriteData(out, doc.fileHeader.jwVer);
 }
 
 // Read, move, Save As, read again: the written file must read completely with
@@ -219,28 +219,28 @@ inline bool SaveAs(TJwwData& doc, Bytes& out) {
 // once (a print resolution of 0 is stored as 1, for instance); from then on
 // the file must be stable: reading and writing it again gives the same bytes.
 inline std::string CheckJwwRoundTrip(const std::uint8_t* data, std::size_t size) {
-  TJwwData a;
+  JwwDocument a;
   a.ReadData(Bytes(data, data + size), "fuzz.jww");
-  if (a.EntLgrp.size() != 16) return {};  // no header: nothing to save
-  const JwwElementCounts before = CountJwwElements(a).Sum(-1, -1);
+  if (a.layerGroups.size() != 16) return {};  // no header: nothing to save
+  const JwwElementCounts before = CountJwwLayerElements(a).Sum(-1, -1);
   const MoveRequest m = MoveFromInput(data, size);
   MoveJwwLayers(a, m.src1, m.src2, m.dst1, m.dst2);
-  const JwwLayerCounts moved = CountJwwElements(a);
+  const JwwLayerCounts moved = CountJwwLayerElements(a);
   if (moved.Sum(-1, -1).Total() != before.Total()) return "the move changed the number of elements";
   if (moved.Sum(m.src1, m.src2).Elements() != 0) return "the move left top-level elements on its source";
   Bytes first;
   if (!SaveAs(a, first)) return {};  // e.g. a string too long for the file
 
-  TJwwData b;
+  JwwDocument b;
   if (!b.ReadData(first, "fuzz-1.jww")) return "the written drawing does not read back completely";
-  if (b.Enthd.n1 != WrittenEntries(DrawingArrays(std::as_const(a)))) return "entity count changed by writing";
-  if (b.EntBlockDefN != static_cast<std::int32_t>(a.EntBlockDef.size())) return "definition count changed by writing";
+  if (b.fileHeader.n1 != WrittenEntries(DrawingArrays(std::as_const(a)))) return "entity count changed by writing";
+  if (b.blockDefsN != static_cast<std::int32_t>(a.blockDefs.size())) return "definition count changed by writing";
   if (std::string e = CheckJwwDocument(b); !e.empty()) return "after writing: " + e;
   Bytes second;
   if (!SaveAs(b, second)) return "the written drawing cannot be written again";
-  TJwwData c;
+  JwwDocument c;
   if (!c.ReadData(second, "fuzz-2.jww")) return "the drawing written twice does not read back completely";
-  if (CountJwwElements(c).slot != CountJwwElements(b).slot) return "writing again changed a layer's counts";
+  if (CountJwwLayerElements(c).slot != CountJwwLayerElements(b).slot) return "writing again changed a layer's counts";
   Bytes third;
   if (!SaveAs(c, third)) return "the drawing written twice cannot be written again";
   if (third != second) {
@@ -255,11 +255,11 @@ inline std::string CheckJwwRoundTrip(const std::uint8_t* data, std::size_t size)
 template <class Doc>
 bool WriteAndRead(Doc& doc, Doc& back, const std::string& name, std::string& fault) {
   const std::string path = ScratchPath(name);
-  if (!doc.FileOut(path)) {
+  if (!doc.WriteFile(path)) {
     if (std::filesystem::exists(path)) fault = "a failed write left its file behind";
     return false;
   }
-  const bool complete = back.FileIn(path);
+  const bool complete = back.ReadFile(path);
   std::filesystem::remove(path);
   if (!complete) fault = "the written file does not read back completely";
   if (fault.empty()) fault = CheckOlderCounts(back);
@@ -271,15 +271,15 @@ bool WriteAndRead(Doc& doc, Doc& back, const std::string& name, std::string& fau
 // cannot hold (bytes that are no Shift-JIS, names longer than their fields)
 // are normalised by the first write; a second write must keep them.
 inline std::string CheckJwcRoundTrip(const std::uint8_t* data, std::size_t size) {
-  TJwcData a;
-  a.FileIn(ScratchFile("in.jwc", data, size));
+  JwcDocument a;
+  a.ReadFile(ScratchFile("in.jwc", data, size));
   if (std::string e = CheckOlderCounts(a); !e.empty()) return e;
   const MoveRequest m = MoveFromInput(data, size);
   MoveJwcLayers(a, m.src1, m.src2, m.dst1, m.dst2);
-  TJwcData b;
+  JwcDocument b;
   std::string fault;
   if (!WriteAndRead(a, b, "out-1.jwc", fault)) return fault;
-  if (a.lineN != b.lineN || a.arcN != b.arcN || a.mojiN != b.mojiN || a.tenN != b.tenN) {
+  if (a.lineRecordsN != b.lineRecordsN || a.arcRecordsN != b.arcRecordsN || a.textRecordsN != b.textRecordsN || a.pointRecordsN != b.pointRecordsN) {
     return "record counts changed by writing";
   }
   const auto sameLayers = [](const auto& x, const auto& y, std::int32_t n) {
@@ -288,24 +288,24 @@ inline std::string CheckJwcRoundTrip(const std::uint8_t* data, std::size_t size)
     }
     return true;
   };
-  if (!sameLayers(a.EntLine, b.EntLine, a.lineN) || !sameLayers(a.EntArc, b.EntArc, a.arcN) ||
-      !sameLayers(a.EntTen, b.EntTen, a.tenN) || !sameLayers(a.EntMoji, b.EntMoji, a.mojiN)) {
+  if (!sameLayers(a.lineRecords, b.lineRecords, a.lineRecordsN) || !sameLayers(a.arcRecords, b.arcRecords, a.arcRecordsN) ||
+      !sameLayers(a.pointRecords, b.pointRecords, a.pointRecordsN) || !sameLayers(a.textRecords, b.textRecords, a.textRecordsN)) {
     return "an element changed its layer by writing";
   }
-  for (int v = 1; v <= a.VtenHeld(); ++v) {
-    if (a.EntVten[v].lay != b.EntVten[v].lay) return "a virtual point changed its layer by writing";
+  for (int v = 1; v <= a.VirtualPointsHeld(); ++v) {
+    if (a.virtualPointRecords[v].lay != b.virtualPointRecords[v].lay) return "a virtual point changed its layer by writing";
   }
 
-  TJwcData c;
+  JwcDocument c;
   if (!WriteAndRead(b, c, "out-2.jwc", fault)) return fault.empty() ? "the written drawing cannot be written again" : fault;
-  for (std::int32_t i = 0; i < b.mojiN; ++i) {
-    if (b.EntMoji[i].s != c.EntMoji[i].s) return "text " + std::to_string(i) + " changed by writing it again";
+  for (std::int32_t i = 0; i < b.textRecordsN; ++i) {
+    if (b.textRecords[i].s != c.textRecords[i].s) return "text " + std::to_string(i) + " changed by writing it again";
   }
-  for (std::size_t i = 0; i < b.EntLay.size(); ++i) {
-    if (b.EntLay[i].name != c.EntLay[i].name) return "layer name " + std::to_string(i) + " changed by writing it again";
+  for (std::size_t i = 0; i < b.layerTable.size(); ++i) {
+    if (b.layerTable[i].name != c.layerTable[i].name) return "layer name " + std::to_string(i) + " changed by writing it again";
   }
-  for (std::size_t g = 0; g < b.EntLgrp.size(); ++g) {
-    if (b.EntLgrp[g].name != c.EntLgrp[g].name) return "group name " + std::to_string(g) + " changed by writing it again";
+  for (std::size_t g = 0; g < b.layerGroups.size(); ++g) {
+    if (b.layerGroups[g].name != c.layerGroups[g].name) return "group name " + std::to_string(g) + " changed by writing it again";
   }
   return {};
 }

@@ -14,8 +14,8 @@
 #include "app/core/document_draw.h"
 #include "app/core/view_window.h"
 #include "fuzz_checks.h"
-#include "render/gra_attribute.h"
-#include "render/graph1.h"
+#include "render/display_attributes.h"
+#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_values.h"
 
@@ -34,10 +34,10 @@ inline void EnsureDrawingApplication() {
 
 // Draws the view of a picture of w × h pixels; a fault when the pass stopped early.
 template <class DrawPass>
-std::string DrawInto(int w, int h, const TgraAttribute& att, DrawPass draw, const char* what) {
+std::string DrawInto(int w, int h, const DisplayAttributes& att, DrawPass draw, const char* what) {
   QImage image(w, h, QImage::Format_RGB32);
   QtCanvas canvas(image);
-  TGraph1 g(canvas, att);
+  DrawingSurface g(canvas, att);
   draw(g);
   return View.DrawInterrupted ? std::string(what) + " stopped before its end" : std::string();
 }
@@ -47,26 +47,26 @@ inline std::string CheckDrawAny(const std::uint8_t* data, std::size_t size) {
   const std::string path = ScratchFile("draw.bin", data, size);
   for (const DocFormat format : {DocFormat::kJww, DocFormat::kJws, DocFormat::kJwc, DocFormat::kJwk}) {
     Document doc(format);
-    if (!doc.FileCheck(path)) continue;
+    if (!doc.AcceptsFile(path)) continue;
     const bool detailed = size % 2 == 1;
     if (detailed && !doc.KeepBoundImages()) return "no folder for bound images";
-    doc.FileIn(path);
+    doc.ReadFile(path);
     ResetViewValues();
-    TgraAttribute att;
-    att.SetDispHojo(1);
-    att.SetDispKijun(1);
-    att.SetDisplayMode(detailed);
+    DisplayAttributes att;
+    att.SetShowAuxiliary(1);
+    att.SetShowReferenceMarks(1);
+    att.SetDetailedMode(detailed);
     SetUpDisplay(att, doc);
     doc.Extents();
 
     ZoomState full;
     FitWindow(View, full, 64, 48);
     std::string fault = DrawInto(
-        64, 48, att, [&](TGraph1& g) { DrawAllPicture(g, doc); }, "whole drawing");
+        64, 48, att, [&](DrawingSurface& g) { DrawAllPicture(g, doc); }, "whole drawing");
     FitWindow(View, full, 16, 12);
     for (int group = 0; group < 16 && fault.empty(); ++group) {
       fault = DrawInto(
-          16, 12, att, [&](TGraph1& g) { DrawThumbnailPicture(g, doc, group, -1); }, "thumbnail");
+          16, 12, att, [&](DrawingSurface& g) { DrawThumbnailPicture(g, doc, group, -1); }, "thumbnail");
     }
     return fault;
   }

@@ -12,8 +12,8 @@
 
 #include "common/jww_builder.h"
 #include "jwc/jwc_fixtures.h"
-#include "jww/jws_data.h"
-#include "jww/jww_data.h"
+#include "jww/jws_document.h"
+#include "jww/jww_document.h"
 #include "support/file_io.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +40,7 @@ void PutVersions(const fs::path& file, const fs::path& dir, const int (&versions
   if (!ReadFileBytes(file.string(), bytes) || !doc.ReadData(bytes, file.string())) return;
   for (const int ver : versions) {
     for (const int opt : {0, 32}) {
-      doc.SetFileOutOption(opt);
+      doc.SetWriteOptions(opt);
       Bytes out;
       if (doc.WriteData(out, ver)) {
         Put(dir, file.stem().string() + "-v" + std::to_string(ver) + (opt ? "-utf16" : "") + file.extension().string(),
@@ -52,15 +52,15 @@ void PutVersions(const fs::path& file, const fs::path& dir, const int (&versions
 
 // A JWS symbol holding a drawing's entities and definitions, in every JWS version.
 void PutSymbolOf(const fs::path& file, const fs::path& dir) {
-  TJwwData drawing;
+  JwwDocument drawing;
   Bytes bytes;
   if (!ReadFileBytes(file.string(), bytes) || !drawing.ReadData(bytes, file.string())) return;
-  TJwsData symbol;
-  static_cast<TJwwEntities&>(symbol) = static_cast<const TJwwEntities&>(drawing);
-  symbol.Enthd.jwVer = drawing.Enthd.jwVer;
-  symbol.Enthd.n1 = drawing.Enthd.n1;
-  symbol.Enthd.n2 = drawing.Enthd.n2;
-  symbol.EntLgrp = drawing.EntLgrp;
+  JwsDocument symbol;
+  static_cast<JwwEntities&>(symbol) = static_cast<const JwwEntities&>(drawing);
+  symbol.fileHeader.jwVer = drawing.fileHeader.jwVer;
+  symbol.fileHeader.n1 = drawing.fileHeader.n1;
+  symbol.fileHeader.n2 = drawing.fileHeader.n2;
+  symbol.layerGroups = drawing.layerGroups;
   for (const int ver : kJwsVersions) {
     Bytes out;
     if (symbol.WriteData(out, ver)) Put(dir, file.stem().string() + "-v" + std::to_string(ver) + ".jws", out);
@@ -77,9 +77,9 @@ void PutSamples(const fs::path& from, const fs::path& out) {
     Bytes bytes;
     if (!ReadFileBytes(file.string(), bytes)) continue;
     Put(out / ext.substr(1), file.filename().string(), bytes);
-    if (ext == ".jww") PutVersions<TJwwData>(file, out / "jww", kJwwVersions);
+    if (ext == ".jww") PutVersions<JwwDocument>(file, out / "jww", kJwwVersions);
     if (ext == ".jww") PutSymbolOf(file, out / "jws");
-    if (ext == ".jws") PutVersions<TJwsData>(file, out / "jws", kJwsVersions);
+    if (ext == ".jws") PutVersions<JwsDocument>(file, out / "jws", kJwsVersions);
   }
 }
 

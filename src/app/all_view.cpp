@@ -10,7 +10,7 @@
 #include "app/core/ui_texts.h"
 #include "app/drawing_pass.h"
 #include "render/color.h"
-#include "render/graph1.h"
+#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_values.h"
 
@@ -50,8 +50,8 @@ void AllView::ShowNewDocument() {
 void AllView::Clear() {
   drawWhenSized_ = false;
   im_ = QImage();
-  RepBmp_ = QImage();
-  DrawRB1 = false;
+  lastPicture_ = QImage();
+  bandShown_ = false;
   update();
 }
 
@@ -59,28 +59,28 @@ void AllView::RedrawAll() {
   if (!session_.IsOpen() || DrawingPass::Running()) return;
   // A page without area can show nothing: it is fitted and drawn once it has a size.
   drawWhenSized_ = !FitWindow(View, z_, width(), height());
-  if (!drawWhenSized_) DrawAllView();
+  if (!drawWhenSized_) DrawDocument();
 }
 
-void AllView::DrawAllView() {
-  DrawRB1 = false;
+void AllView::DrawDocument() {
+  bandShown_ = false;
   status_(Text(ui_text::kDrawing));
   QImage picture(static_cast<int>(std::lround(View.ViewWidth)), static_cast<int>(std::lround(View.ViewHeight)),
                  QImage::Format_RGB32);
   {
     DrawingPass pass;
     QtCanvas canvas(picture);
-    TGraph1 g(canvas, session_.GAtt);
+    DrawingSurface g(canvas, session_.GAtt);
     DrawAllPicture(g, *session_.document());
   }
   im_ = picture;
-  RepBmp_ = picture.copy();
+  lastPicture_ = picture.copy();
   update();
   status_(View.DrawInterrupted ? Text(ui_text::kDrawInterrupted) : QString());
-  if (pendingResize_) Panel1Resize();
+  if (pendingResize_) KeepWindowOnResize();
 }
 
-void AllView::Panel1Resize() {
+void AllView::KeepWindowOnResize() {
   // The picture is being drawn: its size changes once the drawing is done.
   if (DrawingPass::Running()) {
     pendingResize_ = true;
@@ -95,10 +95,10 @@ void AllView::Panel1Resize() {
     return;
   }
   QImage picture(width(), height(), QImage::Format_RGB32);
-  picture.fill(QColor::fromRgb(session_.GAtt.GetBackColor()));
-  if (!RepBmp_.isNull()) QPainter(&picture).drawImage(0, 0, RepBmp_);
+  picture.fill(QColor::fromRgb(session_.GAtt.BackgroundColor()));
+  if (!lastPicture_.isNull()) QPainter(&picture).drawImage(0, 0, lastPicture_);
   im_ = picture;
-  DrawRB1 = false;
+  bandShown_ = false;
   update();
 }
 
@@ -107,7 +107,7 @@ void AllView::paintEvent(QPaintEvent*) {
   QPainter(this).drawImage(0, 0, im_);
 }
 
-void AllView::resizeEvent(QResizeEvent*) { Panel1Resize(); }
+void AllView::resizeEvent(QResizeEvent*) { KeepWindowOnResize(); }
 
 void AllView::Press(QMouseEvent* event, int extraBits) {
   if (!session_.IsOpen()) return;
@@ -123,13 +123,13 @@ void AllView::mouseMoveEvent(QMouseEvent* event) {
   if (!session_.IsOpen() || !gesture_.Active()) return;
   const QPoint p = event->position().toPoint();
   status_(Text(GestureHint(ClassifyDrag(gesture_.MouseBtnX, gesture_.MouseBtnY, p.x(), p.y()))));
-  if (DrawRB1) DrawRubberBand();
-  DrawRBx1 = gesture_.MouseBtnX;
-  DrawRBy1 = gesture_.MouseBtnY;
-  DrawRBx2 = p.x();
-  DrawRBy2 = p.y();
+  if (bandShown_) DrawRubberBand();
+  bandX1_ = gesture_.MouseBtnX;
+  bandY1_ = gesture_.MouseBtnY;
+  bandX2_ = p.x();
+  bandY2_ = p.y();
   DrawRubberBand();
-  DrawRB1 = true;
+  bandShown_ = true;
 }
 
 void AllView::mouseReleaseEvent(QMouseEvent* event) {
@@ -137,8 +137,8 @@ void AllView::mouseReleaseEvent(QMouseEvent* event) {
   const bool active = gesture_.Active();
   gesture_.Reset();
   if (!active) return;
-  if (DrawRB1) DrawRubberBand();
-  DrawRB1 = false;
+  if (bandShown_) DrawRubberBand();
+  bandShown_ = false;
   const QPoint p = event->position().toPoint();
   const double x1 = PixelToWorldX(View, gesture_.MouseBtnX), y1 = PixelToWorldY(View, gesture_.MouseBtnY);
   const double x2 = PixelToWorldX(View, p.x()), y2 = PixelToWorldY(View, p.y());
@@ -177,8 +177,8 @@ void AllView::DrawRubberBand() {
     canvas.SetPen({RGBToColorRef(0, 255, 255), 3, PenStyle::Solid});
     canvas.SetBrush({0, BrushStyle::Hollow});
     canvas.SetMode(RasterMode::Xor);
-    canvas.Rectangle(std::min(DrawRBx1, DrawRBx2), std::min(DrawRBy1, DrawRBy2), std::max(DrawRBx1, DrawRBx2),
-                     std::max(DrawRBy1, DrawRBy2));
+    canvas.Rectangle(std::min(bandX1_, bandX2_), std::min(bandY1_, bandY2_), std::max(bandX1_, bandX2_),
+                     std::max(bandY1_, bandY2_));
   }
   update();
 }
@@ -189,11 +189,11 @@ void AllView::wheelEvent(QWheelEvent* event) {
   wheelDelta_ += event->angleDelta().y();
   const QPointF p = event->position();
   while (std::abs(wheelDelta_) >= kWheelStep) {
-    // Up zooms out, down zooms in, by mwheel2 a notch.
+    // Up zooms out, down zooms in, by wheelZoomFactor_ a notch.
     const bool up = wheelDelta_ > 0;
     wheelDelta_ -= up ? kWheelStep : -kWheelStep;
-    DrawRB1 = false;
-    if (WheelZoom(View, z_, p.x(), p.y(), up ? 1 / mwheel2 : mwheel2, width(), height())) DrawAllView();
+    bandShown_ = false;
+    if (WheelZoom(View, z_, p.x(), p.y(), up ? 1 / wheelZoomFactor_ : wheelZoomFactor_, width(), height())) DrawDocument();
   }
 }
 

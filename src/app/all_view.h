@@ -28,11 +28,11 @@ class AllView final : public QWidget {
   // The page has a new size: the window keeps its left and bottom edges and
   // the last picture stays at the top-left; nothing is redrawn. Called also
   // while the page is hidden, when Qt sends it no resize.
-  void Panel1Resize();
+  void KeepWindowOnResize();
 
   const ZoomState& zoom() const { return z_; }
   const QImage& picture() const { return im_; }
-  bool HasRepBmp() const { return !RepBmp_.isNull(); }
+  bool HasLastPicture() const { return !lastPicture_.isNull(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,7 +44,7 @@ class AllView final : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void DrawAllView();
+  void DrawDocument();
   void Press(QMouseEvent* event, int extraBits);
   void DrawRubberBand();
   void Act(GestureAction action, double x1, double y1, double x2, double y2);
@@ -53,12 +53,12 @@ class AllView final : public QWidget {
   std::function<void(const QString&)> status_;
   ZoomState z_;
   TwoButtonGesture gesture_;
-  bool DrawRB1 = false;
-  int DrawRBx1 = 0, DrawRBy1 = 0, DrawRBx2 = 0, DrawRBy2 = 0;
+  bool bandShown_ = false;
+  int bandX1_ = 0, bandY1_ = 0, bandX2_ = 0, bandY2_ = 0;
   int wheelDelta_ = 0;  // wheel units not yet turned into a step
-  double mwheel2 = 2.0;
+  double wheelZoomFactor_ = 2.0;
   QImage im_;      // the picture shown
-  QImage RepBmp_;  // copy of the last complete drawing
+  QImage lastPicture_;  // copy of the last complete drawing
   bool pendingResize_ = false;
   bool drawWhenSized_ = false;  // a redraw asked for while the page had no area
 };

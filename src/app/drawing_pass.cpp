@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-#include "render/graph1.h"
+#include "render/surface.h"
 
 namespace renvola {
 

@@ -17,12 +17,12 @@
 namespace renvola {
 
 class LayerWindow;
-class TFormA1;
+class DragWindow;
 class ThumbnailPanel;
 
 class LayerGroupPage final : public QWidget {
  public:
-  struct MainWindow {
+  struct MainWindowHooks {
     QWidget* window;  // owner of the layer windows
     Prompts& prompts;
     DocumentSession& session;
@@ -32,28 +32,28 @@ class LayerGroupPage final : public QWidget {
     std::function<void()> moved;                 // the document holds a new move
   };
 
-  explicit LayerGroupPage(MainWindow main);
+  explicit LayerGroupPage(MainWindowHooks main);
   ~LayerGroupPage() override;
 
   // All 16 group thumbnails.
-  void PageControl1Change();
+  void ShowAllGroups();
   // Some group thumbnails again.
-  void LayerDisplay(const std::vector<int>& groups);
+  void RedrawThumbnails(const std::vector<int>& groups);
   // Opens a group in a free layer window, or raises the one showing it.
-  void Image1DblClick(int group);
+  void OpenGroupInLayerWindow(int group);
   // A group dropped at a screen point.
-  void LayerChange(int src, QPoint screen);
+  void MoveDropped(int src, QPoint screen);
   // Closes both layer windows.
   void CloseLayerWindows();
 
   // The group shown by layer window A and B, -1 while closed.
-  int FmLay2 = -1, FmLay3 = -1;
-  int& FmLayOf(const LayerWindow& window);
+  int groupInWindowA = -1, groupInWindowB = -1;
+  int& GroupShownIn(const LayerWindow& window);
 
   ThumbnailPanel& panel() { return *panel_; }
-  LayerWindow& form2() { return *form2_; }
-  LayerWindow& form3() { return *form3_; }
-  TFormA1& formA1() { return *formA1_; }
+  LayerWindow& layerWindowA() { return *layerWindowA_; }
+  LayerWindow& layerWindowB() { return *layerWindowB_; }
+  DragWindow& dragWindow() { return *dragWindow_; }
   Prompts& prompts() { return main_.prompts; }
   DocumentSession& session() { return main_.session; }
   void Status(const QString& text) { main_.status(text); }
@@ -66,11 +66,11 @@ class LayerGroupPage final : public QWidget {
   ThumbnailLook Look() const;
   void CloseLayerWindow(LayerWindow& window);
 
-  MainWindow main_;
+  MainWindowHooks main_;
   // Created in the order of the design: window A, the drag window, window B.
-  LayerWindow* form2_;
-  std::unique_ptr<TFormA1> formA1_;
-  LayerWindow* form3_;
+  LayerWindow* layerWindowA_;
+  std::unique_ptr<DragWindow> dragWindow_;
+  LayerWindow* layerWindowB_;
   ThumbnailPanel* panel_;
 };
 

@@ -4,7 +4,7 @@
 
 #include "app/core/document_draw.h"
 #include "app/core/move_prompt.h"
-#include "app/core/thumb_captions.h"
+#include "app/core/thumbnail_captions.h"
 #include "app/layer_group_page.h"
 
 namespace renvola {
@@ -15,7 +15,7 @@ QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 
 }  // namespace
 
-LayerWindow::LayerWindow(LayerGroupPage& page, TFormA1& dragWindow, const QString& objectName, QWidget* mainWindow)
+LayerWindow::LayerWindow(LayerGroupPage& page, DragWindow& dragWindow, const QString& objectName, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window),
       page_(page),
       panel_(new ThumbnailPanel(dragWindow, this)),
@@ -28,13 +28,13 @@ LayerWindow::LayerWindow(LayerGroupPage& page, TFormA1& dragWindow, const QStrin
   panel_->setObjectName(QStringLiteral("Panel1"));
   status_->setObjectName(QStringLiteral("StatusBar1"));
   panel_->SetHandlers(
-      {[] { return true; }, {}, [this](int cell, QPoint screen) { LayerChange(S_LAYG, cell, screen); }});
+      {[] { return true; }, {}, [this](int cell, QPoint screen) { MoveDropped(shownGroup, cell, screen); }});
 }
 
 void LayerWindow::Open(int group, const QString& groupCaption, const ThumbnailLook& look) {
   setWindowTitle(QString::fromStdU16String(LayerWindowCaption(groupCaption.toStdU16String())));
-  S_LAYG = group;
-  S_look = look;
+  shownGroup = group;
+  look_ = look;
 }
 
 void LayerWindow::resizeEvent(QResizeEvent*) {
@@ -50,28 +50,28 @@ void LayerWindow::showEvent(QShowEvent* event) {
     const QSize frame = frameGeometry().size() - size();
     if (!frame.isEmpty()) resize(size() - frame);
   }
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) ShowThumbnailsAndCounts();
 }
 
-void LayerWindow::FormShow() {
+void LayerWindow::ShowThumbnailsAndCounts() {
   resizeEvent(nullptr);
-  DrawAllThumbnails(*panel_, page_.session(), S_look, S_LAYG, true);
-  DataCountDisplay();
+  DrawAllThumbnails(*panel_, page_.session(), look_, shownGroup, true);
+  ShowElementCounts();
 }
 
 void LayerWindow::closeEvent(QCloseEvent* event) {
-  page_.FmLayOf(*this) = -1;
+  page_.GroupShownIn(*this) = -1;
   event->accept();
 }
 
-void LayerWindow::LayerDisplay(const std::vector<int>& layers) {
-  DrawThumbnails(*panel_, page_.session(), S_look, S_LAYG, layers);
+void LayerWindow::RedrawThumbnails(const std::vector<int>& layers) {
+  DrawThumbnails(*panel_, page_.session(), look_, shownGroup, layers);
 }
 
-void LayerWindow::DataCountDisplay() {
+void LayerWindow::ShowElementCounts() {
   const Document* doc = page_.session().document();
   if (doc == nullptr) return;
-  const LayerSums sums = doc->Counts().sums.Sum(S_LAYG, -1);
+  const LayerSums sums = doc->Counts().sums.Sum(shownGroup, -1);
   ShowStatus(QString::fromStdU16String(GroupCountStatus(sums.elements, sums.blockElements)));
 }
 
@@ -80,7 +80,7 @@ void LayerWindow::ShowStatus(const QString& text) {
   status_->repaint();
 }
 
-void LayerWindow::LayerChange(int src1, int src2, QPoint screen) {
+void LayerWindow::MoveDropped(int src1, int src2, QPoint screen) {
   ShowStatus(QString());
   Prompts& prompts = page_.prompts();
   // Where the two windows overlap, the drop counts for the window dragged from.
@@ -93,11 +93,11 @@ void LayerWindow::LayerChange(int src1, int src2, QPoint screen) {
     ShowStatus(Text(kMovingStatus));
     page_.session().MoveLayers(src1, src2, src1, *h);
     page_.Moved();
-    LayerDisplay({src2, *h});
+    RedrawThumbnails({src2, *h});
     ShowStatus(Text(kMoveDoneStatus));
     return;
   }
-  const int otherGroup = page_.FmLayOf(*other_);
+  const int otherGroup = page_.GroupShownIn(*other_);
   if (otherGroup < 0 || !other_->isVisible()) return;
   const std::optional<int> h = other_->panel().CellAtScreen(screen);
   if (!h) return;
@@ -108,11 +108,11 @@ void LayerWindow::LayerChange(int src1, int src2, QPoint screen) {
   ShowStatus(Text(kMovingStatus));
   page_.session().MoveLayers(src1, src2, otherGroup, *h);
   page_.Moved();
-  LayerDisplay({src2});
-  other_->LayerDisplay({*h});
-  page_.LayerDisplay({src1, otherGroup});
-  DataCountDisplay();
-  other_->DataCountDisplay();
+  RedrawThumbnails({src2});
+  other_->RedrawThumbnails({*h});
+  page_.RedrawThumbnails({src1, otherGroup});
+  ShowElementCounts();
+  other_->ShowElementCounts();
 }
 
 }  // namespace renvola

@@ -15,14 +15,14 @@
 namespace renvola {
 
 class LayerGroupPage;
-class TFormA1;
+class DragWindow;
 
 class LayerWindow final : public QWidget {
  public:
   // Height of the status bar below the panel.
   static constexpr int kStatusHeight = 19;
 
-  LayerWindow(LayerGroupPage& page, TFormA1& dragWindow, const QString& objectName, QWidget* mainWindow);
+  LayerWindow(LayerGroupPage& page, DragWindow& dragWindow, const QString& objectName, QWidget* mainWindow);
 
   void SetOther(LayerWindow& other) { other_ = &other; }
 
@@ -30,14 +30,14 @@ class LayerWindow final : public QWidget {
   // pan, background and gray option as they are now.
   void Open(int group, const QString& groupCaption, const ThumbnailLook& look);
 
-  int S_LAYG = 0;
+  int shownGroup = 0;
 
   // Some layer thumbnails again.
-  void LayerDisplay(const std::vector<int>& layers);
+  void RedrawThumbnails(const std::vector<int>& layers);
   // The group's counts in the status bar.
-  void DataCountDisplay();
+  void ShowElementCounts();
   // A layer of this window's group dropped at a screen point.
-  void LayerChange(int src1, int src2, QPoint screen);
+  void MoveDropped(int src1, int src2, QPoint screen);
 
   ThumbnailPanel& panel() { return *panel_; }
   QString StatusText() const { return status_->text(); }
@@ -48,14 +48,14 @@ class LayerWindow final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void FormShow();
+  void ShowThumbnailsAndCounts();
   void ShowStatus(const QString& text);
 
   LayerGroupPage& page_;
   LayerWindow* other_ = nullptr;
   ThumbnailPanel* panel_;
   QLabel* status_;
-  ThumbnailLook S_look;
+  ThumbnailLook look_;
   bool frameFitted_ = false;  // the outer size from the settings is applied once the frame is known
 };
 

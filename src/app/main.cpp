@@ -10,7 +10,7 @@
 #include "app/program_paths.h"
 #include "app/qt_prompts.h"
 #include "app/quit_on_signal.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "jwc/jwc_records.h"
 #include "render/qt/qt_canvas.h"
 
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   renvola::InitJwcTypes();
   renvola::QtCanvas::InstallFaceSubstitutions();
   renvola::QtPrompts prompts;
-  renvola::TForm1 form(renvola::ProgramPathsOfThisRun(), prompts);
+  renvola::MainWindow form(renvola::ProgramPathsOfThisRun(), prompts);
   renvola::QuitOnSignals();
   form.show();
   // Opened from the event loop, so that the window is on screen while a large file is read.

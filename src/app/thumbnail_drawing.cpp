@@ -3,10 +3,10 @@
 #include <QLocale>
 
 #include "app/core/document_draw.h"
-#include "app/core/thumb_captions.h"
+#include "app/core/thumbnail_captions.h"
 #include "app/drawing_pass.h"
 #include "app/thumbnail_panel.h"
-#include "render/graph1.h"
+#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_values.h"
 
@@ -44,8 +44,8 @@ void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
   if (doc == nullptr || DrawingPass::Running()) return;
   const ViewValues saved = View;
   // A layer window keeps the background it was opened with; the main window's stays as it is.
-  const int savedBackground = session.GAtt.GetBackColorNo();
-  session.GAtt.SetBackColor(look.bkCol);
+  const int savedBackground = session.GAtt.BackgroundNumber();
+  session.GAtt.SetBackgroundNumber(look.bkCol);
   for (const int cell : cells) panel.label(cell).clear();
 
   const LayerGrid grid = panel.Grid();
@@ -62,16 +62,16 @@ void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
     const int lay1 = group < 0 ? cell : group, lay2 = group < 0 ? -1 : cell;
     panel.PlaceCell(grid, cell, atLeastFourPixels);
     panel.label(cell).setText(group < 0 ? GroupLabelText(*doc, cell) : LayerLabelText(*doc, group, cell));
-    if (look.gray == 1) session.GAtt.SetBackColor(ElementTotal(counts, lay1, lay2) == 0 ? kGrayBackground : look.bkCol);
+    if (look.gray == 1) session.GAtt.SetBackgroundNumber(ElementTotal(counts, lay1, lay2) == 0 ? kGrayBackground : look.bkCol);
     QImage picture(grid.pictureWidth(), grid.pictureHeight(), QImage::Format_RGB32);
     {
       QtCanvas canvas(picture);
-      TGraph1 g(canvas, session.GAtt);
+      DrawingSurface g(canvas, session.GAtt);
       DrawThumbnailPicture(g, *doc, lay1, lay2);
     }
     panel.image(cell).SetPicture(picture);
   }
-  session.GAtt.SetBackColor(savedBackground);
+  session.GAtt.SetBackgroundNumber(savedBackground);
   View = saved;
 }
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/tforma1.h"
+#include "app/drag_window.h"
 
 namespace renvola {
 
@@ -66,7 +66,7 @@ void ThumbImage::mouseReleaseEvent(QMouseEvent* event) {
   if (panel_.handlers_.dropped) panel_.handlers_.dropped(tag_ - 1, event->globalPosition().toPoint());
 }
 
-ThumbnailPanel::ThumbnailPanel(TFormA1& dragWindow, QWidget* parent) : QWidget(parent), dragWindow_(dragWindow) {
+ThumbnailPanel::ThumbnailPanel(DragWindow& dragWindow, QWidget* parent) : QWidget(parent), dragWindow_(dragWindow) {
   SetWhite(*this);
   const QFont font = LabelFont();
   for (int cell = 0; cell < kGridCells; ++cell) {

@@ -16,7 +16,7 @@
 
 namespace renvola {
 
-class TFormA1;
+class DragWindow;
 class ThumbnailPanel;
 
 // One picture of the grid (Image1 .. Image16, tag = cell + 1).
@@ -53,7 +53,7 @@ class ThumbnailPanel final : public QWidget {
     std::function<void(int cell, QPoint screen)> dropped;  // right button released at a screen point
   };
 
-  ThumbnailPanel(TFormA1& dragWindow, QWidget* parent = nullptr);
+  ThumbnailPanel(DragWindow& dragWindow, QWidget* parent = nullptr);
 
   void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
 
@@ -74,7 +74,7 @@ class ThumbnailPanel final : public QWidget {
  private:
   friend class ThumbImage;
 
-  TFormA1& dragWindow_;
+  DragWindow& dragWindow_;
   Handlers handlers_;
   std::array<QLabel*, kGridCells> labels_{};
   std::array<ThumbImage*, kGridCells> images_{};

@@ -6,9 +6,9 @@
 
 #include "app/core/document_draw.h"
 #include "app/core/layer_grid.h"
-#include "app/core/thumb_captions.h"
+#include "app/core/thumbnail_captions.h"
 #include "app/core/view_window.h"
-#include "render/graph1.h"
+#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_values.h"
 
@@ -26,7 +26,7 @@ QFont CaptionFont() {
 
 }  // namespace
 
-QImage DrawGroupSheet(const Document& doc, const TgraAttribute& att, int width, int height) {
+QImage DrawGroupSheet(const Document& doc, const DisplayAttributes& att, int width, int height) {
   const LayerGrid grid(width, height, kCaptionHeight);
   QImage sheet(std::max(width, 4 * grid.cellWidth()), std::max(height, 4 * grid.cellHeight()), QImage::Format_RGB32);
   sheet.fill(Qt::white);
@@ -48,7 +48,7 @@ QImage DrawGroupSheet(const Document& doc, const TgraAttribute& att, int width, 
     QImage thumb(picture.width, picture.height, QImage::Format_RGB32);
     {
       QtCanvas canvas(thumb);
-      TGraph1 g(canvas, att);
+      DrawingSurface g(canvas, att);
       DrawThumbnailPicture(g, doc, group, -1);
     }
     painter.drawImage(picture.left, picture.top, thumb);

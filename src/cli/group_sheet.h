@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "app/core/document.h"
-#include "render/gra_attribute.h"
+#include "render/display_attributes.h"
 
 namespace renvola::cli {
 
@@ -14,6 +14,6 @@ constexpr int kCaptionHeight = 13;
 
 // The sheet for a page of width × height pixels. A page too low for the
 // captions grows so that every thumbnail keeps 4 pixels of height.
-QImage DrawGroupSheet(const Document& doc, const TgraAttribute& att, int width, int height);
+QImage DrawGroupSheet(const Document& doc, const DisplayAttributes& att, int width, int height);
 
 }  // namespace renvola::cli

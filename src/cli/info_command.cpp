@@ -5,7 +5,7 @@
 #include "cli/cli_status.h"
 #include "cli/json_writer.h"
 #include "cli/open_document.h"
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 #include "support/sjis.h"
 
 namespace renvola::cli {

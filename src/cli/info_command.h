@@ -9,7 +9,7 @@ namespace renvola::cli {
 
 int RunInfo(const std::string& file);
 
-// The JSON object of info for a document read with the given FileIn result.
+// The JSON object of info for a document read with the given ReadFile result.
 std::string InfoJson(Document& doc, bool complete);
 
 }  // namespace renvola::cli

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/core/document_session.h"
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 #include "text/macro_clock.h"
 
 namespace renvola::cli {

@@ -29,7 +29,7 @@ OpenedDocument OpenDocument(const std::string& file, bool keepBoundImages) {
     return opened;
   }
   auto doc = std::make_unique<Document>(*format);
-  if (!doc->FileCheck(file)) {
+  if (!doc->AcceptsFile(file)) {
     ReportFile(file, std::string("not a ") + FormatDescription(*format) + ": wrong signature or unsupported version");
     return opened;
   }
@@ -38,7 +38,7 @@ OpenedDocument OpenDocument(const std::string& file, bool keepBoundImages) {
     opened.failure = kExitWriteFailed;
     return opened;
   }
-  opened.complete = doc->FileIn(file);
+  opened.complete = doc->ReadFile(file);
   opened.doc = std::move(doc);
   return opened;
 }

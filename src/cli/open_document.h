@@ -1,5 +1,5 @@
 // Opening FILE as the open command does: the class by the lower-case
-// extension, its FileCheck, then FileIn.
+// extension, its AcceptsFile, then ReadFile.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,7 @@ namespace renvola::cli {
 struct OpenedDocument {
   std::unique_ptr<Document> doc;  // null when the file was not read (already reported)
   int failure = 0;                // the exit status when doc is null
-  bool complete = false;          // what FileIn returned
+  bool complete = false;          // what ReadFile returned
 };
 
 // keepBoundImages: read bound images so that the document can be written with

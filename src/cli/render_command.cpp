@@ -13,8 +13,8 @@
 #include "cli/group_sheet.h"
 #include "cli/macro_dates.h"
 #include "cli/open_document.h"
-#include "render/gra_attribute.h"
-#include "render/graph1.h"
+#include "render/display_attributes.h"
+#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_values.h"
 
@@ -25,20 +25,20 @@ namespace {
 // The display attributes of the program at start-up with default settings:
 // auxiliary lines and reference marks shown, mid-gray for display-only
 // layers, the display mode chosen.
-void StartUpAttributes(TgraAttribute& att, bool detail) {
-  att.SetBackColor(0);
-  att.SetDefaultColor();
-  att.SetDispHojo(1);
-  att.SetDispKijun(1);
+void StartUpAttributes(DisplayAttributes& att, bool detail) {
+  att.SetBackgroundNumber(0);
+  att.ResetPenColors();
+  att.SetShowAuxiliary(1);
+  att.SetShowReferenceMarks(1);
   att.SetGrayColor(0xFF808080);
-  att.SetDisplayMode(detail);
+  att.SetDetailedMode(detail);
 }
 
 // A background as the settings menu chooses it after opening: the pens return
 // to their defaults for it, whatever colours the drawing brought.
-void ChooseBackground(TgraAttribute& att, bool black) {
-  att.SetBackColor(black ? 1 : 0);
-  att.SetDefaultColor();
+void ChooseBackground(DisplayAttributes& att, bool black) {
+  att.SetBackgroundNumber(black ? 1 : 0);
+  att.ResetPenColors();
   View.BkBlack = black ? 1 : 0;
 }
 
@@ -62,12 +62,12 @@ void StopDrawingAfter(int budgetMs) {
 }
 
 // The whole drawing in the full view, or one group's or layer's selection.
-QImage DrawPicture(const Document& doc, const TgraAttribute& att, const RenderOptions& options) {
+QImage DrawPicture(const Document& doc, const DisplayAttributes& att, const RenderOptions& options) {
   QImage image(options.width, options.height, QImage::Format_RGB32);
   ZoomState fullView;
   FitWindow(View, fullView, options.width, options.height);
   QtCanvas canvas(image);
-  TGraph1 g(canvas, att);
+  DrawingSurface g(canvas, att);
   if (options.group < 0)
     DrawAllPicture(g, doc);
   else
@@ -104,7 +104,7 @@ int RunRender(const std::string& file, const std::string& out, const RenderOptio
 
   ResetViewValues();
   SetMacroDates(file);
-  TgraAttribute att;
+  DisplayAttributes att;
   StartUpAttributes(att, options.detail);
   SetUpDisplay(att, doc);
   if (options.black || (options.white && View.BkBlack)) ChooseBackground(att, options.black);

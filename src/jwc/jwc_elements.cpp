@@ -19,7 +19,7 @@ bool FileHeadIs(const std::string& fileName, const std::u16string& id) {
   return AnsiBytesToStr(head, sizeof head) == id;
 }
 
-TEntJwcLine LineFromFile(TEntJwcLine rec, float unit) {
+JwcLine LineFromFile(JwcLine rec, float unit) {
   rec.x1 *= unit;
   rec.y1 *= unit;
   rec.x2 *= unit;
@@ -27,8 +27,8 @@ TEntJwcLine LineFromFile(TEntJwcLine rec, float unit) {
   return rec;
 }
 
-TEntJwcArc2 ArcFromFile(const TJwcArcRec& rec, float unit) {
-  TEntJwcArc2 arc;
+JwcArc ArcFromFile(const JwcArcRecord& rec, float unit) {
+  JwcArc arc;
   arc.x = rec.x * unit;
   arc.y = rec.y * unit;
   arc.r = rec.r * unit;
@@ -45,14 +45,14 @@ TEntJwcArc2 ArcFromFile(const TJwcArcRec& rec, float unit) {
   return arc;
 }
 
-TEntJwcTen TenFromFile(TEntJwcTen rec, float unit) {
+JwcPoint TenFromFile(JwcPoint rec, float unit) {
   rec.x *= unit;
   rec.y *= unit;
   return rec;
 }
 
-TEntJwcMoji2 MojiFromFile(const TJwcMojiRec& rec, float unit, std::int32_t p) {
-  TEntJwcMoji2 moji;
+JwcText MojiFromFile(const JwcTextRecord& rec, float unit, std::int32_t p) {
+  JwcText moji;
   moji.x1 = rec.x1 * unit;
   moji.y1 = rec.y1 * unit;
   moji.x2 = rec.x2 * unit;
@@ -65,7 +65,7 @@ TEntJwcMoji2 MojiFromFile(const TJwcMojiRec& rec, float unit, std::int32_t p) {
   return moji;
 }
 
-TEntJwcLine LineToFile(TEntJwcLine line, float unit) {
+JwcLine LineToFile(JwcLine line, float unit) {
   line.x1 /= unit;
   line.y1 /= unit;
   line.x2 /= unit;
@@ -74,8 +74,8 @@ TEntJwcLine LineToFile(TEntJwcLine line, float unit) {
   return line;
 }
 
-TJwcArcRec ArcToFile(const TEntJwcArc2& arc, float unit) {
-  TJwcArcRec rec;
+JwcArcRecord ArcToFile(const JwcArc& arc, float unit) {
+  JwcArcRecord rec;
   rec.x = arc.x / unit;
   rec.y = arc.y / unit;
   rec.r = arc.r / unit;
@@ -93,15 +93,15 @@ TJwcArcRec ArcToFile(const TEntJwcArc2& arc, float unit) {
   return rec;
 }
 
-TEntJwcTen TenToFile(TEntJwcTen ten, float unit) {
+JwcPoint TenToFile(JwcPoint ten, float unit) {
   ten.x /= unit;
   ten.y /= unit;
   ten.col = CheckPenColor(ten.col);
   return ten;
 }
 
-TJwcMojiRec MojiToFile(const TEntJwcMoji2& moji, float unit, std::uint16_t ofs, std::uint16_t seg) {
-  TJwcMojiRec rec;
+JwcTextRecord MojiToFile(const JwcText& moji, float unit, std::uint16_t ofs, std::uint16_t seg) {
+  JwcTextRecord rec;
   rec.x1 = moji.x1 / unit;
   rec.y1 = moji.y1 / unit;
   rec.x2 = moji.x2 / unit;

@@ -46,19 +46,19 @@ bool ReadRecords(ByteReader& in, std::int32_t count, std::vector<T>& records, st
   return true;
 }
 
-TEntJwcLine LineFromFile(TEntJwcLine rec, float unit);
-TEntJwcArc2 ArcFromFile(const TJwcArcRec& rec, float unit);
-TEntJwcTen TenFromFile(TEntJwcTen rec, float unit);
+JwcLine LineFromFile(JwcLine rec, float unit);
+JwcArc ArcFromFile(const JwcArcRecord& rec, float unit);
+JwcPoint TenFromFile(JwcPoint rec, float unit);
 // The string `s` stays empty; `p` is the address the caller takes from the record.
-TEntJwcMoji2 MojiFromFile(const TJwcMojiRec& rec, float unit, std::int32_t p);
+JwcText MojiFromFile(const JwcTextRecord& rec, float unit, std::int32_t p);
 
 // File forms as written: coordinates divided by the unit, pens and line
 // types checked, arc values rounded to the nearest integer (ties to even).
-TEntJwcLine LineToFile(TEntJwcLine line, float unit);
-TJwcArcRec ArcToFile(const TEntJwcArc2& arc, float unit);
-TEntJwcTen TenToFile(TEntJwcTen ten, float unit);
+JwcLine LineToFile(JwcLine line, float unit);
+JwcArcRecord ArcToFile(const JwcArc& arc, float unit);
+JwcPoint TenToFile(JwcPoint ten, float unit);
 // The address goes into ofs (low half) and seg (high half) as the caller's format wants.
-TJwcMojiRec MojiToFile(const TEntJwcMoji2& moji, float unit, std::uint16_t ofs, std::uint16_t seg);
+JwcTextRecord MojiToFile(const JwcText& moji, float unit, std::uint16_t ofs, std::uint16_t seg);
 
 // Takes the string area of `size` bytes; false when the file ends before
 // the area does. A cut area keeps only the strings whose zero byte was read.

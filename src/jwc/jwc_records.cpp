@@ -2,9 +2,9 @@
 
 namespace renvola {
 
-TJwcTypes JwcTypes;
+JwcPenAndTypeChecks JwcTypes;
 
-void InitJwcTypes() { JwcTypes = TJwcTypes(); }
+void InitJwcTypes() { JwcTypes = JwcPenAndTypeChecks(); }
 
 std::uint8_t CheckPenColor(std::uint8_t col) { return (col >= 1 && col <= 9) ? col : JwcTypes.DefColor; }
 

@@ -15,85 +15,85 @@ namespace renvola {
 
 #pragma pack(push, 1)
 
-struct TEntJwcLine {
+struct JwcLine {
   float x1, y1, x2, y2;
   std::uint8_t typ, col, lay, flg1, flg2, flg3;
 };
-static_assert(sizeof(TEntJwcLine) == 22);
+static_assert(sizeof(JwcLine) == 22);
 
-struct TEntJwcTen {
+struct JwcPoint {
   float x, y;
   std::uint8_t lay, col, flg1, flg2;
 };
-static_assert(sizeof(TEntJwcTen) == 12);
+static_assert(sizeof(JwcPoint) == 12);
 
 // An arc as stored: flatness × 10000 in 16 bits, angles × 65536 in 32 bits.
-struct TJwcArcRec {
+struct JwcArcRecord {
   float x, y, r;
   std::uint16_t h;
   std::int32_t st, et, tt;
   std::uint8_t typ, col, lay, flg1, flg2, flg3;
 };
-static_assert(sizeof(TJwcArcRec) == 32);
+static_assert(sizeof(JwcArcRecord) == 32);
 
 // A text as stored. A drawing file addresses its string as segment:offset;
 // a symbol file stores a 32-bit offset into its string area in the same four
 // bytes (low half in `ofs`).
-struct TJwcMojiRec {
+struct JwcTextRecord {
   float x1, y1, x2, y2;
   std::uint16_t ofs, seg;
   std::uint8_t no, lay, flg1, flg2;
 };
-static_assert(sizeof(TJwcMojiRec) == 24);
+static_assert(sizeof(JwcTextRecord) == 24);
 
 #pragma pack(pop)
 
-struct TEntJwcArc2 {
+struct JwcArc {
   float x = 0, y = 0, r = 0;
   float h = 0;                   // flatness ratio (1 for a circle)
   float st = 0, et = 0, tt = 0;  // start, end and tilt angles in degrees
   std::uint8_t typ = 0, col = 0, lay = 0, flg1 = 0, flg2 = 0, flg3 = 0;
 };
 
-struct TEntJwcMoji2 {
+struct JwcText {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::int32_t p = 0;  // address of the string as read (string area address, or offset in a symbol file)
   std::uint8_t no = 0, lay = 0, flg1 = 0, flg2 = 0;
   std::u16string s;
 };
 
-struct TEntJwcVten {
+struct JwcVirtualPoint {
   float x = 0, y = 0;
   std::uint8_t lay = 0;
 };
 
 // Text type sizes in 0.1 mm.
-struct TEntJwcMojiType {
+struct JwcTextType {
   std::uint16_t penNo = 0, width = 0, height = 0, dist = 0;
 };
 
-struct TEntJwcLayerGroup {
+struct JwcLayerGroup {
   float scale = 0;  // scale denominator: 100 means 1:100
   std::uint8_t srchF = 0, dispF = 0, w_lay = 0;
   std::u16string name;
 };
 
-struct TEntJwcLayer {
+struct JwcLayerEntry {
   std::uint8_t srchF = 0, dispF = 0;
   std::u16string name;
 };
 
 // A row of the start-up table of text types, in millimetres.
-struct TJwcDefMojiType {
+struct JwcDefaultTextType {
   int pen;
   double width, height, dist;
 };
 
 // Start-up defaults shared by both older-generation documents.
-struct TJwcTypes {
+struct JwcPenAndTypeChecks {
   std::uint8_t DefColor = 1;
   std::uint8_t DefLtype = 1;
-  std::array<TJwcDefMojiType, 10> DefMojiType = {{{1, 2.0, 2.0, 0},
+  std::array<JwcDefaultTextType, 10> DefMojiType = {{{1, 2.0, 2.0, 0},
                                                   {1, 2.5, 2.5, 0.5},
                                                   {2, 3.0, 3.0, 0.5},
                                                   {2, 4.0, 4.0, 0.5},
@@ -106,7 +106,7 @@ struct TJwcTypes {
 };
 
 // The one instance of the run; InitJwcTypes sets it to the start-up values.
-extern TJwcTypes JwcTypes;
+extern JwcPenAndTypeChecks JwcTypes;
 void InitJwcTypes();
 
 // Write-time checks. Pens 1 to 9 occur in real files and are kept; 0 and

@@ -165,7 +165,7 @@ bool ReadFixed(ByteReader& in, void* rec, std::size_t size, int ver) {
   return in.readRaw(p + 9, size - 9);
 }
 
-void CopyAttr(TEntJwwAttr& dst, const TEntJwwAttr& src) {
+void CopyAttr(JwwEntityAttributes& dst, const JwwEntityAttributes& src) {
   dst.lGroup = src.lGroup;
   dst.nPenStyle = src.nPenStyle;
   dst.nPenColor = src.nPenColor;
@@ -244,8 +244,8 @@ bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
-TEntJwwAttr ValidAttr(const TEntJwwAttr& att, int ver, int kind) {
-  TEntJwwAttr a = att;
+JwwEntityAttributes ValidAttr(const JwwEntityAttributes& att, int ver, int kind) {
+  JwwEntityAttributes a = att;
   const bool lineKind = kind == kJwwLine || kind == kJwwEnko;
   const bool penKind = kind >= kJwwLine && kind <= kJwwSolid;
   if (ver < 420) {
@@ -274,8 +274,8 @@ TEntJwwAttr ValidAttr(const TEntJwwAttr& att, int ver, int kind) {
   return a;
 }
 
-TEntJwwAttr WriteAttr(ByteWriter& out, int ver, const TEntJwwAttr& att, int kind) {
-  const TEntJwwAttr a = ValidAttr(att, ver, kind);
+JwwEntityAttributes WriteAttr(ByteWriter& out, int ver, const JwwEntityAttributes& att, int kind) {
+  const JwwEntityAttributes a = ValidAttr(att, ver, kind);
   PutValue(out, a.lGroup);
   PutValue(out, a.nPenStyle);
   PutValue(out, a.nPenColor);

@@ -82,10 +82,10 @@ bool ReadFixedPart(ByteReader& in, T& rec, int ver, std::size_t size = sizeof(T)
 }
 
 // A dimension's own attribute, by the same rule.
-inline bool ReadAttr(ByteReader& in, TEntJwwAttr& att, int ver) { return ReadFixedPart(in, att, ver); }
+inline bool ReadAttr(ByteReader& in, JwwEntityAttributes& att, int ver) { return ReadFixedPart(in, att, ver); }
 
 // Copies lGroup, nPenStyle and the five 16-bit fields.
-void CopyAttr(TEntJwwAttr& dst, const TEntJwwAttr& src);
+void CopyAttr(JwwEntityAttributes& dst, const JwwEntityAttributes& src);
 
 // Line type and pen number written when the program has no better choice.
 inline constexpr std::uint8_t kDefaultPenStyle = 1;
@@ -94,7 +94,7 @@ inline constexpr std::uint16_t kDefaultPenColor = 1;
 // The attribute as WriteAttr stores it for the output version and kind (1 to 7
 // entity kinds, 8 block definition): extended line types and pens converted for
 // versions below 420, then line type, pen, layer, group and width validated.
-TEntJwwAttr ValidAttr(const TEntJwwAttr& att, int ver, int kind);
+JwwEntityAttributes ValidAttr(const JwwEntityAttributes& att, int ver, int kind);
 
 // Appends a value taken by copy: the fields of packed records must not be
 // bound to references, which could be misaligned.
@@ -111,7 +111,7 @@ void PutBytes(ByteWriter& out, const T& rec, std::size_t from, std::size_t to) {
 }
 
 // Writes ValidAttr (13 bytes below version 351, else 15) and returns what it wrote.
-TEntJwwAttr WriteAttr(ByteWriter& out, int ver, const TEntJwwAttr& att, int kind);
+JwwEntityAttributes WriteAttr(ByteWriter& out, int ver, const JwwEntityAttributes& att, int kind);
 
 // A text size as the writer stores it: its absolute value within 1e-10 to 1e10.
 double ClampTextSize(double v);

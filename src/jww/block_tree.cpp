@@ -19,12 +19,12 @@ struct Transform {
 };
 
 // Where an insert puts the local coordinates of its block, before any enclosing insert.
-Transform InsertTransform(const TEntJwwBlock& b) {
+Transform InsertTransform(const JwwBlockInsert& b) {
   const double c = std::cos(b.radKaitenKaku), s = std::sin(b.radKaitenKaku);
   return {b.DPKijunTen_x, b.DPKijunTen_y, c * b.dBairitsuX, -s * b.dBairitsuY, s * b.dBairitsuX, c * b.dBairitsuY};
 }
 
-void SetTransform(TEntJwwBlockTree& e, const Transform& t) {
+void SetTransform(JwwBlockTreeEntry& e, const Transform& t) {
   e.x = t.x;
   e.y = t.y;
   e.r1 = t.r1;
@@ -34,7 +34,7 @@ void SetTransform(TEntJwwBlockTree& e, const Transform& t) {
 }
 
 // True when the definition of entry k is also the definition of one of its ancestors.
-bool RepeatsAncestor(const std::vector<TEntJwwBlockTree>& tree, std::size_t k) {
+bool RepeatsAncestor(const std::vector<JwwBlockTreeEntry>& tree, std::size_t k) {
   const std::int32_t defno = tree[k].defno;
   for (std::int32_t p = tree[k].parent; p >= 0; p = tree[static_cast<std::size_t>(p)].parent) {
     if (tree[static_cast<std::size_t>(p)].defno == defno) return true;
@@ -44,67 +44,67 @@ bool RepeatsAncestor(const std::vector<TEntJwwBlockTree>& tree, std::size_t k) {
 
 }  // namespace
 
-int TJwwEntities::FindBlockDef(std::uint32_t n) const {
-  const std::size_t count = EntBlockDefN <= 0 ? 0 : std::min<std::size_t>(EntBlockDefN, EntBlockDef.size());
+int JwwEntities::FindBlockDefIndex(std::uint32_t n) const {
+  const std::size_t count = blockDefsN <= 0 ? 0 : std::min<std::size_t>(blockDefsN, blockDefs.size());
   for (std::size_t i = 0; i < count; ++i) {
-    if (EntBlockDef[i].nNumber == n) return static_cast<int>(i);
+    if (blockDefs[i].nNumber == n) return static_cast<int>(i);
   }
   return -1;
 }
 
-std::uint32_t TJwwEntities::ChangeBlockNo(std::uint32_t n) const {
-  const int i = FindBlockDef(n);
+std::uint32_t JwwEntities::WrittenBlockNumber(std::uint32_t n) const {
+  const int i = FindBlockDefIndex(n);
   return i < 0 ? 0 : static_cast<std::uint32_t>(i);
 }
 
-void TJwwEntities::MakeBlockTree() {
-  EntBlockTree.clear();
-  EntBlockTreeN = 0;
-  EntBlockNum = 0;
-  for (TEntJwwBlockDef& def : EntBlockDef) {
+void JwwEntities::BuildBlockTree() {
+  blockTree.clear();
+  blockTreeN = 0;
+  placedBlockDefs = 0;
+  for (JwwBlockDef& def : blockDefs) {
     def.ref_flag = false;
     def.ref_no = -1;
   }
-  const std::size_t inserts = EntBlockN <= 0 ? 0 : std::min<std::size_t>(EntBlockN, EntBlock.size());
+  const std::size_t inserts = blockInsertRecordsN <= 0 ? 0 : std::min<std::size_t>(blockInsertRecordsN, blockInsertRecords.size());
   if (inserts == 0) return;
 
   // The first definition of each block number, found once for all placements.
   std::unordered_map<std::uint32_t, std::int32_t> firstDef;
-  const std::size_t defs = EntBlockDefN <= 0 ? 0 : std::min<std::size_t>(EntBlockDefN, EntBlockDef.size());
+  const std::size_t defs = blockDefsN <= 0 ? 0 : std::min<std::size_t>(blockDefsN, blockDefs.size());
   for (std::size_t i = 0; i < defs; ++i)
-    firstDef.emplace(std::uint32_t{EntBlockDef[i].nNumber}, static_cast<std::int32_t>(i));
+    firstDef.emplace(std::uint32_t{blockDefs[i].nNumber}, static_cast<std::int32_t>(i));
 
   // Looks up the entry's definition and marks it placed.
-  const auto bind = [this, &firstDef](TEntJwwBlockTree& e) {
+  const auto bind = [this, &firstDef](JwwBlockTreeEntry& e) {
     const auto it = firstDef.find(e.no);
     e.defno = it == firstDef.end() ? -1 : it->second;
     if (e.defno < 0) return;
-    TEntJwwBlockDef& def = EntBlockDef[static_cast<std::size_t>(e.defno)];
+    JwwBlockDef& def = blockDefs[static_cast<std::size_t>(e.defno)];
     e.name = def.strName;
     def.ref_flag = true;
   };
 
   for (std::size_t i = 0; i < inserts; ++i) {
-    const TEntJwwBlock& b = EntBlock[i];
+    const JwwBlockInsert& b = blockInsertRecords[i];
     const Transform t = InsertTransform(b);
-    TEntJwwBlockTree e;
+    JwwBlockTreeEntry e;
     e.att = b.att;
     e.no = b.nNumber;
     SetTransform(e, t);
     bind(e);
-    EntBlockTree.push_back(std::move(e));
+    blockTree.push_back(std::move(e));
   }
 
   // Breadth first: children are appended behind the entries still to be walked.
-  for (std::size_t k = 0; k < EntBlockTree.size(); ++k) {
-    if (EntBlockTree[k].defno < 0 || RepeatsAncestor(EntBlockTree, k)) continue;
-    const TEntJwwBlockDef& def = EntBlockDef[static_cast<std::size_t>(EntBlockTree[k].defno)];
+  for (std::size_t k = 0; k < blockTree.size(); ++k) {
+    if (blockTree[k].defno < 0 || RepeatsAncestor(blockTree, k)) continue;
+    const JwwBlockDef& def = blockDefs[static_cast<std::size_t>(blockTree[k].defno)];
     const std::size_t nested = def.mBlockN <= 0 ? 0 : std::min<std::size_t>(def.mBlockN, def.mBlock.size());
-    const TEntJwwBlockTree parent = EntBlockTree[k];  // copy: appending moves the entries
-    for (std::size_t j = 0; j < nested && EntBlockTree.size() < kMaxBlockTreeEntries; ++j) {
-      const TEntJwwBlock& b = def.mBlock[j];
+    const JwwBlockTreeEntry parent = blockTree[k];  // copy: appending moves the entries
+    for (std::size_t j = 0; j < nested && blockTree.size() < kMaxBlockTreeEntries; ++j) {
+      const JwwBlockInsert& b = def.mBlock[j];
       const Transform m = InsertTransform(b);
-      TEntJwwBlockTree e;
+      JwwBlockTreeEntry e;
       e.att = def.att;
       e.level = parent.level + 1;
       e.parent = static_cast<std::int32_t>(k);
@@ -115,13 +115,13 @@ void TJwwEntities::MakeBlockTree() {
                              parent.r1 * m.r1 + parent.r2 * m.r3, parent.r1 * m.r2 + parent.r2 * m.r4,
                              parent.r3 * m.r1 + parent.r4 * m.r3, parent.r3 * m.r2 + parent.r4 * m.r4});
       bind(e);
-      EntBlockTree.push_back(std::move(e));
+      blockTree.push_back(std::move(e));
     }
   }
-  EntBlockTreeN = static_cast<std::int32_t>(EntBlockTree.size());
+  blockTreeN = static_cast<std::int32_t>(blockTree.size());
 
-  for (TEntJwwBlockDef& def : EntBlockDef) {
-    if (def.ref_flag) def.ref_no = EntBlockNum++;
+  for (JwwBlockDef& def : blockDefs) {
+    if (def.ref_flag) def.ref_no = placedBlockDefs++;
   }
 }
 

@@ -80,43 +80,43 @@ bool IsPlainImageName(const std::u16string& name) {
   return name.find_first_of(u"/\\:") == std::u16string::npos;
 }
 
-void TJwwEntities::BindImageInit() {
-  BindImage.clear();
-  BindImageN = 0;
+void JwwEntities::ClearBoundImages() {
+  boundImages.clear();
+  boundImagesN = 0;
 }
 
-std::string TJwwEntities::BindImagePath(const std::u16string& name) const {
-  if (BindImageFolder.empty() || !IsPlainImageName(name)) return {};
-  return BindImageFolder + StrToUtf8Bytes(name);
+std::string JwwEntities::BoundImagePath(const std::u16string& name) const {
+  if (boundImageFolder.empty() || !IsPlainImageName(name)) return {};
+  return boundImageFolder + StrToUtf8Bytes(name);
 }
 
-void TJwwEntities::BindImageExplode() {
-  std::uint64_t budget = BindImageMaxTotal;
-  for (const TBindImageType& image : BindImage) {
+void JwwEntities::UnpackBoundImages() {
+  std::uint64_t budget = maxUnpackedImagesTotal;
+  for (const JwwBoundImage& image : boundImages) {
     if (!IsGzName(image.Fname)) continue;
     const std::u16string unpacked = UnpackedName(image.Fname);
-    const std::string source = BindImagePath(image.Fname);
-    const std::string target = BindImagePath(unpacked);
+    const std::string source = BoundImagePath(image.Fname);
+    const std::string target = BoundImagePath(unpacked);
     if (source.empty() || target.empty() || !FileExistsCheck(source)) continue;
     // Unpacking over another bound image would lose that image on saving.
-    const auto isTarget = [&unpacked](const TBindImageType& other) { return other.Fname == unpacked; };
-    if (std::any_of(BindImage.begin(), BindImage.end(), isTarget)) continue;
-    const std::optional<std::uint64_t> written = GunzipFile(source, target, std::min(BindImageMaxUnpacked, budget));
+    const auto isTarget = [&unpacked](const JwwBoundImage& other) { return other.Fname == unpacked; };
+    if (std::any_of(boundImages.begin(), boundImages.end(), isTarget)) continue;
+    const std::optional<std::uint64_t> written = GunzipFile(source, target, std::min(maxUnpackedImageBytes, budget));
     if (written) budget -= *written;
   }
 }
 
-void TJwwEntities::BindImageDeleteGzFile() {
-  for (const TBindImageType& image : BindImage) {
-    const std::string path = IsGzName(image.Fname) ? BindImagePath(image.Fname) : std::string();
+void JwwEntities::DeletePackedBoundImages() {
+  for (const JwwBoundImage& image : boundImages) {
+    const std::string path = IsGzName(image.Fname) ? BoundImagePath(image.Fname) : std::string();
     if (!path.empty() && FileExistsCheck(path)) DeleteFileSafe(path);
   }
 }
 
-void TJwwEntities::BindImageDeleteNonGzFile() {
-  for (const TBindImageType& image : BindImage) {
-    if (BindImagePath(image.Fname).empty()) continue;  // never stored, so never unpacked
-    const std::string path = BindImagePath(UnpackedName(image.Fname));
+void JwwEntities::DeleteUnpackedBoundImages() {
+  for (const JwwBoundImage& image : boundImages) {
+    if (BoundImagePath(image.Fname).empty()) continue;  // never stored, so never unpacked
+    const std::string path = BoundImagePath(UnpackedName(image.Fname));
     if (!path.empty() && FileExistsCheck(path)) DeleteFileSafe(path);
   }
 }

@@ -42,7 +42,7 @@ std::uint64_t SumOf(const JwwElementCounts& c, const Counter (&counters)[N]) {
   return sum;
 }
 
-JwwElementCounts& SlotOf(JwwLayerCounts& t, const TEntJwwAttr& att) { return t.At(att.nGLayer, att.nLayer); }
+JwwElementCounts& SlotOf(JwwLayerCounts& t, const JwwEntityAttributes& att) { return t.At(att.nGLayer, att.nLayer); }
 
 // Calls f for each record of the first n of v (never past the records held).
 template <class T, class F>
@@ -75,7 +75,7 @@ void CountArray(const std::vector<T>& v, std::int32_t n, Counter counter, JwwLay
 void CountKinds(const ConstEntityArrays& a, const KindCounters& kinds, JwwLayerCounts& t) {
   CountArray(a.line, a.countOf(kJwwLine), kinds.line, t);
   CountArray(a.enko, a.countOf(kJwwEnko), kinds.arc, t);
-  ForEachHeld(a.ten, a.countOf(kJwwTen), [&](const TEntJwwTen& ten) {
+  ForEachHeld(a.ten, a.countOf(kJwwTen), [&](const JwwPoint& ten) {
     ++(SlotOf(t, ten.att).*(ten.bKariten == 1 ? kinds.temporary : kinds.point));
   });
   CountArray(a.moji, a.countOf(kJwwMoji), kinds.text, t);
@@ -95,11 +95,11 @@ struct DefinitionCounts {
 // elements cost.
 class DefinitionCounter {
  public:
-  DefinitionCounts Count(const TEntJwwBlockDef& def) {
+  DefinitionCounts Count(const JwwBlockDef& def) {
     const ConstEntityArrays a = DefArrays(def);
     CountKinds(a, kPlaced, table_);
     DefinitionCounts counts;
-    ForEachCountedAttribute(a, [&](const TEntJwwAttr& att) {
+    ForEachCountedAttribute(a, [&](const JwwEntityAttributes& att) {
       JwwElementCounts& slot = SlotOf(table_, att);
       if (SumOf(slot, kBlockCounters) == 0) return;  // taken at an earlier element
       counts.ownSlots.emplace_back(JwwLayerCounts::IndexOf(att.nGLayer, att.nLayer), slot);
@@ -117,20 +117,20 @@ class DefinitionCounter {
 // placement's own layer add the definition's total to that slot; those with
 // the own-layer bit are counted per definition first and then add the
 // definition's slots times that number.
-void CountPlacements(const TJwwEntities& doc, JwwLayerCounts& t) {
-  const std::size_t defs = doc.EntBlockDef.size();
+void CountPlacements(const JwwEntities& doc, JwwLayerCounts& t) {
+  const std::size_t defs = doc.blockDefs.size();
   std::vector<DefinitionCounts> defCounts(defs);
   std::vector<bool> counted(defs, false);
   std::vector<std::uint64_t> ownLayerPlacements(defs, 0);
   DefinitionCounter counter;
   const std::size_t entries =
-      doc.EntBlockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.EntBlockTreeN, doc.EntBlockTree.size());
+      doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
   for (std::size_t k = 0; k < entries; ++k) {
-    const TEntJwwBlockTree& entry = doc.EntBlockTree[k];
+    const JwwBlockTreeEntry& entry = doc.blockTree[k];
     if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= defs) continue;
     const auto d = static_cast<std::size_t>(entry.defno);
     if (!counted[d]) {
-      defCounts[d] = counter.Count(doc.EntBlockDef[d]);
+      defCounts[d] = counter.Count(doc.blockDefs[d]);
       counted[d] = true;
     }
     if (entry.att.nPenStyle & kOwnLayerBit) {
@@ -166,7 +166,7 @@ JwwElementCounts JwwElementCounts::Times(std::uint64_t placements) const {
   return product;
 }
 
-JwwLayerCounts CountJwwElements(const TJwwEntities& doc) {
+JwwLayerCounts CountJwwLayerElements(const JwwEntities& doc) {
   JwwLayerCounts t;
   const std::int32_t orderUnused = 0;
   const ConstEntityArrays top = DrawingArrays(doc, orderUnused);
@@ -176,8 +176,8 @@ JwwLayerCounts CountJwwElements(const TJwwEntities& doc) {
   return t;
 }
 
-JwwElementCounts GetElementNum(const TJwwEntities& doc, int lay1, int lay2) {
-  return CountJwwElements(doc).Sum(lay1, lay2);
+JwwElementCounts CountLayerElements(const JwwEntities& doc, int lay1, int lay2) {
+  return CountJwwLayerElements(doc).Sum(lay1, lay2);
 }
 
 }  // namespace renvola

@@ -39,9 +39,9 @@ using JwwLayerCounts = LayerSlots<JwwElementCounts, 17>;
 // definition adds that definition's lines, arcs, points, texts, dimensions and
 // solids (nested inserts have tree entries of their own) to the entry's group
 // and layer, or to their own when bit 0x40 of the entry's pen style is set.
-JwwLayerCounts CountJwwElements(const TJwwEntities& doc);
+JwwLayerCounts CountJwwLayerElements(const JwwEntities& doc);
 
 // The counts of group lay1 (-1: any group) and layer lay2 (-1: any layer).
-JwwElementCounts GetElementNum(const TJwwEntities& doc, int lay1, int lay2);
+JwwElementCounts CountLayerElements(const JwwEntities& doc, int lay1, int lay2);
 
 }  // namespace renvola

@@ -21,7 +21,7 @@ bool ReadTail(ByteReader& in, void* rec, std::size_t from, std::size_t to) {
 }
 
 // Text sizes that are not numbers would break the layout of every text drawn with them.
-void RepairMojiSize(TEntJwwMojiFixed& m) {
+void RepairMojiSize(JwwTextFixed& m) {
   if (!IsFiniteNum(m.dSizeX)) m.dSizeX = 3.0;
   if (!IsFiniteNum(m.dSizeY)) m.dSizeY = 3.0;
   if (!IsFiniteNum(m.dKankaku)) m.dKankaku = 0;
@@ -47,7 +47,7 @@ class EntityListReader {
     return true;
   }
 
-  bool readBlockDefs(TJwwEntities& doc) {
+  bool readBlockDefs(JwwEntities& doc) {
     std::uint32_t count = 0;
     if (!ReadCount(in_, count)) return false;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -55,8 +55,8 @@ class EntityListReader {
       if (!ReadClassTag(in_, tag)) return false;
       if (tag.kind == TagKind::NewClass) classes_.classIndex[kJwwBlockDef] = classes_.mapIndex++;
 
-      TEntJwwBlockDef def;
-      if (!ReadFixedPart(in_, static_cast<TEntJwwBlockDefFixed&>(def), ver_)) return false;
+      JwwBlockDef def;
+      if (!ReadFixedPart(in_, static_cast<JwwBlockDefFixed&>(def), ver_)) return false;
       if (def.dtime & kDtimeExtended) {
         // An extended time stamp of 8 more bytes; the definition's position stands in for it.
         if (!in_.skip(8)) return false;
@@ -66,9 +66,9 @@ class EntityListReader {
       if (!ReadStrClean(in_, def.strName, mojiEncode_) || !ReadCount(in_, n)) return false;
       ++classes_.mapIndex;  // for the definition itself
 
-      doc.EntBlockDef.push_back(std::move(def));
-      doc.EntBlockDefN = static_cast<std::int32_t>(doc.EntBlockDef.size());
-      if (!readEntities(n, DefArrays(doc.EntBlockDef.back()), true)) return false;
+      doc.blockDefs.push_back(std::move(def));
+      doc.blockDefsN = static_cast<std::int32_t>(doc.blockDefs.size());
+      if (!readEntities(n, DefArrays(doc.blockDefs.back()), true)) return false;
     }
     return true;
   }
@@ -102,41 +102,41 @@ class EntityListReader {
     std::int32_t index = 0;
     switch (kind) {
       case kJwwLine: {
-        TEntJwwLine r;
+        JwwLine r;
         if (!ReadFixedPart(in_, r, ver_)) return false;
-        index = append(ents.line, ents.lineN, std::move(r));
+        index = append(ents.line, ents.lineRecordsN, std::move(r));
         break;
       }
       case kJwwEnko: {
-        TEntJwwEnko r;
+        JwwArc r;
         if (!ReadFixedPart(in_, r, ver_)) return false;
         index = append(ents.enko, ents.enkoN, std::move(r));
         break;
       }
       case kJwwTen: {
-        TEntJwwTen r;
+        JwwPoint r;
         // A point without code carries no scale; inside a definition it is stored as 0.
         if (!readTen(r, ver_, inDefinition ? 0.0 : 1.0)) return false;
-        index = append(ents.ten, ents.tenN, std::move(r));
+        index = append(ents.ten, ents.pointRecordsN, std::move(r));
         break;
       }
       case kJwwMoji: {
-        TEntJwwMoji r;
+        JwwText r;
         if (!readMoji(r, ver_)) return false;
-        index = append(ents.moji, ents.mojiN, std::move(r));
+        index = append(ents.moji, ents.textRecordsN, std::move(r));
         break;
       }
       case kJwwSunpo: {
-        TEntJwwSunpo r;
+        JwwDimension r;
         if (!readSunpo(r)) return false;
         index = append(ents.sunpo, ents.sunpoN, std::move(r));
         break;
       }
       case kJwwSolid: {
-        TEntJwwSolid r;
-        if (!ReadFixedPart(in_, r, ver_, offsetof(TEntJwwSolid, Color))) return false;
+        JwwSolid r;
+        if (!ReadFixedPart(in_, r, ver_, offsetof(JwwSolid, Color))) return false;
         if (r.att.nPenColor == kSolidOwnColor) {
-          if (!ReadTail(in_, &r, offsetof(TEntJwwSolid, Color), sizeof r)) return false;
+          if (!ReadTail(in_, &r, offsetof(JwwSolid, Color), sizeof r)) return false;
         } else {
           r.Color = 0;
         }
@@ -144,7 +144,7 @@ class EntityListReader {
         break;
       }
       case kJwwBlock: {
-        TEntJwwBlock r;
+        JwwBlockInsert r;
         if (!ReadFixedPart(in_, r, ver_)) return false;
         index = append(ents.block, ents.blockN, std::move(r));
         break;
@@ -152,7 +152,7 @@ class EntityListReader {
       default:
         return false;
     }
-    ents.order.push_back(TEntJwwNo{kind, index});
+    ents.order.push_back(JwwOrderEntry{kind, index});
     ents.orderN = static_cast<std::int32_t>(ents.order.size());
     return true;
   }
@@ -165,34 +165,34 @@ class EntityListReader {
   }
 
   // A point; plainScale is the dBairitsu a point without code gets.
-  bool readTen(TEntJwwTen& r, int ver, double plainScale) {
-    if (!ReadFixedPart(in_, r, ver, offsetof(TEntJwwTen, nCode))) return false;
-    if (r.att.nPenStyle == kTenWithCode) return ReadTail(in_, &r, offsetof(TEntJwwTen, nCode), sizeof r);
+  bool readTen(JwwPoint& r, int ver, double plainScale) {
+    if (!ReadFixedPart(in_, r, ver, offsetof(JwwPoint, nCode))) return false;
+    if (r.att.nPenStyle == kTenWithCode) return ReadTail(in_, &r, offsetof(JwwPoint, nCode), sizeof r);
     r.nCode = 0;
     r.radKaitenKaku = 0;
     r.dBairitsu = plainScale;
     return true;
   }
 
-  bool readMoji(TEntJwwMoji& r, int ver) {
-    if (!ReadFixedPart(in_, static_cast<TEntJwwMojiFixed&>(r), ver)) return false;
+  bool readMoji(JwwText& r, int ver) {
+    if (!ReadFixedPart(in_, static_cast<JwwTextFixed&>(r), ver)) return false;
     RepairMojiSize(r);
     return ReadStrClean(in_, r.strFontName, mojiEncode_) && ReadStrClean(in_, r.str, mojiEncode_);
   }
 
-  bool readSunpo(TEntJwwSunpo& r) {
+  bool readSunpo(JwwDimension& r) {
     if (!ReadAttr(in_, r.att, ver_) || !ReadFixedPart(in_, r.Sen, ver_) || !readMoji(r.Moji, ver_)) return false;
     if (ver_ < 420) {
       // The SXF extras came with version 420: the six sub-records get the
       // dimension's attribute (so they share its layer) and nothing else.
       r.bSxfMode = 0;
-      for (TEntJwwAttr* a : {&r.Ho1.att, &r.Ho2.att, &r.Te1.att, &r.Te2.att, &r.Kt1.att, &r.Kt2.att}) {
+      for (JwwEntityAttributes* a : {&r.Ho1.att, &r.Ho2.att, &r.Te1.att, &r.Te2.att, &r.Kt1.att, &r.Kt2.att}) {
         CopyAttr(*a, r.att);
       }
       return true;
     }
     if (!in_.read(r.bSxfMode) || !ReadFixedPart(in_, r.Ho1, ver_) || !ReadFixedPart(in_, r.Ho2, ver_)) return false;
-    for (TEntJwwTen* t : {&r.Te1, &r.Te2, &r.Kt1, &r.Kt2}) {
+    for (JwwPoint* t : {&r.Te1, &r.Te2, &r.Kt1, &r.Kt2}) {
       if (!readTen(*t, ver_, 0.0)) return false;
     }
     return true;
@@ -213,23 +213,23 @@ void ClearArrays(EntityArrays e) {
   e.sunpo.clear();
   e.solid.clear();
   e.block.clear();
-  e.orderN = e.lineN = e.enkoN = e.tenN = e.mojiN = e.sunpoN = e.solidN = e.blockN = 0;
+  e.orderN = e.lineRecordsN = e.enkoN = e.pointRecordsN = e.textRecordsN = e.sunpoN = e.solidN = e.blockN = 0;
 }
 
 }  // namespace
 
-bool ReadEntitySections(ByteReader& in, TJwwEntities& doc, EntityArrays drawing, int ver, std::int32_t& n2) {
+bool ReadEntitySections(ByteReader& in, JwwEntities& doc, EntityArrays drawing, int ver, std::int32_t& n2) {
   ClearArrays(drawing);
-  doc.EntBlockDef.clear();
-  doc.EntBlockDefN = 0;
+  doc.blockDefs.clear();
+  doc.blockDefsN = 0;
   n2 = 0;
 
-  EntityListReader reader(in, ver, doc.MojiEncode);
+  EntityListReader reader(in, ver, doc.readUtf16Strings);
   std::uint32_t count = 0;
   if (!ReadCount(in, count)) return false;
   if (!reader.readEntities(count, drawing, false)) return false;
   const bool ok = reader.readBlockDefs(doc);
-  n2 = doc.EntBlockDefN;
+  n2 = doc.blockDefsN;
   return ok;
 }
 

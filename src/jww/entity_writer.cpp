@@ -14,11 +14,11 @@ constexpr std::uint8_t kTenWithCode = 100;
 constexpr std::uint16_t kSolidOwnColor = 10;
 constexpr int kSxfSubRecords = 6;
 
-// The image-text edits of FileOutOpt, for text entities: bit 8 drops "%temp%"
+// The image-text edits of writeOptions, for text entities: bit 8 drops "%temp%"
 // after "^@BM", then bit 1 keeps only the file name of the picture's path.
 std::u16string EditImageText(std::u16string s, int opt) {
-  if ((opt & kFileOutDropTempMarker) && s.starts_with(u"^@BM%temp%")) s = u"^@BM" + s.substr(10);
-  if ((opt & kFileOutImageNameOnly) && s.starts_with(u"^@BM")) {
+  if ((opt & kWriteDropTempMarker) && s.starts_with(u"^@BM%temp%")) s = u"^@BM" + s.substr(10);
+  if ((opt & kWriteImageNameOnly) && s.starts_with(u"^@BM")) {
     const std::size_t comma = s.find(u',');
     if (comma != std::u16string::npos) {
       const std::u16string path = s.substr(4, comma - 4);
@@ -32,32 +32,32 @@ std::u16string EditImageText(std::u16string s, int opt) {
 
 class EntityListWriter {
  public:
-  EntityListWriter(ByteWriter& out, const TJwwEntities& doc, int ver, int jwVer)
-      : out_(out), doc_(doc), ver_(ver), jwVer_(jwVer), utf16_((doc.FileOutOpt & kFileOutUtf16) != 0) {}
+  EntityListWriter(ByteWriter& out, const JwwEntities& doc, int ver, int jwVer)
+      : out_(out), doc_(doc), ver_(ver), jwVer_(jwVer), utf16_((doc.writeOptions & kWriteUtf16Strings) != 0) {}
 
   bool ok() const { return ok_; }
 
   // Dimensions of a file from version 420 on keep their SXF extras in older
   // output as six entities of their own.
-  bool expandsSxf(const TEntJwwSunpo& s) const { return ver_ < 420 && jwVer_ >= 420 && s.bSxfMode != 0; }
+  bool expandsSxf(const JwwDimension& s) const { return ver_ < 420 && jwVer_ >= 420 && s.bSxfMode != 0; }
 
   // Entities that will be written for the order list: valid entries, plus the expansions.
   std::uint32_t countEntities(ConstEntityArrays a) const {
     std::uint32_t n = 0;
     for (std::size_t i = 0; i < a.orderSize(); ++i) {
-      const TEntJwwNo& e = a.order[i];
+      const JwwOrderEntry& e = a.order[i];
       if (!a.valid(e)) continue;
       ++n;
-      if (e.EntType == kJwwSunpo && expandsSxf(a.sunpo[static_cast<std::size_t>(e.EntNo)])) n += kSxfSubRecords;
+      if (e.EntType == kJwwSunpo && expandsSxf(a.sunpo[static_cast<std::size_t>(e.drawOrder)])) n += kSxfSubRecords;
     }
     return n;
   }
 
   void writeEntities(ConstEntityArrays a) {
     for (std::size_t i = 0; i < a.orderSize(); ++i) {
-      const TEntJwwNo& e = a.order[i];
+      const JwwOrderEntry& e = a.order[i];
       if (!a.valid(e)) continue;
-      const auto at = static_cast<std::size_t>(e.EntNo);
+      const auto at = static_cast<std::size_t>(e.drawOrder);
       tag(e.EntType);
       switch (e.EntType) {
         case kJwwLine:
@@ -90,15 +90,15 @@ class EntityListWriter {
     // Every definition is written, placed or not: symbol and drawing files keep
     // definitions no insert places. Each is numbered by its position.
     const std::size_t n =
-        doc_.EntBlockDefN <= 0 ? 0 : std::min<std::size_t>(doc_.EntBlockDefN, doc_.EntBlockDef.size());
+        doc_.blockDefsN <= 0 ? 0 : std::min<std::size_t>(doc_.blockDefsN, doc_.blockDefs.size());
     WriteCount(out_, static_cast<std::uint32_t>(n));
     for (std::size_t i = 0; i < n; ++i) {
-      const TEntJwwBlockDef& def = doc_.EntBlockDef[i];
+      const JwwBlockDef& def = doc_.blockDefs[i];
       WriteClassTag(out_, classes_, kJwwBlockDef, ver_);
       WriteAttr(out_, ver_, def.att, kJwwBlockDef);
       PutValue(out_, static_cast<std::uint32_t>(i));
-      PutBytes(out_, static_cast<const TEntJwwBlockDefFixed&>(def), offsetof(TEntJwwBlockDefFixed, bRefferd),
-               sizeof(TEntJwwBlockDefFixed));
+      PutBytes(out_, static_cast<const JwwBlockDefFixed&>(def), offsetof(JwwBlockDefFixed, bRefferd),
+               sizeof(JwwBlockDefFixed));
       str(CleanOutStr(def.strName));
       const ConstEntityArrays a = DefArrays(def);
       WriteCount(out_, countEntities(a));
@@ -114,36 +114,36 @@ class EntityListWriter {
     if (!WriteStr(out_, s, utf16_)) ok_ = false;
   }
 
-  void line(const TEntJwwLine& r, int kind) {
+  void line(const JwwLine& r, int kind) {
     WriteAttr(out_, ver_, r.att, kind);
-    PutBytes(out_, r, sizeof(TEntJwwAttr), sizeof r);
+    PutBytes(out_, r, sizeof(JwwEntityAttributes), sizeof r);
   }
 
-  void enko(const TEntJwwEnko& r) {
+  void enko(const JwwArc& r) {
     WriteAttr(out_, ver_, r.att, kJwwEnko);
-    PutBytes(out_, r, sizeof(TEntJwwAttr), sizeof r);
+    PutBytes(out_, r, sizeof(JwwEntityAttributes), sizeof r);
   }
 
-  void ten(const TEntJwwTen& r, std::uint32_t bKariten) {
-    const TEntJwwAttr a = WriteAttr(out_, ver_, r.att, kJwwTen);
-    PutBytes(out_, r, sizeof(TEntJwwAttr), offsetof(TEntJwwTen, bKariten));
+  void ten(const JwwPoint& r, std::uint32_t bKariten) {
+    const JwwEntityAttributes a = WriteAttr(out_, ver_, r.att, kJwwTen);
+    PutBytes(out_, r, sizeof(JwwEntityAttributes), offsetof(JwwPoint, bKariten));
     PutValue(out_, bKariten);
-    if (a.nPenStyle == kTenWithCode) PutBytes(out_, r, offsetof(TEntJwwTen, nCode), sizeof r);
+    if (a.nPenStyle == kTenWithCode) PutBytes(out_, r, offsetof(JwwPoint, nCode), sizeof r);
   }
 
   // A text entity (image-text edits apply) or a dimension's text (no edits).
-  void moji(const TEntJwwMoji& r, bool textEntity) {
-    const TEntJwwMojiFixed& f = r;
+  void moji(const JwwText& r, bool textEntity) {
+    const JwwTextFixed& f = r;
     WriteAttr(out_, ver_, f.att, kJwwMoji);
-    PutBytes(out_, f, sizeof(TEntJwwAttr), offsetof(TEntJwwMojiFixed, dSizeX));
+    PutBytes(out_, f, sizeof(JwwEntityAttributes), offsetof(JwwTextFixed, dSizeX));
     PutValue(out_, ClampTextSize(f.dSizeX));
     PutValue(out_, ClampTextSize(f.dSizeY));
-    PutBytes(out_, f, offsetof(TEntJwwMojiFixed, dKankaku), sizeof f);
+    PutBytes(out_, f, offsetof(JwwTextFixed, dKankaku), sizeof f);
     str(CleanOutStr(r.strFontName));
-    str(CleanOutStr(textEntity ? EditImageText(r.str, doc_.FileOutOpt) : r.str));
+    str(CleanOutStr(textEntity ? EditImageText(r.str, doc_.writeOptions) : r.str));
   }
 
-  void sunpo(const TEntJwwSunpo& r) {
+  void sunpo(const JwwDimension& r) {
     WriteAttr(out_, ver_, r.att, kJwwSunpo);
     line(r.Sen, kJwwLine);
     moji(r.Moji, false);
@@ -151,21 +151,21 @@ class EntityListWriter {
       PutValue(out_, r.bSxfMode);
       line(r.Ho1, kJwwLine);
       line(r.Ho2, kJwwLine);
-      for (const TEntJwwTen* t : {&r.Te1, &r.Te2, &r.Kt1, &r.Kt2}) ten(*t, t->bKariten);
+      for (const JwwPoint* t : {&r.Te1, &r.Te2, &r.Kt1, &r.Kt2}) ten(*t, t->bKariten);
       return;
     }
     if (!expandsSxf(r)) return;
     // Older versions have no place for the extras: they follow as two lines
     // and four points; the reference points become temporary points.
-    for (const TEntJwwLine* l : {&r.Ho1, &r.Ho2}) {
+    for (const JwwLine* l : {&r.Ho1, &r.Ho2}) {
       nextObject(kJwwLine);
       line(*l, kJwwLine);
     }
-    for (const TEntJwwTen* t : {&r.Te1, &r.Te2}) {
+    for (const JwwPoint* t : {&r.Te1, &r.Te2}) {
       nextObject(kJwwTen);
       ten(*t, t->bKariten);
     }
-    for (const TEntJwwTen* t : {&r.Kt1, &r.Kt2}) {
+    for (const JwwPoint* t : {&r.Kt1, &r.Kt2}) {
       nextObject(kJwwTen);
       ten(*t, 1);
     }
@@ -177,20 +177,20 @@ class EntityListWriter {
     tag(kind);
   }
 
-  void solid(const TEntJwwSolid& r) {
-    const TEntJwwAttr a = WriteAttr(out_, ver_, r.att, kJwwSolid);
-    PutBytes(out_, r, sizeof(TEntJwwAttr), offsetof(TEntJwwSolid, Color));
+  void solid(const JwwSolid& r) {
+    const JwwEntityAttributes a = WriteAttr(out_, ver_, r.att, kJwwSolid);
+    PutBytes(out_, r, sizeof(JwwEntityAttributes), offsetof(JwwSolid, Color));
     if (a.nPenColor == kSolidOwnColor) PutValue(out_, r.Color);
   }
 
-  void block(const TEntJwwBlock& r) {
+  void block(const JwwBlockInsert& r) {
     WriteAttr(out_, ver_, r.att, kJwwBlock);
-    PutBytes(out_, r, sizeof(TEntJwwAttr), offsetof(TEntJwwBlock, nNumber));
-    PutValue(out_, doc_.ChangeBlockNo(r.nNumber));
+    PutBytes(out_, r, sizeof(JwwEntityAttributes), offsetof(JwwBlockInsert, nNumber));
+    PutValue(out_, doc_.WrittenBlockNumber(r.nNumber));
   }
 
   ByteWriter& out_;
-  const TJwwEntities& doc_;
+  const JwwEntities& doc_;
   int ver_;
   int jwVer_;
   bool utf16_;
@@ -200,7 +200,7 @@ class EntityListWriter {
 
 }  // namespace
 
-bool WriteEntitySections(ByteWriter& out, const TJwwEntities& doc, ConstEntityArrays drawing, int ver, int jwVer) {
+bool WriteEntitySections(ByteWriter& out, const JwwEntities& doc, ConstEntityArrays drawing, int ver, int jwVer) {
   EntityListWriter writer(out, doc, ver, jwVer);
   WriteCount(out, writer.countEntities(drawing));
   writer.writeEntities(drawing);

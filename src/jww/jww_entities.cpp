@@ -2,26 +2,26 @@
 
 namespace renvola {
 
-void TJwwEntities::SetFileOutOption(int n) { FileOutOpt = (n >= 0 && n < 64) ? n : 0; }
+void JwwEntities::SetWriteOptions(int n) { writeOptions = (n >= 0 && n < 64) ? n : 0; }
 
-void TJwwEntities::InitEntities() {
-  EntNo.clear();
-  EntLine.clear();
-  EntEnko.clear();
-  EntTen.clear();
-  EntMoji.clear();
-  EntSunpo.clear();
-  EntSolid.clear();
-  EntBlock.clear();
-  EntLineN = EntEnkoN = EntTenN = EntMojiN = EntSunpoN = EntSolidN = EntBlockN = 0;
-  EntBlockDef.clear();
-  EntBlockDefN = 0;
-  EntBlockTree.clear();
-  EntBlockTreeN = 0;
-  EntBlockNum = 0;
-  FileOutOpt = 0;
-  BindImageInit();
-  MojiEncode = false;
+void JwwEntities::InitEntities() {
+  drawOrder.clear();
+  lineRecords.clear();
+  arcRecords.clear();
+  pointRecords.clear();
+  textRecords.clear();
+  dimensionRecords.clear();
+  solidRecords.clear();
+  blockInsertRecords.clear();
+  lineRecordsN = arcRecordsN = pointRecordsN = textRecordsN = dimensionRecordsN = solidRecordsN = blockInsertRecordsN = 0;
+  blockDefs.clear();
+  blockDefsN = 0;
+  blockTree.clear();
+  blockTreeN = 0;
+  placedBlockDefs = 0;
+  writeOptions = 0;
+  ClearBoundImages();
+  readUtf16Strings = false;
 }
 
 }  // namespace renvola

@@ -1,4 +1,4 @@
-// The part that JWW drawings (TJwwData) and JWS symbols (TJwsData) share: the
+// The part that JWW drawings (JwwDocument) and JWS symbols (JwsDocument) share: the
 // drawing order, the entities of the seven kinds, the block definitions, the
 // flattened block tree and the images bound into the file, with the operations
 // on them that do not depend on the file's header.
@@ -15,88 +15,88 @@
 
 namespace renvola {
 
-// Bits of FileOutOpt.
-inline constexpr int kFileOutUtf16 = 32;          // strings in the UTF-16 form, else Shift-JIS
-inline constexpr int kFileOutDropTempMarker = 8;  // image texts: "^@BM%temp%..." loses "%temp%"
-inline constexpr int kFileOutImageNameOnly = 1;   // image texts: the picture's path becomes its file name
+// Bits of writeOptions.
+inline constexpr int kWriteUtf16Strings = 32;          // strings in the UTF-16 form, else Shift-JIS
+inline constexpr int kWriteDropTempMarker = 8;  // image texts: "^@BM%temp%..." loses "%temp%"
+inline constexpr int kWriteImageNameOnly = 1;   // image texts: the picture's path becomes its file name
 
-class TJwwEntities {
+class JwwEntities {
  public:
   // Drawing order; its header's n1 holds the number of entries.
-  std::vector<TEntJwwNo> EntNo;
+  std::vector<JwwOrderEntry> drawOrder;
   // The seven entity arrays; each count is authoritative.
-  std::vector<TEntJwwLine> EntLine;
-  std::int32_t EntLineN = 0;
-  std::vector<TEntJwwEnko> EntEnko;
-  std::int32_t EntEnkoN = 0;
-  std::vector<TEntJwwTen> EntTen;
-  std::int32_t EntTenN = 0;
-  std::vector<TEntJwwMoji> EntMoji;
-  std::int32_t EntMojiN = 0;
-  std::vector<TEntJwwSunpo> EntSunpo;
-  std::int32_t EntSunpoN = 0;
-  std::vector<TEntJwwSolid> EntSolid;
-  std::int32_t EntSolidN = 0;
-  std::vector<TEntJwwBlock> EntBlock;
-  std::int32_t EntBlockN = 0;
+  std::vector<JwwLine> lineRecords;
+  std::int32_t lineRecordsN = 0;
+  std::vector<JwwArc> arcRecords;
+  std::int32_t arcRecordsN = 0;
+  std::vector<JwwPoint> pointRecords;
+  std::int32_t pointRecordsN = 0;
+  std::vector<JwwText> textRecords;
+  std::int32_t textRecordsN = 0;
+  std::vector<JwwDimension> dimensionRecords;
+  std::int32_t dimensionRecordsN = 0;
+  std::vector<JwwSolid> solidRecords;
+  std::int32_t solidRecordsN = 0;
+  std::vector<JwwBlockInsert> blockInsertRecords;
+  std::int32_t blockInsertRecordsN = 0;
 
-  std::vector<TEntJwwBlockDef> EntBlockDef;
-  std::int32_t EntBlockDefN = 0;
-  std::vector<TEntJwwBlockTree> EntBlockTree;  // rebuilt by MakeBlockTree
-  std::int32_t EntBlockTreeN = 0;
-  std::int32_t EntBlockNum = 0;  // number of placed definitions
+  std::vector<JwwBlockDef> blockDefs;
+  std::int32_t blockDefsN = 0;
+  std::vector<JwwBlockTreeEntry> blockTree;  // rebuilt by BuildBlockTree
+  std::int32_t blockTreeN = 0;
+  std::int32_t placedBlockDefs = 0;  // number of placed definitions
 
-  std::string BindImageFolder;  // work folder (UTF-8 path), ending in a path separator
-  std::vector<TBindImageType> BindImage;
-  std::int32_t BindImageN = 0;
-  bool BindImageExp = false;  // the reader stores bound images in the work folder
-  bool BindImageExr = false;  // the image section is read and written
+  std::string boundImageFolder;  // work folder (UTF-8 path), ending in a path separator
+  std::vector<JwwBoundImage> boundImages;
+  std::int32_t boundImagesN = 0;
+  bool unpackBoundImages = false;  // the reader stores bound images in the work folder
+  bool readImageSection = false;  // the image section is read and written
   // Unpacking stops at these sizes: a small packed image can stand for an
   // enormous picture and would otherwise fill the disk.
-  std::uint64_t BindImageMaxUnpacked = std::uint64_t{256} << 20;  // one image
-  std::uint64_t BindImageMaxTotal = std::uint64_t{1} << 30;       // all images of the drawing
+  std::uint64_t maxUnpackedImageBytes = std::uint64_t{256} << 20;  // one image
+  std::uint64_t maxUnpackedImagesTotal = std::uint64_t{1} << 30;       // all images of the drawing
 
-  std::int32_t FileOutOpt = 0;  // writer options, see SetFileOutOption
-  bool MojiEncode = false;      // some string of the file read was stored in UTF-16
+  std::int32_t writeOptions = 0;  // writer options, see SetWriteOptions
+  bool readUtf16Strings = false;      // some string of the file read was stored in UTF-16
 
-  double myMinWx = 0, myMinWy = 0, myMaxWx = 0, myMaxWy = 0;  // drawing extents
+  double extMinX = 0, extMinY = 0, extMaxX = 0, extMaxY = 0;  // drawing extents
 
   // Writer options 0 to 63 (the kFileOut bits below); anything else gives 0.
-  void SetFileOutOption(int n);
+  void SetWriteOptions(int n);
 
-  // Flattens every placed block into EntBlockTree, marks and numbers the placed
-  // definitions (ref_flag, ref_no) and sets EntBlockNum. A definition that
+  // Flattens every placed block into blockTree, marks and numbers the placed
+  // definitions (ref_flag, ref_no) and sets placedBlockDefs. A definition that
   // places itself, directly or through others, is not expanded again below itself.
-  void MakeBlockTree();
+  void BuildBlockTree();
 
   // The number a block number is written as: the position of the first
   // definition with that number, 0 when no definition has it. All definitions
   // are written, placed or not, so that symbol and drawing files keep their library.
-  std::uint32_t ChangeBlockNo(std::uint32_t n) const;
+  std::uint32_t WrittenBlockNumber(std::uint32_t n) const;
 
   // Index of the first definition with the block number, -1 when none has it.
-  int FindBlockDef(std::uint32_t n) const;
+  int FindBlockDefIndex(std::uint32_t n) const;
 
   // The file of a bound image in the work folder; empty when no work folder is
   // set or the name is not a plain file name (IsPlainImageName).
-  std::string BindImagePath(const std::u16string& name) const;
+  std::string BoundImagePath(const std::u16string& name) const;
 
   // Empties the bound-image list.
-  void BindImageInit();
+  void ClearBoundImages();
   // Unpacks every ".gz" bound image present in the work folder next to it.
-  // An image that would unpack to more than BindImageMaxUnpacked bytes, or
-  // pass BindImageMaxTotal with the images unpacked before it, is left packed
+  // An image that would unpack to more than maxUnpackedImageBytes bytes, or
+  // pass maxUnpackedImagesTotal with the images unpacked before it, is left packed
   // (it draws as its outline; its packed file is still embedded on saving),
   // and so is one whose unpacked name is that of another bound image.
-  void BindImageExplode();
+  void UnpackBoundImages();
   // Deletes the packed files of the bound images from the work folder.
-  void BindImageDeleteGzFile();
+  void DeletePackedBoundImages();
   // Deletes the unpacked files (the names without ".gz", or the names themselves).
-  void BindImageDeleteNonGzFile();
+  void DeleteUnpackedBoundImages();
 
  protected:
   // Empties the entities, definitions, tree and bound images; resets the
-  // counts, EntBlockNum, FileOutOpt and MojiEncode. Leaves the work folder,
+  // counts, placedBlockDefs, writeOptions and readUtf16Strings. Leaves the work folder,
   // the image switches and the extents alone.
   void InitEntities();
 };
@@ -107,7 +107,7 @@ class TJwwEntities {
 bool IsPlainImageName(const std::u16string& name);
 
 // A uniform view of one set of the seven entity arrays with their drawing
-// order: the drawing's (EntNo, EntLine, ...) or a block definition's (mNo, mLine, ...).
+// order: the drawing's (drawOrder, lineRecords, ...) or a block definition's (mNo, mLine, ...).
 // The reader, the writer and the layer move work on this view, so that one
 // implementation serves the drawing and the definitions of both document classes.
 template <bool Const>
@@ -116,34 +116,34 @@ struct BasicEntityArrays {
   using Vec = std::conditional_t<Const, const std::vector<T>, std::vector<T>>;
   using Count = std::conditional_t<Const, const std::int32_t, std::int32_t>;
 
-  Vec<TEntJwwNo>& order;
+  Vec<JwwOrderEntry>& order;
   Count& orderN;  // the header's n1 for the drawing, N for a definition
-  Vec<TEntJwwLine>& line;
-  Count& lineN;
-  Vec<TEntJwwEnko>& enko;
+  Vec<JwwLine>& line;
+  Count& lineRecordsN;
+  Vec<JwwArc>& enko;
   Count& enkoN;
-  Vec<TEntJwwTen>& ten;
-  Count& tenN;
-  Vec<TEntJwwMoji>& moji;
-  Count& mojiN;
-  Vec<TEntJwwSunpo>& sunpo;
+  Vec<JwwPoint>& ten;
+  Count& pointRecordsN;
+  Vec<JwwText>& moji;
+  Count& textRecordsN;
+  Vec<JwwDimension>& sunpo;
   Count& sunpoN;
-  Vec<TEntJwwSolid>& solid;
+  Vec<JwwSolid>& solid;
   Count& solidN;
-  Vec<TEntJwwBlock>& block;
+  Vec<JwwBlockInsert>& block;
   Count& blockN;
 
   // Records of one kind that exist: the count, never past the array; 0 for a kind outside 1 to 7.
   std::int32_t countOf(int kind) const {
     switch (kind) {
       case kJwwLine:
-        return bounded(lineN, line);
+        return bounded(lineRecordsN, line);
       case kJwwEnko:
         return bounded(enkoN, enko);
       case kJwwTen:
-        return bounded(tenN, ten);
+        return bounded(pointRecordsN, ten);
       case kJwwMoji:
-        return bounded(mojiN, moji);
+        return bounded(textRecordsN, moji);
       case kJwwSunpo:
         return bounded(sunpoN, sunpo);
       case kJwwSolid:
@@ -156,7 +156,7 @@ struct BasicEntityArrays {
   }
 
   // True when a drawing-order entry names an existing record.
-  bool valid(const TEntJwwNo& e) const { return e.EntNo >= 0 && e.EntNo < countOf(e.EntType); }
+  bool valid(const JwwOrderEntry& e) const { return e.drawOrder >= 0 && e.drawOrder < countOf(e.EntType); }
 
   // Number of drawing-order entries to walk: the stored count, never past the list.
   std::size_t orderSize() const { return static_cast<std::size_t>(bounded(orderN, order)); }
@@ -171,18 +171,18 @@ using EntityArrays = BasicEntityArrays<false>;
 using ConstEntityArrays = BasicEntityArrays<true>;
 
 // The drawing's arrays with the order count n1 of its header.
-inline EntityArrays DrawingArrays(TJwwEntities& d, std::int32_t& n1) {
-  return {d.EntNo,   n1,         d.EntLine,  d.EntLineN,  d.EntEnko,  d.EntEnkoN,  d.EntTen,   d.EntTenN,
-          d.EntMoji, d.EntMojiN, d.EntSunpo, d.EntSunpoN, d.EntSolid, d.EntSolidN, d.EntBlock, d.EntBlockN};
+inline EntityArrays DrawingArrays(JwwEntities& d, std::int32_t& n1) {
+  return {d.drawOrder,   n1,         d.lineRecords,  d.lineRecordsN,  d.arcRecords,  d.arcRecordsN,  d.pointRecords,   d.pointRecordsN,
+          d.textRecords, d.textRecordsN, d.dimensionRecords, d.dimensionRecordsN, d.solidRecords, d.solidRecordsN, d.blockInsertRecords, d.blockInsertRecordsN};
 }
-inline ConstEntityArrays DrawingArrays(const TJwwEntities& d, const std::int32_t& n1) {
-  return {d.EntNo,   n1,         d.EntLine,  d.EntLineN,  d.EntEnko,  d.EntEnkoN,  d.EntTen,   d.EntTenN,
-          d.EntMoji, d.EntMojiN, d.EntSunpo, d.EntSunpoN, d.EntSolid, d.EntSolidN, d.EntBlock, d.EntBlockN};
+inline ConstEntityArrays DrawingArrays(const JwwEntities& d, const std::int32_t& n1) {
+  return {d.drawOrder,   n1,         d.lineRecords,  d.lineRecordsN,  d.arcRecords,  d.arcRecordsN,  d.pointRecords,   d.pointRecordsN,
+          d.textRecords, d.textRecordsN, d.dimensionRecords, d.dimensionRecordsN, d.solidRecords, d.solidRecordsN, d.blockInsertRecords, d.blockInsertRecordsN};
 }
-// Doc is TJwwData or TJwsData, whose header holds n1.
+// Doc is JwwDocument or JwsDocument, whose header holds n1.
 template <class Doc>
 auto DrawingArrays(Doc& d) {
-  return DrawingArrays(d, d.Enthd.n1);
+  return DrawingArrays(d, d.fileHeader.n1);
 }
 
 template <class Def>

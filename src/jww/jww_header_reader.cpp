@@ -1,7 +1,7 @@
 // Reading of the JWW header: signature, version, settings and the layer,
 // pen, line-type and text-kind tables. The writer's twin is jww_header_writer.cpp.
 #include "jww/archive.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "support/sjis.h"
 
 namespace renvola {
@@ -34,7 +34,7 @@ class HeaderIn {
 
 // Width unit of the line-width mode: values below -100 select widths in
 // hundredths; the two stored ranges decode to -100..-1 and 1..100.
-void DecodeMaxDrawWid(TEntJwwHeader& h) {
+void DecodeMaxDrawWid(JwwHeader& h) {
   h.bSenHaba100 = false;
   h.nMaxDrawWidBak = h.nMaxDrawWid;
   if (h.nMaxDrawWid >= -100) return;
@@ -58,31 +58,31 @@ void RepairTextSize(double& x, double& y, double& spacing) {
 
 }  // namespace
 
-bool TJwwData::ReadHeader(ByteReader& in) {
-  EntLgrp.assign(16, {});
-  EntLay.assign(256, {});
-  EntCol.assign(10, {});
-  EntLtp1.assign(8, {});
-  EntLtp2.assign(5, {});
-  EntLtp3.assign(4, {});
-  EntColS.assign(257, {});
-  EntLtpS.assign(33, {});
-  EntMoj.assign(10, {});
+bool JwwDocument::ReadHeader(ByteReader& in) {
+  layerGroups.assign(16, {});
+  layerTable.assign(256, {});
+  penTable.assign(10, {});
+  lineTypeTable.assign(8, {});
+  randomLineTable.assign(5, {});
+  doubleLengthLineTable.assign(4, {});
+  extraPenTable.assign(257, {});
+  extraLineTypeTable.assign(33, {});
+  textTypeTable.assign(10, {});
 
-  TEntJwwHeader& h = Enthd;
+  JwwHeader& h = fileHeader;
   const std::uint8_t* sig = in.take(8);
   if (!sig || AnsiBytesToStr(sig, 8) != u"JwwData.") return false;  // "JWW-Header Error"
   h.jwID = u"JwwData.";
   if (!in.read(h.jwVer) || h.jwVer < 220 || h.jwVer > 700) return false;  // "JWW-Version Error"
   const int v = h.jwVer;
 
-  HeaderIn io(in, MojiEncode);
+  HeaderIn io(in, readUtf16Strings);
   io.rawStr(h.strMemo);
   io(h.nZumen, h.nWriteGLay);
   for (int g = 0; g < 16; ++g) {
-    TEntJwwLayerGroup& grp = EntLgrp[g];
+    JwwLayerGroup& grp = layerGroups[g];
     io(grp.anGLay, grp.anWriteLay, grp.adScale, grp.anGLayProtect);
-    for (int l = 0; l < 16; ++l) io(EntLay[g * 16 + l].aanLay, EntLay[g * 16 + l].aanLayProtect);
+    for (int l = 0; l < 16; ++l) io(layerTable[g * 16 + l].aanLay, layerTable[g * 16 + l].aanLayProtect);
   }
   io.skip(56);
   io(h.lnSunpou1, h.lnSunpou2, h.lnSunpou3, h.lnSunpou4, h.lnSunpou5);
@@ -92,8 +92,8 @@ bool TJwwData::ReadHeader(ByteReader& in) {
   io(h.DPPrtGenten_x, h.DPPrtGenten_y, h.dPrtBairitsu);
   io(h.nPrtSet, h.nMemoriMode);
   io(h.dMemoriHyoujiMin, h.dMemoriX, h.dMemoriY, h.DpMemoriKjTen_x, h.DpMemoriKjTen_y);
-  for (TEntJwwLayer& lay : EntLay) io.str(lay.aStrLayName);
-  for (TEntJwwLayerGroup& grp : EntLgrp) io.str(grp.aStrGLayName);
+  for (JwwLayerEntry& lay : layerTable) io.str(lay.aStrLayName);
+  for (JwwLayerGroup& grp : layerGroups) io.str(grp.aStrGLayName);
   io(h.dKageLevel, h.dKageIdo, h.nKage9_15JiFlg, h.dKabeKageLevel);
   if (v >= 300) io(h.dTenkuuZuLevel, h.dTenkuuZuEnkoR);
   io(h.nMMTani3D);
@@ -109,13 +109,13 @@ bool TJwwData::ReadHeader(ByteReader& in) {
   }
   for (double& d : h.adFukusenSuuchi) io(d);
   io(h.dRyougawaFukusenTomeDe);
-  for (TEntJwwColorNo& c : EntCol) io(c.aPenColor, c.anPenWidth);
-  for (TEntJwwColorNo& c : EntCol) io(c.aPrtPenColor, c.anPrtPenWidth, c.adPrtTenHankei);
-  for (TEntJwwLineTypeNo& t : EntLtp1) io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
-  for (TEntJwwRandomLineNo& t : EntLtp2) {
+  for (JwwPenEntry& c : penTable) io(c.aPenColor, c.anPenWidth);
+  for (JwwPenEntry& c : penTable) io(c.aPrtPenColor, c.anPrtPenWidth, c.adPrtTenHankei);
+  for (JwwLineTypeEntry& t : lineTypeTable) io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
+  for (JwwRandomLineEntry& t : randomLineTable) {
     io(t.alLType, t.anRandSenWide, t.anTokushuSenPich, t.anPrtRandSenWide, t.anPrtTokushuSenPich);
   }
-  for (TEntJwwLineTypeNo& t : EntLtp3) io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
+  for (JwwLineTypeEntry& t : doubleLengthLineTable) io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
   io(h.nDrawGamenTen, h.nDrawPrtTen, h.nBitMapFirstDraw, h.nGyakuDraw, h.nGyakuSearch, h.nColorPrint, h.nLayJunPrint,
      h.nColJunPrint, h.nPrtRenzoku, h.nPrtKyoutsuuGray);
   std::int32_t prt = 0;  // print resolution and "non-drawn only" switch in one value
@@ -129,20 +129,20 @@ bool TJwwData::ReadHeader(ByteReader& in) {
   if (v >= 225) io(h.dSenNagasaSnpou, h.dBoxSunpouX, h.dBoxSunpouY, h.dEnHankeiSnpou);
   if (v >= 230) io(h.nSolidNinniColor, h.SolidColor);
   if (v >= 420) {
-    for (TEntJwwColorExNo& c : EntColS) io(c.aPenColor, c.anPenWidth);
-    for (TEntJwwColorExNo& c : EntColS) {
+    for (JwwExtraPenEntry& c : extraPenTable) io(c.aPenColor, c.anPenWidth);
+    for (JwwExtraPenEntry& c : extraPenTable) {
       io.str(c.astrUDColorName);
       io(c.aPrtPenColor, c.anPrtPenWidth, c.adPrtTenHankei);
     }
-    for (TEntJwwLineTypeExNo& t : EntLtpS)
+    for (JwwExtraLineTypeEntry& t : extraLineTypeTable)
       io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
-    for (TEntJwwLineTypeExNo& t : EntLtpS) {
+    for (JwwExtraLineTypeEntry& t : extraLineTypeTable) {
       io.str(t.astrUDLTypeName);
       io(t.anUDLTypeSegment);
       for (double& d : t.aadUDLTypePitch) io(d);
     }
   }
-  for (TEntJwwMojiType& m : EntMoj) {
+  for (JwwTextType& m : textTypeTable) {
     io(m.adMojiX, m.adMojiY, m.adMojiD, m.anMojiCol);
     RepairTextSize(m.adMojiX, m.adMojiY, m.adMojiD);
   }

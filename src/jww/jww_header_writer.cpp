@@ -1,7 +1,7 @@
 // Writing of the JWW header, field for field the twin of jww_header_reader.cpp,
 // with the values normalised to what the drawing program accepts.
 #include "jww/archive.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "support/numbers.h"
 #include "support/sjis.h"
 
@@ -57,17 +57,17 @@ bool UsableSegments(std::int32_t n) { return n == 2 || n == 4 || n == 6 || n == 
 
 }  // namespace
 
-bool TJwwData::WriteHeader(ByteWriter& out, int Ver) const {
-  const TEntJwwHeader& h = Enthd;
-  HeaderOut io(out, (FileOutOpt & kFileOutUtf16) != 0);
+bool JwwDocument::WriteHeader(ByteWriter& out, int Ver) const {
+  const JwwHeader& h = fileHeader;
+  HeaderOut io(out, (writeOptions & kWriteUtf16Strings) != 0);
   out.putRaw("JwwData.", 8);
   io(static_cast<std::int32_t>(Ver));
   io.rawStr(h.strMemo);
   io(h.nZumen, h.nWriteGLay);
   for (int g = 0; g < 16; ++g) {
-    const TEntJwwLayerGroup& grp = EntLgrp[g];
+    const JwwLayerGroup& grp = layerGroups[g];
     io(grp.anGLay, grp.anWriteLay, grp.adScale, grp.anGLayProtect);
-    for (int l = 0; l < 16; ++l) io(EntLay[g * 16 + l].aanLay, EntLay[g * 16 + l].aanLayProtect);
+    for (int l = 0; l < 16; ++l) io(layerTable[g * 16 + l].aanLay, layerTable[g * 16 + l].aanLayProtect);
   }
   io.fill(0x20, 56);
   io(h.lnSunpou1, h.lnSunpou2, h.lnSunpou3, h.lnSunpou4, h.lnSunpou5);
@@ -76,8 +76,8 @@ bool TJwwData::WriteHeader(ByteWriter& out, int Ver) const {
   io(h.DPPrtGenten_x, h.DPPrtGenten_y, h.dPrtBairitsu);
   io(h.nPrtSet, h.nMemoriMode);
   io(h.dMemoriHyoujiMin, h.dMemoriX, h.dMemoriY, h.DpMemoriKjTen_x, h.DpMemoriKjTen_y);
-  for (const TEntJwwLayer& lay : EntLay) io.str(lay.aStrLayName);
-  for (const TEntJwwLayerGroup& grp : EntLgrp) io.str(grp.aStrGLayName);
+  for (const JwwLayerEntry& lay : layerTable) io.str(lay.aStrLayName);
+  for (const JwwLayerGroup& grp : layerGroups) io.str(grp.aStrGLayName);
   io(h.dKageLevel, h.dKageIdo, h.nKage9_15JiFlg, h.dKabeKageLevel);
   if (Ver >= 300) io(h.dTenkuuZuLevel, h.dTenkuuZuEnkoR);
   io(h.nMMTani3D);
@@ -92,19 +92,19 @@ bool TJwwData::WriteHeader(ByteWriter& out, int Ver) const {
   }
   for (double d : h.adFukusenSuuchi) io(d);
   io(h.dRyougawaFukusenTomeDe);
-  for (const TEntJwwColorNo& c : EntCol) io(ColorOrBlack(c.aPenColor), Clamp(c.anPenWidth, 1, 16));
-  for (std::size_t i = 0; i < EntCol.size(); ++i) {
-    const TEntJwwColorNo& c = EntCol[i];
+  for (const JwwPenEntry& c : penTable) io(ColorOrBlack(c.aPenColor), Clamp(c.anPenWidth, 1, 16));
+  for (std::size_t i = 0; i < penTable.size(); ++i) {
+    const JwwPenEntry& c = penTable[i];
     // Pen 0 is the paper: it always prints white.
     io(i == 0 ? std::int32_t{0xFFFFFF} : ColorOrBlack(c.aPrtPenColor), Clamp(c.anPrtPenWidth, 1, 500),
        Clamp(c.adPrtTenHankei, 0.1, 10.0));
   }
-  for (const TEntJwwLineTypeNo& t : EntLtp1)
+  for (const JwwLineTypeEntry& t : lineTypeTable)
     io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
-  for (const TEntJwwRandomLineNo& t : EntLtp2) {
+  for (const JwwRandomLineEntry& t : randomLineTable) {
     io(t.alLType, t.anRandSenWide, t.anTokushuSenPich, t.anPrtRandSenWide, t.anPrtTokushuSenPich);
   }
-  for (const TEntJwwLineTypeNo& t : EntLtp3)
+  for (const JwwLineTypeEntry& t : doubleLengthLineTable)
     io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
   io(h.nDrawGamenTen, h.nDrawPrtTen, h.nBitMapFirstDraw, h.nGyakuDraw, h.nGyakuSearch, h.nColorPrint, h.nLayJunPrint,
      h.nColJunPrint, h.nPrtRenzoku, h.nPrtKyoutsuuGray);
@@ -119,15 +119,15 @@ bool TJwwData::WriteHeader(ByteWriter& out, int Ver) const {
   if (Ver >= 225) io(h.dSenNagasaSnpou, h.dBoxSunpouX, h.dBoxSunpouY, h.dEnHankeiSnpou);
   if (Ver >= 230) io(h.nSolidNinniColor, h.SolidColor);
   if (Ver >= 420) {
-    for (const TEntJwwColorExNo& c : EntColS) io(c.aPenColor, c.anPenWidth);
-    for (int i = 0; i < static_cast<int>(EntColS.size()); ++i) {
-      const TEntJwwColorExNo& c = EntColS[i];
+    for (const JwwExtraPenEntry& c : extraPenTable) io(c.aPenColor, c.anPenWidth);
+    for (int i = 0; i < static_cast<int>(extraPenTable.size()); ++i) {
+      const JwwExtraPenEntry& c = extraPenTable[i];
       io.rawStr(NameOr(c.astrUDColorName, u"Color_", i));
       // Pens above 116 print in their screen colour.
       io(i > 16 ? c.aPenColor : c.aPrtPenColor, c.anPrtPenWidth, c.adPrtTenHankei);
     }
-    for (int i = 0; i < static_cast<int>(EntLtpS.size()); ++i) {
-      const TEntJwwLineTypeExNo& t = EntLtpS[i];
+    for (int i = 0; i < static_cast<int>(extraLineTypeTable.size()); ++i) {
+      const JwwExtraLineTypeEntry& t = extraLineTypeTable[i];
       if (i > 16 && !UsableSegments(t.anUDLTypeSegment)) {
         io(static_cast<std::int32_t>(0xC3C3C3C3u), std::int32_t{8}, std::int32_t{1}, std::int32_t{8});
       } else {
@@ -135,8 +135,8 @@ bool TJwwData::WriteHeader(ByteWriter& out, int Ver) const {
            t.anPrtTokushuSenPich);
       }
     }
-    for (int i = 0; i < static_cast<int>(EntLtpS.size()); ++i) {
-      const TEntJwwLineTypeExNo& t = EntLtpS[i];
+    for (int i = 0; i < static_cast<int>(extraLineTypeTable.size()); ++i) {
+      const JwwExtraLineTypeEntry& t = extraLineTypeTable[i];
       if (i > 16 && !UsableSegments(t.anUDLTypeSegment)) {
         io.rawStr(u"LType_" + IntToText(i));
         io(std::int32_t{2}, 1.0, 1.0);
@@ -148,7 +148,7 @@ bool TJwwData::WriteHeader(ByteWriter& out, int Ver) const {
       }
     }
   }
-  for (const TEntJwwMojiType& m : EntMoj)
+  for (const JwwTextType& m : textTypeTable)
     io(ClampTextSize(m.adMojiX), ClampTextSize(m.adMojiY), m.adMojiD, m.anMojiCol);
   io(ClampTextSize(h.dMojiSizeX), ClampTextSize(h.dMojiSizeY), h.dMojiKankaku);
   io(h.nMojiColor, h.nMojiShu);

@@ -35,7 +35,7 @@ enum JwwKind : int {
 
 // The attribute that begins every entity record. Files up to version 350 store
 // it without nPenWidth (13 bytes instead of 15).
-struct TEntJwwAttr {
+struct JwwEntityAttributes {
   std::uint32_t lGroup = 0;
   std::uint8_t nPenStyle = 0;
   std::uint16_t nPenColor = 0;
@@ -45,13 +45,13 @@ struct TEntJwwAttr {
   std::uint16_t sFlg = 0;
 };
 
-struct TEntJwwLine {
-  TEntJwwAttr att;
+struct JwwLine {
+  JwwEntityAttributes att;
   double start_x = 0, start_y = 0, end_x = 0, end_y = 0;
 };
 
-struct TEntJwwEnko {
-  TEntJwwAttr att;
+struct JwwArc {
+  JwwEntityAttributes att;
   double start_x = 0, start_y = 0;  // centre
   double dHankei = 0;
   double radKaishiKaku = 0, radEnkoKaku = 0, radKatamukiKaku = 0;
@@ -61,8 +61,8 @@ struct TEntJwwEnko {
 
 // Fixed part up to bKariten; nCode, radKaitenKaku and dBairitsu are stored only
 // when att.nPenStyle is 100.
-struct TEntJwwTen {
-  TEntJwwAttr att;
+struct JwwPoint {
+  JwwEntityAttributes att;
   double start_x = 0, start_y = 0;
   std::uint32_t bKariten = 0;
   std::uint32_t nCode = 0;
@@ -70,23 +70,23 @@ struct TEntJwwTen {
 };
 
 // Fixed part of a text; the two strings follow it in the file.
-struct TEntJwwMojiFixed {
-  TEntJwwAttr att;
+struct JwwTextFixed {
+  JwwEntityAttributes att;
   double start_x = 0, start_y = 0, end_x = 0, end_y = 0;
   std::uint32_t nMojiShu = 0;
   double dSizeX = 0, dSizeY = 0, dKankaku = 0, degKakudo = 0;
 };
 
 // Color is stored only when att.nPenColor is 10.
-struct TEntJwwSolid {
-  TEntJwwAttr att;
+struct JwwSolid {
+  JwwEntityAttributes att;
   double start_x = 0, start_y = 0, end_x = 0, end_y = 0;
   double DPoint2_x = 0, DPoint2_y = 0, DPoint3_x = 0, DPoint3_y = 0;
   std::uint32_t Color = 0;
 };
 
-struct TEntJwwBlock {
-  TEntJwwAttr att;
+struct JwwBlockInsert {
+  JwwEntityAttributes att;
   double DPKijunTen_x = 0, DPKijunTen_y = 0;
   double dBairitsuX = 0, dBairitsuY = 0;
   double radKaitenKaku = 0;
@@ -94,8 +94,8 @@ struct TEntJwwBlock {
 };
 
 // Fixed part of a block definition; the name and the entities follow it.
-struct TEntJwwBlockDefFixed {
-  TEntJwwAttr att;
+struct JwwBlockDefFixed {
+  JwwEntityAttributes att;
   std::uint32_t nNumber = 0;
   std::uint32_t bRefferd = 0;
   std::uint32_t dtime = 0;
@@ -104,16 +104,16 @@ struct TEntJwwBlockDefFixed {
 #pragma pack(pop)
 
 // Sizes in files of version 351 and above (two bytes less up to 350).
-static_assert(sizeof(TEntJwwAttr) == 15);
-static_assert(sizeof(TEntJwwLine) == 47);
-static_assert(sizeof(TEntJwwEnko) == 75);
-static_assert(offsetof(TEntJwwTen, nCode) == 35 && sizeof(TEntJwwTen) == 55);
-static_assert(sizeof(TEntJwwMojiFixed) == 83);
-static_assert(offsetof(TEntJwwSolid, Color) == 79 && sizeof(TEntJwwSolid) == 83);
-static_assert(sizeof(TEntJwwBlock) == 59);
-static_assert(sizeof(TEntJwwBlockDefFixed) == 27);
+static_assert(sizeof(JwwEntityAttributes) == 15);
+static_assert(sizeof(JwwLine) == 47);
+static_assert(sizeof(JwwArc) == 75);
+static_assert(offsetof(JwwPoint, nCode) == 35 && sizeof(JwwPoint) == 55);
+static_assert(sizeof(JwwTextFixed) == 83);
+static_assert(offsetof(JwwSolid, Color) == 79 && sizeof(JwwSolid) == 83);
+static_assert(sizeof(JwwBlockInsert) == 59);
+static_assert(sizeof(JwwBlockDefFixed) == 27);
 
-struct TEntJwwMoji : TEntJwwMojiFixed {
+struct JwwText : JwwTextFixed {
   std::u16string strFontName;
   std::u16string str;
 };
@@ -121,42 +121,42 @@ struct TEntJwwMoji : TEntJwwMojiFixed {
 // A dimension: its own attribute, the dimension line and text, and from
 // version 420 on the SXF extras (two auxiliary lines, two end points, two
 // reference points). Each sub-record carries its own attribute.
-struct TEntJwwSunpo {
-  TEntJwwAttr att;
-  TEntJwwLine Sen;
-  TEntJwwMoji Moji;
+struct JwwDimension {
+  JwwEntityAttributes att;
+  JwwLine Sen;
+  JwwText Moji;
   std::uint16_t bSxfMode = 0;
-  TEntJwwLine Ho1, Ho2;
-  TEntJwwTen Te1, Te2;
-  TEntJwwTen Kt1, Kt2;
+  JwwLine Ho1, Ho2;
+  JwwPoint Te1, Te2;
+  JwwPoint Kt1, Kt2;
 };
 
 // One entry of a drawing-order list: kind code and index into that kind's array.
-struct TEntJwwNo {
+struct JwwOrderEntry {
   std::int32_t EntType = kJwwNone;
-  std::int32_t EntNo = 0;
+  std::int32_t drawOrder = 0;
 };
 
-struct TEntJwwBlockDef : TEntJwwBlockDefFixed {
+struct JwwBlockDef : JwwBlockDefFixed {
   std::u16string strName;
   std::int32_t N = 0;  // entries of mNo
-  std::vector<TEntJwwNo> mNo;
+  std::vector<JwwOrderEntry> mNo;
   std::int32_t mLineN = 0, mEnkoN = 0, mTenN = 0, mMojiN = 0, mSunpoN = 0, mSolidN = 0, mBlockN = 0;
-  std::vector<TEntJwwLine> mLine;
-  std::vector<TEntJwwEnko> mEnko;
-  std::vector<TEntJwwTen> mTen;
-  std::vector<TEntJwwMoji> mMoji;
-  std::vector<TEntJwwSunpo> mSunpo;
-  std::vector<TEntJwwSolid> mSolid;
-  std::vector<TEntJwwBlock> mBlock;  // nested inserts
-  bool ref_flag = false;             // placed, directly or through nesting (MakeBlockTree)
+  std::vector<JwwLine> mLine;
+  std::vector<JwwArc> mEnko;
+  std::vector<JwwPoint> mTen;
+  std::vector<JwwText> mMoji;
+  std::vector<JwwDimension> mSunpo;
+  std::vector<JwwSolid> mSolid;
+  std::vector<JwwBlockInsert> mBlock;  // nested inserts
+  bool ref_flag = false;             // placed, directly or through nesting (BuildBlockTree)
   std::int32_t ref_no = -1;          // position among the placed definitions, -1 when not placed
 };
 
 // One placed block after flattening: a local point (u, v) lands at
 // (x + r1·u + r2·v, y + r3·u + r4·v).
-struct TEntJwwBlockTree {
-  TEntJwwAttr att;  // the insert's own attribute at depth 0, else that of the enclosing definition
+struct JwwBlockTreeEntry {
+  JwwEntityAttributes att;  // the insert's own attribute at depth 0, else that of the enclosing definition
   std::int32_t level = 0;
   std::int32_t parent = -1;
   std::uint32_t no = 0;
@@ -166,7 +166,7 @@ struct TEntJwwBlockTree {
   double r1 = 0, r2 = 0, r3 = 0, r4 = 0;
 };
 
-struct TEntJwwLayerGroup {
+struct JwwLayerGroup {
   std::int32_t anGLay = 0;
   std::int32_t anWriteLay = 0;
   double adScale = 0;
@@ -174,13 +174,13 @@ struct TEntJwwLayerGroup {
   std::u16string aStrGLayName;
 };
 
-struct TEntJwwLayer {
+struct JwwLayerEntry {
   std::int32_t aanLay = 0;
   std::int32_t aanLayProtect = 0;
   std::u16string aStrLayName;
 };
 
-struct TEntJwwColorNo {
+struct JwwPenEntry {
   std::int32_t aPenColor = 0;
   std::int32_t anPenWidth = 0;
   std::int32_t aPrtPenColor = 0;
@@ -188,7 +188,7 @@ struct TEntJwwColorNo {
   double adPrtTenHankei = 0;
 };
 
-struct TEntJwwColorExNo {
+struct JwwExtraPenEntry {
   std::int32_t aPenColor = 0;
   std::int32_t anPenWidth = 0;
   std::u16string astrUDColorName;
@@ -197,14 +197,14 @@ struct TEntJwwColorExNo {
   double adPrtTenHankei = 0;
 };
 
-struct TEntJwwLineTypeNo {
+struct JwwLineTypeEntry {
   std::int32_t alLType = 0;
   std::int32_t anTokushuSenUintDot = 0;
   std::int32_t anTokushuSenPich = 0;
   std::int32_t anPrtTokushuSenPich = 0;
 };
 
-struct TEntJwwRandomLineNo {
+struct JwwRandomLineEntry {
   std::int32_t alLType = 0;
   std::int32_t anRandSenWide = 0;
   std::int32_t anTokushuSenPich = 0;
@@ -212,7 +212,7 @@ struct TEntJwwRandomLineNo {
   std::int32_t anPrtTokushuSenPich = 0;
 };
 
-struct TEntJwwLineTypeExNo {
+struct JwwExtraLineTypeEntry {
   std::int32_t alLType = 0;
   std::int32_t anTokushuSenUintDot = 0;
   std::int32_t anTokushuSenPich = 0;
@@ -222,21 +222,21 @@ struct TEntJwwLineTypeExNo {
   std::array<double, 10> aadUDLTypePitch{};  // segment lengths 1 to 10 at indexes 0 to 9
 };
 
-struct TEntJwwMojiType {
+struct JwwTextType {
   double adMojiX = 0;
   double adMojiY = 0;
   double adMojiD = 0;
   std::int32_t anMojiCol = 0;
 };
 
-struct TBindImageType {
+struct JwwBoundImage {
   std::u16string Fname;  // a plain file name inside the work folder
   std::int32_t Fsize = 0;
   bool exf = false;  // marked for embedding by the writer
 };
 
 // The JWW header in memory. The stored zoom views 1 to 8 are at indexes 0 to 7.
-struct TEntJwwHeader {
+struct JwwHeader {
   std::u16string jwID;
   std::int32_t jwVer = 0;
   std::u16string strMemo;
@@ -282,7 +282,7 @@ struct TEntJwwHeader {
   std::int32_t nMojiKijunZureOn = 0;
   double adMojiKijunZureX0 = 0, adMojiKijunZureX1 = 0, adMojiKijunZureX2 = 0;
   double adMojiKijunZureY0 = 0, adMojiKijunZureY1 = 0, adMojiKijunZureY2 = 0;
-  // Entries of the drawing order list (EntNo) and block definitions: what the
+  // Entries of the drawing order list (drawOrder) and block definitions: what the
   // file held, never more than was read (a damaged file may announce more).
   std::int32_t n1 = 0;
   std::int32_t n2 = 0;

@@ -13,11 +13,11 @@ double RotY(double x, double y, double cx, double cy, double angle) {
   return cy + std::sin(angle) * (x - cx) + std::cos(angle) * (y - cy);
 }
 
-TDPoint RotPoint(double x, double y, double cx, double cy, double angle) {
+WorldPoint RotPoint(double x, double y, double cx, double cy, double angle) {
   return {RotX(x, y, cx, cy, angle), RotY(x, y, cx, cy, angle)};
 }
 
-TDPoint RotPointDeg(double x, double y, double cx, double cy, double degrees) {
+WorldPoint RotPointDeg(double x, double y, double cx, double cy, double degrees) {
   return RotPoint(x, y, cx, cy, degrees * std::numbers::pi / 180.0);
 }
 
@@ -33,23 +33,23 @@ bool SamePoint(double x1, double y1, double x2, double y2) {
   return std::fabs(x2 - x1) <= 1e-12 && std::fabs(y2 - y1) <= 1e-12;
 }
 
-bool PointInPolygon(const TDPoint* pts, int n, double x, double y) {
+bool PointInPolygon(const WorldPoint* pts, int n, double x, double y) {
   bool inside = false;
   for (int i = 0, j = n - 1; i < n; j = i++) {
-    const TDPoint& a = pts[i];
-    const TDPoint& b = pts[j];
+    const WorldPoint& a = pts[i];
+    const WorldPoint& b = pts[j];
     if ((a.Y > y) != (b.Y > y) && x < a.X + (y - a.Y) * (b.X - a.X) / (b.Y - a.Y)) inside = !inside;
   }
   return inside;
 }
 
-TDPoint EllipsePoint(double cx, double cy, double r, double h, double tilt, double t) {
+WorldPoint EllipsePoint(double cx, double cy, double r, double h, double tilt, double t) {
   const double u = r * std::cos(t), v = r * h * std::sin(t);
   const double c = std::cos(tilt), s = std::sin(tilt);
   return {cx + c * u - s * v, cy + s * u + c * v};
 }
 
-TDPoint ArcEndTangentPoint(double cx, double cy, double r, double h, double start, double sweep, double tilt) {
+WorldPoint ArcEndTangentPoint(double cx, double cy, double r, double h, double start, double sweep, double tilt) {
   // Work on the untilted ellipse around the origin: the point at parameter t
   // is (r cos t, r h sin t) and its tangent runs along (−sin t, h cos t).
   const double t1 = start, t2 = start + sweep;
@@ -72,7 +72,7 @@ TDPoint ArcEndTangentPoint(double cx, double cy, double r, double h, double star
     x = (m1 * x1 - m2 * x2 + y2 - y1) / (m1 - m2);
     y = y1 + m1 * (x - x1);
   }
-  const TDPoint p = RotPoint(x, y, 0, 0, tilt);
+  const WorldPoint p = RotPoint(x, y, 0, 0, tilt);
   return {p.X + cx, p.Y + cy};
 }
 

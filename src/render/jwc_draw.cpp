@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 #include "render/clip.h"
 #include "render/view_values.h"
 
@@ -22,39 +22,39 @@ constexpr int kStopPollInterval = 100;
 
 // What the drawing reads from either older-generation document.
 struct JwcDrawSource {
-  std::span<const TEntJwcLine> lines;
-  std::span<const TEntJwcArc2> arcs;
-  std::span<const TEntJwcMoji2> texts;
-  std::span<const TEntJwcTen> points;
-  std::span<const TEntJwcVten> virtualPoints;  // slots 1 onwards; none in a symbol
-  std::span<const TEntJwcMojiType> textTypes;
-  const std::array<TEntJwcLayerGroup, 16>* groups = nullptr;  // none in a symbol: texts see scale 1
+  std::span<const JwcLine> lines;
+  std::span<const JwcArc> arcs;
+  std::span<const JwcText> texts;
+  std::span<const JwcPoint> points;
+  std::span<const JwcVirtualPoint> virtualPoints;  // slots 1 onwards; none in a symbol
+  std::span<const JwcTextType> textTypes;
+  const std::array<JwcLayerGroup, 16>* groups = nullptr;  // none in a symbol: texts see scale 1
   double unit = 1;                                            // coordinates are divided by it
   bool baseMark = false;                                      // a symbol marks its base point
 };
 
-JwcDrawSource SourceOf(const TJwcData& doc) {
+JwcDrawSource SourceOf(const JwcDocument& doc) {
   JwcDrawSource s;
-  s.lines = HeldRecords(doc.EntLine, doc.lineN);
-  s.arcs = HeldRecords(doc.EntArc, doc.arcN);
-  s.texts = HeldRecords(doc.EntMoji, doc.mojiN);
-  s.points = HeldRecords(doc.EntTen, doc.tenN);
-  s.virtualPoints = std::span(doc.EntVten).subspan(1, static_cast<std::size_t>(doc.VtenHeld()));
-  s.textTypes = doc.EntMjtp;
-  s.groups = &doc.EntLgrp;
+  s.lines = HeldRecords(doc.lineRecords, doc.lineRecordsN);
+  s.arcs = HeldRecords(doc.arcRecords, doc.arcRecordsN);
+  s.texts = HeldRecords(doc.textRecords, doc.textRecordsN);
+  s.points = HeldRecords(doc.pointRecords, doc.pointRecordsN);
+  s.virtualPoints = std::span(doc.virtualPointRecords).subspan(1, static_cast<std::size_t>(doc.VirtualPointsHeld()));
+  s.textTypes = doc.textTypeTable;
+  s.groups = &doc.layerGroups;
   return s;
 }
 
-JwcDrawSource SourceOf(const TJwkData& doc) {
+JwcDrawSource SourceOf(const JwkDocument& doc) {
   JwcDrawSource s;
-  s.lines = HeldRecords(doc.EntLine, doc.lineN);
-  s.arcs = HeldRecords(doc.EntArc, doc.arcN);
-  s.texts = HeldRecords(doc.EntMoji, doc.mojiN);
-  s.points = HeldRecords(doc.EntTen, doc.tenN);
-  s.textTypes = doc.EntMjtp;
+  s.lines = HeldRecords(doc.lineRecords, doc.lineRecordsN);
+  s.arcs = HeldRecords(doc.arcRecords, doc.arcRecordsN);
+  s.texts = HeldRecords(doc.textRecords, doc.textRecordsN);
+  s.points = HeldRecords(doc.pointRecords, doc.pointRecordsN);
+  s.textTypes = doc.textTypeTable;
   // The reader turns a scale of 0 into 1; one that is not a number would
   // leave no coordinate drawable, so it draws unscaled too.
-  const double scale = doc.Enthd.scale;
+  const double scale = doc.fileHeader.scale;
   s.unit = std::isfinite(scale) && scale > 1e-14 ? scale : 1.0;
   s.baseMark = true;
   return s;
@@ -72,25 +72,25 @@ struct Selection {
   bool pollAfterDrawn = false;
 
   // The layer byte holds the group in its high nibble, the layer in the low one.
-  bool Keeps(std::uint8_t lay, bool auxiliary, const TgraAttribute& att) const {
+  bool Keeps(std::uint8_t lay, bool auxiliary, const DisplayAttributes& att) const {
     const bool onLayer = (lay1 == -1 || (lay >> 4) == lay1) && (lay2 == -1 || (lay & 15) == lay2);
     if (slot >= 0 ? lay != slot : !onLayer) return false;
-    if (skipHidden && att.GetAttrLayerState(lay) == 3) return false;
+    if (skipHidden && att.LayerState(lay) == 3) return false;
     return !(auxiliary && skipAuxiliary);
   }
 };
 
 bool IsAuxiliary(std::uint8_t typ) { return typ == 9; }
 
-void GLDrawLine(TGraph1& g, const JwcDrawSource& src, const TEntJwcLine& e) {
-  const bool detailed = g.Att.GetDisplayMode();
-  if (detailed) g.GLSetDT();
-  g.GLPenSet(e.lay, e.col, e.typ, g.Att.GetAttrColwid(e.col));
+void DrawLine(DrawingSurface& g, const JwcDrawSource& src, const JwcLine& e) {
+  const bool detailed = g.Att.DetailedMode();
+  if (detailed) g.RestartDashing();
+  g.SetEntityPen(e.lay, e.col, e.typ, g.Att.PenWidth(e.col));
   const double u = src.unit;
   if (detailed)
-    g.GLLineDT(e.lay, e.typ, e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u);
+    g.DrawDashedLine(e.lay, e.typ, e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u);
   else
-    g.GLLine(e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u);
+    g.DrawWorldLine(e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u);
 }
 
 // True when no point of the arc's ellipse can reach the window: it lies within
@@ -101,7 +101,7 @@ bool ArcOffView(double cx, double cy, double r, double h) {
   return cx + reach < w.minx || cx - reach > w.maxx || cy + reach < w.miny || cy - reach > w.maxy;
 }
 
-void GLDrawArc(TGraph1& g, const JwcDrawSource& src, const TEntJwcArc2& e) {
+void GLDrawArc(DrawingSurface& g, const JwcDrawSource& src, const JwcArc& e) {
   const double u = src.unit;
   const double cx = e.x / u, cy = e.y / u, r = e.r / u;
   if (ArcOffView(cx, cy, r, e.h)) return;
@@ -115,77 +115,77 @@ void GLDrawArc(TGraph1& g, const JwcDrawSource& src, const TEntJwcArc2& e) {
   const double start = whole ? 0 : e.st * kDegToRad;
   const double da = whole ? 2 * std::numbers::pi : sweep * kDegToRad;
 
-  const bool detailed = g.Att.GetDisplayMode();
-  if (detailed) g.GLSetDT();
-  g.GLPenSet(e.lay, e.col, e.typ, g.Att.GetAttrColwid(e.col));
+  const bool detailed = g.Att.DetailedMode();
+  if (detailed) g.RestartDashing();
+  g.SetEntityPen(e.lay, e.col, e.typ, g.Att.PenWidth(e.col));
   const double tilt = e.tt * kDegToRad;
   if (detailed)
-    g.GLEllipseArcDT(e.lay, e.typ, cx, cy, r, e.h, tilt, start, da);
+    g.DrawDashedEllipseArc(e.lay, e.typ, cx, cy, r, e.h, tilt, start, da);
   else if (whole)
-    g.GLEllipse(cx, cy, r, e.h, tilt);
+    g.DrawWorldEllipse(cx, cy, r, e.h, tilt);
   else
-    g.GLEllipseArc(cx, cy, r, e.h, tilt, start, da);
+    g.DrawWorldEllipseArc(cx, cy, r, e.h, tilt, start, da);
 }
 
-void GLDrawMoji(TGraph1& g, const JwcDrawSource& src, const TEntJwcMoji2& e) {
+void DrawText(DrawingSurface& g, const JwcDrawSource& src, const JwcText& e) {
   DocValues.CurGLayScale = src.groups ? (*src.groups)[e.lay >> 4].scale : 1.0;
   // Types beyond the table (a damaged file) have size 0: only the base line shows.
-  const TEntJwcMojiType type = e.no < src.textTypes.size() ? src.textTypes[e.no] : TEntJwcMojiType{};
-  g.GLPenSet(e.lay, type.penNo, 1, 0);
+  const JwcTextType type = e.no < src.textTypes.size() ? src.textTypes[e.no] : JwcTextType{};
+  g.SetEntityPen(e.lay, type.penNo, 1, 0);
   double h = type.height * 0.1, w = type.width * 0.1;
   const bool vertical = e.flg1 & 32;
   if (vertical) std::swap(h, w);
   const std::u16string font = vertical ? u"@ＭＳ ゴシック" : u"ＭＳ ゴシック";
   const double u = src.unit;
-  g.GLAText3(e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u, h, w, type.dist * 0.1, 0, font, e.s);
+  g.DrawTextEntity(e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u, h, w, type.dist * 0.1, 0, font, e.s);
 }
 
-void GLDrawTen(TGraph1& g, const JwcDrawSource& src, const TEntJwcTen& e) {
-  g.GLTenMarker(e.x / src.unit, e.y / src.unit, 0, 0, 0, 1.0, e.lay, e.col, 0, 0);
+void DrawPoint(DrawingSurface& g, const JwcDrawSource& src, const JwcPoint& e) {
+  g.DrawPointMarker(e.x / src.unit, e.y / src.unit, 0, 0, 0, 1.0, e.lay, e.col, 0, 0);
 }
 
 // A virtual point is the small circle of a temporary point in pen 2, whatever its layer.
-void GLDrawVten(TGraph1& g, const TEntJwcVten& e) { g.GLTenMarker(e.x, e.y, 1, 0, 0, 1.0, -1, 2, 0, 0); }
+void DrawVirtualPoints(DrawingSurface& g, const JwcVirtualPoint& e) { g.DrawPointMarker(e.x, e.y, 1, 0, 0, 1.0, -1, 2, 0, 0); }
 
 // Draws the kept elements of one kind; false when asked to stop.
 template <typename Element, typename Keep, typename Draw>
-bool DrawKind(TGraph1& g, std::span<const Element> elements, int firstIndex, const Selection& sel, Keep keep,
+bool DrawKind(DrawingSurface& g, std::span<const Element> elements, int firstIndex, const Selection& sel, Keep keep,
               Draw draw) {
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const bool pollHere = (firstIndex + static_cast<int>(i)) % kStopPollInterval == 0;
-    if (!sel.pollAfterDrawn && pollHere && g.G_StopCheck()) return false;
+    if (!sel.pollAfterDrawn && pollHere && g.StopRequested()) return false;
     if (!keep(elements[i])) continue;
     draw(elements[i]);
-    if (sel.pollAfterDrawn && pollHere && g.G_StopCheck()) return false;
+    if (sel.pollAfterDrawn && pollHere && g.StopRequested()) return false;
   }
   return true;
 }
 
 // One run of the kinds in their order; false when asked to stop.
-bool DrawKinds(TGraph1& g, const JwcDrawSource& src, const Selection& sel) {
-  const TgraAttribute& att = g.Att;
-  if (att.GetDisplayMode()) g.GLSetDT();
+bool DrawKinds(DrawingSurface& g, const JwcDrawSource& src, const Selection& sel) {
+  const DisplayAttributes& att = g.Att;
+  if (att.DetailedMode()) g.RestartDashing();
   const auto lineLike = [&](const auto& e) { return sel.Keeps(e.lay, IsAuxiliary(e.typ), att); };
   const auto plain = [&](const auto& e) { return sel.Keeps(e.lay, false, att); };
-  return DrawKind(g, src.lines, 0, sel, lineLike, [&](const auto& e) { GLDrawLine(g, src, e); }) &&
+  return DrawKind(g, src.lines, 0, sel, lineLike, [&](const auto& e) { DrawLine(g, src, e); }) &&
          DrawKind(g, src.arcs, 0, sel, lineLike, [&](const auto& e) { GLDrawArc(g, src, e); }) &&
-         DrawKind(g, src.texts, 0, sel, plain, [&](const auto& e) { GLDrawMoji(g, src, e); }) &&
-         DrawKind(g, src.points, 0, sel, plain, [&](const auto& e) { GLDrawTen(g, src, e); }) &&
+         DrawKind(g, src.texts, 0, sel, plain, [&](const auto& e) { DrawText(g, src, e); }) &&
+         DrawKind(g, src.points, 0, sel, plain, [&](const auto& e) { DrawPoint(g, src, e); }) &&
          (!sel.virtualPoints ||
-          DrawKind(g, src.virtualPoints, 1, sel, plain, [&](const auto& e) { GLDrawVten(g, e); }));
+          DrawKind(g, src.virtualPoints, 1, sel, plain, [&](const auto& e) { DrawVirtualPoints(g, e); }));
 }
 
 // The symbol's base point: a red circle of 5 pixels' radius about the origin.
-void DrawBaseMark(TGraph1& g, const JwcDrawSource& src) {
-  if (!src.baseMark || !g.Att.GetDispKijun()) return;
-  g.GPenSet(kPureRed, 0, 2);
-  g.GLEllipse(0, 0, 5 / View.ViewScale, 1, 0);
+void DrawBaseMark(DrawingSurface& g, const JwcDrawSource& src) {
+  if (!src.baseMark || !g.Att.ShowReferenceMarks()) return;
+  g.SetPixelPen(kPureRed, 0, 2);
+  g.DrawWorldEllipse(0, 0, 5 / View.ViewScale, 1, 0);
 }
 
-void DrawAll(TGraph1& g, const JwcDrawSource& src) {
+void DrawAll(DrawingSurface& g, const JwcDrawSource& src) {
   View.DrawInterrupted = true;
   Selection sel;
-  sel.skipAuxiliary = !g.Att.GetDispHojo();
+  sel.skipAuxiliary = !g.Att.ShowAuxiliary();
   if (!DrawKinds(g, src, sel)) return;
   DrawBaseMark(g, src);
   View.DrawInterrupted = false;
@@ -202,21 +202,21 @@ std::vector<int> SlotsOf(int lay1, int lay2) {
   return slots;
 }
 
-void DrawSelection(TGraph1& g, const JwcDrawSource& src, int dsporder, int lay1, int lay2, bool flg1, bool flg2,
+void DrawSelection(DrawingSurface& g, const JwcDrawSource& src, int dsporder, int lay1, int lay2, bool flg1, bool flg2,
                    bool flg3) {
   View.DrawInterrupted = true;
   Selection sel;
   sel.lay1 = lay1;
   sel.lay2 = lay2;
   sel.skipHidden = flg1;
-  sel.skipAuxiliary = flg2 && !g.Att.GetDispHojo();
+  sel.skipAuxiliary = flg2 && !g.Att.ShowAuxiliary();
   sel.virtualPoints = flg3;
   sel.pollAfterDrawn = true;
   if (dsporder == 1 || dsporder == 2) {
     std::vector<int> slots = SlotsOf(lay1, lay2);
     if (dsporder == 2) std::reverse(slots.begin(), slots.end());
     for (const int slot : slots) {
-      if (flg1 && g.Att.GetAttrLayerState(slot) == 3) continue;
+      if (flg1 && g.Att.LayerState(slot) == 3) continue;
       sel.slot = slot;
       if (!DrawKinds(g, src, sel)) return;
     }
@@ -229,13 +229,13 @@ void DrawSelection(TGraph1& g, const JwcDrawSource& src, int dsporder, int lay1,
 
 }  // namespace
 
-void GLDrawALL(TGraph1& g, const TJwcData& doc) { DrawAll(g, SourceOf(doc)); }
-void GLDrawALL(TGraph1& g, const TJwkData& doc) { DrawAll(g, SourceOf(doc)); }
+void DrawAll(DrawingSurface& g, const JwcDocument& doc) { DrawAll(g, SourceOf(doc)); }
+void DrawAll(DrawingSurface& g, const JwkDocument& doc) { DrawAll(g, SourceOf(doc)); }
 
-void GLDrawALL1(TGraph1& g, const TJwcData& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
+void DrawLayers(DrawingSurface& g, const JwcDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
   DrawSelection(g, SourceOf(doc), dsporder, lay1, lay2, flg1, flg2, flg3);
 }
-void GLDrawALL1(TGraph1& g, const TJwkData& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
+void DrawLayers(DrawingSurface& g, const JwkDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
   DrawSelection(g, SourceOf(doc), dsporder, lay1, lay2, flg1, flg2, flg3);
 }
 

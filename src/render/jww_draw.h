@@ -6,16 +6,16 @@
 // leaves it set when the surface's stop check (Esc) ended it early.
 #pragma once
 
-#include "jww/jws_data.h"
-#include "jww/jww_data.h"
-#include "render/graph1.h"
+#include "jww/jws_document.h"
+#include "jww/jww_document.h"
+#include "render/surface.h"
 
 namespace renvola {
 
 // The whole drawing: every entity whose layer is not hidden, auxiliary ones
-// only while they are shown (TgraAttribute::GetDispHojo).
-void GLDrawALL(TGraph1& g, const TJwwData& doc);
-void GLDrawALL(TGraph1& g, const TJwsData& doc);
+// only while they are shown (DisplayAttributes::ShowAuxiliary).
+void DrawAll(DrawingSurface& g, const JwwDocument& doc);
+void DrawAll(DrawingSurface& g, const JwsDocument& doc);
 
 // A selection: lay1 the layer group and lay2 the layer within it (-1 all);
 // flg1 leaves out hidden layers; flg2 leaves out auxiliary entities while they
@@ -23,7 +23,7 @@ void GLDrawALL(TGraph1& g, const TJwsData& doc);
 // the drawing's order, 1 layer by layer ascending, 2 descending. A block
 // placed on a kept layer is drawn whole, unless bit 6 of its line type says
 // that its elements keep their own layers.
-void GLDrawALL1(TGraph1& g, const TJwwData& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
-void GLDrawALL1(TGraph1& g, const TJwsData& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
+void DrawLayers(DrawingSurface& g, const JwwDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
+void DrawLayers(DrawingSurface& g, const JwsDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
 
 }  // namespace renvola

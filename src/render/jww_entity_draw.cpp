@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 #include "render/clip.h"
 #include "render/color.h"
 #include "render/view_values.h"
 #include "support/image_text.h"
 #include "support/sjis.h"
-#include "support/sunpo_value.h"
+#include "support/dimension_value.h"
 
 namespace renvola {
 
@@ -35,7 +35,7 @@ struct MojiCell {
   std::u16string font;
 };
 
-MojiCell CellOf(const TEntJwwMoji& e) {
+MojiCell CellOf(const JwwText& e) {
   MojiCell c{std::fabs(e.dSizeY), std::fabs(e.dSizeX), e.strFontName};
   if (e.att.sFlg & kVerticalText) {
     std::swap(c.h, c.w);
@@ -50,7 +50,7 @@ bool IsIdentity(const BlockTransform& bt) {
 }
 
 // A solid whose last three corners coincide is a line from its start to its end.
-bool IsSolidLine(const TEntJwwSolid& e) {
+bool IsSolidLine(const JwwSolid& e) {
   return SamePoint(e.end_x, e.end_y, e.DPoint2_x, e.DPoint2_y) && SamePoint(e.end_x, e.end_y, e.DPoint3_x, e.DPoint3_y);
 }
 
@@ -58,11 +58,11 @@ bool IsSolidLine(const TEntJwwSolid& e) {
 // window: an ellipse lies within its radius (times its flattening when that
 // is larger) of its centre, and a placement stretches that by at most the
 // size of its matrix.
-bool EllipseOffView(const TEntJwwEnko& e, const BlockTransform* bt) {
+bool EllipseOffView(const JwwArc& e, const BlockTransform* bt) {
   double reach = std::fabs(e.dHankei) * std::max(1.0, std::fabs(e.dHenpeiRitsu));
-  TDPoint c{e.start_x, e.start_y};
+  WorldPoint c{e.start_x, e.start_y};
   if (bt) {
-    c = BlockTransPt(c.X, c.Y, *bt);
+    c = TransformPoint(c.X, c.Y, *bt);
     reach *= std::sqrt(bt->b1 * bt->b1 + bt->b2 * bt->b2 + bt->b3 * bt->b3 + bt->b4 * bt->b4) / std::fabs(bt->sc);
   }
   const ClipWindow w = View.Window();
@@ -70,17 +70,17 @@ bool EllipseOffView(const TEntJwwEnko& e, const BlockTransform* bt) {
 }
 
 // Line types above 100 are arc-shaped solids.
-bool IsArcSolid(const TEntJwwSolid& e) { return e.att.nPenStyle > 100; }
+bool IsArcSolid(const JwwSolid& e) { return e.att.nPenStyle > 100; }
 
 }  // namespace
 
-int JwwLayerSlot(const TEntJwwAttr& att) {
+int JwwLayerSlot(const JwwEntityAttributes& att) {
   const int group = att.nGLayer > 15 ? 0 : att.nGLayer;
   const int layer = att.nLayer > 15 ? 0 : att.nLayer;
   return group * 16 + layer;
 }
 
-bool IsJwwAuxiliary(const TEntJwwAttr& att, bool lineOrArc) {
+bool IsJwwAuxiliary(const JwwEntityAttributes& att, bool lineOrArc) {
   return att.nPenColor == 9 || (lineOrArc && att.nPenStyle == 9);
 }
 
@@ -88,261 +88,261 @@ bool BeginsImageMark(const std::u16string& s) { return s.starts_with(u"^@BM"); }
 
 bool IsImageText(const std::u16string& s) { return BeginsImageMark(s) && s.find(u',') != std::u16string::npos; }
 
-TJwwEntityDraw::TJwwEntityDraw(TGraph1& g, const std::vector<TEntJwwLayerGroup>& lgrp,
+JwwEntityDrawer::JwwEntityDrawer(DrawingSurface& g, const std::vector<JwwLayerGroup>& lgrp,
                                const std::string& bindImageFolder)
     : g_(g), lgrp_(lgrp), bindImageFolder_(bindImageFolder) {}
 
-double TJwwEntityDraw::GroupScale(int group) const {
+double JwwEntityDrawer::GroupScale(int group) const {
   if (group < 0 || group > 15) group = 0;
   return lgrp_.size() >= 16 ? lgrp_[group].adScale : 1.0;
 }
 
-std::u16string TJwwEntityDraw::ImageFile(const std::u16string& name) const {
+std::u16string JwwEntityDrawer::ImageFile(const std::u16string& name) const {
   if (!name.starts_with(u"%temp%")) return name;
   return Utf8ToStr(bindImageFolder_) + name.substr(6);
 }
 
-void TJwwEntityDraw::LinePen(std::uint32_t dcol, const TEntJwwAttr& att) {
-  const double w = att.nPenWidth != 0 ? att.nPenWidth * 0.01 : g_.Att.GetAttrColwid(att.nPenColor);
-  g_.GLPenSet(JwwLayerSlot(att), att.nPenColor, att.nPenStyle, w, dcol);
+void JwwEntityDrawer::LinePen(std::uint32_t dcol, const JwwEntityAttributes& att) {
+  const double w = att.nPenWidth != 0 ? att.nPenWidth * 0.01 : g_.Att.PenWidth(att.nPenColor);
+  g_.SetEntityPen(JwwLayerSlot(att), att.nPenColor, att.nPenStyle, w, dcol);
 }
 
-void TJwwEntityDraw::SolidPen(std::uint32_t dcol, const TEntJwwSolid& e) {
+void JwwEntityDrawer::SolidPen(std::uint32_t dcol, const JwwSolid& e) {
   const int slot = JwwLayerSlot(e.att);
   if (e.att.nPenColor != 10) {
-    g_.GLPenSet(slot, e.att.nPenColor, 1, 0, dcol);
+    g_.SetEntityPen(slot, e.att.nPenColor, 1, 0, dcol);
     return;
   }
   std::uint32_t color;
-  switch (g_.Att.GetAttrLayerState(slot)) {
+  switch (g_.Att.LayerState(slot)) {
     case 2:
-      color = g_.Att.GetGrayColor();
+      color = g_.Att.GrayColor();
       break;
     case 3:
-      color = g_.Att.GetBackColor();
+      color = g_.Att.BackgroundColor();
       break;
     default:
       color = ColorRefToARGB(e.Color);
       break;
   }
-  if (g_.Att.GetAll1ColorState()) color = g_.Att.GetAll1Color();
+  if (g_.Att.SingleColorMode()) color = g_.Att.SingleColor();
   if (dcol != 0) color = dcol;
-  g_.GPenSet(ARGBToColorRef(color), 0, 1);
+  g_.SetPixelPen(ARGBToColorRef(color), 0, 1);
 }
 
-void TJwwEntityDraw::GLDrawImage(bool dispmode, std::uint32_t dcol, const TEntJwwMoji& e) {
+void JwwEntityDrawer::DrawPicture(bool dispmode, std::uint32_t dcol, const JwwText& e) {
   const ImageText it = ParseImageText(e.str);
   if (it.fileName.empty()) return;
   const std::u16string fn = ImageFile(it.fileName);
   const double x1 = e.start_x, y1 = e.start_y, x2 = x1 + it.width, y2 = y1 + it.height;
   if (!dispmode) {
-    g_.GLPenSet(JwwLayerSlot(e.att), e.att.nPenColor, 1, 0, dcol);
-    g_.GLBoxA(x1, y1, x2, y2, it.dan * kDeg);
+    g_.SetEntityPen(JwwLayerSlot(e.att), e.att.nPenColor, 1, 0, dcol);
+    g_.DrawWorldTurnedBox(x1, y1, x2, y2, it.dan * kDeg);
   } else if (it.simpleForm) {
-    g_.GLImage(x1, y1, x2, y2, 1, fn);
+    g_.DrawWorldPicture(x1, y1, x2, y2, 1, fn);
   } else {
-    g_.GLImage2(x1, y1, x2, y2, it.drx, it.dry, it.drr, it.dan, fn);
+    g_.DrawTrimmedPicture(x1, y1, x2, y2, it.drx, it.dry, it.drr, it.dan, fn);
   }
 }
 
-void TJwwEntityDraw::GLDrawSolid(bool, std::uint32_t dcol, const TEntJwwSolid& e) {
+void JwwEntityDrawer::DrawSolid(bool, std::uint32_t dcol, const JwwSolid& e) {
   SolidPen(dcol, e);
   if (IsArcSolid(e)) {
-    g_.GLSolidArc(e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y, e.DPoint2_x, e.DPoint2_y, e.DPoint3_x,
+    g_.DrawArcSolid(e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y, e.DPoint2_x, e.DPoint2_y, e.DPoint3_x,
                   e.DPoint3_y);
   } else if (IsSolidLine(e)) {
-    g_.GLLine(e.start_x, e.start_y, e.end_x, e.end_y);
+    g_.DrawWorldLine(e.start_x, e.start_y, e.end_x, e.end_y);
   } else {
-    g_.WorldPtsClear();
-    g_.WorldPtsAdd(e.start_x, e.start_y);
-    g_.WorldPtsAdd(e.end_x, e.end_y);
-    g_.WorldPtsAdd(e.DPoint2_x, e.DPoint2_y);
-    g_.WorldPtsAdd(e.DPoint3_x, e.DPoint3_y);
-    g_.GLSolid();
-    g_.WorldPtsClear();
+    g_.ClearWorldPoints();
+    g_.AddWorldPoint(e.start_x, e.start_y);
+    g_.AddWorldPoint(e.end_x, e.end_y);
+    g_.AddWorldPoint(e.DPoint2_x, e.DPoint2_y);
+    g_.AddWorldPoint(e.DPoint3_x, e.DPoint3_y);
+    g_.FillWorldPolygon();
+    g_.ClearWorldPoints();
   }
 }
 
-void TJwwEntityDraw::GLDrawLine(bool dispmode, std::uint32_t dcol, const TEntJwwLine& e) {
-  if (dispmode) g_.GLSetDT();
+void JwwEntityDrawer::DrawLine(bool dispmode, std::uint32_t dcol, const JwwLine& e) {
+  if (dispmode) g_.RestartDashing();
   LinePen(dcol, e.att);
   if (dispmode)
-    g_.GLLineDT(JwwLayerSlot(e.att), e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y);
+    g_.DrawDashedLine(JwwLayerSlot(e.att), e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y);
   else
-    g_.GLLine(e.start_x, e.start_y, e.end_x, e.end_y);
+    g_.DrawWorldLine(e.start_x, e.start_y, e.end_x, e.end_y);
 }
 
-void TJwwEntityDraw::GLDrawEnko(bool dispmode, std::uint32_t dcol, const TEntJwwEnko& e) {
+void JwwEntityDrawer::DrawArc(bool dispmode, std::uint32_t dcol, const JwwArc& e) {
   if (EllipseOffView(e, nullptr)) return;
-  if (dispmode) g_.GLSetDT();
+  if (dispmode) g_.RestartDashing();
   LinePen(dcol, e.att);
   const bool whole = e.bZenEnFlg != 0;
   const double sa = whole ? 0 : e.radKaishiKaku, da = whole ? kTwoPi : e.radEnkoKaku;
   if (dispmode)
-    g_.GLEllipseArcDT(JwwLayerSlot(e.att), e.att.nPenStyle, e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu,
+    g_.DrawDashedEllipseArc(JwwLayerSlot(e.att), e.att.nPenStyle, e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu,
                       e.radKatamukiKaku, sa, da);
   else if (whole)
-    g_.GLEllipse(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku);
+    g_.DrawWorldEllipse(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku);
   else
-    g_.GLEllipseArc(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku, sa, da);
+    g_.DrawWorldEllipseArc(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku, sa, da);
 }
 
-void TJwwEntityDraw::GLDrawTen(bool, std::uint32_t dcol, const TEntJwwTen& e) {
+void JwwEntityDrawer::DrawPoint(bool, std::uint32_t dcol, const JwwPoint& e) {
   const bool marker = e.att.nPenStyle == 100;
-  g_.GLTenMarker(e.start_x, e.start_y, static_cast<int>(e.bKariten), marker ? static_cast<std::int32_t>(e.nCode) : 0,
+  g_.DrawPointMarker(e.start_x, e.start_y, static_cast<int>(e.bKariten), marker ? static_cast<std::int32_t>(e.nCode) : 0,
                  marker ? e.radKaitenKaku : 0, marker ? e.dBairitsu : 1.0, JwwLayerSlot(e.att), e.att.nPenColor,
                  e.att.nPenWidth, dcol);
 }
 
-void TJwwEntityDraw::GLDrawMoji(bool, std::uint32_t dcol, const TEntJwwMoji& e) {
+void JwwEntityDrawer::DrawText(bool, std::uint32_t dcol, const JwwText& e) {
   if (IsImageText(e.str)) return;
   DocValues.CurGLayScale = GroupScale(e.att.nGLayer);
-  g_.GLPenSet(JwwLayerSlot(e.att), e.att.nPenColor, 1, 0, dcol);
+  g_.SetEntityPen(JwwLayerSlot(e.att), e.att.nPenColor, 1, 0, dcol);
   const MojiCell c = CellOf(e);
-  g_.GLAText3(e.start_x, e.start_y, e.end_x, e.end_y, c.h, c.w, e.dKankaku, MojiStyle(e.nMojiShu), c.font, e.str);
+  g_.DrawTextEntity(e.start_x, e.start_y, e.end_x, e.end_y, c.h, c.w, e.dKankaku, MojiStyle(e.nMojiShu), c.font, e.str);
 }
 
-void TJwwEntityDraw::GLDrawSunpo(bool dispmode, bool hojof, std::uint32_t dcol, const TEntJwwSunpo& e) {
+void JwwEntityDrawer::DrawDimension(bool dispmode, bool hojof, std::uint32_t dcol, const JwwDimension& e) {
   if (e.bSxfMode != 0) {
-    for (const TEntJwwLine* ho : {&e.Ho1, &e.Ho2})
-      if (!hojof || !IsJwwAuxiliary(ho->att, true)) GLDrawLine(dispmode, dcol, *ho);
-    for (const TEntJwwTen* te : {&e.Te1, &e.Te2})
-      if (!hojof || !IsJwwAuxiliary(te->att, false)) GLDrawTen(dispmode, dcol, *te);
+    for (const JwwLine* ho : {&e.Ho1, &e.Ho2})
+      if (!hojof || !IsJwwAuxiliary(ho->att, true)) DrawLine(dispmode, dcol, *ho);
+    for (const JwwPoint* te : {&e.Te1, &e.Te2})
+      if (!hojof || !IsJwwAuxiliary(te->att, false)) DrawPoint(dispmode, dcol, *te);
   }
-  if (!hojof || !IsJwwAuxiliary(e.Sen.att, true)) GLDrawLine(dispmode, dcol, e.Sen);
-  if (!hojof || !IsJwwAuxiliary(e.Moji.att, false)) GLDrawMoji(dispmode, dcol, e.Moji);
+  if (!hojof || !IsJwwAuxiliary(e.Sen.att, true)) DrawLine(dispmode, dcol, e.Sen);
+  if (!hojof || !IsJwwAuxiliary(e.Moji.att, false)) DrawText(dispmode, dcol, e.Moji);
 }
 
-void TJwwEntityDraw::GLDrawImage2(bool dispmode, std::uint32_t dcol, const TEntJwwMoji& e, bool,
+void JwwEntityDrawer::DrawPictureInBlock(bool dispmode, std::uint32_t dcol, const JwwText& e, bool,
                                   const BlockTransform& bt) {
   const ImageText it = ParseImageText(e.str);
   if (it.fileName.empty()) return;
   const std::u16string fn = ImageFile(it.fileName);
   // The placed picture's sides and turn, measured along the text's base line
   // after the block's placement.
-  const TDPoint p = BlockTransPt(e.start_x, e.start_y, bt);
+  const WorldPoint p = TransformPoint(e.start_x, e.start_y, bt);
   const double theta = VecAngle(e.end_x - e.start_x, e.end_y - e.start_y);
   const double c = std::cos(theta), s = std::sin(theta);
-  const TDPoint along = BlockTransPt(e.start_x + it.width * c, e.start_y + it.width * s, bt);
-  const TDPoint across = BlockTransPt(e.start_x - it.height * s, e.start_y + it.height * c, bt);
+  const WorldPoint along = TransformPoint(e.start_x + it.width * c, e.start_y + it.width * s, bt);
+  const WorldPoint across = TransformPoint(e.start_x - it.height * s, e.start_y + it.height * c, bt);
   const double W = Dist2P(p.X, p.Y, along.X, along.Y), H = Dist2P(p.X, p.Y, across.X, across.Y);
   const double phi = it.dan * kDeg;
-  const TDPoint turned = BlockTransPt(e.start_x + it.width * std::cos(phi), e.start_y + it.width * std::sin(phi), bt);
+  const WorldPoint turned = TransformPoint(e.start_x + it.width * std::cos(phi), e.start_y + it.width * std::sin(phi), bt);
   double angle = VecAngle(turned.X - p.X, turned.Y - p.Y) / kDeg;
   if (angle >= 360) angle -= 360;
   if (dispmode) {
-    g_.GLImage2(p.X, p.Y, p.X + W, p.Y + H, it.drx, it.dry, it.drr, angle, fn);
+    g_.DrawTrimmedPicture(p.X, p.Y, p.X + W, p.Y + H, it.drx, it.dry, it.drr, angle, fn);
   } else {
-    g_.GLPenSet(JwwLayerSlot(e.att), e.att.nPenColor, 1, 0, dcol);
-    g_.GLBoxA(p.X, p.Y, p.X + W, p.Y + H, angle * kDeg);
+    g_.SetEntityPen(JwwLayerSlot(e.att), e.att.nPenColor, 1, 0, dcol);
+    g_.DrawWorldTurnedBox(p.X, p.Y, p.X + W, p.Y + H, angle * kDeg);
   }
 }
 
-void TJwwEntityDraw::GLDrawSolid2(bool, std::uint32_t dcol, const TEntJwwSolid& e, bool, const BlockTransform& bt) {
+void JwwEntityDrawer::DrawSolidInBlock(bool, std::uint32_t dcol, const JwwSolid& e, bool, const BlockTransform& bt) {
   SolidPen(dcol, e);
   if (IsArcSolid(e)) {
-    g_.GLSolidArcBL(e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y, e.DPoint2_x, e.DPoint2_y, e.DPoint3_x,
+    g_.DrawPlacedArcSolid(e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y, e.DPoint2_x, e.DPoint2_y, e.DPoint3_x,
                     e.DPoint3_y, bt);
     return;
   }
-  const TDPoint p0 = BlockTransPt(e.start_x, e.start_y, bt), p1 = BlockTransPt(e.end_x, e.end_y, bt);
+  const WorldPoint p0 = TransformPoint(e.start_x, e.start_y, bt), p1 = TransformPoint(e.end_x, e.end_y, bt);
   if (IsSolidLine(e)) {
-    g_.GLLine(p0.X, p0.Y, p1.X, p1.Y);
+    g_.DrawWorldLine(p0.X, p0.Y, p1.X, p1.Y);
     return;
   }
-  g_.WorldPtsClear();
-  g_.WorldPtsAdd(p0);
-  g_.WorldPtsAdd(p1);
-  g_.WorldPtsAdd(BlockTransPt(e.DPoint2_x, e.DPoint2_y, bt));
-  g_.WorldPtsAdd(BlockTransPt(e.DPoint3_x, e.DPoint3_y, bt));
-  g_.GLSolid();
-  g_.WorldPtsClear();
+  g_.ClearWorldPoints();
+  g_.AddWorldPoint(p0);
+  g_.AddWorldPoint(p1);
+  g_.AddWorldPoint(TransformPoint(e.DPoint2_x, e.DPoint2_y, bt));
+  g_.AddWorldPoint(TransformPoint(e.DPoint3_x, e.DPoint3_y, bt));
+  g_.FillWorldPolygon();
+  g_.ClearWorldPoints();
 }
 
-void TJwwEntityDraw::GLDrawLine2(bool dispmode, std::uint32_t dcol, const TEntJwwLine& e, bool,
+void JwwEntityDrawer::DrawLineInBlock(bool dispmode, std::uint32_t dcol, const JwwLine& e, bool,
                                  const BlockTransform& bt) {
-  if (dispmode) g_.GLSetDT();
+  if (dispmode) g_.RestartDashing();
   LinePen(dcol, e.att);
   double x1 = e.start_x, y1 = e.start_y, x2 = e.end_x, y2 = e.end_y;
-  BlockTransLine(x1, y1, x2, y2, bt);
+  TransformLine(x1, y1, x2, y2, bt);
   if (dispmode)
-    g_.GLLineDT(JwwLayerSlot(e.att), e.att.nPenStyle, x1, y1, x2, y2);
+    g_.DrawDashedLine(JwwLayerSlot(e.att), e.att.nPenStyle, x1, y1, x2, y2);
   else
-    g_.GLLine(x1, y1, x2, y2);
+    g_.DrawWorldLine(x1, y1, x2, y2);
 }
 
-void TJwwEntityDraw::GLDrawEnko2(bool dispmode, std::uint32_t dcol, const TEntJwwEnko& e, bool,
+void JwwEntityDrawer::DrawArcInBlock(bool dispmode, std::uint32_t dcol, const JwwArc& e, bool,
                                  const BlockTransform& bt) {
   if (EllipseOffView(e, &bt)) return;
-  if (dispmode) g_.GLSetDT();
+  if (dispmode) g_.RestartDashing();
   LinePen(dcol, e.att);
   const bool whole = e.bZenEnFlg != 0;
   const double sa = whole ? 0 : e.radKaishiKaku, da = whole ? kTwoPi : e.radEnkoKaku;
   if (dispmode)
-    g_.GLEllipseArcBLDT(JwwLayerSlot(e.att), e.att.nPenStyle, e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu,
+    g_.DrawPlacedDashedEllipseArc(JwwLayerSlot(e.att), e.att.nPenStyle, e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu,
                         e.radKatamukiKaku, sa, da, bt);
   else if (whole)
-    g_.GLEllipseBL(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku, bt);
+    g_.DrawPlacedEllipse(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku, bt);
   else
-    g_.GLEllipseArcBL(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku, sa, da, bt);
+    g_.DrawPlacedEllipseArc(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu, e.radKatamukiKaku, sa, da, bt);
 }
 
-void TJwwEntityDraw::GLDrawTen2(bool, std::uint32_t dcol, const TEntJwwTen& e, bool, const BlockTransform& bt) {
-  const TenPlace local{e.start_x, e.start_y, static_cast<std::int32_t>(e.nCode), e.radKaitenKaku, e.dBairitsu};
-  const TenPlace t = BlockTransTen(e.att.nPenStyle, local, bt);
-  g_.GLTenMarker(t.x, t.y, static_cast<int>(e.bKariten), t.code, t.angle, t.scale, JwwLayerSlot(e.att), e.att.nPenColor,
+void JwwEntityDrawer::DrawPointInBlock(bool, std::uint32_t dcol, const JwwPoint& e, bool, const BlockTransform& bt) {
+  const PointPlacement local{e.start_x, e.start_y, static_cast<std::int32_t>(e.nCode), e.radKaitenKaku, e.dBairitsu};
+  const PointPlacement t = TransformPoint(e.att.nPenStyle, local, bt);
+  g_.DrawPointMarker(t.x, t.y, static_cast<int>(e.bKariten), t.code, t.angle, t.scale, JwwLayerSlot(e.att), e.att.nPenColor,
                  e.att.nPenWidth, dcol);
 }
 
-void TJwwEntityDraw::DrawBlockMoji(const TEntJwwMoji& e, bool lf, const BlockTransform& bt, std::uint32_t dcol,
-                                   const std::u16string& text, MojiSizes sizes) {
+void JwwEntityDrawer::DrawBlockText(const JwwText& e, bool lf, const BlockTransform& bt, std::uint32_t dcol,
+                                   const std::u16string& text, TextSizes sizes) {
   if (IsImageText(e.str)) return;
   if (lf) DocValues.CurGLayScale = GroupScale(e.att.nGLayer);
-  g_.GLPenSet(JwwLayerSlot(e.att), e.att.nPenColor, 1, 0, dcol);
+  g_.SetEntityPen(JwwLayerSlot(e.att), e.att.nPenColor, 1, 0, dcol);
   const MojiCell c = CellOf(e);
-  const MojiPlace local{e.start_x, e.start_y, e.end_x, e.end_y, e.nMojiShu, c.w, c.h, e.dKankaku};
+  const TextPlacementInBlock local{e.start_x, e.start_y, e.end_x, e.end_y, e.nMojiShu, c.w, c.h, e.dKankaku};
   BlockTransform placement = bt;
   if (lf) placement.sc = 1.0;
-  if (sizes == MojiSizes::Exact) {
-    const MojiPlace m = BlockTransMoji(local, placement).exact;
-    g_.GLAText3(m.x1, m.y1, m.x2, m.y2, m.sizeY, m.sizeX, m.spacing, MojiStyle(e.nMojiShu), c.font, text);
+  if (sizes == TextSizes::Exact) {
+    const TextPlacementInBlock m = TransformText(local, placement).exact;
+    g_.DrawTextEntity(m.x1, m.y1, m.x2, m.y2, m.sizeY, m.sizeX, m.spacing, MojiStyle(e.nMojiShu), c.font, text);
   } else {
-    const BlockMoji m = BlockTransSunpoMoji(local, text, placement);
-    g_.GLAText3(m.exact.x1, m.exact.y1, m.exact.x2, m.exact.y2, m.roundedSizeY, m.roundedSizeX, m.roundedSpacing,
+    const PlacedText m = TransformDimensionText(local, text, placement);
+    g_.DrawTextEntity(m.exact.x1, m.exact.y1, m.exact.x2, m.exact.y2, m.roundedSizeY, m.roundedSizeX, m.roundedSpacing,
                 MojiStyle(e.nMojiShu), c.font, text);
   }
 }
 
-void TJwwEntityDraw::GLDrawMoji2(bool, std::uint32_t dcol, const TEntJwwMoji& e, bool lf, const BlockTransform& bt) {
-  DrawBlockMoji(e, lf, bt, dcol, e.str, MojiSizes::Exact);
+void JwwEntityDrawer::DrawTextInBlock(bool, std::uint32_t dcol, const JwwText& e, bool lf, const BlockTransform& bt) {
+  DrawBlockText(e, lf, bt, dcol, e.str, TextSizes::Exact);
 }
 
-void TJwwEntityDraw::GLDrawMoji3(bool, std::uint32_t dcol, const TEntJwwMoji& e, bool lf, const BlockTransform& bt,
+void JwwEntityDrawer::DrawDimensionValueInBlock(bool, std::uint32_t dcol, const JwwText& e, bool lf, const BlockTransform& bt,
                                  const std::u16string& sm) {
-  DrawBlockMoji(e, lf, bt, dcol, sm, MojiSizes::Rounded);
+  DrawBlockText(e, lf, bt, dcol, sm, TextSizes::Rounded);
 }
 
-void TJwwEntityDraw::GLDrawSunpo2(bool dispmode, bool hojof, std::uint32_t dcol, const TEntJwwSunpo& e, bool lf,
+void JwwEntityDrawer::DrawDimensionInBlock(bool dispmode, bool hojof, std::uint32_t dcol, const JwwDimension& e, bool lf,
                                   const BlockTransform& bt) {
   if (e.bSxfMode != 0) {
-    for (const TEntJwwLine* ho : {&e.Ho1, &e.Ho2})
-      if (!hojof || !IsJwwAuxiliary(ho->att, true)) GLDrawLine2(dispmode, dcol, *ho, lf, bt);
-    for (const TEntJwwTen* te : {&e.Te1, &e.Te2})
-      if (!hojof || !IsJwwAuxiliary(te->att, false)) GLDrawTen2(dispmode, dcol, *te, lf, bt);
+    for (const JwwLine* ho : {&e.Ho1, &e.Ho2})
+      if (!hojof || !IsJwwAuxiliary(ho->att, true)) DrawLineInBlock(dispmode, dcol, *ho, lf, bt);
+    for (const JwwPoint* te : {&e.Te1, &e.Te2})
+      if (!hojof || !IsJwwAuxiliary(te->att, false)) DrawPointInBlock(dispmode, dcol, *te, lf, bt);
   }
-  if (!hojof || !IsJwwAuxiliary(e.Sen.att, true)) GLDrawLine2(dispmode, dcol, e.Sen, lf, bt);
+  if (!hojof || !IsJwwAuxiliary(e.Sen.att, true)) DrawLineInBlock(dispmode, dcol, e.Sen, lf, bt);
   if (hojof && IsJwwAuxiliary(e.Moji.att, false)) return;
   // A measured value follows the block's scaling: it is measured again on the
   // placed dimension line. A block that is only moved keeps the stored text.
   const bool measured = (e.Moji.att.nPenWidth & 2) != 0;
   if (IsIdentity(bt) || !measured) {
-    GLDrawMoji2(dispmode, dcol, e.Moji, lf, bt);
+    DrawTextInBlock(dispmode, dcol, e.Moji, lf, bt);
     return;
   }
   const std::u16string value =
-      SunpoValueText(e.Moji.att.nPenWidth, e.Moji.att.sFlg, e.Sen.start_x, e.Sen.start_y, e.Sen.end_x, e.Sen.end_y,
+      DimensionValueText(e.Moji.att.nPenWidth, e.Moji.att.sFlg, e.Sen.start_x, e.Sen.start_y, e.Sen.end_x, e.Sen.end_y,
                      GroupScale(e.Sen.att.nGLayer), bt.sc, bt.bx, bt.by, bt.b1, bt.b2, bt.b3, bt.b4);
-  GLDrawMoji3(dispmode, dcol, e.Moji, lf, bt, value);
+  DrawDimensionValueInBlock(dispmode, dcol, e.Moji, lf, bt, value);
 }
 
 }  // namespace renvola

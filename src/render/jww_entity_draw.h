@@ -8,70 +8,70 @@
 #include <vector>
 
 #include "jww/jww_records.h"
-#include "render/block_trans.h"
-#include "render/graph1.h"
+#include "render/block_transform.h"
+#include "render/surface.h"
 
 namespace renvola {
 
 // The layer slot (group × 16 + layer) of an entity. A group or layer number
 // above 15 (a damaged record) counts as 0, as the writer stores it.
-int JwwLayerSlot(const TEntJwwAttr& att);
+int JwwLayerSlot(const JwwEntityAttributes& att);
 
 // Auxiliary entities are drawn in pen 9, lines and arcs also in line type 9.
-bool IsJwwAuxiliary(const TEntJwwAttr& att, bool lineOrArc);
+bool IsJwwAuxiliary(const JwwEntityAttributes& att, bool lineOrArc);
 
 // A text beginning "^@BM" stands for a picture when it also holds a ",".
 bool BeginsImageMark(const std::u16string& s);
 bool IsImageText(const std::u16string& s);
 
-class TJwwEntityDraw {
+class JwwEntityDrawer {
  public:
   // lgrp: the layer groups (for their scales; fewer than 16 give scale 1);
   // bindImageFolder: the work folder that "%temp%" in image texts stands for.
-  TJwwEntityDraw(TGraph1& g, const std::vector<TEntJwwLayerGroup>& lgrp, const std::string& bindImageFolder);
+  JwwEntityDrawer(DrawingSurface& g, const std::vector<JwwLayerGroup>& lgrp, const std::string& bindImageFolder);
 
   // The scale of the layer group; 1 without a group table.
   double GroupScale(int group) const;
 
   // dispmode: detailed display mode; dcol: override colour (ARGB, 0 none).
-  void GLDrawImage(bool dispmode, std::uint32_t dcol, const TEntJwwMoji& e);
-  void GLDrawSolid(bool dispmode, std::uint32_t dcol, const TEntJwwSolid& e);
-  void GLDrawLine(bool dispmode, std::uint32_t dcol, const TEntJwwLine& e);
-  void GLDrawEnko(bool dispmode, std::uint32_t dcol, const TEntJwwEnko& e);
-  void GLDrawTen(bool dispmode, std::uint32_t dcol, const TEntJwwTen& e);
-  void GLDrawMoji(bool dispmode, std::uint32_t dcol, const TEntJwwMoji& e);
+  void DrawPicture(bool dispmode, std::uint32_t dcol, const JwwText& e);
+  void DrawSolid(bool dispmode, std::uint32_t dcol, const JwwSolid& e);
+  void DrawLine(bool dispmode, std::uint32_t dcol, const JwwLine& e);
+  void DrawArc(bool dispmode, std::uint32_t dcol, const JwwArc& e);
+  void DrawPoint(bool dispmode, std::uint32_t dcol, const JwwPoint& e);
+  void DrawText(bool dispmode, std::uint32_t dcol, const JwwText& e);
   // hojof: leave out the auxiliary parts.
-  void GLDrawSunpo(bool dispmode, bool hojof, std::uint32_t dcol, const TEntJwwSunpo& e);
+  void DrawDimension(bool dispmode, bool hojof, std::uint32_t dcol, const JwwDimension& e);
 
   // Inside a placed block: bt is the placement of the block tree entry; lf
   // (bit 6 of the entry's line type) makes texts take the scale of their own
   // layer group instead of the entry's.
-  void GLDrawImage2(bool dispmode, std::uint32_t dcol, const TEntJwwMoji& e, bool lf, const BlockTransform& bt);
-  void GLDrawSolid2(bool dispmode, std::uint32_t dcol, const TEntJwwSolid& e, bool lf, const BlockTransform& bt);
-  void GLDrawLine2(bool dispmode, std::uint32_t dcol, const TEntJwwLine& e, bool lf, const BlockTransform& bt);
-  void GLDrawEnko2(bool dispmode, std::uint32_t dcol, const TEntJwwEnko& e, bool lf, const BlockTransform& bt);
-  void GLDrawTen2(bool dispmode, std::uint32_t dcol, const TEntJwwTen& e, bool lf, const BlockTransform& bt);
-  void GLDrawMoji2(bool dispmode, std::uint32_t dcol, const TEntJwwMoji& e, bool lf, const BlockTransform& bt);
-  // GLDrawMoji2 for a dimension's recomputed value sm, centred again on the
+  void DrawPictureInBlock(bool dispmode, std::uint32_t dcol, const JwwText& e, bool lf, const BlockTransform& bt);
+  void DrawSolidInBlock(bool dispmode, std::uint32_t dcol, const JwwSolid& e, bool lf, const BlockTransform& bt);
+  void DrawLineInBlock(bool dispmode, std::uint32_t dcol, const JwwLine& e, bool lf, const BlockTransform& bt);
+  void DrawArcInBlock(bool dispmode, std::uint32_t dcol, const JwwArc& e, bool lf, const BlockTransform& bt);
+  void DrawPointInBlock(bool dispmode, std::uint32_t dcol, const JwwPoint& e, bool lf, const BlockTransform& bt);
+  void DrawTextInBlock(bool dispmode, std::uint32_t dcol, const JwwText& e, bool lf, const BlockTransform& bt);
+  // DrawTextInBlock for a dimension's recomputed value sm, centred again on the
   // dimension line, with sizes rounded to four decimals.
-  void GLDrawMoji3(bool dispmode, std::uint32_t dcol, const TEntJwwMoji& e, bool lf, const BlockTransform& bt,
+  void DrawDimensionValueInBlock(bool dispmode, std::uint32_t dcol, const JwwText& e, bool lf, const BlockTransform& bt,
                    const std::u16string& sm);
-  void GLDrawSunpo2(bool dispmode, bool hojof, std::uint32_t dcol, const TEntJwwSunpo& e, bool lf,
+  void DrawDimensionInBlock(bool dispmode, bool hojof, std::uint32_t dcol, const JwwDimension& e, bool lf,
                     const BlockTransform& bt);
 
  private:
   // Pen colour and fill colour of a solid: its own colour for pen 10.
-  void SolidPen(std::uint32_t dcol, const TEntJwwSolid& e);
+  void SolidPen(std::uint32_t dcol, const JwwSolid& e);
   // Pen of a line or arc: its own width, or the pen's when it has none.
-  void LinePen(std::uint32_t dcol, const TEntJwwAttr& att);
+  void LinePen(std::uint32_t dcol, const JwwEntityAttributes& att);
   // The picture file of an image text, "%temp%" standing for the work folder.
   std::u16string ImageFile(const std::u16string& name) const;
-  enum class MojiSizes { Exact, Rounded };
-  void DrawBlockMoji(const TEntJwwMoji& e, bool lf, const BlockTransform& bt, std::uint32_t dcol,
-                     const std::u16string& text, MojiSizes sizes);
+  enum class TextSizes { Exact, Rounded };
+  void DrawBlockText(const JwwText& e, bool lf, const BlockTransform& bt, std::uint32_t dcol,
+                     const std::u16string& text, TextSizes sizes);
 
-  TGraph1& g_;
-  const std::vector<TEntJwwLayerGroup>& lgrp_;
+  DrawingSurface& g_;
+  const std::vector<JwwLayerGroup>& lgrp_;
   const std::string& bindImageFolder_;
 };
 

@@ -24,7 +24,7 @@ constexpr std::array<Era, 5> kEras = {{
 
 }  // namespace
 
-EraInfo GetEra(const PlainDate& date) {
+EraInfo JapaneseEraOf(const PlainDate& date) {
   EraInfo info;
   info.westernYear = IntToText(date.year);
   const long long d = date.year * 10000LL + date.month * 100LL + date.day;

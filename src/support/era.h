@@ -17,6 +17,6 @@ struct EraInfo {
   std::u16string eraYear;      // "1" for the first year (callers show it as 元 where wanted); empty with eraName
 };
 
-EraInfo GetEra(const PlainDate& date);
+EraInfo JapaneseEraOf(const PlainDate& date);
 
 }  // namespace renvola

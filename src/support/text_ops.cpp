@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "support/hankaku.h"
+#include "support/half_width.h"
 #include "support/sjis.h"
 
 namespace renvola {

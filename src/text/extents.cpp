@@ -19,11 +19,11 @@ constexpr double kSinglePointMargin = 10;
 constexpr int kArcSteps = 72;  // an arc is sampled at 73 points
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-bool Usable(const TDPoint& p) {
+bool Usable(const WorldPoint& p) {
   return p.X >= -kUsableRange && p.X <= kUsableRange && p.Y >= -kUsableRange && p.Y <= kUsableRange;
 }
 
-TDPoint Divided(const TDPoint& p, double divisor) { return {p.X / divisor, p.Y / divisor}; }
+WorldPoint Divided(const WorldPoint& p, double divisor) { return {p.X / divisor, p.Y / divisor}; }
 
 void ClampBox() {
   View.ExtMinX = std::max(View.ExtMinX, -kBoxLimit);
@@ -32,7 +32,7 @@ void ClampBox() {
   View.ExtMaxY = std::min(View.ExtMaxY, kBoxLimit);
 }
 
-void Widen(const TDPoint& p) {
+void Widen(const WorldPoint& p) {
   View.ExtMinX = std::min(View.ExtMinX, p.X);
   View.ExtMinY = std::min(View.ExtMinY, p.Y);
   View.ExtMaxX = std::max(View.ExtMaxX, p.X);
@@ -52,11 +52,11 @@ void FinishBox(Doc& doc) {
     View.ExtMaxX += kSinglePointMargin;
     View.ExtMaxY += kSinglePointMargin;
   }
-  using Field = decltype(doc.myMinWx);
-  doc.myMinWx = static_cast<Field>(View.ExtMinX);
-  doc.myMinWy = static_cast<Field>(View.ExtMinY);
-  doc.myMaxWx = static_cast<Field>(View.ExtMaxX);
-  doc.myMaxWy = static_cast<Field>(View.ExtMaxY);
+  using Field = decltype(doc.extMinX);
+  doc.extMinX = static_cast<Field>(View.ExtMinX);
+  doc.extMinY = static_cast<Field>(View.ExtMinY);
+  doc.extMaxX = static_cast<Field>(View.ExtMaxX);
+  doc.extMaxY = static_cast<Field>(View.ExtMaxY);
 }
 
 // ---- JWW and JWS entities; `add` receives each characteristic point ----
@@ -65,7 +65,7 @@ void FinishBox(Doc& doc) {
 // ellipse already lies inside the box, so that its sample points, which
 // could not widen it, need not be computed.
 struct AddOwnPoint {
-  void operator()(const TDPoint& p) const { ExtAdd(p, 1); }
+  void operator()(const WorldPoint& p) const { ExtAdd(p, 1); }
 
   // Whether every point of the ellipse around (cx, cy) with radius r and
   // flattening flat lies inside the box, and the box within its limits, so
@@ -91,13 +91,13 @@ void AddArcSamples(const Add& add, double cx, double cy, double r, double flat, 
 }
 
 template <class Add>
-void AddLine(const Add& add, const TEntJwwLine& l) {
+void AddLine(const Add& add, const JwwLine& l) {
   add({l.start_x, l.start_y});
   add({l.end_x, l.end_y});
 }
 
 template <class Add>
-void AddEnko(const Add& add, const TEntJwwEnko& a) {
+void AddEnko(const Add& add, const JwwArc& a) {
   if (a.bZenEnFlg != 0) {
     for (int q = 0; q < 4; ++q) {
       add(EllipsePoint(a.start_x, a.start_y, a.dHankei, a.dHenpeiRitsu, a.radKatamukiKaku, q * std::numbers::pi / 2));
@@ -110,12 +110,12 @@ void AddEnko(const Add& add, const TEntJwwEnko& a) {
 
 // Texts without extent: a zero-length base line, and the placeholder text that
 // runs from (0, 0) to (0.01, 0.01).
-bool IsPlaceholderText(const TEntJwwMojiFixed& m) {
+bool IsPlaceholderText(const JwwTextFixed& m) {
   return SamePoint(m.start_x, m.start_y, 0, 0) && SamePoint(m.end_x, m.end_y, 0.01, 0.01);
 }
 
 template <class Add>
-void AddMoji(const Add& add, const TEntJwwMoji& m) {
+void AddMoji(const Add& add, const JwwText& m) {
   if (SamePoint(m.start_x, m.start_y, m.end_x, m.end_y) || IsPlaceholderText(m)) return;
   add({m.start_x, m.start_y});
   add({m.end_x, m.end_y});
@@ -127,7 +127,7 @@ void AddMoji(const Add& add, const TEntJwwMoji& m) {
 }
 
 template <class Add>
-void AddSunpo(const Add& add, const TEntJwwSunpo& d) {
+void AddSunpo(const Add& add, const JwwDimension& d) {
   AddLine(add, d.Sen);
   add({d.Moji.start_x, d.Moji.start_y});
   add({d.Moji.end_x, d.Moji.end_y});
@@ -142,7 +142,7 @@ void AddSunpo(const Add& add, const TEntJwwSunpo& d) {
 // sweep DPoint3_x; DPoint3_y tells the shape (0 a sector, −1 a segment closed
 // at the tangents' meeting point, 100 the whole ellipse).
 template <class Add>
-void AddSolid(const Add& add, const TEntJwwSolid& s) {
+void AddSolid(const Add& add, const JwwSolid& s) {
   const int pen = s.att.nPenStyle;
   if (pen < 101) {
     add({s.start_x, s.start_y});
@@ -166,45 +166,45 @@ void AddArrays(const Add& add, const ConstEntityArrays& a) {
   const auto each = [](const auto& records, std::int32_t n, const auto& fn) {
     for (std::int32_t i = 0; i < n; ++i) fn(records[static_cast<std::size_t>(i)]);
   };
-  each(a.line, a.countOf(kJwwLine), [&](const TEntJwwLine& l) { AddLine(add, l); });
-  each(a.enko, a.countOf(kJwwEnko), [&](const TEntJwwEnko& e) { AddEnko(add, e); });
-  each(a.ten, a.countOf(kJwwTen), [&](const TEntJwwTen& t) { add({t.start_x, t.start_y}); });
-  each(a.moji, a.countOf(kJwwMoji), [&](const TEntJwwMoji& m) { AddMoji(add, m); });
-  each(a.sunpo, a.countOf(kJwwSunpo), [&](const TEntJwwSunpo& d) { AddSunpo(add, d); });
-  each(a.solid, a.countOf(kJwwSolid), [&](const TEntJwwSolid& s) { AddSolid(add, s); });
+  each(a.line, a.countOf(kJwwLine), [&](const JwwLine& l) { AddLine(add, l); });
+  each(a.enko, a.countOf(kJwwEnko), [&](const JwwArc& e) { AddEnko(add, e); });
+  each(a.ten, a.countOf(kJwwTen), [&](const JwwPoint& t) { add({t.start_x, t.start_y}); });
+  each(a.moji, a.countOf(kJwwMoji), [&](const JwwText& m) { AddMoji(add, m); });
+  each(a.sunpo, a.countOf(kJwwSunpo), [&](const JwwDimension& d) { AddSunpo(add, d); });
+  each(a.solid, a.countOf(kJwwSolid), [&](const JwwSolid& s) { AddSolid(add, s); });
 }
 
 // Steps 2 to 8 shared by drawings and symbols: the drawing's own entities,
 // then every placed definition at each of its placements.
-void AddJwwEntities(const TJwwEntities& doc) {
+void AddJwwEntities(const JwwEntities& doc) {
   const std::int32_t orderUnused = 0;
   AddArrays(AddOwnPoint{}, DrawingArrays(doc, orderUnused));
   const std::size_t entries =
-      doc.EntBlockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.EntBlockTreeN, doc.EntBlockTree.size());
+      doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
   for (std::size_t k = 0; k < entries; ++k) {
-    const TEntJwwBlockTree& entry = doc.EntBlockTree[k];
-    if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= doc.EntBlockDef.size()) continue;
-    AddArrays([&entry](const TDPoint& p) { ExtAddPlaced(p, entry, 1); },
-              DefArrays(doc.EntBlockDef[static_cast<std::size_t>(entry.defno)]));
+    const JwwBlockTreeEntry& entry = doc.blockTree[k];
+    if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= doc.blockDefs.size()) continue;
+    AddArrays([&entry](const WorldPoint& p) { ExtAddPlaced(p, entry, 1); },
+              DefArrays(doc.blockDefs[static_cast<std::size_t>(entry.defno)]));
   }
 }
 
 // The seed of a drawing: the first line's start, else the first arc's centre,
 // else the first point, else what the first text allows.
-void SeedJww(const TJwwEntities& doc) {
+void SeedJww(const JwwEntities& doc) {
   const std::int32_t orderUnused = 0;
   const ConstEntityArrays a = DrawingArrays(doc, orderUnused);
-  if (a.countOf(kJwwLine) > 0) return ExtSeed({doc.EntLine[0].start_x, doc.EntLine[0].start_y}, 1);
-  if (a.countOf(kJwwEnko) > 0) return ExtSeed({doc.EntEnko[0].start_x, doc.EntEnko[0].start_y}, 1);
-  if (a.countOf(kJwwTen) > 0) return ExtSeed({doc.EntTen[0].start_x, doc.EntTen[0].start_y}, 1);
+  if (a.countOf(kJwwLine) > 0) return ExtSeed({doc.lineRecords[0].start_x, doc.lineRecords[0].start_y}, 1);
+  if (a.countOf(kJwwEnko) > 0) return ExtSeed({doc.arcRecords[0].start_x, doc.arcRecords[0].start_y}, 1);
+  if (a.countOf(kJwwTen) > 0) return ExtSeed({doc.pointRecords[0].start_x, doc.pointRecords[0].start_y}, 1);
   if (a.countOf(kJwwMoji) == 0) return;
-  const TEntJwwMoji& m = doc.EntMoji[0];
+  const JwwText& m = doc.textRecords[0];
   if (SamePoint(m.start_x, m.start_y, m.end_x, m.end_y)) return;
   if (!IsPlaceholderText(m)) return ExtSeed({m.start_x, m.start_y}, 1);
   // The placeholder text has no place of its own: take the next kinds' first.
-  if (a.countOf(kJwwSunpo) > 0) return ExtSeed({doc.EntSunpo[0].Sen.start_x, doc.EntSunpo[0].Sen.start_y}, 1);
-  if (a.countOf(kJwwSolid) > 0) return ExtSeed({doc.EntSolid[0].start_x, doc.EntSolid[0].start_y}, 1);
-  if (a.countOf(kJwwBlock) > 0) return ExtSeed({doc.EntBlock[0].DPKijunTen_x, doc.EntBlock[0].DPKijunTen_y}, 1);
+  if (a.countOf(kJwwSunpo) > 0) return ExtSeed({doc.dimensionRecords[0].Sen.start_x, doc.dimensionRecords[0].Sen.start_y}, 1);
+  if (a.countOf(kJwwSolid) > 0) return ExtSeed({doc.solidRecords[0].start_x, doc.solidRecords[0].start_y}, 1);
+  if (a.countOf(kJwwBlock) > 0) return ExtSeed({doc.blockInsertRecords[0].DPKijunTen_x, doc.blockInsertRecords[0].DPKijunTen_y}, 1);
 }
 
 // ---- JWC and JWK: single-precision coordinates, angles in degrees ----
@@ -216,14 +216,14 @@ double Wrap360(double degrees) {
   return r >= 360.0 ? r - 360.0 : r;
 }
 
-TDPoint JwcArcPoint(const TEntJwcArc2& a, double degrees) {
+WorldPoint JwcArcPoint(const JwcArc& a, double degrees) {
   constexpr double rad = std::numbers::pi / 180.0;
   return EllipsePoint(a.x, a.y, a.r, a.h, a.tt * rad, degrees * rad);
 }
 
 // An arc adds its two ends and each axis point (0°, 90°, 180°, 270° of its own
 // frame) that its sweep passes; a sweep of 0 or 360 is a whole ellipse.
-void AddJwcArc(const TEntJwcArc2& a, double divisor) {
+void AddJwcArc(const JwcArc& a, double divisor) {
   const double f = Wrap360(a.st);
   const double s = Wrap360(a.et - f);
   if (s < 1e-14 || std::fabs(s - 360.0) < 1e-14) {
@@ -241,58 +241,58 @@ void AddJwcArc(const TEntJwcArc2& a, double divisor) {
 // Lines, arcs, texts (not those of zero length) and points, shared by both documents.
 template <class Doc>
 void AddOlderElements(const Doc& doc, double divisor) {
-  for (const TEntJwcLine& l : HeldRecords(doc.EntLine, doc.lineN)) {
+  for (const JwcLine& l : HeldRecords(doc.lineRecords, doc.lineRecordsN)) {
     ExtAdd({l.x1, l.y1}, divisor);
     ExtAdd({l.x2, l.y2}, divisor);
   }
-  for (const TEntJwcArc2& a : HeldRecords(doc.EntArc, doc.arcN)) AddJwcArc(a, divisor);
-  for (const TEntJwcMoji2& m : HeldRecords(doc.EntMoji, doc.mojiN)) {
+  for (const JwcArc& a : HeldRecords(doc.arcRecords, doc.arcRecordsN)) AddJwcArc(a, divisor);
+  for (const JwcText& m : HeldRecords(doc.textRecords, doc.textRecordsN)) {
     if (SamePoint(m.x1, m.y1, m.x2, m.y2)) continue;
     ExtAdd({m.x1, m.y1}, divisor);
     ExtAdd({m.x2, m.y2}, divisor);
   }
-  for (const TEntJwcTen& t : HeldRecords(doc.EntTen, doc.tenN)) ExtAdd({t.x, t.y}, divisor);
+  for (const JwcPoint& t : HeldRecords(doc.pointRecords, doc.pointRecordsN)) ExtAdd({t.x, t.y}, divisor);
 }
 
 }  // namespace
 
-void ExtSeed(const TDPoint& p, double divisor) {
-  const TDPoint q = Divided(p, divisor);
+void ExtSeed(const WorldPoint& p, double divisor) {
+  const WorldPoint q = Divided(p, divisor);
   if (!Usable(q)) return;
   View.ExtMinX = View.ExtMaxX = q.X;
   View.ExtMinY = View.ExtMaxY = q.Y;
   ClampBox();
 }
 
-void ExtAdd(const TDPoint& p, double divisor) {
-  const TDPoint q = Divided(p, divisor);
+void ExtAdd(const WorldPoint& p, double divisor) {
+  const WorldPoint q = Divided(p, divisor);
   if (Usable(q)) Widen(q);
 }
 
-void ExtAddPlaced(const TDPoint& p, const TEntJwwBlockTree& placement, double divisor) {
-  const TDPoint q = Divided(p, divisor);
+void ExtAddPlaced(const WorldPoint& p, const JwwBlockTreeEntry& placement, double divisor) {
+  const WorldPoint q = Divided(p, divisor);
   if (!Usable(q)) return;
-  const TEntJwwBlockTree& t = placement;
+  const JwwBlockTreeEntry& t = placement;
   Widen({t.r1 * q.X + t.r2 * q.Y + t.x, t.r3 * q.X + t.r4 * q.Y + t.y});
 }
 
-void GetMinMaxZahyo(TJwwData& doc) {
+void ComputeExtents(JwwDocument& doc) {
   SeedJww(doc);
   AddJwwEntities(doc);
   FinishBox(doc);
 }
 
-void GetMinMaxZahyo(TJwsData& doc) {
-  ExtSeed({doc.Enthd.BasePoint_x, doc.Enthd.BasePoint_y}, 1);
+void ComputeExtents(JwsDocument& doc) {
+  ExtSeed({doc.fileHeader.BasePoint_x, doc.fileHeader.BasePoint_y}, 1);
   AddJwwEntities(doc);
   FinishBox(doc);
 }
 
-void GetMinMaxZahyo(TJwcData& doc) {
-  const auto lines = HeldRecords(doc.EntLine, doc.lineN);
-  const auto arcs = HeldRecords(doc.EntArc, doc.arcN);
-  const auto mojis = HeldRecords(doc.EntMoji, doc.mojiN);
-  const auto tens = HeldRecords(doc.EntTen, doc.tenN);
+void ComputeExtents(JwcDocument& doc) {
+  const auto lines = HeldRecords(doc.lineRecords, doc.lineRecordsN);
+  const auto arcs = HeldRecords(doc.arcRecords, doc.arcRecordsN);
+  const auto mojis = HeldRecords(doc.textRecords, doc.textRecordsN);
+  const auto tens = HeldRecords(doc.pointRecords, doc.pointRecordsN);
   if (!lines.empty()) {
     ExtSeed({lines[0].x1, lines[0].y1}, 1);
   } else if (!arcs.empty()) {
@@ -302,15 +302,15 @@ void GetMinMaxZahyo(TJwcData& doc) {
   } else if (!tens.empty()) {
     ExtSeed({tens[0].x, tens[0].y}, 1);
   } else {
-    ExtSeed({doc.EntVten[0].x, doc.EntVten[0].y}, 1);  // the first stored slot, even though it is no element
+    ExtSeed({doc.virtualPointRecords[0].x, doc.virtualPointRecords[0].y}, 1);  // the first stored slot, even though it is no element
   }
   AddOlderElements(doc, 1);
-  for (int i = 1; i <= doc.VtenHeld(); ++i) ExtAdd({doc.EntVten[i].x, doc.EntVten[i].y}, 1);
+  for (int i = 1; i <= doc.VirtualPointsHeld(); ++i) ExtAdd({doc.virtualPointRecords[i].x, doc.virtualPointRecords[i].y}, 1);
   FinishBox(doc);
 }
 
-void GetMinMaxZahyo(TJwkData& doc) {
-  const double scale = doc.Enthd.scale;
+void ComputeExtents(JwkDocument& doc) {
+  const double scale = doc.fileHeader.scale;
   const double divisor = std::isfinite(scale) && scale > 1e-14 ? scale : 1.0;
   ExtSeed({0, 0}, divisor);
   AddOlderElements(doc, divisor);

@@ -1,15 +1,15 @@
 // Drawing extents: the axis-aligned box in world millimetres that holds a
 // document, built from the characteristic points of its entities (end points,
 // sampled points on arcs, corners), not from exact outlines. The box is kept in
-// View.ExtMinX .. View.ExtMaxY and copied into the document's myMinWx ..
-// myMaxWy at the end. Until a seed point is set, the box starts from whatever
+// View.ExtMinX .. View.ExtMaxY and copied into the document's extMinX ..
+// extMaxY at the end. Until a seed point is set, the box starts from whatever
 // the shared extents held before.
 #pragma once
 
-#include "jwc/jwc_data.h"
-#include "jwc/jwk_data.h"
-#include "jww/jws_data.h"
-#include "jww/jww_data.h"
+#include "jwc/jwc_document.h"
+#include "jwc/jwk_document.h"
+#include "jww/jws_document.h"
+#include "jww/jww_document.h"
 #include "jww/jww_records.h"
 #include "render/geometry.h"
 
@@ -21,22 +21,22 @@ namespace renvola {
 // change a minimum below −1e8 becomes −1e8 and a maximum above 1e8 becomes 1e8.
 
 // Sets the box to the single point.
-void ExtSeed(const TDPoint& p, double divisor);
+void ExtSeed(const WorldPoint& p, double divisor);
 // Widens the box to include the point.
-void ExtAdd(const TDPoint& p, double divisor);
+void ExtAdd(const WorldPoint& p, double divisor);
 // Widens the box by a point of a block definition placed by a block tree
 // entry: (r1·x + r2·y + x0, r3·x + r4·y + y0). The range test applies to the
 // point before placement.
-void ExtAddPlaced(const TDPoint& p, const TEntJwwBlockTree& placement, double divisor);
+void ExtAddPlaced(const WorldPoint& p, const JwwBlockTreeEntry& placement, double divisor);
 
 // The box of the whole document, all layers, visible or not. A box that ends
 // up as a single point is widened by 10 on every side.
-void GetMinMaxZahyo(TJwwData& doc);
+void ComputeExtents(JwwDocument& doc);
 // As for a drawing, but always seeded with the symbol's base point.
-void GetMinMaxZahyo(TJwsData& doc);
-void GetMinMaxZahyo(TJwcData& doc);
+void ComputeExtents(JwsDocument& doc);
+void ComputeExtents(JwcDocument& doc);
 // Seeded with the symbol's origin; every coordinate is divided by the header's
 // scale (a scale of 1e-14 or less, which the reader never leaves, counts as 1).
-void GetMinMaxZahyo(TJwkData& doc);
+void ComputeExtents(JwkDocument& doc);
 
 }  // namespace renvola

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "render/color.h"
-#include "render/graph1.h"
-#include "support/hankaku.h"
+#include "render/surface.h"
+#include "support/half_width.h"
 #include "support/sjis.h"
 #include "text/text_chars.h"
 
@@ -30,7 +30,7 @@ enum LastKind { kNone = 0, kHalf = 1, kFull = 2 };
 
 class EscapeWalker {
  public:
-  EscapeWalker(TGraph1& g, const TextPlacement& at)
+  EscapeWalker(DrawingSurface& g, const TextPlacement& at)
       : g_(g),
         at_(at),
         dirX_(std::cos(at.ang)),
@@ -64,7 +64,7 @@ class EscapeWalker {
         run_ += c;
       else
         PlaceAlone(s, c, i);
-      last_ = IsHankaku(c) ? kHalf : kFull;
+      last_ = IsHalfWidth(c) ? kHalf : kFull;
     }
     DrawRun();
     return drawn_ > 0 ? 0 : 1;
@@ -153,7 +153,7 @@ class EscapeWalker {
 
   void DrawRun() {
     if (run_.empty()) return;
-    if (g_.GLAText2(px_, py_, at_.ang, at_.h, at_.w, at_.sp, runStyle_, face_, run_) == 0) ++drawn_;
+    if (g_.DrawTextRun(px_, py_, at_.ang, at_.h, at_.w, at_.sp, runStyle_, face_, run_) == 0) ++drawn_;
   }
 
   // Draws the run, moves the pen past it on its Shift-JIS cells, and lets the
@@ -164,7 +164,7 @@ class EscapeWalker {
     run_.clear();
     runStyle_ = styleSet_;
     if (pendingPen_ > 0) {
-      g_.C.SetPenColor(ARGBToColorRef(g_.Att.GetAttrColcol(pendingPen_)));
+      g_.C.SetPenColor(ARGBToColorRef(g_.Att.PenColor(pendingPen_)));
       pendingPen_ = 0;
     }
     if (!carryOutAction) return;
@@ -195,7 +195,7 @@ class EscapeWalker {
   void PlaceAlone(const std::u16string& s, const std::u16string& c, std::size_t& i) {
     const int mode = mode_;
     mode_ = 0;
-    const bool half = IsHankaku(c);
+    const bool half = IsHalfWidth(c);
     const double w = at_.w, sp = at_.sp, H = std::abs(at_.h);
     // Distance from the pen back to the previous character's centre, plus t.
     const double L = last_;
@@ -240,7 +240,7 @@ class EscapeWalker {
           return;
         }
         int m = 1;
-        if (i < s.size() && CharUnits(s, i) == 1 && IsHankaku(s[i])) {
+        if (i < s.size() && CharUnits(s, i) == 1 && IsHalfWidth(s[i])) {
           piece += s[i];
           ++i;
           m = 2;
@@ -256,11 +256,11 @@ class EscapeWalker {
         break;
     }
     const double x = px_ + along * dirX_ + up * upX_, y = py_ + along * dirY_ + up * upY_;
-    if (g_.GLAText2(x, y, at_.ang, cellH, cellW, gap, runStyle_, face_, piece) == 0) ++drawn_;
+    if (g_.DrawTextRun(x, y, at_.ang, cellH, cellW, gap, runStyle_, face_, piece) == 0) ++drawn_;
     if (advances) Advance((w + sp) / 2);
   }
 
-  TGraph1& g_;
+  DrawingSurface& g_;
   const TextPlacement& at_;
   const double dirX_, dirY_, upX_, upY_;
   const WinColor entryColor_;
@@ -279,7 +279,7 @@ class EscapeWalker {
 
 }  // namespace
 
-int DrawEscapedText(TGraph1& g, const TextPlacement& at, const std::u16string& s) {
+int DrawEscapedText(DrawingSurface& g, const TextPlacement& at, const std::u16string& s) {
   return EscapeWalker(g, at).Walk(s);
 }
 

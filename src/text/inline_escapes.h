@@ -12,7 +12,7 @@
 
 namespace renvola {
 
-class TGraph1;
+class DrawingSurface;
 
 // Where and how a text entity is laid out: start point, direction (radians),
 // cell height and width, spacing, style bits and face name.
@@ -24,8 +24,8 @@ struct TextPlacement {
   std::u16string face;
 };
 
-// Draws s in pieces with GLAText2; 0 when anything was drawn, else 1. A colour
+// Draws s in pieces with DrawTextRun; 0 when anything was drawn, else 1. A colour
 // chosen by "^$" stays on the canvas afterwards.
-int DrawEscapedText(TGraph1& g, const TextPlacement& at, const std::u16string& s);
+int DrawEscapedText(DrawingSurface& g, const TextPlacement& at, const std::u16string& s);
 
 }  // namespace renvola

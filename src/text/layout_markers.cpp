@@ -1,6 +1,6 @@
 #include "text/layout_markers.h"
 
-#include "support/hankaku.h"
+#include "support/half_width.h"
 #include "support/sjis.h"
 #include "text/text_chars.h"
 
@@ -53,15 +53,15 @@ MarkedLayout ApplyLayoutMarkers(const std::u16string& s, double w, double sp) {
   const Markers m = ScanMarkers(s);
   // The gaps between the characters as given: sp after a full-width
   // character, sp/2 after a half-width one.
-  const double gaps = MojiLength(s, 0, sp);
+  const double gaps = TextUnits(s, 0, sp);
   if (m.endDot) {
     out.text = DropLast(out.text, 1);
-    const int units = HankakuUnits(out.text);
+    const int units = HalfWidthUnits(out.text);
     if (units > 0) out.sp = 2 * (w / 2 + gaps) / units;
   }
   if (m.dots > 0) {
     out.text = DropLast(out.text, static_cast<std::size_t>(m.dots));
-    const int units = HankakuUnits(out.text);
+    const int units = HalfWidthUnits(out.text);
     if (units > 0) out.sp = 2 * (m.dots * w + gaps) / units;
   }
   if (m.shrink > 0) {

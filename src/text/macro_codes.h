@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 #include "support/local_date_time.h"
 
 namespace renvola {

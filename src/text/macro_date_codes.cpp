@@ -125,7 +125,7 @@ std::u16string SpaceBefore(int value) {
 }
 
 std::u16string FieldValue(Field field, char16_t prefix, const LocalDateTime& t, const std::u16string& drawTime) {
-  const EraInfo era = GetEra({t.year, t.month, t.day});
+  const EraInfo era = JapaneseEraOf({t.year, t.month, t.day});
   switch (field) {
     case Field::WesternDate:
       return SpacedDate(t);

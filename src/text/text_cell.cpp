@@ -1,12 +1,12 @@
-// GLAText1: one character in its own cell, culled by the cell's corners and
+// DrawTextCell: one character in its own cell, culled by the cell's corners and
 // drawn with a font of the cell's pixel size turned by the cell's angle.
 #include <cmath>
 #include <numbers>
 
 #include "render/clip.h"
-#include "render/graph1.h"
+#include "render/surface.h"
 #include "render/view_values.h"
-#include "support/hankaku.h"
+#include "support/half_width.h"
 #include "support/sjis.h"
 
 namespace renvola {
@@ -21,7 +21,7 @@ constexpr std::size_t kMaxFaceNameLength = 31;
 // Offset from the anchor to the cell's top-left corner, in the cell's frame (x
 // along the baseline, y up). Rows of Fm: bottom 0..2, middle 3..5, top 6..8;
 // columns: left, centre, right.
-TDPoint AnchorToTopLeft(int Fm, double cw, double h) {
+WorldPoint AnchorToTopLeft(int Fm, double cw, double h) {
   const int column = Fm % 3, row = Fm / 3;
   return {-cw * column / 2, h * (2 - row) / 2};
 }
@@ -33,7 +33,7 @@ int Escapement(double a) { return static_cast<int>(std::fmod(std::nearbyint(a / 
 
 }  // namespace
 
-int TGraph1::GLAText1(double x, double y, double h, double w, double a, int Fm, const std::u16string& s) {
+int DrawingSurface::DrawTextCell(double x, double y, double h, double w, double a, int Fm, const std::u16string& s) {
   if (s.empty() || s == u" " || s == u"\u3000") return 2;
   if (!IsFiniteNum(x) || !IsFiniteNum(y) || !IsFiniteNum(h) || !IsFiniteNum(w) || !IsFiniteNum(a)) return 1;
   if (Fm < 0 || Fm > 8) Fm = 0;
@@ -45,14 +45,14 @@ int TGraph1::GLAText1(double x, double y, double h, double w, double a, int Fm, 
     else if (Fm >= 6)
       Fm -= 6;
   }
-  const bool half = IsHankaku(s);
+  const bool half = IsHalfWidth(s);
   const double cw = half ? std::abs(w) / 2 : std::abs(w);
 
   const double ca = std::cos(a), sa = std::sin(a);
-  const TDPoint off = AnchorToTopLeft(Fm, cw, h);
-  const TDPoint p0{x + off.X * ca - off.Y * sa, y + off.X * sa + off.Y * ca};
-  const TDPoint p1{p0.X + cw * ca, p0.Y + cw * sa};
-  const TDPoint down{h * sa, -h * ca};
+  const WorldPoint off = AnchorToTopLeft(Fm, cw, h);
+  const WorldPoint p0{x + off.X * ca - off.Y * sa, y + off.X * sa + off.Y * ca};
+  const WorldPoint p1{p0.X + cw * ca, p0.Y + cw * sa};
+  const WorldPoint down{h * sa, -h * ca};
   // A cell is outside only when all its corners lie beyond one and the same
   // edge: a large character zoomed into still covers the view.
   const ClipWindow win = View.Window();
@@ -61,10 +61,10 @@ int TGraph1::GLAText1(double x, double y, double h, double w, double a, int Fm, 
   if (outside != 0) return 1;
 
   double sx, sy;
-  GLTransPt(p0.X, p0.Y, sx, sy);
+  WorldToPixel(p0.X, p0.Y, sx, sy);
   const double cwp = cw * View.ViewScale, hp = h * View.ViewScale;
   if (cwp <= 2 || hp <= 2) {
-    GTen(sx, sy);
+    DrawPixelPoint(sx, sy);
     return 2;
   }
   if (cwp > kMaxCellPixels || hp > kMaxCellPixels) return 1;

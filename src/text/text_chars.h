@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "support/hankaku.h"
+#include "support/half_width.h"
 
 namespace renvola {
 

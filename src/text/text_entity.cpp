@@ -1,11 +1,11 @@
-// GLAText3: a whole text entity from its start point towards its end point,
+// DrawTextEntity: a whole text entity from its start point towards its end point,
 // with its layout markers, macro code and inline escapes.
 #include <cmath>
 #include <numbers>
 
-#include "render/graph1.h"
+#include "render/surface.h"
 #include "render/view_values.h"
-#include "support/hankaku.h"
+#include "support/half_width.h"
 #include "support/sjis.h"
 #include "text/inline_escapes.h"
 #include "text/layout_markers.h"
@@ -28,7 +28,7 @@ double RunDirection(double dx, double dy) {
 
 }  // namespace
 
-int TGraph1::GLAText3(double x1, double y1, double x2, double y2, double h, double w, double sp, int Ftyp,
+int DrawingSurface::DrawTextEntity(double x1, double y1, double x2, double y2, double h, double w, double sp, int Ftyp,
                       const std::u16string& f, const std::u16string& s) {
   if (RemoveSpaces(s).empty()) return 2;
   if (!IsFiniteNum(x1) || !IsFiniteNum(y1) || !IsFiniteNum(x2) || !IsFiniteNum(y2) || !IsFiniteNum(h) ||
@@ -36,7 +36,7 @@ int TGraph1::GLAText3(double x1, double y1, double x2, double y2, double h, doub
     return 1;
   const double scale = View.ViewScale;
   if (std::abs(h) * scale <= 2 || std::abs(SjisTextWidth(s, w, sp)) * scale <= 2) {
-    GLLine(x1, y1, x2, y2);
+    DrawWorldLine(x1, y1, x2, y2);
     return 2;
   }
   if (std::abs(h) * scale > kMaxTextPixels || std::abs(w) * scale > kMaxTextPixels) return 1;
@@ -53,7 +53,7 @@ int TGraph1::GLAText3(double x1, double y1, double x2, double y2, double h, doub
   const MarkedLayout laid = ApplyLayoutMarkers(s, w, sp);
   const MacroSubstitution text = SubstituteTextMacro(laid.text, laid.w, laid.sp);
   if (text.isMacro || text.text.find(u'^') == std::u16string::npos)
-    return GLAText2(x1, y1, ang, h, laid.w, text.sp, Ftyp, f, text.text);
+    return DrawTextRun(x1, y1, ang, h, laid.w, text.sp, Ftyp, f, text.text);
   return DrawEscapedText(*this, {x1, y1, ang, h, laid.w, text.sp, Ftyp, f}, text.text);
 }
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "jww/doc_values.h"
-#include "support/hankaku.h"
+#include "jww/document_values.h"
+#include "support/half_width.h"
 #include "support/numbers.h"
 #include "text/macro_clock.h"
 #include "text/macro_codes.h"
@@ -58,8 +58,8 @@ MacroSubstitution SubstituteTextMacro(const std::u16string& s, double w, double 
   out.isMacro = true;
   if (widen > 0) {
     // Spread D half-width cells over the gaps of the date.
-    const double gaps = MojiLength(out.text, sp, 0);
-    const int units = HankakuUnits(out.text);
+    const double gaps = TextUnits(out.text, sp, 0);
+    const int units = HalfWidthUnits(out.text);
     if (units > 0) out.sp = 2 * (gaps + widen * (w + sp) / 2) / units;
   }
   return out;

@@ -1,11 +1,11 @@
-// GLAText2: a run of characters along a direction, each in its own cell, in
+// DrawTextRun: a run of characters along a direction, each in its own cell, in
 // horizontal or vertical writing.
 #include <cmath>
 #include <numbers>
 
-#include "render/graph1.h"
+#include "render/surface.h"
 #include "render/view_values.h"
-#include "support/hankaku.h"
+#include "support/half_width.h"
 #include "support/sjis.h"
 #include "text/text_chars.h"
 #include "text/vertical_chars.h"
@@ -23,7 +23,7 @@ constexpr int kMaxVerticalMarks = 4;
 
 }  // namespace
 
-int TGraph1::GLAText2(double xx, double yy, double ang, double h, double w, double sp, int Ftyp,
+int DrawingSurface::DrawTextRun(double xx, double yy, double ang, double h, double w, double sp, int Ftyp,
                       const std::u16string& f, const std::u16string& s) {
   if (RemoveSpaces(s).empty()) return 2;
   if (!IsFiniteNum(xx) || !IsFiniteNum(yy) || !IsFiniteNum(ang) || !IsFiniteNum(h) || !IsFiniteNum(w) ||
@@ -31,7 +31,7 @@ int TGraph1::GLAText2(double xx, double yy, double ang, double h, double w, doub
     return 1;
   const double scale = View.ViewScale;
   if (std::abs(h) * scale <= 2 || std::abs(SjisTextWidth(s, w, sp)) * scale <= 2) {
-    GLTen(xx, yy);
+    DrawWorldPoint(xx, yy);
     return 2;
   }
   if (std::abs(h) * scale > kMaxTextPixels || std::abs(w) * scale > kMaxTextPixels) return 1;
@@ -62,7 +62,7 @@ int TGraph1::GLAText2(double xx, double yy, double ang, double h, double w, doub
     const std::size_t n = CharUnits(s, i);
     const std::u16string c = s.substr(i, n);
     i += n;
-    const bool half = IsHankaku(c);
+    const bool half = IsHalfWidth(c);
     const double along = half ? std::abs(w) / 4 : std::abs(w) / 2;
     double across = std::abs(h) / 2;
     double glyphAngle = ang;
@@ -71,7 +71,7 @@ int TGraph1::GLAText2(double xx, double yy, double ang, double h, double w, doub
       if (ShiftsAcrossInVerticalWriting(c)) across = std::abs(h) / 2 * 1.8;
     }
     const double cx = px + along * ca - across * sa, cy = py + along * sa + across * ca;
-    if (GLAText1(cx, cy, h, w, glyphAngle, 4, c) == 0) ++drawn;
+    if (DrawTextCell(cx, cy, h, w, glyphAngle, 4, c) == 0) ++drawn;
     const double advance = half ? (w + sp) / 2 : w + sp;
     px += advance * ca;
     py += advance * sa;

@@ -21,7 +21,7 @@ class ConvEntLayerTest : public ::testing::TestWithParam<WordCase> {};
 TEST_P(ConvEntLayerTest, AppliesWordPairRule) {
   const WordCase& c = GetParam();
   std::uint16_t layer = c.layer, group = c.group;
-  ConvEntLayer(layer, group, c.src1, c.src2, c.dst1, c.dst2);
+  MoveElementLayer(layer, group, c.src1, c.src2, c.dst1, c.dst2);
   EXPECT_EQ(group, c.wantGroup);
   EXPECT_EQ(layer, c.wantLayer);
 }
@@ -37,18 +37,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvEntLayerTest,
                                                     3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ConvEntLayerByte, PackedByteRule) {
+TEST(MoveElementLayerByte, PackedByteRule) {
   std::uint8_t b = 0x37;
-  ConvEntLayerByte(b, 3, -1, 10, -1);
+  MoveElementLayerByte(b, 3, -1, 10, -1);
   EXPECT_EQ(b, 0xA7);
   b = 0x37;
-  ConvEntLayerByte(b, 3, 7, 3, 2);
+  MoveElementLayerByte(b, 3, 7, 3, 2);
   EXPECT_EQ(b, 0x32);
   b = 0x36;
-  ConvEntLayerByte(b, 3, 7, 3, 2);
+  MoveElementLayerByte(b, 3, 7, 3, 2);
   EXPECT_EQ(b, 0x36);
   b = 0x47;
-  ConvEntLayerByte(b, 3, -1, 10, -1);
+  MoveElementLayerByte(b, 3, -1, 10, -1);
   EXPECT_EQ(b, 0x47);
 }
 

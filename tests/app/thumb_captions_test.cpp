@@ -1,4 +1,4 @@
-#include "app/core/thumb_captions.h"
+#include "app/core/thumbnail_captions.h"
 
 #include <gtest/gtest.h>
 

@@ -148,15 +148,15 @@ class PaperSizeTest : public ::testing::TestWithParam<PaperCase> {};
 
 TEST_P(PaperSizeTest, MapsCodeToMillimetres) {
   const PaperCase& c = GetParam();
-  TJwwData jww;
-  jww.Enthd.nZumen = c.code;
-  TJwcData jwc;
-  jwc.Enthd.psize = c.code;
+  JwwDocument jww;
+  jww.fileHeader.nZumen = c.code;
+  JwcDocument jwc;
+  jwc.fileHeader.psize = c.code;
   double w = 0, h = 0;
-  GetPaperSize(jww, w, h);
+  PaperSizeOf(jww, w, h);
   EXPECT_EQ(w, c.width);
   EXPECT_EQ(h, c.height);
-  GetPaperSize(jwc, w, h);
+  PaperSizeOf(jwc, w, h);
   EXPECT_EQ(w, c.width);
   EXPECT_EQ(h, c.height);
 }
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaperSizeTest,
 
 TEST(PaperView, JwwA3IsCentredOnOriginWithMargin) {
   Document doc(DocFormat::kJww);
-  std::get<TJwwData>(doc.data()).Enthd.nZumen = 3;
+  std::get<JwwDocument>(doc.data()).fileHeader.nZumen = 3;
   const std::optional<ExtentBox> paper = PaperRect(doc);
   ASSERT_TRUE(paper);
   ZoomState z;
@@ -189,7 +189,7 @@ TEST(PaperView, JwwA3IsCentredOnOriginWithMargin) {
 
 TEST(PaperView, PaperRectByFormat) {
   Document jwc(DocFormat::kJwc);
-  std::get<TJwcData>(jwc.data()).Enthd.psize = 3;
+  std::get<JwcDocument>(jwc.data()).fileHeader.psize = 3;
   const std::optional<ExtentBox> sheet = PaperRect(jwc);
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->minX, 0);
@@ -198,7 +198,7 @@ TEST(PaperView, PaperRectByFormat) {
   EXPECT_EQ(sheet->maxY, 297);
 
   Document jws(DocFormat::kJws);
-  auto& h = std::get<TJwsData>(jws.data()).Enthd;
+  auto& h = std::get<JwsDocument>(jws.data()).fileHeader;
   h.Mx1 = -5, h.My1 = -6, h.Mx2 = 7, h.My2 = 8;
   const std::optional<ExtentBox> frame = PaperRect(jws);
   ASSERT_TRUE(frame);

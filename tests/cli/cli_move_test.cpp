@@ -6,7 +6,7 @@
 
 #include "cli/cli_fixtures.h"
 #include "cli/cli_runner.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "support/file_io.h"
 
 namespace testing_support {
@@ -98,10 +98,10 @@ TEST(CliMoveWriting, KeepsUtf16StringsOfTheFileRead) {
     ASSERT_TRUE(renvola::WriteFileBytes(dir.file("in.jww"), CliJww(utf16)));
     const CliRun run = RunCli({"move", dir.file("in.jww"), dir.file("out.jww"), "--group", "3:0"});
     ASSERT_EQ(run.status, 0) << run.err;
-    renvola::TJwwData back;
-    ASSERT_TRUE(back.FileIn(dir.file("out.jww")));
-    EXPECT_EQ(back.MojiEncode, utf16);
-    EXPECT_EQ(back.EntLgrp[0].aStrGLayName, u"a\"b\\c");
+    renvola::JwwDocument back;
+    ASSERT_TRUE(back.ReadFile(dir.file("out.jww")));
+    EXPECT_EQ(back.readUtf16Strings, utf16);
+    EXPECT_EQ(back.layerGroups[0].aStrGLayName, u"a\"b\\c");
   }
 }
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "support/sjis.h"
 
 namespace testing_support {
@@ -21,13 +21,13 @@ bool SameBytes(const T& a, const T& b) {
 
 inline std::string Utf8(const std::u16string& s) { return renvola::StrToUtf8Bytes(s); }
 
-inline void ExpectSameMoji(const renvola::TEntJwwMoji& a, const renvola::TEntJwwMoji& b, const std::string& where) {
-  EXPECT_TRUE(SameBytes<renvola::TEntJwwMojiFixed>(a, b)) << where;
+inline void ExpectSameMoji(const renvola::JwwText& a, const renvola::JwwText& b, const std::string& where) {
+  EXPECT_TRUE(SameBytes<renvola::JwwTextFixed>(a, b)) << where;
   EXPECT_EQ(Utf8(a.strFontName), Utf8(b.strFontName)) << where;
   EXPECT_EQ(Utf8(a.str), Utf8(b.str)) << where;
 }
 
-inline void ExpectSameSunpo(const renvola::TEntJwwSunpo& a, const renvola::TEntJwwSunpo& b, const std::string& where) {
+inline void ExpectSameSunpo(const renvola::JwwDimension& a, const renvola::JwwDimension& b, const std::string& where) {
   EXPECT_TRUE(SameBytes(a.att, b.att)) << where << " att";
   EXPECT_TRUE(SameBytes(a.Sen, b.Sen)) << where << " Sen";
   ExpectSameMoji(a.Moji, b.Moji, where + " Moji");
@@ -46,29 +46,29 @@ void ExpectSameArrays(renvola::BasicEntityArrays<C1> a, renvola::BasicEntityArra
   ASSERT_EQ(a.orderSize(), b.orderSize()) << where;
   for (std::size_t i = 0; i < a.orderSize(); ++i) {
     EXPECT_EQ(a.order[i].EntType, b.order[i].EntType) << where << " order " << i;
-    EXPECT_EQ(a.order[i].EntNo, b.order[i].EntNo) << where << " order " << i;
+    EXPECT_EQ(a.order[i].drawOrder, b.order[i].drawOrder) << where << " order " << i;
   }
-  ASSERT_EQ(a.lineN, b.lineN) << where;
+  ASSERT_EQ(a.lineRecordsN, b.lineRecordsN) << where;
   ASSERT_EQ(a.enkoN, b.enkoN) << where;
-  ASSERT_EQ(a.tenN, b.tenN) << where;
-  ASSERT_EQ(a.mojiN, b.mojiN) << where;
+  ASSERT_EQ(a.pointRecordsN, b.pointRecordsN) << where;
+  ASSERT_EQ(a.textRecordsN, b.textRecordsN) << where;
   ASSERT_EQ(a.sunpoN, b.sunpoN) << where;
   ASSERT_EQ(a.solidN, b.solidN) << where;
   ASSERT_EQ(a.blockN, b.blockN) << where;
-  for (int i = 0; i < a.lineN; ++i) EXPECT_TRUE(SameBytes(a.line[i], b.line[i])) << where << " line " << i;
+  for (int i = 0; i < a.lineRecordsN; ++i) EXPECT_TRUE(SameBytes(a.line[i], b.line[i])) << where << " line " << i;
   for (int i = 0; i < a.enkoN; ++i) EXPECT_TRUE(SameBytes(a.enko[i], b.enko[i])) << where << " arc " << i;
-  for (int i = 0; i < a.tenN; ++i) EXPECT_TRUE(SameBytes(a.ten[i], b.ten[i])) << where << " point " << i;
-  for (int i = 0; i < a.mojiN; ++i) ExpectSameMoji(a.moji[i], b.moji[i], where + " text " + std::to_string(i));
+  for (int i = 0; i < a.pointRecordsN; ++i) EXPECT_TRUE(SameBytes(a.ten[i], b.ten[i])) << where << " point " << i;
+  for (int i = 0; i < a.textRecordsN; ++i) ExpectSameMoji(a.moji[i], b.moji[i], where + " text " + std::to_string(i));
   for (int i = 0; i < a.sunpoN; ++i) ExpectSameSunpo(a.sunpo[i], b.sunpo[i], where + " dim " + std::to_string(i));
   for (int i = 0; i < a.solidN; ++i) EXPECT_TRUE(SameBytes(a.solid[i], b.solid[i])) << where << " solid " << i;
   for (int i = 0; i < a.blockN; ++i) EXPECT_TRUE(SameBytes(a.block[i], b.block[i])) << where << " insert " << i;
 }
 
-inline void ExpectSameTree(const renvola::TJwwEntities& a, const renvola::TJwwEntities& b) {
-  ASSERT_EQ(a.EntBlockTreeN, b.EntBlockTreeN);
-  EXPECT_EQ(a.EntBlockNum, b.EntBlockNum);
-  for (int i = 0; i < a.EntBlockTreeN; ++i) {
-    const auto &x = a.EntBlockTree[i], &y = b.EntBlockTree[i];
+inline void ExpectSameTree(const renvola::JwwEntities& a, const renvola::JwwEntities& b) {
+  ASSERT_EQ(a.blockTreeN, b.blockTreeN);
+  EXPECT_EQ(a.placedBlockDefs, b.placedBlockDefs);
+  for (int i = 0; i < a.blockTreeN; ++i) {
+    const auto &x = a.blockTree[i], &y = b.blockTree[i];
     const std::string w = "tree " + std::to_string(i);
     EXPECT_TRUE(SameBytes(x.att, y.att)) << w;
     EXPECT_EQ(x.level, y.level) << w;
@@ -83,25 +83,25 @@ inline void ExpectSameTree(const renvola::TJwwEntities& a, const renvola::TJwwEn
 }
 
 // Entities, drawing order, definitions and block tree; aN1 and bN1 are the drawing's order counts.
-inline void ExpectSameEntities(const renvola::TJwwEntities& a, const std::int32_t& aN1, const renvola::TJwwEntities& b,
+inline void ExpectSameEntities(const renvola::JwwEntities& a, const std::int32_t& aN1, const renvola::JwwEntities& b,
                                const std::int32_t& bN1) {
   ExpectSameArrays(renvola::DrawingArrays(a, aN1), renvola::DrawingArrays(b, bN1), "drawing");
-  ASSERT_EQ(a.EntBlockDefN, b.EntBlockDefN);
-  for (int i = 0; i < a.EntBlockDefN; ++i) {
-    const auto &x = a.EntBlockDef[i], &y = b.EntBlockDef[i];
+  ASSERT_EQ(a.blockDefsN, b.blockDefsN);
+  for (int i = 0; i < a.blockDefsN; ++i) {
+    const auto &x = a.blockDefs[i], &y = b.blockDefs[i];
     const std::string w = "def " + std::to_string(i);
-    EXPECT_TRUE(SameBytes<renvola::TEntJwwBlockDefFixed>(x, y)) << w;
+    EXPECT_TRUE(SameBytes<renvola::JwwBlockDefFixed>(x, y)) << w;
     EXPECT_EQ(Utf8(x.strName), Utf8(y.strName)) << w;
     EXPECT_EQ(x.ref_flag, y.ref_flag) << w;
     EXPECT_EQ(x.ref_no, y.ref_no) << w;
     ExpectSameArrays(renvola::DefArrays(x), renvola::DefArrays(y), w);
   }
   ExpectSameTree(a, b);
-  EXPECT_EQ(a.MojiEncode, b.MojiEncode);
+  EXPECT_EQ(a.readUtf16Strings, b.readUtf16Strings);
 }
 
-inline void ExpectSameJwwHeader(const renvola::TJwwData& a, const renvola::TJwwData& b) {
-  const renvola::TEntJwwHeader &x = a.Enthd, &y = b.Enthd;
+inline void ExpectSameJwwHeader(const renvola::JwwDocument& a, const renvola::JwwDocument& b) {
+  const renvola::JwwHeader &x = a.fileHeader, &y = b.fileHeader;
 #define RENVOLA_SAME(f) EXPECT_TRUE(SameBytes(x.f, y.f)) << #f
   EXPECT_EQ(Utf8(x.jwID), Utf8(y.jwID));
   EXPECT_EQ(Utf8(x.strMemo), Utf8(y.strMemo));
@@ -199,50 +199,50 @@ inline void ExpectSameJwwHeader(const renvola::TJwwData& a, const renvola::TJwwD
   RENVOLA_SAME(n2);
 #undef RENVOLA_SAME
 
-  ASSERT_EQ(a.EntLgrp.size(), b.EntLgrp.size());
-  for (std::size_t i = 0; i < a.EntLgrp.size(); ++i) {
-    const auto &p = a.EntLgrp[i], &q = b.EntLgrp[i];
+  ASSERT_EQ(a.layerGroups.size(), b.layerGroups.size());
+  for (std::size_t i = 0; i < a.layerGroups.size(); ++i) {
+    const auto &p = a.layerGroups[i], &q = b.layerGroups[i];
     EXPECT_TRUE(p.anGLay == q.anGLay && p.anWriteLay == q.anWriteLay && SameBytes(p.adScale, q.adScale) &&
                 p.anGLayProtect == q.anGLayProtect && p.aStrGLayName == q.aStrGLayName)
         << "group " << i;
   }
-  ASSERT_EQ(a.EntLay.size(), b.EntLay.size());
-  for (std::size_t i = 0; i < a.EntLay.size(); ++i) {
-    const auto &p = a.EntLay[i], &q = b.EntLay[i];
+  ASSERT_EQ(a.layerTable.size(), b.layerTable.size());
+  for (std::size_t i = 0; i < a.layerTable.size(); ++i) {
+    const auto &p = a.layerTable[i], &q = b.layerTable[i];
     EXPECT_TRUE(p.aanLay == q.aanLay && p.aanLayProtect == q.aanLayProtect && p.aStrLayName == q.aStrLayName)
         << "layer " << i << " " << Utf8(p.aStrLayName) << " / " << Utf8(q.aStrLayName);
   }
-  ASSERT_EQ(a.EntCol.size(), b.EntCol.size());
-  for (std::size_t i = 0; i < a.EntCol.size(); ++i) EXPECT_TRUE(SameBytes(a.EntCol[i], b.EntCol[i])) << "pen " << i;
-  const auto sameLtp = [](const renvola::TEntJwwLineTypeNo& p, const renvola::TEntJwwLineTypeNo& q) {
+  ASSERT_EQ(a.penTable.size(), b.penTable.size());
+  for (std::size_t i = 0; i < a.penTable.size(); ++i) EXPECT_TRUE(SameBytes(a.penTable[i], b.penTable[i])) << "pen " << i;
+  const auto sameLtp = [](const renvola::JwwLineTypeEntry& p, const renvola::JwwLineTypeEntry& q) {
     return SameBytes(p, q);
   };
-  ASSERT_EQ(a.EntLtp1.size(), b.EntLtp1.size());
-  for (std::size_t i = 0; i < a.EntLtp1.size(); ++i) EXPECT_TRUE(sameLtp(a.EntLtp1[i], b.EntLtp1[i])) << "ltp1 " << i;
-  ASSERT_EQ(a.EntLtp2.size(), b.EntLtp2.size());
-  for (std::size_t i = 0; i < a.EntLtp2.size(); ++i) EXPECT_TRUE(SameBytes(a.EntLtp2[i], b.EntLtp2[i])) << "ltp2 " << i;
-  ASSERT_EQ(a.EntLtp3.size(), b.EntLtp3.size());
-  for (std::size_t i = 0; i < a.EntLtp3.size(); ++i) EXPECT_TRUE(sameLtp(a.EntLtp3[i], b.EntLtp3[i])) << "ltp3 " << i;
-  ASSERT_EQ(a.EntColS.size(), b.EntColS.size());
-  for (std::size_t i = 0; i < a.EntColS.size(); ++i) {
-    const auto &p = a.EntColS[i], &q = b.EntColS[i];
+  ASSERT_EQ(a.lineTypeTable.size(), b.lineTypeTable.size());
+  for (std::size_t i = 0; i < a.lineTypeTable.size(); ++i) EXPECT_TRUE(sameLtp(a.lineTypeTable[i], b.lineTypeTable[i])) << "ltp1 " << i;
+  ASSERT_EQ(a.randomLineTable.size(), b.randomLineTable.size());
+  for (std::size_t i = 0; i < a.randomLineTable.size(); ++i) EXPECT_TRUE(SameBytes(a.randomLineTable[i], b.randomLineTable[i])) << "ltp2 " << i;
+  ASSERT_EQ(a.doubleLengthLineTable.size(), b.doubleLengthLineTable.size());
+  for (std::size_t i = 0; i < a.doubleLengthLineTable.size(); ++i) EXPECT_TRUE(sameLtp(a.doubleLengthLineTable[i], b.doubleLengthLineTable[i])) << "ltp3 " << i;
+  ASSERT_EQ(a.extraPenTable.size(), b.extraPenTable.size());
+  for (std::size_t i = 0; i < a.extraPenTable.size(); ++i) {
+    const auto &p = a.extraPenTable[i], &q = b.extraPenTable[i];
     EXPECT_TRUE(p.aPenColor == q.aPenColor && p.anPenWidth == q.anPenWidth && p.astrUDColorName == q.astrUDColorName &&
                 p.aPrtPenColor == q.aPrtPenColor && p.anPrtPenWidth == q.anPrtPenWidth &&
                 SameBytes(p.adPrtTenHankei, q.adPrtTenHankei))
         << "colour " << i;
   }
-  ASSERT_EQ(a.EntLtpS.size(), b.EntLtpS.size());
-  for (std::size_t i = 0; i < a.EntLtpS.size(); ++i) {
-    const auto &p = a.EntLtpS[i], &q = b.EntLtpS[i];
+  ASSERT_EQ(a.extraLineTypeTable.size(), b.extraLineTypeTable.size());
+  for (std::size_t i = 0; i < a.extraLineTypeTable.size(); ++i) {
+    const auto &p = a.extraLineTypeTable[i], &q = b.extraLineTypeTable[i];
     EXPECT_TRUE(p.alLType == q.alLType && p.anTokushuSenUintDot == q.anTokushuSenUintDot &&
                 p.anTokushuSenPich == q.anTokushuSenPich && p.anPrtTokushuSenPich == q.anPrtTokushuSenPich &&
                 p.astrUDLTypeName == q.astrUDLTypeName && p.anUDLTypeSegment == q.anUDLTypeSegment &&
                 SameBytes(p.aadUDLTypePitch, q.aadUDLTypePitch))
         << "line type " << i;
   }
-  ASSERT_EQ(a.EntMoj.size(), b.EntMoj.size());
-  for (std::size_t i = 0; i < a.EntMoj.size(); ++i) {
-    const auto &p = a.EntMoj[i], &q = b.EntMoj[i];
+  ASSERT_EQ(a.textTypeTable.size(), b.textTypeTable.size());
+  for (std::size_t i = 0; i < a.textTypeTable.size(); ++i) {
+    const auto &p = a.textTypeTable[i], &q = b.textTypeTable[i];
     EXPECT_TRUE(SameBytes(p.adMojiX, q.adMojiX) && SameBytes(p.adMojiY, q.adMojiY) && SameBytes(p.adMojiD, q.adMojiD) &&
                 p.anMojiCol == q.anMojiCol)
         << "text kind " << i;
@@ -250,9 +250,9 @@ inline void ExpectSameJwwHeader(const renvola::TJwwData& a, const renvola::TJwwD
 }
 
 // The whole JWW document except the bound-image list and the work-folder settings.
-inline void ExpectSameJww(const renvola::TJwwData& a, const renvola::TJwwData& b) {
+inline void ExpectSameJww(const renvola::JwwDocument& a, const renvola::JwwDocument& b) {
   ExpectSameJwwHeader(a, b);
-  ExpectSameEntities(a, a.Enthd.n1, b, b.Enthd.n1);
+  ExpectSameEntities(a, a.fileHeader.n1, b, b.fileHeader.n1);
 }
 
 }  // namespace testing_support

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "support/numbers.h"
 #include "support/sjis.h"
 
@@ -25,16 +25,16 @@ inline bool BlankName(const std::u16string& s) {
   return true;
 }
 
-inline void ClampTextSizes(renvola::TEntJwwMojiFixed& m) {
+inline void ClampTextSizes(renvola::JwwTextFixed& m) {
   m.dSizeX = ClampTextSize(m.dSizeX);
   m.dSizeY = ClampTextSize(m.dSizeY);
 }
 
 // Header, table and text-size normalisations for output version ver, as the
 // reader of the output sees them. Entity attributes are expected to be valid already.
-inline void ApplyWriterNormalisations(renvola::TJwwData& d, int ver) {
+inline void ApplyWriterNormalisations(renvola::JwwDocument& d, int ver) {
   using namespace renvola;
-  TEntJwwHeader& h = d.Enthd;
+  JwwHeader& h = d.fileHeader;
   if (ver <= 420 && h.nMaxDrawWid < -101) h.nMaxDrawWid = -101;
   // The reader decodes the stored width mode again.
   h.bSenHaba100 = h.nMaxDrawWid < -100;
@@ -51,10 +51,10 @@ inline void ApplyWriterNormalisations(renvola::TJwwData& d, int ver) {
   h.nPrtDpi = prt / 10;
   h.nPrtDispOnlyNonDraw = prt % 10;
 
-  for (TEntJwwLayer& l : d.EntLay) l.aStrLayName = CleanOutStr(l.aStrLayName);
-  for (TEntJwwLayerGroup& g : d.EntLgrp) g.aStrGLayName = CleanOutStr(g.aStrGLayName);
-  for (std::size_t i = 0; i < d.EntCol.size(); ++i) {
-    TEntJwwColorNo& c = d.EntCol[i];
+  for (JwwLayerEntry& l : d.layerTable) l.aStrLayName = CleanOutStr(l.aStrLayName);
+  for (JwwLayerGroup& g : d.layerGroups) g.aStrGLayName = CleanOutStr(g.aStrGLayName);
+  for (std::size_t i = 0; i < d.penTable.size(); ++i) {
+    JwwPenEntry& c = d.penTable[i];
     if (c.aPenColor < 0 || c.aPenColor > 0xFFFFFF) c.aPenColor = 0;
     c.anPenWidth = c.anPenWidth < 1 ? 1 : (c.anPenWidth > 16 ? 16 : c.anPenWidth);
     if (c.aPrtPenColor < 0 || c.aPrtPenColor > 0xFFFFFF) c.aPrtPenColor = 0;
@@ -63,14 +63,14 @@ inline void ApplyWriterNormalisations(renvola::TJwwData& d, int ver) {
     c.adPrtTenHankei = c.adPrtTenHankei < 0.1 ? 0.1 : (c.adPrtTenHankei > 10 ? 10 : c.adPrtTenHankei);
   }
   if (ver >= 420) {
-    for (int i = 0; i < static_cast<int>(d.EntColS.size()); ++i) {
-      TEntJwwColorExNo& c = d.EntColS[i];
+    for (int i = 0; i < static_cast<int>(d.extraPenTable.size()); ++i) {
+      JwwExtraPenEntry& c = d.extraPenTable[i];
       c.astrUDColorName = CleanOutStr(c.astrUDColorName);
       if (BlankName(c.astrUDColorName)) c.astrUDColorName = u"Color_" + IntToText(i);
       if (i > 16) c.aPrtPenColor = c.aPenColor;
     }
-    for (int i = 0; i < static_cast<int>(d.EntLtpS.size()); ++i) {
-      TEntJwwLineTypeExNo& t = d.EntLtpS[i];
+    for (int i = 0; i < static_cast<int>(d.extraLineTypeTable.size()); ++i) {
+      JwwExtraLineTypeEntry& t = d.extraLineTypeTable[i];
       const bool usable =
           t.anUDLTypeSegment == 2 || t.anUDLTypeSegment == 4 || t.anUDLTypeSegment == 6 || t.anUDLTypeSegment == 8;
       if (i > 16 && !usable) {
@@ -88,18 +88,18 @@ inline void ApplyWriterNormalisations(renvola::TJwwData& d, int ver) {
       if (BlankName(t.astrUDLTypeName)) t.astrUDLTypeName = u"LType_" + IntToText(i);
     }
   }
-  for (TEntJwwMojiType& m : d.EntMoj) {
+  for (JwwTextType& m : d.textTypeTable) {
     m.adMojiX = ClampTextSize(m.adMojiX);
     m.adMojiY = ClampTextSize(m.adMojiY);
   }
   h.dMojiSizeX = ClampTextSize(h.dMojiSizeX);
   h.dMojiSizeY = ClampTextSize(h.dMojiSizeY);
 
-  for (TEntJwwMoji& m : d.EntMoji) ClampTextSizes(m);
-  for (TEntJwwSunpo& s : d.EntSunpo) ClampTextSizes(s.Moji);
-  for (TEntJwwBlockDef& def : d.EntBlockDef) {
-    for (TEntJwwMoji& m : def.mMoji) ClampTextSizes(m);
-    for (TEntJwwSunpo& s : def.mSunpo) ClampTextSizes(s.Moji);
+  for (JwwText& m : d.textRecords) ClampTextSizes(m);
+  for (JwwDimension& s : d.dimensionRecords) ClampTextSizes(s.Moji);
+  for (JwwBlockDef& def : d.blockDefs) {
+    for (JwwText& m : def.mMoji) ClampTextSizes(m);
+    for (JwwDimension& s : def.mSunpo) ClampTextSizes(s.Moji);
   }
 }
 

@@ -17,7 +17,7 @@ using renvola::View;
 class AllViewTest : public WindowTest {
  protected:
   renvola::AllView& Open(const char* sample = "plan.jww") {
-    renvola::TForm1& form = StartWindow();
+    renvola::MainWindow& form = StartWindow();
     form.OpenFile(Q(Sample(sample)));
     return form.allView();
   }
@@ -127,22 +127,22 @@ TEST_F(AllViewTest, WheelZoomsAboutTheCursorOneStepPerNotch) {
 TEST_F(AllViewTest, BackgroundAndDetailedModeFromTheMenuRedraw) {
   renvola::AllView& view = Open();
   const qint64 first = view.picture().cacheKey();
-  form_->MnuSetBlackClick();
+  form_->UseBlackBackground();
   EXPECT_EQ(view.picture().pixel(3, 3) & 0xFFFFFF, 0u);
   EXPECT_EQ(form_->settings().BKCol, 1);
-  form_->MnuSetWhiteClick();
+  form_->UseWhiteBackground();
   EXPECT_EQ(view.picture().pixel(3, 3) & 0xFFFFFF, 0xFFFFFFu);
   const qint64 white = view.picture().cacheKey();
   EXPECT_NE(white, first);
-  form_->MnuSetDispClick();
-  EXPECT_TRUE(form_->session().GAtt.GetDisplayMode());
+  form_->ToggleDetailedDisplay();
+  EXPECT_TRUE(form_->session().GAtt.DetailedMode());
   EXPECT_NE(view.picture().cacheKey(), white);
 }
 
 TEST_F(AllViewTest, BackgroundFromTheGroupsPageRedrawsAndReturnsThere) {
   renvola::AllView& view = Open();
   form_->tabs().setCurrentIndex(1);
-  form_->MnuSetBlackClick();
+  form_->UseBlackBackground();
   EXPECT_EQ(form_->tabs().currentIndex(), 1);
   EXPECT_EQ(view.picture().pixel(3, 3) & 0xFFFFFF, 0u);
 }
@@ -179,7 +179,7 @@ TEST_F(AllViewTest, PageWithoutAreaFitsAndDrawsNothing) {
 }
 
 TEST_F(AllViewTest, DocumentOpenedWithoutAreaIsDrawnOnceThePageHasOne) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   renvola::AllView& view = form.allView();
   view.resize(0, 0);
   form.OpenFile(Q(Sample("site.jwc")));

@@ -12,19 +12,19 @@ namespace {
 
 // 10^5 lines spread over a 400 mm square.
 std::string WriteManyLines(const std::string& path) {
-  renvola::TJwwData d;
+  renvola::JwwDocument d;
   renvola::kit::NewJwwTables(d, 700);
   auto a = renvola::DrawingArrays(d);
   for (int i = 0; i < 100000; ++i) {
     const double x = (i * 37) % 400, y = (i * 91) % 400;
     renvola::kit::AddLine(a, renvola::kit::Attr(i % 16, 0), x, y, x + 10, y + 7);
   }
-  EXPECT_TRUE(d.FileOut(path, 700));
+  EXPECT_TRUE(d.WriteFile(path, 700));
   return path;
 }
 
 TEST_F(WindowTest, EscDuringADrawingStopsItWithTheStatusText) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   const std::string many = WriteManyLines(dir_.file("many.jww"));
   // Pressed as the drawing starts: the first look at the queue finds it.
   QCoreApplication::postEvent(&form, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
@@ -32,7 +32,7 @@ TEST_F(WindowTest, EscDuringADrawingStopsItWithTheStatusText) {
   EXPECT_TRUE(renvola::View.DrawInterrupted);
   EXPECT_EQ(form.StatusText(), QStringLiteral("[ESC]描画中断しました"));
   EXPECT_FALSE(form.allView().picture().isNull());
-  EXPECT_TRUE(form.allView().HasRepBmp());
+  EXPECT_TRUE(form.allView().HasLastPicture());
 
   // Input during the pass went nowhere; the next redraw runs to the end.
   form.allView().RedrawAll();
@@ -41,7 +41,7 @@ TEST_F(WindowTest, EscDuringADrawingStopsItWithTheStatusText) {
 }
 
 TEST_F(WindowTest, CloseDuringADrawingIsSwallowed) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   const std::string many = WriteManyLines(dir_.file("many.jww"));
   form.OpenFile(Q(many));
   QCoreApplication::postEvent(&form, new QCloseEvent);

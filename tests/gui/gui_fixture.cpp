@@ -4,7 +4,7 @@
 #include <QWheelEvent>
 
 #include "jwc/jwc_records.h"
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_values.h"
 
@@ -57,8 +57,8 @@ renvola::ProgramPaths WindowTest::Paths() const {
   return {dir_.file("app") + "/", dir_.file("work") + "/", dir_.file("config") + "/renvola.dat"};
 }
 
-renvola::TForm1& WindowTest::StartWindow() {
-  form_ = std::make_unique<renvola::TForm1>(Paths(), prompts_);
+renvola::MainWindow& WindowTest::StartWindow() {
+  form_ = std::make_unique<renvola::MainWindow>(Paths(), prompts_);
   form_->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   return *form_;

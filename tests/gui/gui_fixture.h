@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/prompts.h"
-#include "app/tform1.h"
+#include "app/main_window.h"
 #include "common/jww_temp_folder.h"
 
 namespace renvola_gui_test {
@@ -68,7 +68,7 @@ class WindowTest : public ::testing::Test {
 
   renvola::ProgramPaths Paths() const;
   // A new main window on the folder's settings, shown at its place.
-  renvola::TForm1& StartWindow();
+  renvola::MainWindow& StartWindow();
   // Closes the window as the user does; true when it closed.
   bool CloseWindow();
   // A copy of a sample in the test folder under the given name.
@@ -76,7 +76,7 @@ class WindowTest : public ::testing::Test {
 
   testing_support::JwwTempFolder dir_{"gui"};
   FakePrompts prompts_;
-  std::unique_ptr<renvola::TForm1> form_;
+  std::unique_ptr<renvola::MainWindow> form_;
 };
 
 // Mouse input as the panel sees it, with the buttons held after the event.

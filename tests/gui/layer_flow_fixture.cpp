@@ -4,8 +4,8 @@
 
 namespace renvola_gui_test {
 
-renvola::TForm1& LayerFlowTest::OpenOnGroups(const char* sample) {
-  renvola::TForm1& form = StartWindow();
+renvola::MainWindow& LayerFlowTest::OpenOnGroups(const char* sample) {
+  renvola::MainWindow& form = StartWindow();
   path_ = CopySample(sample, sample);
   form.OpenFile(Q(path_));
   form.tabs().setCurrentWidget(&form.layerGroupPage());

@@ -7,7 +7,7 @@
 
 #include "app/layer_group_page.h"
 #include "app/layer_window.h"
-#include "app/tforma1.h"
+#include "app/drag_window.h"
 #include "app/thumbnail_panel.h"
 #include "gui_fixture.h"
 
@@ -16,7 +16,7 @@ namespace renvola_gui_test {
 class LayerFlowTest : public WindowTest {
  protected:
   // A copy of the sample opened in a new window, the "LayerGroup" page shown.
-  renvola::TForm1& OpenOnGroups(const char* sample);
+  renvola::MainWindow& OpenOnGroups(const char* sample);
 
   renvola::LayerGroupPage& page() { return form_->layerGroupPage(); }
   renvola::ThumbnailPanel& groups() { return page().panel(); }

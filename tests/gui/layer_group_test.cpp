@@ -26,7 +26,7 @@ bool AllGrayInside(const QImage& picture) {
   return true;
 }
 
-std::uint64_t GroupTotal(renvola::TForm1& form, int group) {
+std::uint64_t GroupTotal(renvola::MainWindow& form, int group) {
   return renvola::ElementTotal(form.session().document()->Counts(), group, -1);
 }
 
@@ -51,7 +51,7 @@ TEST_F(LayerFlowTest, CellsFillTheQuarterOfThePageBelowTheirCaptions) {
 }
 
 TEST_F(LayerFlowTest, ThumbnailsFollowTheAllPageZoomAndLeaveItsViewAlone) {
-  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
   const QImage fullView = groups().image(0).picture();
   form.tabs().setCurrentWidget(&form.allView());
   SendWheel(&form.allView(), form.allView().rect().center(), -120);  // one notch down zooms in
@@ -70,48 +70,48 @@ TEST_F(LayerFlowTest, ThumbnailsFollowTheAllPageZoomAndLeaveItsViewAlone) {
 }
 
 TEST_F(LayerFlowTest, NothingOpenDrawsNothingAndOpensNoWindow) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   form.tabs().setCurrentWidget(&form.layerGroupPage());
   DoubleClick(groups(), 0);
   Drag(groups(), 0, CellCentre(groups(), 5));
   EXPECT_TRUE(groups().image(0).picture().isNull());
-  EXPECT_FALSE(page().form2().isVisible());
+  EXPECT_FALSE(page().layerWindowA().isVisible());
   EXPECT_TRUE(prompts_.shown.empty());
 }
 
 TEST_F(LayerFlowTest, DoubleClicksOpenWindowAThenBAndIgnoreAThirdGroup) {
   OpenOnGroups("plan.jww");
   DoubleClick(groups(), 0);
-  ASSERT_TRUE(page().form2().isVisible());
-  EXPECT_EQ(page().FmLay2, 0);
-  EXPECT_EQ(page().form2().windowTitle(), QStringLiteral("Renvola - LayerGroup:[0] 1/100.000 1階平面図"));
-  EXPECT_EQ(page().form2().StatusText(), QStringLiteral("レイヤグループ内要素数：71 (28)"));
-  EXPECT_EQ(page().form2().panel().label(0).text().left(5), QStringLiteral("(0)  "));
+  ASSERT_TRUE(page().layerWindowA().isVisible());
+  EXPECT_EQ(page().groupInWindowA, 0);
+  EXPECT_EQ(page().layerWindowA().windowTitle(), QStringLiteral("Renvola - LayerGroup:[0] 1/100.000 1階平面図"));
+  EXPECT_EQ(page().layerWindowA().StatusText(), QStringLiteral("レイヤグループ内要素数：71 (28)"));
+  EXPECT_EQ(page().layerWindowA().panel().label(0).text().left(5), QStringLiteral("(0)  "));
 
   DoubleClick(groups(), 1);
-  ASSERT_TRUE(page().form3().isVisible());
-  EXPECT_EQ(page().FmLay3, 1);
-  EXPECT_EQ(page().form3().windowTitle(), QStringLiteral("Renvola - LayerGroup:[1] 1/200.000 配置図"));
+  ASSERT_TRUE(page().layerWindowB().isVisible());
+  EXPECT_EQ(page().groupInWindowB, 1);
+  EXPECT_EQ(page().layerWindowB().windowTitle(), QStringLiteral("Renvola - LayerGroup:[1] 1/200.000 配置図"));
 
   DoubleClick(groups(), 2);
   DoubleClick(groups(), 0);  // already shown: raised, nothing else
-  EXPECT_EQ(page().FmLay2, 0);
-  EXPECT_EQ(page().FmLay3, 1);
+  EXPECT_EQ(page().groupInWindowA, 0);
+  EXPECT_EQ(page().groupInWindowB, 1);
 
-  page().form2().close();
-  EXPECT_EQ(page().FmLay2, -1);
+  page().layerWindowA().close();
+  EXPECT_EQ(page().groupInWindowA, -1);
   DoubleClick(groups(), 2);
-  EXPECT_EQ(page().FmLay2, 2);
-  EXPECT_TRUE(page().form2().windowTitle().endsWith(QStringLiteral("詳細図")));
+  EXPECT_EQ(page().groupInWindowA, 2);
+  EXPECT_TRUE(page().layerWindowA().windowTitle().endsWith(QStringLiteral("詳細図")));
 }
 
 TEST_F(LayerFlowTest, GroupMoveAskedAndConfirmedMovesElementsAndNameAndClosesItsWindow) {
-  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
   const std::uint64_t before2 = GroupTotal(form, 2), before5 = GroupTotal(form, 5);
   const QImage old5 = groups().image(5).picture();
   DoubleClick(groups(), 2);
   DoubleClick(groups(), 0);
-  ASSERT_EQ(page().FmLay2, 2);
+  ASSERT_EQ(page().groupInWindowA, 2);
 
   Drag(groups(), 2, CellCentre(groups(), 5));
 
@@ -124,20 +124,20 @@ TEST_F(LayerFlowTest, GroupMoveAskedAndConfirmedMovesElementsAndNameAndClosesIts
   EXPECT_EQ(groups().label(5).text(), QStringLiteral("[5] 1/100.000 詳細図"));
   EXPECT_EQ(groups().label(2).text(), QStringLiteral("[2] 1/20.000 "));
   EXPECT_NE(groups().image(5).picture(), old5);
-  EXPECT_FALSE(page().form2().isVisible());
-  EXPECT_EQ(page().FmLay2, -1);
-  EXPECT_TRUE(page().form3().isVisible());  // shows group 0, not touched
-  EXPECT_FALSE(page().formA1().isVisible());
+  EXPECT_FALSE(page().layerWindowA().isVisible());
+  EXPECT_EQ(page().groupInWindowA, -1);
+  EXPECT_TRUE(page().layerWindowB().isVisible());  // shows group 0, not touched
+  EXPECT_FALSE(page().dragWindow().isVisible());
   EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral("plan.jww *")));
 
   // The target opens again with the moved names.
   DoubleClick(groups(), 5);
-  EXPECT_EQ(page().FmLay2, 5);
-  EXPECT_EQ(page().form2().panel().label(0).text(), renvola::LayerLabelText(*form.session().document(), 5, 0));
+  EXPECT_EQ(page().groupInWindowA, 5);
+  EXPECT_EQ(page().layerWindowA().panel().label(0).text(), renvola::LayerLabelText(*form.session().document(), 5, 0));
 }
 
 TEST_F(LayerFlowTest, GroupMoveAnsweredNoChangesNothing) {
-  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
   prompts_.yesNoAnswers = {false};
   const QImage old2 = groups().image(2).picture();
   Drag(groups(), 2, CellCentre(groups(), 5));
@@ -150,7 +150,7 @@ TEST_F(LayerFlowTest, GroupMoveAnsweredNoChangesNothing) {
 }
 
 TEST_F(LayerFlowTest, DropsOnTheSameCellOutsideThePanelOrWithTheLeftButtonAskNothing) {
-  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
   const QPoint outside = groups().mapToGlobal(QPoint(groups().width() + 30, 10));
   Drag(groups(), 2, CellCentre(groups(), 2));
   Drag(groups(), 2, outside);
@@ -166,11 +166,11 @@ TEST_F(LayerFlowTest, DragWindowCarriesThePictureAndCaptionAndFollowsTheGrabbedP
   renvola::ThumbImage& image = groups().image(1);
   const QPoint grab(10, 20);
   SendMouse(&image, QEvent::MouseButtonPress, grab, Qt::RightButton, Qt::RightButton);
-  renvola::TFormA1& drag = page().formA1();
+  renvola::DragWindow& drag = page().dragWindow();
   ASSERT_TRUE(drag.isVisible());
   EXPECT_EQ(drag.StatusText(), QStringLiteral("[1] 1/200.000 配置図"));
   EXPECT_EQ(drag.picture(), image.picture());
-  EXPECT_EQ(drag.size(), QSize(image.width(), image.height() + renvola::TFormA1::kStatusHeight));
+  EXPECT_EQ(drag.size(), QSize(image.width(), image.height() + renvola::DragWindow::kStatusHeight));
   EXPECT_EQ(drag.pos(), image.mapToGlobal(QPoint(0, 0)));
 
   SendMouse(&image, QEvent::MouseMove, QPoint(200, 150), Qt::NoButton, Qt::RightButton);
@@ -181,29 +181,29 @@ TEST_F(LayerFlowTest, DragWindowCarriesThePictureAndCaptionAndFollowsTheGrabbedP
 }
 
 TEST_F(LayerFlowTest, GrayOptionShowsTheMovedAwayGroupOnGray) {
-  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
   EXPECT_FALSE(AllGrayInside(groups().image(7).picture()));
-  form.MnuSetGrayClick();
+  form.ToggleGrayEmptyThumbnails();
   EXPECT_TRUE(AllGrayInside(groups().image(7).picture()));
   EXPECT_FALSE(AllGrayInside(groups().image(2).picture()));
   Drag(groups(), 2, CellCentre(groups(), 7));
   EXPECT_TRUE(AllGrayInside(groups().image(2).picture()));
   EXPECT_FALSE(AllGrayInside(groups().image(7).picture()));
   // The main window's background stays white.
-  EXPECT_EQ(form.session().GAtt.GetBackColor(), 0xFFFFFFFFu);
+  EXPECT_EQ(form.session().GAtt.BackgroundColor(), 0xFFFFFFFFu);
 }
 
 TEST_F(LayerFlowTest, BlackBackgroundRedrawsTheShownPage) {
-  renvola::TForm1& form = OpenOnGroups("plan.jww");
-  form.MnuSetBlackClick();
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
+  form.UseBlackBackground();
   EXPECT_EQ(form.tabs().currentWidget(), &page());
   EXPECT_EQ(groups().image(9).picture().pixel(5, 5), 0xFF000000u);
 }
 
 TEST_F(LayerFlowTest, LayerMoveInsideWindowAAsksInFourLinesAndRedrawsTheTwoLayers) {
-  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
   DoubleClick(groups(), 0);
-  renvola::LayerWindow& a = page().form2();
+  renvola::LayerWindow& a = page().layerWindowA();
   const QImage old5 = a.panel().image(5).picture();
   Drag(a.panel(), 2, CellCentre(a.panel(), 5));
   EXPECT_EQ(prompts_.Texts("yesno"),
@@ -225,11 +225,11 @@ TEST_F(LayerFlowTest, LayerMoveInsideWindowAAsksInFourLinesAndRedrawsTheTwoLayer
 }
 
 TEST_F(LayerFlowTest, LayerMoveFromWindowAToWindowBNamesBothPairsAndShowsBothCounts) {
-  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
   DoubleClick(groups(), 1);
   DoubleClick(groups(), 2);
-  renvola::LayerWindow& a = page().form2();
-  renvola::LayerWindow& b = page().form3();
+  renvola::LayerWindow& a = page().layerWindowA();
+  renvola::LayerWindow& b = page().layerWindowB();
   b.move(a.x() + a.width() + 10, a.y());  // side by side
   const QImage oldGroup2 = groups().image(2).picture();
 
@@ -262,9 +262,9 @@ TEST_F(LayerFlowTest, LayerWindowPlacesComeFromTheSettingsFileAndGoBackToIt) {
   DoubleClick(groups(), 0);
   DoubleClick(groups(), 1);
   // The places are outer places, frame included.
-  EXPECT_EQ(page().form2().frameGeometry(), QRect(300, 200, 500, 400));
-  EXPECT_EQ(page().form3().frameGeometry(), QRect(320, 240, 510, 410));
-  page().form2().move(310, 220);
+  EXPECT_EQ(page().layerWindowA().frameGeometry(), QRect(300, 200, 500, 400));
+  EXPECT_EQ(page().layerWindowB().frameGeometry(), QRect(320, 240, 510, 410));
+  page().layerWindowA().move(310, 220);
   ASSERT_TRUE(CloseWindow());
 
   std::ifstream in(settings, std::ios::binary);
@@ -276,11 +276,11 @@ TEST_F(LayerFlowTest, LayerWindowPlacesComeFromTheSettingsFileAndGoBackToIt) {
 }
 
 TEST_F(LayerFlowTest, OpeningAnotherFileClosesTheLayerWindows) {
-  renvola::TForm1& form = OpenOnGroups("plan.jww");
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
   DoubleClick(groups(), 0);
   form.OpenFile(Q(CopySample("site.jwc", "site.jwc")));
-  EXPECT_FALSE(page().form2().isVisible());
-  EXPECT_EQ(page().FmLay2, -1);
+  EXPECT_FALSE(page().layerWindowA().isVisible());
+  EXPECT_EQ(page().groupInWindowA, -1);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class LayerMovesSaveTest : public LayerFlowTest, public ::testing::WithParamInte
 
 TEST_P(LayerMovesSaveTest, MovesMadeWithTheMouseAreSavedAndReadBack) {
   const MoveFlow& f = GetParam();
-  renvola::TForm1& form = OpenOnGroups(f.sample);
+  renvola::MainWindow& form = OpenOnGroups(f.sample);
   const renvola::Document& doc = *form.session().document();
   SlotTotals expected = Totals(doc);
   const renvola::EntityCounts kinds = doc.Counts().kinds;
@@ -54,8 +54,8 @@ TEST_P(LayerMovesSaveTest, MovesMadeWithTheMouseAreSavedAndReadBack) {
 
   DoubleClick(groups(), f.groupA);
   DoubleClick(groups(), f.groupB);
-  renvola::LayerWindow& a = page().form2();
-  renvola::LayerWindow& b = page().form3();
+  renvola::LayerWindow& a = page().layerWindowA();
+  renvola::LayerWindow& b = page().layerWindowB();
   b.move(a.x() + a.width() + 10, a.y());
   Drag(a.panel(), f.insideFrom, CellCentre(a.panel(), f.insideTo));
   MoveSlot(expected, f.groupA, f.insideFrom, f.groupA, f.insideTo);
@@ -69,12 +69,12 @@ TEST_P(LayerMovesSaveTest, MovesMadeWithTheMouseAreSavedAndReadBack) {
 
   const std::string saved = dir_.file(std::string("_") + f.sample);
   prompts_.saveAnswer = Q(saved);
-  form.MnuSaveAsClick();
+  form.SaveAsWithDialog();
   EXPECT_EQ(form.StatusText(), QString::fromStdU16String(renvola::ui_text::Saved(f.format)));
   EXPECT_FALSE(form.windowTitle().endsWith(QStringLiteral(" *")));
 
   renvola::Document back(f.format);
-  ASSERT_TRUE(back.FileIn(saved));
+  ASSERT_TRUE(back.ReadFile(saved));
   EXPECT_EQ(Totals(back), expected);
   const renvola::EntityCounts backKinds = back.Counts().kinds;
   EXPECT_EQ(backKinds.lines, kinds.lines);

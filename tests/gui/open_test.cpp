@@ -5,7 +5,7 @@
 #include "app/all_view.h"
 #include "app/core/ui_texts.h"
 #include "gui_fixture.h"
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 
 namespace renvola_gui_test {
 namespace {
@@ -14,13 +14,13 @@ const QString kPartial = QString::fromUtf16(renvola::ui_text::kPartialFile);
 
 // The picture of the ALL page: the page's size, the blue frame at its edge
 // (a rectangle up to the pixel before its right and bottom corner).
-void ExpectDrawnPicture(renvola::TForm1& form) {
+void ExpectDrawnPicture(renvola::MainWindow& form) {
   const QImage& picture = form.allView().picture();
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), form.allView().size());
   EXPECT_EQ(picture.pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
   EXPECT_EQ(picture.pixel(picture.width() - 2, picture.height() - 2) & 0xFFFFFF, 0x0000FFu);
-  EXPECT_TRUE(form.allView().HasRepBmp());
+  EXPECT_TRUE(form.allView().HasLastPicture());
 }
 
 // Pixels inside the frame that are neither background nor frame: the drawing itself.
@@ -40,7 +40,7 @@ std::string CutCopy(const std::string& from, const std::string& to, std::uintmax
 class OpenSampleTest : public WindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(OpenSampleTest, ShowsCaptionAndDrawnPicture) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   const QString path = Q(Sample(GetParam()));
   form.OpenFile(path);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola - ") + path);
@@ -53,9 +53,9 @@ TEST_P(OpenSampleTest, ShowsCaptionAndDrawnPicture) {
 INSTANTIATE_TEST_SUITE_P(Samples, OpenSampleTest, ::testing::Values("plan.jww", "door.jws", "site.jwc", "arrow.jwk"));
 
 TEST_F(WindowTest, OpenDialogOffersSixFiltersWithTheFifthSelectedAndOpensTheChoice) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   prompts_.openAnswer = Q(Sample("site.jwc"));
-  form.MnuOpenClick();
+  form.OpenWithDialog();
   ASSERT_EQ(prompts_.shown.size(), 1u);
   const renvola::FileDialogRequest& r = prompts_.shown[0].request;
   EXPECT_EQ(r.filters.size(), 6);
@@ -67,13 +67,13 @@ TEST_F(WindowTest, OpenDialogOffersSixFiltersWithTheFifthSelectedAndOpensTheChoi
 
   // The next dialog starts at the open file.
   prompts_.openAnswer.clear();
-  form.MnuOpenClick();
+  form.OpenWithDialog();
   EXPECT_EQ(prompts_.shown.back().request.fileName, QStringLiteral("site.jwc"));
   EXPECT_EQ(prompts_.shown.back().request.folder + QStringLiteral("site.jwc"), Q(Sample("site.jwc")));
 }
 
 TEST_F(WindowTest, UpperCaseExtensionOpensLikeLowerCase) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   const std::string upper = CopySample("plan.jww", "PLAN.JWW");
   form.OpenFile(Q(upper));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola - ") + Q(upper));
@@ -82,7 +82,7 @@ TEST_F(WindowTest, UpperCaseExtensionOpensLikeLowerCase) {
 }
 
 TEST_F(WindowTest, OtherExtensionKeepsTheDocumentAndShowsTheAllPage) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   form.OpenFile(Q(Sample("plan.jww")));
   const QString caption = form.windowTitle();
   form.tabs().setCurrentIndex(1);
@@ -94,7 +94,7 @@ TEST_F(WindowTest, OtherExtensionKeepsTheDocumentAndShowsTheAllPage) {
 }
 
 TEST_F(WindowTest, FileItsFormatRejectsChangesNothingSilently) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   form.OpenFile(Q(Sample("site.jwc")));
   const std::string wrong = CopySample("plan.jww", "wrong.jwc");
   form.OpenFile(Q(wrong));
@@ -104,7 +104,7 @@ TEST_F(WindowTest, FileItsFormatRejectsChangesNothingSilently) {
 }
 
 TEST_F(WindowTest, TruncatedFileShowsThePartialMessageAndCanBeSaved) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   const std::string cut =
       CutCopy(Sample("plan.jww"), dir_.file("cut.jww"), std::filesystem::file_size(Sample("plan.jww")) * 2 / 3);
   form.OpenFile(Q(cut));
@@ -112,7 +112,7 @@ TEST_F(WindowTest, TruncatedFileShowsThePartialMessageAndCanBeSaved) {
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola - ") + Q(cut));
   ExpectDrawnPicture(form);
   prompts_.saveAnswer = Q(dir_.file("rescued.jww"));
-  form.MnuSaveAsClick();
+  form.SaveAsWithDialog();
   EXPECT_EQ(form.StatusText(), QStringLiteral("保存を行いました。｜JWW形式ファイル"));
   EXPECT_TRUE(std::filesystem::exists(dir_.file("rescued.jww")));
 }
@@ -120,7 +120,7 @@ TEST_F(WindowTest, TruncatedFileShowsThePartialMessageAndCanBeSaved) {
 // A file that passes the format's check but whose header cannot be read: the
 // previous document is gone and its name must go with it.
 TEST_F(WindowTest, FileUnreadableAfterItsCheckLeavesNoDocument) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   form.OpenFile(Q(Sample("plan.jww")));
   const std::string stub = CutCopy(Sample("plan.jww"), dir_.file("stub.jww"), 12);
   form.OpenFile(Q(stub));
@@ -128,12 +128,12 @@ TEST_F(WindowTest, FileUnreadableAfterItsCheckLeavesNoDocument) {
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola"));
   EXPECT_FALSE(form.session().IsOpen());
   EXPECT_TRUE(form.allView().picture().isNull());
-  form.MnuSaveAsClick();
+  form.SaveAsWithDialog();
   EXPECT_EQ(form.StatusText(), QStringLiteral("ファイルを開いて下さい。"));
 }
 
 TEST_F(WindowTest, UnsavedMovesAskBeforeAnotherFileReplacesThem) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   form.OpenFile(Q(Sample("plan.jww")));
   form.session().MoveLayers(2, -1, 5, -1);
   prompts_.yesNoAnswers = {false};
@@ -154,7 +154,7 @@ TEST_F(WindowTest, UnsavedMovesAskBeforeAnotherFileReplacesThem) {
 }
 
 TEST_F(WindowTest, UnsavedMovesAskBeforeClosingAndNoKeepsTheWindow) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   form.OpenFile(Q(Sample("site.jwc")));
   form.session().MoveLayers(1, -1, 3, -1);
   prompts_.yesNoAnswers = {false, true};
@@ -165,21 +165,21 @@ TEST_F(WindowTest, UnsavedMovesAskBeforeClosingAndNoKeepsTheWindow) {
 }
 
 TEST_F(WindowTest, SavedMovesCloseWithoutAQuestion) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   form.OpenFile(Q(Sample("site.jwc")));
   form.session().MoveLayers(1, -1, 3, -1);
   prompts_.saveAnswer = Q(dir_.file("moved.jwc"));
-  form.MnuSaveAsClick();
+  form.SaveAsWithDialog();
   EXPECT_TRUE(CloseWindow());
   EXPECT_TRUE(prompts_.Texts("yesno").empty());
 }
 
 TEST_F(WindowTest, DrawingsOwnBlackBackgroundSwitchesTheSettingAndItsCheck) {
-  renvola::TForm1& form = StartWindow();
-  renvola::TJwwData dark;
-  ASSERT_TRUE(dark.FileIn(Sample("plan.jww")));
-  dark.EntCol[0].aPenColor = 0x000000;  // the drawing's background pen, nearly black
-  ASSERT_TRUE(dark.FileOut(dir_.file("dark.jww"), dark.Enthd.jwVer));
+  renvola::MainWindow& form = StartWindow();
+  renvola::JwwDocument dark;
+  ASSERT_TRUE(dark.ReadFile(Sample("plan.jww")));
+  dark.penTable[0].aPenColor = 0x000000;  // the drawing's background pen, nearly black
+  ASSERT_TRUE(dark.WriteFile(dir_.file("dark.jww"), dark.fileHeader.jwVer));
   form.OpenFile(Q(dir_.file("dark.jww")));
   EXPECT_EQ(form.settings().BKCol, 1);
   EXPECT_EQ(form.allView().picture().pixel(5, 5) & 0xFFFFFF, 0u);

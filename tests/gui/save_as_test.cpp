@@ -22,29 +22,29 @@ std::string Bytes(const std::string& path) {
 class SaveAsTest : public WindowTest {
  protected:
   // plan.jww copied into the test folder and opened.
-  renvola::TForm1& StartWithPlan() {
-    renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& StartWithPlan() {
+    renvola::MainWindow& form = StartWindow();
     plan_ = CopySample("plan.jww", "plan.jww");
     form.OpenFile(Q(plan_));
     return form;
   }
-  void SaveAs(renvola::TForm1& form, const std::string& target) {
+  void SaveAs(renvola::MainWindow& form, const std::string& target) {
     prompts_.saveAnswer = Q(target);
-    form.MnuSaveAsClick();
+    form.SaveAsWithDialog();
   }
   std::string plan_;
 };
 
 TEST_F(SaveAsTest, NothingOpenAsksToOpenAFile) {
-  renvola::TForm1& form = StartWindow();
-  form.MnuSaveAsClick();
+  renvola::MainWindow& form = StartWindow();
+  form.SaveAsWithDialog();
   EXPECT_EQ(form.StatusText(), QStringLiteral("ファイルを開いて下さい。"));
   EXPECT_TRUE(prompts_.shown.empty());
 }
 
 TEST_F(SaveAsTest, DialogProposesUnderscoreNameBesideTheFileInItsOwnFormat) {
-  renvola::TForm1& form = StartWithPlan();
-  form.MnuSaveAsClick();
+  renvola::MainWindow& form = StartWithPlan();
+  form.SaveAsWithDialog();
   ASSERT_EQ(prompts_.shown.size(), 1u);
   const renvola::FileDialogRequest& r = prompts_.shown[0].request;
   EXPECT_EQ(r.folder, Q(dir_.path()));
@@ -55,7 +55,7 @@ TEST_F(SaveAsTest, DialogProposesUnderscoreNameBesideTheFileInItsOwnFormat) {
 }
 
 TEST_F(SaveAsTest, SameNameInOtherLetterCaseIsRefusedWithTheErrorBox) {
-  renvola::TForm1& form = StartWithPlan();
+  renvola::MainWindow& form = StartWithPlan();
   SaveAs(form, dir_.file("PLAN.JWW"));
   ASSERT_EQ(prompts_.Texts("message").size(), 1u);
   EXPECT_EQ(prompts_.shown.back().icon, renvola::Prompts::Icon::kError);
@@ -65,7 +65,7 @@ TEST_F(SaveAsTest, SameNameInOtherLetterCaseIsRefusedWithTheErrorBox) {
 }
 
 TEST_F(SaveAsTest, ProgramFolderIsRefusedWhateverTheName) {
-  renvola::TForm1& form = StartWithPlan();
+  renvola::MainWindow& form = StartWithPlan();
   SaveAs(form, Paths().AppFolder + "other.jww");
   EXPECT_EQ(prompts_.Texts("message"),
             std::vector<QString>{QStringLiteral("本ソフトウェアのあるフォルダは指定出来ません。")});
@@ -74,7 +74,7 @@ TEST_F(SaveAsTest, ProgramFolderIsRefusedWhateverTheName) {
 }
 
 TEST_F(SaveAsTest, ExistingFileYesKeepsTheOldOneAsUnderscoreBackup) {
-  renvola::TForm1& form = StartWithPlan();
+  renvola::MainWindow& form = StartWithPlan();
   std::ofstream(dir_.file("x.JWW"), std::ios::binary) << "old";
   SaveAs(form, dir_.file("x.JWW"));
   EXPECT_EQ(prompts_.Texts("yesno"),
@@ -85,7 +85,7 @@ TEST_F(SaveAsTest, ExistingFileYesKeepsTheOldOneAsUnderscoreBackup) {
 }
 
 TEST_F(SaveAsTest, ExistingBackupIsNeverReplaced) {
-  renvola::TForm1& form = StartWithPlan();
+  renvola::MainWindow& form = StartWithPlan();
   std::ofstream(dir_.file("x.jww"), std::ios::binary) << "old";
   std::ofstream(dir_.file("x.jww_"), std::ios::binary) << "older";
   SaveAs(form, dir_.file("x.jww"));
@@ -95,7 +95,7 @@ TEST_F(SaveAsTest, ExistingBackupIsNeverReplaced) {
 }
 
 TEST_F(SaveAsTest, ExistingFileNoLeavesEverythingAsItWas) {
-  renvola::TForm1& form = StartWithPlan();
+  renvola::MainWindow& form = StartWithPlan();
   std::ofstream(dir_.file("x.jww"), std::ios::binary) << "old";
   prompts_.yesNoAnswers = {false};
   SaveAs(form, dir_.file("x.jww"));
@@ -106,7 +106,7 @@ TEST_F(SaveAsTest, ExistingFileNoLeavesEverythingAsItWas) {
 
 // The extension is checked before the question: the user's x.jwc keeps its name.
 TEST_F(SaveAsTest, OtherExtensionIsRefusedBeforeAnyRename) {
-  renvola::TForm1& form = StartWithPlan();
+  renvola::MainWindow& form = StartWithPlan();
   std::ofstream(dir_.file("x.jwc"), std::ios::binary) << "old";
   SaveAs(form, dir_.file("x.jwc"));
   EXPECT_EQ(prompts_.Texts("message"),
@@ -118,7 +118,7 @@ TEST_F(SaveAsTest, OtherExtensionIsRefusedBeforeAnyRename) {
 }
 
 TEST_F(SaveAsTest, WriterFailureLeavesNoFile) {
-  renvola::TForm1& form = StartWithPlan();
+  renvola::MainWindow& form = StartWithPlan();
   SaveAs(form, dir_.file("missing-folder") + "/x.jww");
   EXPECT_EQ(form.StatusText(), QStringLiteral("保存を行う事が出来ませんでした。保存先の空き容量等を確認して下さい。"));
   EXPECT_FALSE(fs::exists(dir_.file("missing-folder")));
@@ -126,7 +126,7 @@ TEST_F(SaveAsTest, WriterFailureLeavesNoFile) {
 
 TEST_F(SaveAsTest, WriterFailureInReadOnlyFolderLeavesTheOldFileAndNoOther) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
-  renvola::TForm1& form = StartWithPlan();
+  renvola::MainWindow& form = StartWithPlan();
   fs::create_directories(dir_.dir() / "locked");
   std::ofstream(dir_.file("locked/x.jww"), std::ios::binary) << "old";
   fs::permissions(dir_.dir() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
@@ -143,13 +143,13 @@ class SaveEachFormatTest : public WindowTest,
 // The samples were written by the program's own writers: an unchanged
 // document saves to the same bytes, and the document stays open under its name.
 TEST_P(SaveEachFormatTest, SavesWithItsStatusAndReadsBackEqual) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   const auto [sample, status] = GetParam();
   form.OpenFile(Q(Sample(sample)));
   const QString caption = form.windowTitle();
   const std::string target = dir_.file(std::string("_") + sample);
   prompts_.saveAnswer = Q(target);
-  form.MnuSaveAsClick();
+  form.SaveAsWithDialog();
   EXPECT_EQ(form.StatusText(), QString::fromUtf8(status));
   EXPECT_EQ(Bytes(target), Bytes(Sample(sample)));
   EXPECT_EQ(form.windowTitle(), caption);

@@ -20,15 +20,15 @@ QAction* MenuAction(QWidget& form, const QString& text) {
 }
 
 TEST_F(WindowTest, StartsWithoutSettingsAt50x50WhiteAndOptionsOff) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   EXPECT_EQ(form.frameGeometry(), QRect(50, 50, 480, 480));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola Ver.1.10"));
   EXPECT_TRUE(MenuAction(form, QStringLiteral("白色(&W)"))->isChecked());
   EXPECT_FALSE(MenuAction(form, QStringLiteral("黒色(&B)"))->isChecked());
   EXPECT_FALSE(MenuAction(form, QStringLiteral("レイヤ内要素数が0の場合、背景色をグレーにする(&G)"))->isChecked());
   EXPECT_FALSE(MenuAction(form, QStringLiteral("詳細表示モード"))->isChecked());
-  EXPECT_EQ(form.session().GAtt.GetBackColor(), 0xFFFFFFFFu);
-  EXPECT_FALSE(form.session().GAtt.GetDisplayMode());
+  EXPECT_EQ(form.session().GAtt.BackgroundColor(), 0xFFFFFFFFu);
+  EXPECT_FALSE(form.session().GAtt.DetailedMode());
   EXPECT_EQ(form.tabs().tabPosition(), QTabWidget::South);
   EXPECT_EQ(form.tabs().tabText(0), QStringLiteral("ALL"));
   EXPECT_EQ(form.tabs().tabText(1), QStringLiteral("LayerGroup"));
@@ -37,7 +37,7 @@ TEST_F(WindowTest, StartsWithoutSettingsAt50x50WhiteAndOptionsOff) {
 }
 
 TEST_F(WindowTest, MenusCarryTheirTextsInOrder) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   QStringList top;
   for (QAction* a : form.menuBar()->actions()) top << a->text();
   EXPECT_EQ(top, QStringList({QStringLiteral("ファイル(&F)"), QStringLiteral("設定(&S)")}));
@@ -49,7 +49,7 @@ TEST_F(WindowTest, MenusCarryTheirTextsInOrder) {
 }
 
 TEST_F(WindowTest, SettingsWrittenAtShutDownAreReadAtTheNextStart) {
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   form.setGeometry(120, 80, 640, 500);
   form.OpenFile(Q(Sample("plan.jww")));
   MenuAction(form, QStringLiteral("黒色(&B)"))->trigger();
@@ -72,12 +72,12 @@ TEST_F(WindowTest, SettingsWrittenAtShutDownAreReadAtTheNextStart) {
   // The work folder was empty at the end and is gone.
   EXPECT_FALSE(std::filesystem::exists(Paths().WorkFolder));
 
-  renvola::TForm1& next = StartWindow();
+  renvola::MainWindow& next = StartWindow();
   EXPECT_EQ(next.frameGeometry(), outer);
   EXPECT_TRUE(MenuAction(next, QStringLiteral("黒色(&B)"))->isChecked());
   EXPECT_TRUE(MenuAction(next, QStringLiteral("詳細表示モード"))->isChecked());
-  EXPECT_EQ(next.session().GAtt.GetBackColor(), 0xFF000000u);
-  EXPECT_TRUE(next.session().GAtt.GetDisplayMode());
+  EXPECT_EQ(next.session().GAtt.BackgroundColor(), 0xFF000000u);
+  EXPECT_TRUE(next.session().GAtt.DetailedMode());
   // Line 16 is not read: nothing reopens.
   EXPECT_FALSE(next.session().IsOpen());
 }
@@ -85,7 +85,7 @@ TEST_F(WindowTest, SettingsWrittenAtShutDownAreReadAtTheNextStart) {
 TEST_F(WindowTest, PlaceOffEveryScreenFallsBackToTheDefault) {
   std::filesystem::create_directories(dir_.dir() / "config");
   std::ofstream(Paths().SettingsFileName, std::ios::binary) << "-30000\r\n-30000\r\n640\r\n480\r\n";
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   EXPECT_EQ(form.frameGeometry(), QRect(50, 50, 480, 480));
 }
 
@@ -93,13 +93,13 @@ TEST_F(WindowTest, BackgroundTwoFromTheFileChecksBlack) {
   std::filesystem::create_directories(dir_.dir() / "config");
   std::ofstream(Paths().SettingsFileName, std::ios::binary)
       << "60\r\n60\r\n500\r\n400\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n2\r\n2\r\n";
-  renvola::TForm1& form = StartWindow();
+  renvola::MainWindow& form = StartWindow();
   EXPECT_EQ(form.frameGeometry(), QRect(60, 60, 500, 400));
   EXPECT_EQ(form.settings().BKCol, 2);
   EXPECT_EQ(form.settings().LGray, 1);
   EXPECT_TRUE(MenuAction(form, QStringLiteral("黒色(&B)"))->isChecked());
   EXPECT_FALSE(MenuAction(form, QStringLiteral("白色(&W)"))->isChecked());
-  EXPECT_EQ(form.session().GAtt.GetBackColor(), 0xFF808080u);
+  EXPECT_EQ(form.session().GAtt.BackgroundColor(), 0xFF808080u);
 }
 
 }  // namespace

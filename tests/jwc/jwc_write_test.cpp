@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "jwc/jwc_data.h"
+#include "jwc/jwc_document.h"
 #include "jwc/jwc_header_text.h"
 #include "jwc_fixtures.h"
 #include "support/sjis.h"
@@ -21,9 +21,9 @@ std::string BlockText(const std::vector<std::uint8_t>& file, int index) {
   return std::string(block, strnlen(block, 200));
 }
 
-TJwcData ReadJwc(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  TJwcData d;
-  EXPECT_TRUE(d.FileIn(WriteTemp(name, bytes)));
+JwcDocument ReadJwc(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  JwcDocument d;
+  EXPECT_TRUE(d.ReadFile(WriteTemp(name, bytes)));
   return d;
 }
 
@@ -32,9 +32,9 @@ TEST(JwcWrite, CanonicalDrawingIsRewrittenByteForByte) {
     JwcFile s = RichJwc("5");
     if (words) s.jwID = "jw_cad(c)data.......", s.scalesAsWords = true;
     const auto bytes = BuildJwc(s);
-    TJwcData d = ReadJwc("canon.jwc", bytes);
+    JwcDocument d = ReadJwc("canon.jwc", bytes);
     const std::string out = TempPath("canon_out.jwc");
-    ASSERT_TRUE(d.FileOut(out));
+    ASSERT_TRUE(d.WriteFile(out));
     EXPECT_EQ(FileBytes(out), bytes) << (words ? "16-bit scales" : "single scales");
   }
 }
@@ -42,69 +42,69 @@ TEST(JwcWrite, CanonicalDrawingIsRewrittenByteForByte) {
 // Coordinates scaled by 420/518 on reading and back on writing may move by
 // a unit in the last place of a single; everything else comes back exactly.
 TEST(JwcWrite, ReadWriteReadKeepsTheScaledDocument) {
-  TJwcData a = ReadJwc("rt.jwc", BuildJwc(RichJwc()));
+  JwcDocument a = ReadJwc("rt.jwc", BuildJwc(RichJwc()));
   const std::string out = TempPath("rt_out.jwc");
-  ASSERT_TRUE(a.FileOut(out));
-  TJwcData b;
-  ASSERT_TRUE(b.FileIn(out));
-  EXPECT_EQ(b.Enthd.comment1, a.Enthd.comment1);
-  EXPECT_EQ(b.Enthd.hiHi, a.Enthd.hiHi);
-  EXPECT_EQ(b.Enthd.sBufAdr2, a.Enthd.sBufAdr2);
-  EXPECT_EQ(b.Enthd.dataUnit, a.Enthd.dataUnit);
-  ASSERT_EQ(b.lineN, a.lineN);
-  ASSERT_EQ(b.arcN, a.arcN);
-  ASSERT_EQ(b.mojiN, a.mojiN);
-  ASSERT_EQ(b.tenN, a.tenN);
-  for (int i = 0; i < a.lineN; ++i) {
-    EXPECT_FLOAT_EQ(b.EntLine[i].x2, a.EntLine[i].x2);
-    EXPECT_FLOAT_EQ(b.EntLine[i].y2, a.EntLine[i].y2);
-    EXPECT_EQ(b.EntLine[i].typ, a.EntLine[i].typ);
-    EXPECT_EQ(b.EntLine[i].lay, a.EntLine[i].lay);
+  ASSERT_TRUE(a.WriteFile(out));
+  JwcDocument b;
+  ASSERT_TRUE(b.ReadFile(out));
+  EXPECT_EQ(b.fileHeader.comment1, a.fileHeader.comment1);
+  EXPECT_EQ(b.fileHeader.hiHi, a.fileHeader.hiHi);
+  EXPECT_EQ(b.fileHeader.sBufAdr2, a.fileHeader.sBufAdr2);
+  EXPECT_EQ(b.fileHeader.dataUnit, a.fileHeader.dataUnit);
+  ASSERT_EQ(b.lineRecordsN, a.lineRecordsN);
+  ASSERT_EQ(b.arcRecordsN, a.arcRecordsN);
+  ASSERT_EQ(b.textRecordsN, a.textRecordsN);
+  ASSERT_EQ(b.pointRecordsN, a.pointRecordsN);
+  for (int i = 0; i < a.lineRecordsN; ++i) {
+    EXPECT_FLOAT_EQ(b.lineRecords[i].x2, a.lineRecords[i].x2);
+    EXPECT_FLOAT_EQ(b.lineRecords[i].y2, a.lineRecords[i].y2);
+    EXPECT_EQ(b.lineRecords[i].typ, a.lineRecords[i].typ);
+    EXPECT_EQ(b.lineRecords[i].lay, a.lineRecords[i].lay);
   }
-  for (int i = 0; i < a.arcN; ++i) {
-    EXPECT_FLOAT_EQ(b.EntArc[i].r, a.EntArc[i].r);
-    EXPECT_EQ(b.EntArc[i].h, a.EntArc[i].h);
-    EXPECT_EQ(b.EntArc[i].st, a.EntArc[i].st);
-    EXPECT_EQ(b.EntArc[i].et, a.EntArc[i].et);
-    EXPECT_EQ(b.EntArc[i].tt, a.EntArc[i].tt);
+  for (int i = 0; i < a.arcRecordsN; ++i) {
+    EXPECT_FLOAT_EQ(b.arcRecords[i].r, a.arcRecords[i].r);
+    EXPECT_EQ(b.arcRecords[i].h, a.arcRecords[i].h);
+    EXPECT_EQ(b.arcRecords[i].st, a.arcRecords[i].st);
+    EXPECT_EQ(b.arcRecords[i].et, a.arcRecords[i].et);
+    EXPECT_EQ(b.arcRecords[i].tt, a.arcRecords[i].tt);
   }
-  for (int i = 0; i < a.mojiN; ++i) {
-    EXPECT_EQ(b.EntMoji[i].s, a.EntMoji[i].s);
-    EXPECT_FLOAT_EQ(b.EntMoji[i].x2, a.EntMoji[i].x2);
+  for (int i = 0; i < a.textRecordsN; ++i) {
+    EXPECT_EQ(b.textRecords[i].s, a.textRecords[i].s);
+    EXPECT_FLOAT_EQ(b.textRecords[i].x2, a.textRecords[i].x2);
   }
-  for (int i = 0; i < a.tenN; ++i) EXPECT_FLOAT_EQ(b.EntTen[i].y, a.EntTen[i].y);
-  for (int i = 0; i < 101; ++i) EXPECT_FLOAT_EQ(b.EntVten[i].x, a.EntVten[i].x);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(b.EntLay[i].name, a.EntLay[i].name);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(b.EntLgrp[i].scale, a.EntLgrp[i].scale);
+  for (int i = 0; i < a.pointRecordsN; ++i) EXPECT_FLOAT_EQ(b.pointRecords[i].y, a.pointRecords[i].y);
+  for (int i = 0; i < 101; ++i) EXPECT_FLOAT_EQ(b.virtualPointRecords[i].x, a.virtualPointRecords[i].x);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(b.layerTable[i].name, a.layerTable[i].name);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(b.layerGroups[i].scale, a.layerGroups[i].scale);
 }
 
 TEST(JwcWrite, BlockFourWithTwentyFourFieldsKeepsAll) {
   JwcFile s = SmallJwc();
   s.block4 = "6000:0000,6000:0003,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,36,-23.45,1.5,0,-1,14,0";
-  TJwcData d = ReadJwc("b4.jwc", BuildJwc(s));
-  EXPECT_EQ(d.Enthd.flg25Dm, -1);
-  EXPECT_EQ(d.Enthd.flgExtra[0], 14);
-  EXPECT_EQ(d.Enthd.flgExtra[1], 0);
+  JwcDocument d = ReadJwc("b4.jwc", BuildJwc(s));
+  EXPECT_EQ(d.fileHeader.flg25Dm, -1);
+  EXPECT_EQ(d.fileHeader.flgExtra[0], 14);
+  EXPECT_EQ(d.fileHeader.flgExtra[1], 0);
   const std::string out = TempPath("b4_out.jwc");
-  ASSERT_TRUE(d.FileOut(out));
+  ASSERT_TRUE(d.WriteFile(out));
   EXPECT_EQ(BlockText(FileBytes(out), 3),
             "6000:0000,6000:0003,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,36,-23.4500007629395,1.5,0,-1,14,0");
 }
 
 TEST(JwcWrite, BlockFourWithTwentyTwoFieldsStaysAtTwentyTwo) {
-  TJwcData d = ReadJwc("b4s.jwc", BuildJwc(SmallJwc()));
-  EXPECT_EQ(d.Enthd.block4Fields, 22);
-  EXPECT_EQ(d.Enthd.flgExtra[0], 0);
+  JwcDocument d = ReadJwc("b4s.jwc", BuildJwc(SmallJwc()));
+  EXPECT_EQ(d.fileHeader.block4Fields, 22);
+  EXPECT_EQ(d.fileHeader.flgExtra[0], 0);
   const std::string out = TempPath("b4s_out.jwc");
-  ASSERT_TRUE(d.FileOut(out));
+  ASSERT_TRUE(d.WriteFile(out));
   EXPECT_EQ(BlockText(FileBytes(out), 3), "6000:0000,6000:0003,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
 }
 
 TEST(JwcWrite, BlocksEndWithZeroSpacesAndLineFeed) {
-  TJwcData d = ReadJwc("pad.jwc", BuildJwc(SmallJwc()));
-  d.Enthd.comment1 = u"あ\u0001x";  // comments are written as held
+  JwcDocument d = ReadJwc("pad.jwc", BuildJwc(SmallJwc()));
+  d.fileHeader.comment1 = u"あ\u0001x";  // comments are written as held
   const std::string out = TempPath("pad_out.jwc");
-  ASSERT_TRUE(d.FileOut(out));
+  ASSERT_TRUE(d.WriteFile(out));
   const auto bytes = FileBytes(out);
   for (int block = 0; block < 4; ++block) EXPECT_EQ(bytes[block * 200 + 199], '\n') << block;
   for (int i = 104; i < 199; ++i) EXPECT_EQ(bytes[i], ' ') << i;
@@ -114,19 +114,19 @@ TEST(JwcWrite, BlocksEndWithZeroSpacesAndLineFeed) {
 }
 
 TEST(JwcWrite, RealsInTheGeneralFormWhenTheBlockFits) {
-  TJwcData d = ReadJwc("general.jwc", BuildJwc(SmallJwc()));
-  d.Enthd.mvDist = 0.3f;
-  d.Enthd.mtDist = 1e-6f;
+  JwcDocument d = ReadJwc("general.jwc", BuildJwc(SmallJwc()));
+  d.fileHeader.mvDist = 0.3f;
+  d.fileHeader.mtDist = 1e-6f;
   const std::string out = TempPath("general_out.jwc");
-  ASSERT_TRUE(d.FileOut(out));
+  ASSERT_TRUE(d.WriteFile(out));
   EXPECT_EQ(BlockText(FileBytes(out), 2).substr(0, 38), "0.300000011920929,9.99999997475243E-7,");
 }
 
 // Block 3 holds 19 reals: in the 15-digit form these pass the 198 bytes a
 // block has, so the writer falls back to the shortest exact form.
 TEST(JwcWrite, AwkwardRealsStayWithinTheBlockAndReadBackExactly) {
-  TJwcData d = ReadJwc("awk.jwc", BuildJwc(SmallJwc()));
-  TEntJwcHeader& h = d.Enthd;
+  JwcDocument d = ReadJwc("awk.jwc", BuildJwc(SmallJwc()));
+  JwcHeader& h = d.fileHeader;
   const std::vector<float*> reals = {&h.mvDist,      &h.mtDist,      &h.arLen,       &h.arAng,       &h.sOfsetXL,
                                      &h.sOfsetXM,    &h.sOfsetXR,    &h.sOfsetYD,    &h.sOfsetYM,    &h.sOfsetYT,
                                      &h.dlinDistB,   &h.dlinDist[0], &h.dlinDist[1], &h.dlinDist[2], &h.dlinDist[3],
@@ -135,7 +135,7 @@ TEST(JwcWrite, AwkwardRealsStayWithinTheBlockAndReadBackExactly) {
                            0.01f, 7.7f,  8.8f, -9.9f,    2.5e-7f, 0.123456789f, -0.3f, 1.7e10f, 4.4f};
   for (std::size_t i = 0; i < reals.size(); ++i) *reals[i] = awkward[i];
   const std::string out = TempPath("awk_out.jwc");
-  ASSERT_TRUE(d.FileOut(out));
+  ASSERT_TRUE(d.WriteFile(out));
   const auto bytes = FileBytes(out);
   const std::string text = BlockText(bytes, 2);
   EXPECT_LE(text.size(), 198u);
@@ -143,26 +143,26 @@ TEST(JwcWrite, AwkwardRealsStayWithinTheBlockAndReadBackExactly) {
   EXPECT_EQ(bytes[599], '\n');
   EXPECT_EQ(bytes.size(), FileBytes(WriteTemp("awk_ref.jwc", BuildJwc(SmallJwc()))).size());
 
-  TJwcData back;
-  ASSERT_TRUE(back.FileIn(out));
-  const TEntJwcHeader& b = back.Enthd;
+  JwcDocument back;
+  ASSERT_TRUE(back.ReadFile(out));
+  const JwcHeader& b = back.fileHeader;
   const std::vector<const float*> readBack = {
       &b.mvDist,      &b.mtDist,      &b.arLen,    &b.arAng,     &b.sOfsetXL,    &b.sOfsetXM,    &b.sOfsetXR,
       &b.sOfsetYD,    &b.sOfsetYM,    &b.sOfsetYT, &b.dlinDistB, &b.dlinDist[0], &b.dlinDist[1], &b.dlinDist[2],
       &b.dlinDist[3], &b.dlinDist[4], &b.svScrnOX, &b.svScrnOY,  &b.svScrnScl};
   for (std::size_t i = 0; i < readBack.size(); ++i) EXPECT_EQ(*readBack[i], awkward[i]) << i;
   EXPECT_EQ(b.mvKeta, h.mvKeta);
-  EXPECT_EQ(back.lineN, 2);
+  EXPECT_EQ(back.lineRecordsN, 2);
 }
 
 TEST(JwcWrite, BlockThatCannotFitFailsAndLeavesNoFile) {
-  TJwcData d = ReadJwc("nofit.jwc", BuildJwc(SmallJwc()));
-  for (float* r : {&d.Enthd.mvDist, &d.Enthd.mtDist, &d.Enthd.arLen, &d.Enthd.arAng, &d.Enthd.sOfsetXL,
-                   &d.Enthd.sOfsetXM, &d.Enthd.sOfsetXR, &d.Enthd.sOfsetYD, &d.Enthd.sOfsetYM, &d.Enthd.sOfsetYT,
-                   &d.Enthd.dlinDistB, &d.Enthd.svScrnOX, &d.Enthd.svScrnOY, &d.Enthd.svScrnScl})
+  JwcDocument d = ReadJwc("nofit.jwc", BuildJwc(SmallJwc()));
+  for (float* r : {&d.fileHeader.mvDist, &d.fileHeader.mtDist, &d.fileHeader.arLen, &d.fileHeader.arAng, &d.fileHeader.sOfsetXL,
+                   &d.fileHeader.sOfsetXM, &d.fileHeader.sOfsetXR, &d.fileHeader.sOfsetYD, &d.fileHeader.sOfsetYM, &d.fileHeader.sOfsetYT,
+                   &d.fileHeader.dlinDistB, &d.fileHeader.svScrnOX, &d.fileHeader.svScrnOY, &d.fileHeader.svScrnScl})
     *r = -1.17549435e-38f;  // "-1.1754944E-38" even at its shortest
   const std::string out = TempPath("nofit_out.jwc");
-  EXPECT_FALSE(d.FileOut(out));
+  EXPECT_FALSE(d.WriteFile(out));
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
@@ -177,70 +177,70 @@ TEST(JwcWrite, PensAndLineTypesOfRealFilesAreKept) {
   s.typePen[0] = 0;
   s.typePen[4] = 9;
   s.typePen[5] = 12;
-  TJwcData d = ReadJwc("pens.jwc", BuildJwc(s));
+  JwcDocument d = ReadJwc("pens.jwc", BuildJwc(s));
   const std::string out = TempPath("pens_out.jwc");
-  ASSERT_TRUE(d.FileOut(out));
-  TJwcData back;
-  ASSERT_TRUE(back.FileIn(out));
-  EXPECT_EQ(back.EntLine[0].typ, 0x13);
-  EXPECT_EQ(back.EntLine[0].col, 8);
-  EXPECT_EQ(back.EntLine[1].typ, 0x13);
-  EXPECT_EQ(back.EntLine[1].col, 7);
-  EXPECT_EQ(back.EntLine[2].typ, 1);
-  EXPECT_EQ(back.EntLine[2].col, 1);
-  EXPECT_EQ(back.EntLine[3].typ, 1);
-  EXPECT_EQ(back.EntLine[3].col, 1);
-  EXPECT_EQ(back.EntArc[0].typ, 0x19);
-  EXPECT_EQ(back.EntArc[0].col, 9);
-  EXPECT_EQ(back.EntArc[1].typ, 1);
-  EXPECT_EQ(back.EntArc[1].col, 1);
-  EXPECT_EQ(back.EntTen[0].col, 6);
-  EXPECT_EQ(back.EntTen[1].col, 1);
-  EXPECT_EQ(back.EntMjtp[0].penNo, 1);
-  EXPECT_EQ(back.EntMjtp[4].penNo, 9);
-  EXPECT_EQ(back.EntMjtp[5].penNo, 1);
+  ASSERT_TRUE(d.WriteFile(out));
+  JwcDocument back;
+  ASSERT_TRUE(back.ReadFile(out));
+  EXPECT_EQ(back.lineRecords[0].typ, 0x13);
+  EXPECT_EQ(back.lineRecords[0].col, 8);
+  EXPECT_EQ(back.lineRecords[1].typ, 0x13);
+  EXPECT_EQ(back.lineRecords[1].col, 7);
+  EXPECT_EQ(back.lineRecords[2].typ, 1);
+  EXPECT_EQ(back.lineRecords[2].col, 1);
+  EXPECT_EQ(back.lineRecords[3].typ, 1);
+  EXPECT_EQ(back.lineRecords[3].col, 1);
+  EXPECT_EQ(back.arcRecords[0].typ, 0x19);
+  EXPECT_EQ(back.arcRecords[0].col, 9);
+  EXPECT_EQ(back.arcRecords[1].typ, 1);
+  EXPECT_EQ(back.arcRecords[1].col, 1);
+  EXPECT_EQ(back.pointRecords[0].col, 6);
+  EXPECT_EQ(back.pointRecords[1].col, 1);
+  EXPECT_EQ(back.textTypeTable[0].penNo, 1);
+  EXPECT_EQ(back.textTypeTable[4].penNo, 9);
+  EXPECT_EQ(back.textTypeTable[5].penNo, 1);
   // The document itself keeps what it held.
-  EXPECT_EQ(d.EntLine[2].col, 0);
+  EXPECT_EQ(d.lineRecords[2].col, 0);
 }
 
 TEST(JwcWrite, BoundPictureTextLosesTempFolderAndControlCharactersGo) {
-  TJwcData d = ReadJwc("bm.jwc", BuildJwc(SmallJwc()));
-  d.EntMoji[0].s = u"^@BM%temp%a.bmp,10,10";
-  d.EntLay[1].name = u"L\t1";
-  d.EntLgrp[2].name = u"\r\nG2";
+  JwcDocument d = ReadJwc("bm.jwc", BuildJwc(SmallJwc()));
+  d.textRecords[0].s = u"^@BM%temp%a.bmp,10,10";
+  d.layerTable[1].name = u"L\t1";
+  d.layerGroups[2].name = u"\r\nG2";
   const std::string out = TempPath("bm_out.jwc");
-  ASSERT_TRUE(d.FileOut(out));
-  EXPECT_EQ(d.EntMoji[0].s, u"^@BMa.bmp,10,10");
-  EXPECT_EQ(d.EntLay[1].name, u"L1");
-  TJwcData back;
-  ASSERT_TRUE(back.FileIn(out));
-  EXPECT_EQ(back.EntMoji[0].s, u"^@BMa.bmp,10,10");
-  EXPECT_EQ(back.Enthd.sBufAdr2 - back.Enthd.sBufAdr1, 16);
-  EXPECT_EQ(back.EntLay[1].name, u"L1");
-  EXPECT_EQ(back.EntLgrp[2].name, u"G2");
+  ASSERT_TRUE(d.WriteFile(out));
+  EXPECT_EQ(d.textRecords[0].s, u"^@BMa.bmp,10,10");
+  EXPECT_EQ(d.layerTable[1].name, u"L1");
+  JwcDocument back;
+  ASSERT_TRUE(back.ReadFile(out));
+  EXPECT_EQ(back.textRecords[0].s, u"^@BMa.bmp,10,10");
+  EXPECT_EQ(back.fileHeader.sBufAdr2 - back.fileHeader.sBufAdr1, 16);
+  EXPECT_EQ(back.layerTable[1].name, u"L1");
+  EXPECT_EQ(back.layerGroups[2].name, u"G2");
 }
 
 // The texts' 16-bit offsets count from the segment of sBufAdr1; at 6000:0005
 // the area may hold 65530 bytes.
 TEST(JwcWrite, StringAreaBeyondSixteenBitOffsetsIsRefused) {
-  TJwcData d;
-  d.Enthd.jwID = u"jw_cad(c)data.......  f";
-  d.Enthd.sBufAdr1 = 0x60005;
-  d.mojiN = 2;
-  d.EntMoji.resize(2);
-  d.EntMoji[0].s = std::u16string(65526, u'A');
-  d.EntMoji[1].s = u"あ";  // two bytes and a zero: the area ends at offset 65535
+  JwcDocument d;
+  d.fileHeader.jwID = u"jw_cad(c)data.......  f";
+  d.fileHeader.sBufAdr1 = 0x60005;
+  d.textRecordsN = 2;
+  d.textRecords.resize(2);
+  d.textRecords[0].s = std::u16string(65526, u'A');
+  d.textRecords[1].s = u"あ";  // two bytes and a zero: the area ends at offset 65535
   const std::string fits = TempPath("area_fits.jwc");
-  ASSERT_TRUE(d.FileOut(fits));
-  TJwcData back;
-  ASSERT_TRUE(back.FileIn(fits));
-  EXPECT_EQ(back.Enthd.sBufAdr2, 0x60005 + 65530);
-  EXPECT_EQ(back.EntMoji[0].s.size(), 65526u);
-  EXPECT_EQ(back.EntMoji[1].s, u"あ");
+  ASSERT_TRUE(d.WriteFile(fits));
+  JwcDocument back;
+  ASSERT_TRUE(back.ReadFile(fits));
+  EXPECT_EQ(back.fileHeader.sBufAdr2, 0x60005 + 65530);
+  EXPECT_EQ(back.textRecords[0].s.size(), 65526u);
+  EXPECT_EQ(back.textRecords[1].s, u"あ");
 
-  d.EntMoji[1].s = u"あA";
+  d.textRecords[1].s = u"あA";
   const std::string tooLarge = TempPath("area_too_large.jwc");
-  EXPECT_FALSE(d.FileOut(tooLarge));
+  EXPECT_FALSE(d.WriteFile(tooLarge));
   EXPECT_FALSE(std::filesystem::exists(tooLarge));
 }
 
@@ -249,9 +249,9 @@ TEST(JwcWrite, AreaStartWhoseSegmentNeedsFiveDigitsIsRefused) {
   s.block4 = "FFFF:FFFF,FFFF:FFFF,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   s.mojis.clear();
   s.area.clear();
-  TJwcData d = ReadJwc("seg5.jwc", BuildJwc(s));
-  EXPECT_EQ(d.Enthd.sBufAdr1, 0xFFFF * 16 + 0xFFFF);
-  EXPECT_FALSE(d.FileOut(TempPath("seg5_out.jwc")));
+  JwcDocument d = ReadJwc("seg5.jwc", BuildJwc(s));
+  EXPECT_EQ(d.fileHeader.sBufAdr1, 0xFFFF * 16 + 0xFFFF);
+  EXPECT_FALSE(d.WriteFile(TempPath("seg5_out.jwc")));
 }
 
 // An angle read as 2^31 - 1 sixty-five-thousandths becomes the single
@@ -260,23 +260,23 @@ TEST(JwcWrite, AreaStartWhoseSegmentNeedsFiveDigitsIsRefused) {
 TEST(JwcWrite, ArcValuesBeyondTheirFieldsAreHeldAtTheFieldLimits) {
   JwcFile s = SmallJwc();
   s.arcs = {{0, 0, 1, 65535, 0x7FFFFFFF, -0x7FFFFFFF - 1, 0, 1, 1, 0}};
-  TJwcData d = ReadJwc("limits.jwc", BuildJwc(s));
-  EXPECT_EQ(d.EntArc[0].st, 32768.0f);
-  d.EntArc[0].h = -1;
-  d.EntArc[0].tt = std::numeric_limits<float>::quiet_NaN();
+  JwcDocument d = ReadJwc("limits.jwc", BuildJwc(s));
+  EXPECT_EQ(d.arcRecords[0].st, 32768.0f);
+  d.arcRecords[0].h = -1;
+  d.arcRecords[0].tt = std::numeric_limits<float>::quiet_NaN();
   const std::string out = TempPath("limits_out.jwc");
-  ASSERT_TRUE(d.FileOut(out));
-  TJwcData back;
-  ASSERT_TRUE(back.FileIn(out));
-  EXPECT_EQ(back.EntArc[0].h, 0);
-  EXPECT_FLOAT_EQ(back.EntArc[0].st, 32768.0f);
-  EXPECT_EQ(back.EntArc[0].et, -32768.0f);
-  EXPECT_EQ(back.EntArc[0].tt, 0);
+  ASSERT_TRUE(d.WriteFile(out));
+  JwcDocument back;
+  ASSERT_TRUE(back.ReadFile(out));
+  EXPECT_EQ(back.arcRecords[0].h, 0);
+  EXPECT_FLOAT_EQ(back.arcRecords[0].st, 32768.0f);
+  EXPECT_EQ(back.arcRecords[0].et, -32768.0f);
+  EXPECT_EQ(back.arcRecords[0].tt, 0);
 }
 
 TEST(JwcWrite, FailedFileCreationReportsFalse) {
-  TJwcData d = ReadJwc("nodir.jwc", BuildJwc(SmallJwc()));
-  EXPECT_FALSE(d.FileOut(TempPath("no_such_folder") + "/x.jwc"));
+  JwcDocument d = ReadJwc("nodir.jwc", BuildJwc(SmallJwc()));
+  EXPECT_FALSE(d.WriteFile(TempPath("no_such_folder") + "/x.jwc"));
 }
 
 }  // namespace

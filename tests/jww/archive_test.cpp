@@ -149,7 +149,7 @@ TEST(ArchiveFixedParts, VersionsUpTo350LackThePenWidth) {
   ByteBuilder b;
   b.u32(0x11223344).u8(5).u16(7).u16(3).u16(4).u16(0x99);  // 13-byte attribute
   b.u32(21).u32(22).u32(23);                               // a definition's fixed part: 25 bytes
-  TEntJwwBlockDefFixed r;
+  JwwBlockDefFixed r;
   r.att.nPenWidth = 77;
   ByteReader in(b.bytes());
   ASSERT_TRUE(ReadFixedPart(in, r, 350));
@@ -180,8 +180,8 @@ TEST(ArchiveFixedParts, VersionsUpTo350LackThePenWidth) {
 }
 
 TEST(ArchiveAttributes, CopyAttrCopiesEveryField) {
-  TEntJwwAttr src{0xABCDEF01, 100, 205, 33, 7, 9, 0x1234};
-  TEntJwwAttr dst;
+  JwwEntityAttributes src{0xABCDEF01, 100, 205, 33, 7, 9, 0x1234};
+  JwwEntityAttributes dst;
   CopyAttr(dst, src);
   EXPECT_EQ(std::memcmp(&dst, &src, sizeof dst), 0);
 }
@@ -200,9 +200,9 @@ class WriteAttrTest : public ::testing::TestWithParam<AttrCase> {};
 
 TEST_P(WriteAttrTest, ConvertsAndValidates) {
   const AttrCase& c = GetParam();
-  TEntJwwAttr a{7, c.style, c.color, 12, 3, 4, 0x55};
+  JwwEntityAttributes a{7, c.style, c.color, 12, 3, 4, 0x55};
   ByteWriter w;
-  const TEntJwwAttr out = WriteAttr(w, c.ver, a, c.kind);
+  const JwwEntityAttributes out = WriteAttr(w, c.ver, a, c.kind);
   EXPECT_EQ(+out.nPenStyle, c.wantStyle);
   EXPECT_EQ(+out.nPenColor, c.wantColor);
   EXPECT_EQ(+a.nPenStyle, c.style);  // the attribute in memory is left alone
@@ -238,11 +238,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteAttrTest,
 
 TEST(ArchiveAttributes, LayerGroupAndWidthLimits) {
   ByteWriter w;
-  const TEntJwwAttr a = WriteAttr(w, 600, TEntJwwAttr{1, 1, 1, 30001, 16, 16, 0}, kJwwLine);
+  const JwwEntityAttributes a = WriteAttr(w, 600, JwwEntityAttributes{1, 1, 1, 30001, 16, 16, 0}, kJwwLine);
   EXPECT_EQ(+a.nLayer, 0);
   EXPECT_EQ(+a.nGLayer, 0);
   EXPECT_EQ(+a.nPenWidth, 0);
-  const TEntJwwAttr b = WriteAttr(w, 600, TEntJwwAttr{1, 1, 1, 30000, 15, 15, 0}, kJwwLine);
+  const JwwEntityAttributes b = WriteAttr(w, 600, JwwEntityAttributes{1, 1, 1, 30000, 15, 15, 0}, kJwwLine);
   EXPECT_EQ(+b.nLayer, 15);
   EXPECT_EQ(+b.nGLayer, 15);
   EXPECT_EQ(+b.nPenWidth, 30000);

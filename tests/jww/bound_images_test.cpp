@@ -10,7 +10,7 @@
 
 #include "common/jww_builder.h"
 #include "common/jww_temp_folder.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "jww_fixtures.h"
 #include "support/file_io.h"
 
@@ -95,10 +95,10 @@ Bytes DrawingWithImages(const std::vector<std::u16string>& texts, const ImageLis
 class BoundImages : public ::testing::Test {
  protected:
   JwwTempFolder work{"work"};
-  TJwwData doc;
+  JwwDocument doc;
   void SetUp() override {
-    doc.BindImageFolder = work.path();
-    doc.BindImageExp = doc.BindImageExr = true;
+    doc.boundImageFolder = work.path();
+    doc.unpackBoundImages = doc.readImageSection = true;
   }
   bool InWork(const std::string& name) const { return fs::exists(work.file(name)); }
 };
@@ -109,34 +109,34 @@ TEST_F(BoundImages, ReadUnpackEmbedRelease) {
   const Bytes file =
       DrawingWithImages({u"^@BM%temp%a.bmp,100,50", u"plain text"}, {{u"a.bmp.gz", packedA}, {u"b.png", b}});
   ASSERT_TRUE(doc.ReadData(file, "x.jww"));
-  ASSERT_EQ(doc.BindImageN, 2);
-  EXPECT_EQ(doc.BindImage[0].Fname, u"a.bmp.gz");
-  EXPECT_EQ(doc.BindImage[0].Fsize, static_cast<std::int32_t>(packedA.size()));
+  ASSERT_EQ(doc.boundImagesN, 2);
+  EXPECT_EQ(doc.boundImages[0].Fname, u"a.bmp.gz");
+  EXPECT_EQ(doc.boundImages[0].Fsize, static_cast<std::int32_t>(packedA.size()));
   EXPECT_EQ(FileContent(work.file("a.bmp.gz")), packedA);
   EXPECT_EQ(FileContent(work.file("b.png")), b);
 
-  doc.BindImageExplode();
+  doc.UnpackBoundImages();
   EXPECT_EQ(FileContent(work.file("a.bmp")), plainA);
   EXPECT_FALSE(InWork("b"));
 
   // Only the image an image text refers to is embedded again.
   Bytes out;
   ASSERT_TRUE(doc.WriteData(out, 700));
-  EXPECT_TRUE(doc.BindImage[0].exf);
-  EXPECT_FALSE(doc.BindImage[1].exf);
+  EXPECT_TRUE(doc.boundImages[0].exf);
+  EXPECT_FALSE(doc.boundImages[1].exf);
   JwwTempFolder other{"other"};
-  TJwwData back;
-  back.BindImageFolder = other.path();
-  back.BindImageExp = back.BindImageExr = true;
+  JwwDocument back;
+  back.boundImageFolder = other.path();
+  back.unpackBoundImages = back.readImageSection = true;
   ASSERT_TRUE(back.ReadData(out, "y.jww"));
-  ASSERT_EQ(back.BindImageN, 1);
-  EXPECT_EQ(back.BindImage[0].Fname, u"a.bmp.gz");
+  ASSERT_EQ(back.boundImagesN, 1);
+  EXPECT_EQ(back.boundImages[0].Fname, u"a.bmp.gz");
   EXPECT_EQ(FileContent(other.file("a.bmp.gz")), packedA);
 
-  doc.BindImageDeleteGzFile();
+  doc.DeletePackedBoundImages();
   EXPECT_FALSE(InWork("a.bmp.gz"));
   EXPECT_TRUE(InWork("a.bmp"));
-  doc.BindImageDeleteNonGzFile();
+  doc.DeleteUnpackedBoundImages();
   EXPECT_FALSE(InWork("a.bmp"));
   EXPECT_FALSE(InWork("b.png"));
   EXPECT_TRUE(fs::is_empty(work.dir()));
@@ -147,7 +147,7 @@ TEST_F(BoundImages, ReferenceIsMatchedWithoutRegardToCase) {
   ASSERT_TRUE(doc.ReadData(file, "x.jww"));
   Bytes out;
   ASSERT_TRUE(doc.WriteData(out, 700));
-  EXPECT_TRUE(doc.BindImage[0].exf);
+  EXPECT_TRUE(doc.boundImages[0].exf);
 }
 
 TEST_F(BoundImages, UnreferencedMissingOrSwitchedOffImagesAreNotEmbedded) {
@@ -158,25 +158,25 @@ TEST_F(BoundImages, UnreferencedMissingOrSwitchedOffImagesAreNotEmbedded) {
   fs::remove(work.file("b.png"));
   Bytes out;
   ASSERT_TRUE(doc.WriteData(out, 700));
-  for (const TBindImageType& i : doc.BindImage) EXPECT_FALSE(i.exf) << StrToUtf8Bytes(i.Fname);
+  for (const JwwBoundImage& i : doc.boundImages) EXPECT_FALSE(i.exf) << StrToUtf8Bytes(i.Fname);
   EXPECT_EQ((Bytes(out.end() - 4, out.end())), (Bytes{0, 0, 0, 0}));  // what is counted is what is written
 
-  TJwwData back;
+  JwwDocument back;
   ASSERT_TRUE(back.ReadData(out, "y.jww"));
 
   const Bytes referenced = DrawingWithImages({u"^@BM%temp%c.png,1,1"}, images);
   ASSERT_TRUE(doc.ReadData(referenced, "x.jww"));
-  doc.BindImageExp = doc.BindImageExr = false;
+  doc.unpackBoundImages = doc.readImageSection = false;
   ASSERT_TRUE(doc.WriteData(out, 700));
   EXPECT_EQ((Bytes(out.end() - 4, out.end())), (Bytes{0, 0, 0, 0}));
 }
 
 TEST_F(BoundImages, WithoutExpTheImagesAreListedButNotStored) {
-  doc.BindImageExp = false;
+  doc.unpackBoundImages = false;
   const Bytes file = DrawingWithImages({}, {{u"a.png", Picture(10, 1)}, {u"b.png", Picture(20, 1)}});
   ASSERT_TRUE(doc.ReadData(file, "x.jww"));
-  EXPECT_EQ(doc.BindImageN, 2);
-  EXPECT_EQ(doc.BindImage[1].Fsize, 20);
+  EXPECT_EQ(doc.boundImagesN, 2);
+  EXPECT_EQ(doc.boundImages[1].Fsize, 20);
   EXPECT_TRUE(fs::is_empty(work.dir()));
 }
 
@@ -195,7 +195,7 @@ TEST_F(BoundImages, HostileNamesNeverLeaveTheWorkFolder) {
                             {u"", Picture(8, 1)},
                             {u"good.png", Picture(16, 5)}};
   ASSERT_TRUE(doc.ReadData(DrawingWithImages({u"^@BM%temp%../renvola_victim.bin,1,1"}, images), "x.jww"));
-  EXPECT_EQ(doc.BindImageN, 9);
+  EXPECT_EQ(doc.boundImagesN, 9);
   EXPECT_FALSE(fs::exists(parent / "renvola_evil.bin"));
   EXPECT_FALSE(fs::exists(parent / "renvola_evil2.bin"));
   EXPECT_FALSE(fs::exists(parent / "renvola_victim.bin.gz"));
@@ -203,12 +203,12 @@ TEST_F(BoundImages, HostileNamesNeverLeaveTheWorkFolder) {
   EXPECT_EQ(FileContent(work.file("good.png")), Picture(16, 5));
   EXPECT_EQ(std::distance(fs::directory_iterator(work.dir()), fs::directory_iterator()), 1);
 
-  doc.BindImageExplode();
+  doc.UnpackBoundImages();
   Bytes out;
   ASSERT_TRUE(doc.WriteData(out, 700));
-  for (const TBindImageType& i : doc.BindImage) EXPECT_FALSE(i.exf) << StrToUtf8Bytes(i.Fname);
-  doc.BindImageDeleteGzFile();
-  doc.BindImageDeleteNonGzFile();
+  for (const JwwBoundImage& i : doc.boundImages) EXPECT_FALSE(i.exf) << StrToUtf8Bytes(i.Fname);
+  doc.DeletePackedBoundImages();
+  doc.DeleteUnpackedBoundImages();
   EXPECT_EQ(FileContent(outside), Picture(4, 9));  // untouched
   fs::remove(outside);
   EXPECT_TRUE(IsPlainImageName(u"ok.bmp.gz"));
@@ -216,20 +216,20 @@ TEST_F(BoundImages, HostileNamesNeverLeaveTheWorkFolder) {
 }
 
 TEST_F(BoundImages, NoWorkFolderNoFiles) {
-  doc.BindImageFolder.clear();
+  doc.boundImageFolder.clear();
   const std::string here = std::filesystem::current_path() / "a.png";
   ASSERT_FALSE(fs::exists(here));
   ASSERT_TRUE(doc.ReadData(DrawingWithImages({u"^@BM%temp%a.png,1,1"}, {{u"a.png", Picture(10, 1)}}), "x.jww"));
-  EXPECT_EQ(doc.BindImageN, 1);
+  EXPECT_EQ(doc.boundImagesN, 1);
   EXPECT_FALSE(fs::exists(here));
-  EXPECT_EQ(doc.BindImagePath(u"a.png"), "");
+  EXPECT_EQ(doc.BoundImagePath(u"a.png"), "");
 }
 
 TEST_F(BoundImages, SectionCutShortStillReads) {
   const Bytes file = DrawingWithImages({}, {{u"a.png", Picture(100, 1)}, {u"b.png", Picture(100, 2)}});
   const Bytes cut(file.begin(), file.end() - 40);  // inside the content of b.png
   ASSERT_TRUE(doc.ReadData(cut, "x.jww"));
-  ASSERT_EQ(doc.BindImageN, 2);
+  ASSERT_EQ(doc.boundImagesN, 2);
   EXPECT_EQ(FileContent(work.file("a.png")), Picture(100, 1));
   EXPECT_EQ(FileContent(work.file("b.png")).size(), 60u);
 }
@@ -241,7 +241,7 @@ TEST_F(BoundImages, ClaimedSizesAndCountsAreNotTrusted) {
   b.str(u"big.png");
   b.raw().i32(0x7FFFFFFF).fill(0xAB, 10);  // two gigabytes claimed, ten bytes present
   ASSERT_TRUE(doc.ReadData(b.bytes(), "x.jww"));
-  EXPECT_EQ(doc.BindImageN, 1);
+  EXPECT_EQ(doc.boundImagesN, 1);
   EXPECT_EQ(FileContent(work.file("big.png")), Bytes(10, 0xAB));
 }
 
@@ -252,8 +252,8 @@ TEST_F(BoundImages, NegativeSizeIsDamage) {
   b.str(u"a.png");
   b.raw().i32(-5).fill(1, 20);
   EXPECT_FALSE(doc.ReadData(b.bytes(), "x.jww"));
-  EXPECT_EQ(doc.EntLineN, 1);
-  EXPECT_EQ(doc.BindImageN, 0);
+  EXPECT_EQ(doc.lineRecordsN, 1);
+  EXPECT_EQ(doc.boundImagesN, 0);
 }
 
 TEST_F(BoundImages, BrokenPackedImageIsIgnoredWhenUnpacking) {
@@ -261,23 +261,23 @@ TEST_F(BoundImages, BrokenPackedImageIsIgnoredWhenUnpacking) {
   broken.resize(broken.size() / 2);
   const Bytes file = DrawingWithImages({}, {{u"x.bmp.gz", broken}, {u"y.bmp.gz", Bytes{1, 2, 3}}});
   ASSERT_TRUE(doc.ReadData(file, "x.jww"));
-  doc.BindImageExplode();  // partial or empty outputs may remain; nothing fails
-  doc.BindImageDeleteGzFile();
-  doc.BindImageDeleteNonGzFile();
+  doc.UnpackBoundImages();  // partial or empty outputs may remain; nothing fails
+  doc.DeletePackedBoundImages();
+  doc.DeleteUnpackedBoundImages();
   EXPECT_TRUE(fs::is_empty(work.dir()));
 }
 
 // The images as a saved copy of the drawing binds them again.
-ImageList SavedImages(TJwwData& doc) {
+ImageList SavedImages(JwwDocument& doc) {
   Bytes out;
   EXPECT_TRUE(doc.WriteData(out, 700));
   JwwTempFolder other{"saved"};
-  TJwwData back;
-  back.BindImageFolder = other.path();
-  back.BindImageExp = back.BindImageExr = true;
+  JwwDocument back;
+  back.boundImageFolder = other.path();
+  back.unpackBoundImages = back.readImageSection = true;
   EXPECT_TRUE(back.ReadData(out, "y.jww"));
   ImageList images;
-  for (const TBindImageType& i : back.BindImage) {
+  for (const JwwBoundImage& i : back.boundImages) {
     images.emplace_back(i.Fname, FileContent(other.file(StrToUtf8Bytes(i.Fname))));
   }
   return images;
@@ -290,33 +290,33 @@ TEST_F(BoundImages, GzipBombIsNotUnpackedAndIsSavedAsRead) {
   const ImageList images = {{u"bomb.bmp.gz", bomb}, {u"small.bmp.gz", small}};
   ASSERT_TRUE(
       doc.ReadData(DrawingWithImages({u"^@BM%temp%bomb.bmp,1,1", u"^@BM%temp%small.bmp,1,1"}, images), "x.jww"));
-  doc.BindImageExplode();
+  doc.UnpackBoundImages();
   EXPECT_FALSE(InWork("bomb.bmp"));
   EXPECT_EQ(FileContent(work.file("small.bmp")), Picture(100, 1));
   EXPECT_EQ(SavedImages(doc), images);
 }
 
 TEST_F(BoundImages, UnpackingStopsAtTheLimitWhateverTheTrailerClaims) {
-  doc.BindImageMaxUnpacked = 1 << 20;
+  doc.maxUnpackedImageBytes = 1 << 20;
   const Bytes lying = GzipOfZeros(3 << 20, 10);  // claims 10 bytes
   const Bytes exact = GzipOfZeros(1 << 20);
   const ImageList images = {{u"lying.bmp.gz", lying}, {u"exact.bmp.gz", exact}};
   ASSERT_TRUE(
       doc.ReadData(DrawingWithImages({u"^@BM%temp%lying.bmp,1,1", u"^@BM%temp%exact.bmp,1,1"}, images), "x.jww"));
-  doc.BindImageExplode();
+  doc.UnpackBoundImages();
   EXPECT_FALSE(InWork("lying.bmp"));  // nothing of it left behind
   EXPECT_EQ(fs::file_size(work.file("exact.bmp")), std::uintmax_t{1} << 20);
   EXPECT_EQ(SavedImages(doc), images);
 }
 
 TEST_F(BoundImages, ImagesPastTheDrawingsTotalStayPacked) {
-  doc.BindImageMaxUnpacked = 1 << 20;
-  doc.BindImageMaxTotal = (5 << 20) / 2;
+  doc.maxUnpackedImageBytes = 1 << 20;
+  doc.maxUnpackedImagesTotal = (5 << 20) / 2;
   const Bytes packed = GzipOfZeros(1 << 20);
   const ImageList images = {{u"a.bmp.gz", packed}, {u"b.bmp.gz", packed}, {u"c.bmp.gz", packed}};
   ASSERT_TRUE(doc.ReadData(
       DrawingWithImages({u"^@BM%temp%a.bmp,1,1", u"^@BM%temp%b.bmp,1,1", u"^@BM%temp%c.bmp,1,1"}, images), "x.jww"));
-  doc.BindImageExplode();
+  doc.UnpackBoundImages();
   EXPECT_TRUE(InWork("a.bmp"));
   EXPECT_TRUE(InWork("b.bmp"));
   EXPECT_FALSE(InWork("c.bmp"));
@@ -327,7 +327,7 @@ TEST_F(BoundImages, UnpackingNeverReplacesAnotherBoundImage) {
   const Bytes plain = Picture(50, 7);
   const ImageList images = {{u"a.bmp", plain}, {u"a.bmp.gz", Gzip(Picture(80, 1))}};
   ASSERT_TRUE(doc.ReadData(DrawingWithImages({u"^@BM%temp%a.bmp,1,1", u"^@BM%temp%a.bmp.gz,1,1"}, images), "x.jww"));
-  doc.BindImageExplode();
+  doc.UnpackBoundImages();
   EXPECT_EQ(FileContent(work.file("a.bmp")), plain);
   EXPECT_EQ(SavedImages(doc), images);
 }

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "support/saturating.h"
 
 namespace renvola {
 namespace {
 
-TEntJwwAttr At(int group, int layer, std::uint8_t penStyle = 1) {
-  TEntJwwAttr a;
+JwwEntityAttributes At(int group, int layer, std::uint8_t penStyle = 1) {
+  JwwEntityAttributes a;
   a.nGLayer = static_cast<std::uint16_t>(group);
   a.nLayer = static_cast<std::uint16_t>(layer);
   a.nPenStyle = penStyle;
@@ -21,55 +21,55 @@ TEntJwwAttr At(int group, int layer, std::uint8_t penStyle = 1) {
 }
 
 template <class T>
-void Add(std::vector<T>& v, std::int32_t& n, const TEntJwwAttr& att) {
+void Add(std::vector<T>& v, std::int32_t& n, const JwwEntityAttributes& att) {
   T e{};
   e.att = att;
   v.push_back(e);
   n = static_cast<std::int32_t>(v.size());
 }
 
-void AddTen(std::vector<TEntJwwTen>& v, std::int32_t& n, const TEntJwwAttr& att, bool temporary) {
-  TEntJwwTen t;
+void AddTen(std::vector<JwwPoint>& v, std::int32_t& n, const JwwEntityAttributes& att, bool temporary) {
+  JwwPoint t;
   t.att = att;
   t.bKariten = temporary ? 1 : 0;
   v.push_back(t);
   n = static_cast<std::int32_t>(v.size());
 }
 
-void AddInsert(TJwwEntities& d, const TEntJwwAttr& att, std::uint32_t number) {
-  TEntJwwBlock b;
+void AddInsert(JwwEntities& d, const JwwEntityAttributes& att, std::uint32_t number) {
+  JwwBlockInsert b;
   b.att = att;
   b.dBairitsuX = b.dBairitsuY = 1;
   b.nNumber = number;
-  d.EntBlock.push_back(b);
-  d.EntBlockN = static_cast<std::int32_t>(d.EntBlock.size());
+  d.blockInsertRecords.push_back(b);
+  d.blockInsertRecordsN = static_cast<std::int32_t>(d.blockInsertRecords.size());
 }
 
-TEntJwwBlockDef& AddDef(TJwwEntities& d, std::uint32_t number) {
-  TEntJwwBlockDef def;
+JwwBlockDef& AddDef(JwwEntities& d, std::uint32_t number) {
+  JwwBlockDef def;
   def.nNumber = number;
-  d.EntBlockDef.push_back(def);
-  d.EntBlockDefN = static_cast<std::int32_t>(d.EntBlockDef.size());
-  return d.EntBlockDef.back();
+  d.blockDefs.push_back(def);
+  d.blockDefsN = static_cast<std::int32_t>(d.blockDefs.size());
+  return d.blockDefs.back();
 }
 
 TEST(JwwElementCount, TopLevelKindsOnGroupAndLayer) {
-  TJwwData d;
-  Add(d.EntLine, d.EntLineN, At(2, 1));
-  Add(d.EntLine, d.EntLineN, At(2, 3));
-  Add(d.EntLine, d.EntLineN, At(3, 1));
-  Add(d.EntEnko, d.EntEnkoN, At(2, 1));
-  AddTen(d.EntTen, d.EntTenN, At(2, 1), false);
-  AddTen(d.EntTen, d.EntTenN, At(2, 1), true);
-  AddTen(d.EntTen, d.EntTenN, At(2, 1), true);
-  Add(d.EntMoji, d.EntMojiN, At(2, 1));
-  Add(d.EntSunpo, d.EntSunpoN, At(2, 1));
-  d.EntSunpo[0].Sen.att = At(5, 5);  // a dimension counts once, by its own attribute
-  Add(d.EntSolid, d.EntSolidN, At(2, 1));
+  JwwDocument d;
+  Add(d.lineRecords, d.lineRecordsN, At(2, 1));
+  Add(d.lineRecords, d.lineRecordsN, At(2, 3));
+  Add(d.lineRecords, d.lineRecordsN, At(3, 1));
+  Add(d.arcRecords, d.arcRecordsN, At(2, 1));
+  AddTen(d.pointRecords, d.pointRecordsN, At(2, 1), false);
+  AddTen(d.pointRecords, d.pointRecordsN, At(2, 1), true);
+  AddTen(d.pointRecords, d.pointRecordsN, At(2, 1), true);
+  Add(d.textRecords, d.textRecordsN, At(2, 1));
+  Add(d.dimensionRecords, d.dimensionRecordsN, At(2, 1));
+  d.dimensionRecords[0].Sen.att = At(5, 5);  // a dimension counts once, by its own attribute
+  Add(d.solidRecords, d.solidRecordsN, At(2, 1));
   AddInsert(d, At(2, 1), 9);  // no definition 9: counted as an insert, nothing placed
-  d.MakeBlockTree();
+  d.BuildBlockTree();
 
-  const JwwElementCounts layer = GetElementNum(d, 2, 1);
+  const JwwElementCounts layer = CountLayerElements(d, 2, 1);
   EXPECT_EQ(layer.n1, 1u);
   EXPECT_EQ(layer.n2, 1u);
   EXPECT_EQ(layer.n3, 1u);
@@ -81,73 +81,73 @@ TEST(JwwElementCount, TopLevelKindsOnGroupAndLayer) {
   EXPECT_EQ(layer.Elements(), 9u);
   EXPECT_EQ(layer.BlockElements(), 0u);
 
-  EXPECT_EQ(GetElementNum(d, 2, -1).n1, 2u);
-  EXPECT_EQ(GetElementNum(d, -1, 1).n1, 2u);
-  EXPECT_EQ(GetElementNum(d, -1, -1).Elements(), 11u);
-  EXPECT_EQ(GetElementNum(d, 5, -1).Elements(), 0u);
+  EXPECT_EQ(CountLayerElements(d, 2, -1).n1, 2u);
+  EXPECT_EQ(CountLayerElements(d, -1, 1).n1, 2u);
+  EXPECT_EQ(CountLayerElements(d, -1, -1).Elements(), 11u);
+  EXPECT_EQ(CountLayerElements(d, 5, -1).Elements(), 0u);
 }
 
 TEST(JwwElementCount, CountsNeverReachPastTheArrays) {
-  TJwwData d;
-  Add(d.EntLine, d.EntLineN, At(0, 0));
-  d.EntLineN = 5;  // claims more than held
-  d.EntEnkoN = 3;  // claims records that do not exist
-  d.EntTenN = -2;
-  EXPECT_EQ(GetElementNum(d, -1, -1).Elements(), 1u);
+  JwwDocument d;
+  Add(d.lineRecords, d.lineRecordsN, At(0, 0));
+  d.lineRecordsN = 5;  // claims more than held
+  d.arcRecordsN = 3;  // claims records that do not exist
+  d.pointRecordsN = -2;
+  EXPECT_EQ(CountLayerElements(d, -1, -1).Elements(), 1u);
 }
 
 // A definition of 4 lines (on layers of their own), a point, a temporary point
 // and a nested insert, placed three times on group 1 layer 2.
-TJwwData ThreeInserts(std::uint8_t insertPenStyle) {
-  TJwwData d;
-  TEntJwwBlockDef& def = AddDef(d, 7);
+JwwDocument ThreeInserts(std::uint8_t insertPenStyle) {
+  JwwDocument d;
+  JwwBlockDef& def = AddDef(d, 7);
   for (int i = 0; i < 4; ++i) Add(def.mLine, def.mLineN, At(6, i));
   AddTen(def.mTen, def.mTenN, At(6, 0), false);
   AddTen(def.mTen, def.mTenN, At(6, 0), true);
   Add(def.mBlock, def.mBlockN, At(6, 0));
   def.mBlock[0].nNumber = 8;
   def.mBlock[0].dBairitsuX = def.mBlock[0].dBairitsuY = 1;
-  TEntJwwBlockDef& inner = AddDef(d, 8);
+  JwwBlockDef& inner = AddDef(d, 8);
   Add(inner.mMoji, inner.mMojiN, At(6, 9));
   inner.att = At(4, 4);
-  d.EntBlockDef[0].att = At(3, 3, insertPenStyle);  // the attribute nested placements take
+  d.blockDefs[0].att = At(3, 3, insertPenStyle);  // the attribute nested placements take
   for (int i = 0; i < 3; ++i) AddInsert(d, At(1, 2, insertPenStyle), 7);
-  d.MakeBlockTree();
+  d.BuildBlockTree();
   return d;
 }
 
 TEST(JwwElementCount, PlacedElementsStandOnTheirPlacement) {
-  const TJwwData d = ThreeInserts(1);
-  ASSERT_EQ(d.EntBlockTreeN, 6);  // three inserts, each with one nested placement
-  const JwwElementCounts c = GetElementNum(d, 1, -1);
+  const JwwDocument d = ThreeInserts(1);
+  ASSERT_EQ(d.blockTreeN, 6);  // three inserts, each with one nested placement
+  const JwwElementCounts c = CountLayerElements(d, 1, -1);
   EXPECT_EQ(c.n8, 3u);
   EXPECT_EQ(c.n1a, 12u);
   EXPECT_EQ(c.n3a, 3u);
   EXPECT_EQ(c.n4a, 3u);
   EXPECT_EQ(c.n5a, 0u);  // the nested text stands on its own placement (group 3)
-  EXPECT_EQ(GetElementNum(d, 1, 2).n1a, 12u);
-  EXPECT_EQ(GetElementNum(d, 1, 0).BlockElements(), 0u);
-  EXPECT_EQ(GetElementNum(d, 3, 3).n5a, 3u);
-  EXPECT_EQ(GetElementNum(d, 6, -1).BlockElements(), 0u);  // the definitions' own layers do not count
+  EXPECT_EQ(CountLayerElements(d, 1, 2).n1a, 12u);
+  EXPECT_EQ(CountLayerElements(d, 1, 0).BlockElements(), 0u);
+  EXPECT_EQ(CountLayerElements(d, 3, 3).n5a, 3u);
+  EXPECT_EQ(CountLayerElements(d, 6, -1).BlockElements(), 0u);  // the definitions' own layers do not count
 }
 
 TEST(JwwElementCount, PlacementWithOwnLayerBitTestsTheElements) {
-  const TJwwData d = ThreeInserts(0x41);
-  EXPECT_EQ(GetElementNum(d, 1, -1).BlockElements(), 0u);
-  const JwwElementCounts g6 = GetElementNum(d, 6, -1);
+  const JwwDocument d = ThreeInserts(0x41);
+  EXPECT_EQ(CountLayerElements(d, 1, -1).BlockElements(), 0u);
+  const JwwElementCounts g6 = CountLayerElements(d, 6, -1);
   EXPECT_EQ(g6.n1a, 12u);
   EXPECT_EQ(g6.n3a, 3u);
   EXPECT_EQ(g6.n4a, 3u);
   EXPECT_EQ(g6.n5a, 3u);  // nested placements carry the bit too
-  EXPECT_EQ(GetElementNum(d, 6, 2).n1a, 3u);
+  EXPECT_EQ(CountLayerElements(d, 6, 2).n1a, 3u);
 }
 
 TEST(JwwElementCount, GroupNumbersBeyondFifteenCountOnlyInTheSumsOverAnyGroup) {
-  TJwwData d;
-  Add(d.EntLine, d.EntLineN, At(300, 2));  // a damaged file: no such group
-  Add(d.EntLine, d.EntLineN, At(2, 2));
-  Add(d.EntEnko, d.EntEnkoN, At(2, 99));  // nor such a layer
-  const JwwLayerCounts t = CountJwwElements(d);
+  JwwDocument d;
+  Add(d.lineRecords, d.lineRecordsN, At(300, 2));  // a damaged file: no such group
+  Add(d.lineRecords, d.lineRecordsN, At(2, 2));
+  Add(d.arcRecords, d.arcRecordsN, At(2, 99));  // nor such a layer
+  const JwwLayerCounts t = CountJwwLayerElements(d);
   EXPECT_EQ(t.Sum(-1, -1).Elements(), 3u);
   EXPECT_EQ(t.Sum(-1, 2).Elements(), 2u);
   EXPECT_EQ(t.Sum(2, -1).Elements(), 2u);
@@ -161,20 +161,20 @@ TEST(JwwElementCount, GroupNumbersBeyondFifteenCountOnlyInTheSumsOverAnyGroup) {
 // places B `fanOut` times, and one insert of A lies on group 1 layer 2: the
 // lines of C are placed fanOut² times. With `ownLayers` the placements of C
 // keep the lines' own layers.
-TJwwData NestedFanOut(int fanOut, int lines, bool ownLayers) {
-  TJwwData d;
-  TEntJwwBlockDef& a = AddDef(d, 1);
+JwwDocument NestedFanOut(int fanOut, int lines, bool ownLayers) {
+  JwwDocument d;
+  JwwBlockDef& a = AddDef(d, 1);
   for (int i = 0; i < fanOut; ++i) Add(a.mBlock, a.mBlockN, At(0, 0));
-  for (TEntJwwBlock& b : a.mBlock) b.nNumber = 2, b.dBairitsuX = b.dBairitsuY = 1;
-  TEntJwwBlockDef& b = AddDef(d, 2);
+  for (JwwBlockInsert& b : a.mBlock) b.nNumber = 2, b.dBairitsuX = b.dBairitsuY = 1;
+  JwwBlockDef& b = AddDef(d, 2);
   b.att = At(1, 2, ownLayers ? 0x41 : 1);  // what the placements of C stand on
   for (int i = 0; i < fanOut; ++i) Add(b.mBlock, b.mBlockN, At(0, 0));
-  for (TEntJwwBlock& c : b.mBlock) c.nNumber = 3, c.dBairitsuX = c.dBairitsuY = 1;
-  TEntJwwBlockDef& c = AddDef(d, 3);
+  for (JwwBlockInsert& c : b.mBlock) c.nNumber = 3, c.dBairitsuX = c.dBairitsuY = 1;
+  JwwBlockDef& c = AddDef(d, 3);
   for (int i = 0; i < lines; ++i) Add(c.mLine, c.mLineN, At(6, i % 16));
-  d.EntBlockDef[0].att = At(1, 2);
+  d.blockDefs[0].att = At(1, 2);
   AddInsert(d, At(1, 2), 1);
-  d.MakeBlockTree();
+  d.BuildBlockTree();
   return d;
 }
 
@@ -184,11 +184,11 @@ TEST(JwwElementCount, NestedPlacementsCountPastThirtyTwoBits) {
   constexpr std::uint64_t kPlaced = std::uint64_t{kFanOut} * kFanOut * kLines;
   static_assert(kPlaced > (std::uint64_t{1} << 32));
   {
-    const JwwLayerCounts t = CountJwwElements(NestedFanOut(kFanOut, kLines, false));
+    const JwwLayerCounts t = CountJwwLayerElements(NestedFanOut(kFanOut, kLines, false));
     EXPECT_EQ(t.Sum(1, 2).n1a, kPlaced);
     EXPECT_EQ(t.Sum(-1, -1).Total(), kPlaced + 1);  // and the insert of A
   }
-  const JwwLayerCounts t = CountJwwElements(NestedFanOut(kFanOut, kLines, true));
+  const JwwLayerCounts t = CountJwwLayerElements(NestedFanOut(kFanOut, kLines, true));
   EXPECT_EQ(t.Sum(1, -1).BlockElements(), 0u);
   EXPECT_EQ(t.Sum(6, -1).n1a, kPlaced);
   EXPECT_EQ(t.Sum(6, 0).n1a, std::uint64_t{kFanOut} * kFanOut * ((kLines + 15) / 16));
@@ -209,8 +209,8 @@ TEST(JwwElementCount, CountersStopAtTheirLargestValue) {
 
 // The counts as every group and layer was counted before the one-pass
 // table: one walk per question, straight from the arrays.
-JwwElementCounts CountedOneByOne(const TJwwEntities& d, int lay1, int lay2) {
-  const auto on = [&](const TEntJwwAttr& a) {
+JwwElementCounts CountedOneByOne(const JwwEntities& d, int lay1, int lay2) {
+  const auto on = [&](const JwwEntityAttributes& a) {
     return (lay1 == -1 || a.nGLayer == lay1) && (lay2 == -1 || a.nLayer == lay2);
   };
   JwwElementCounts c;
@@ -229,18 +229,18 @@ JwwElementCounts CountedOneByOne(const TJwwEntities& d, int lay1, int lay2) {
   const ConstEntityArrays top = DrawingArrays(d, n1);
   kinds(top, on, c, false);
   for (int i = 0; i < top.countOf(kJwwBlock); ++i) c.n8 += on(top.block[i].att);
-  for (int k = 0; k < d.EntBlockTreeN; ++k) {
-    const TEntJwwBlockTree& e = d.EntBlockTree[k];
+  for (int k = 0; k < d.blockTreeN; ++k) {
+    const JwwBlockTreeEntry& e = d.blockTree[k];
     if (e.defno < 0) continue;
     const bool placedOn = on(e.att);
-    const auto test = [&](const TEntJwwAttr& a) { return (e.att.nPenStyle & 0x40) ? on(a) : placedOn; };
-    kinds(DefArrays(d.EntBlockDef[e.defno]), test, c, true);
+    const auto test = [&](const JwwEntityAttributes& a) { return (e.att.nPenStyle & 0x40) ? on(a) : placedOn; };
+    kinds(DefArrays(d.blockDefs[e.defno]), test, c, true);
   }
   return c;
 }
 
-void ExpectSameAsOneByOne(const TJwwEntities& d) {
-  const JwwLayerCounts t = CountJwwElements(d);
+void ExpectSameAsOneByOne(const JwwEntities& d) {
+  const JwwLayerCounts t = CountJwwLayerElements(d);
   for (int g = -1; g < 16; ++g) {
     for (int l = -1; l < 16; ++l) {
       const JwwElementCounts want = CountedOneByOne(d, g, l), got = t.Sum(g, l);
@@ -255,8 +255,8 @@ TEST(JwwElementCount, TableGivesTheCountsOfOneWalkPerQuestion) {
   for (const char* file : {"drawing-v600-a.jww", "drawing-v600-b.jww", "nested-blocks-v700.jww"}) {
     const std::string path = std::string(RENVOLA_REAL_SAMPLES) + "/" + file;
     if (!std::filesystem::exists(path)) continue;
-    TJwwData d;
-    ASSERT_TRUE(d.FileIn(path)) << file;
+    JwwDocument d;
+    ASSERT_TRUE(d.ReadFile(path)) << file;
     SCOPED_TRACE(file);
     ExpectSameAsOneByOne(d);
   }

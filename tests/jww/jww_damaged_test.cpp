@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/jww_compare.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "jww_fixtures.h"
 
 namespace renvola {
@@ -21,11 +21,11 @@ std::size_t CompleteBefore(const std::vector<std::size_t>& ends, std::size_t cut
 void ExpectPrefixOf(ConstEntityArrays cut, ConstEntityArrays full, std::size_t kept) {
   ASSERT_EQ(cut.orderSize(), kept);
   for (std::size_t i = 0; i < kept; ++i) {
-    const TEntJwwNo& e = cut.order[i];
+    const JwwOrderEntry& e = cut.order[i];
     ASSERT_EQ(e.EntType, full.order[i].EntType) << i;
-    ASSERT_EQ(e.EntNo, full.order[i].EntNo) << i;
+    ASSERT_EQ(e.drawOrder, full.order[i].drawOrder) << i;
     ASSERT_TRUE(cut.valid(e)) << i;
-    const auto at = static_cast<std::size_t>(e.EntNo);
+    const auto at = static_cast<std::size_t>(e.drawOrder);
     bool same = true;
     switch (e.EntType) {
       case kJwwLine:
@@ -53,7 +53,7 @@ void ExpectPrefixOf(ConstEntityArrays cut, ConstEntityArrays full, std::size_t k
     EXPECT_TRUE(same) << "entry " << i;
   }
   // Nothing beyond the order list: every kind's count matches its entries.
-  int total = cut.lineN + cut.enkoN + cut.tenN + cut.mojiN + cut.sunpoN + cut.solidN + cut.blockN;
+  int total = cut.lineRecordsN + cut.enkoN + cut.pointRecordsN + cut.textRecordsN + cut.sunpoN + cut.solidN + cut.blockN;
   EXPECT_EQ(static_cast<std::size_t>(total), kept);
 }
 
@@ -61,18 +61,18 @@ class CutFileTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(CutFileTest, KeepsWhatWasCompleteAtEveryCut) {
   const EveryKindFile f(GetParam());
-  TJwwData full;
+  JwwDocument full;
   ASSERT_TRUE(full.ReadData(f.bytes(), "full.jww"));
   const Bytes& all = f.bytes();
   for (std::size_t cut = 0; cut < all.size(); ++cut) {
     SCOPED_TRACE(cut);
     const Bytes part(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(cut));
-    TJwwData d;
+    JwwDocument d;
     const bool ok = d.ReadData(part, "cut.jww");
     if (cut < f.headerEnd) {
       ASSERT_FALSE(ok);
-      ASSERT_TRUE(d.EntLgrp.empty());
-      ASSERT_TRUE(d.EntNo.empty());
+      ASSERT_TRUE(d.layerGroups.empty());
+      ASSERT_TRUE(d.drawOrder.empty());
       continue;
     }
     // Only the image section of version 700 may be cut short without an error.
@@ -80,15 +80,15 @@ TEST_P(CutFileTest, KeepsWhatWasCompleteAtEveryCut) {
     ExpectPrefixOf(DrawingArrays(std::as_const(d)), DrawingArrays(std::as_const(full)),
                    CompleteBefore(f.entityEnds, cut));
     const std::size_t defs = CompleteBefore(f.defHeadEnds, cut);
-    ASSERT_EQ(static_cast<std::size_t>(d.EntBlockDefN), defs);
-    ASSERT_EQ(d.Enthd.n2, d.EntBlockDefN);
+    ASSERT_EQ(static_cast<std::size_t>(d.blockDefsN), defs);
+    ASSERT_EQ(d.fileHeader.n2, d.blockDefsN);
     for (std::size_t i = 0; i < defs; ++i) {
-      EXPECT_EQ(+d.EntBlockDef[i].nNumber, +full.EntBlockDef[i].nNumber);
-      ExpectPrefixOf(DefArrays(std::as_const(d.EntBlockDef[i])), DefArrays(std::as_const(full.EntBlockDef[i])),
+      EXPECT_EQ(+d.blockDefs[i].nNumber, +full.blockDefs[i].nNumber);
+      ExpectPrefixOf(DefArrays(std::as_const(d.blockDefs[i])), DefArrays(std::as_const(full.blockDefs[i])),
                      CompleteBefore(f.defEntityEnds[i], cut));
     }
     // The block tree is built from whatever was read.
-    EXPECT_EQ(d.EntBlockTreeN, static_cast<int>(d.EntBlockTree.size()));
+    EXPECT_EQ(d.blockTreeN, static_cast<int>(d.blockTree.size()));
     if (HasFailure()) break;
   }
 }

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "common/jww_temp_folder.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "jww_fixtures.h"
 #include "support/file_io.h"
 
@@ -28,29 +28,29 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
   const int v = GetParam().ver;
   EveryKindFile f(v, GetParam().utf16);
   const EveryKindSpec& s = f.kinds;
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
-  EXPECT_EQ(d.MojiEncode, GetParam().utf16);
+  EXPECT_EQ(d.readUtf16Strings, GetParam().utf16);
 
   // Drawing order: file order, indexes into the kind arrays.
   const std::vector<std::pair<int, int>> order = {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, 0},
                                                   {5, 1}, {6, 0}, {6, 1}, {7, 0}, {7, 1}, {1, 1}};
-  ASSERT_EQ(d.Enthd.n1, 12);
-  ASSERT_EQ(d.EntNo.size(), 12u);
+  ASSERT_EQ(d.fileHeader.n1, 12);
+  ASSERT_EQ(d.drawOrder.size(), 12u);
   for (std::size_t i = 0; i < order.size(); ++i) {
-    EXPECT_EQ(d.EntNo[i].EntType, order[i].first) << i;
-    EXPECT_EQ(d.EntNo[i].EntNo, order[i].second) << i;
+    EXPECT_EQ(d.drawOrder[i].EntType, order[i].first) << i;
+    EXPECT_EQ(d.drawOrder[i].drawOrder, order[i].second) << i;
   }
-  EXPECT_EQ(d.EntLineN, 2);
-  EXPECT_EQ(d.EntEnkoN, 1);
-  EXPECT_EQ(d.EntTenN, 2);
-  EXPECT_EQ(d.EntMojiN, 1);
-  EXPECT_EQ(d.EntSunpoN, 2);
-  EXPECT_EQ(d.EntSolidN, 2);
-  EXPECT_EQ(d.EntBlockN, 2);
+  EXPECT_EQ(d.lineRecordsN, 2);
+  EXPECT_EQ(d.arcRecordsN, 1);
+  EXPECT_EQ(d.pointRecordsN, 2);
+  EXPECT_EQ(d.textRecordsN, 1);
+  EXPECT_EQ(d.dimensionRecordsN, 2);
+  EXPECT_EQ(d.solidRecordsN, 2);
+  EXPECT_EQ(d.blockInsertRecordsN, 2);
 
-  ExpectLine(d.EntLine[0], s.line, v, "line");
-  const TEntJwwEnko& arc = d.EntEnko[0];
+  ExpectLine(d.lineRecords[0], s.line, v, "line");
+  const JwwArc& arc = d.arcRecords[0];
   ExpectAttr(arc.att, s.arcAtt, v, "arc");
   EXPECT_EQ(+arc.start_x, 5);
   EXPECT_EQ(+arc.dHankei, 2);
@@ -59,17 +59,17 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
   EXPECT_EQ(+arc.radKatamukiKaku, 0.2);
   EXPECT_EQ(+arc.dHenpeiRitsu, 0.5);
   EXPECT_EQ(+arc.bZenEnFlg, 0u);
-  ExpectPoint(d.EntTen[0], s.plainPoint, v, 1.0, "plain point");
-  ExpectPoint(d.EntTen[1], s.codedPoint, v, 1.0, "coded point");
-  ExpectText(d.EntMoji[0], s.text, v, "text");
+  ExpectPoint(d.pointRecords[0], s.plainPoint, v, 1.0, "plain point");
+  ExpectPoint(d.pointRecords[1], s.codedPoint, v, 1.0, "coded point");
+  ExpectText(d.textRecords[0], s.text, v, "text");
 
   // A dimension: below version 420 its six sub-records carry its attribute and zeros.
-  const TEntJwwSunpo& dim = d.EntSunpo[0];
+  const JwwDimension& dim = d.dimensionRecords[0];
   ExpectAttr(dim.att, s.dimAtt, v, "dim");
   ExpectLine(dim.Sen, s.dimSen, v, "dim Sen");
   ExpectText(dim.Moji, s.dimMoji, v, "dim Moji");
   EXPECT_EQ(dim.bSxfMode, 0);
-  const TEntJwwSunpo& sxf = d.EntSunpo[1];
+  const JwwDimension& sxf = d.dimensionRecords[1];
   if (v >= 420) {
     EXPECT_EQ(sxf.bSxfMode, 2);
     ExpectLine(sxf.Ho1, s.ho1, v, "Ho1");
@@ -80,10 +80,10 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
     ExpectPoint(sxf.Kt2, s.kt2, v, 0.0, "Kt2");
   } else {
     EXPECT_EQ(sxf.bSxfMode, 0);
-    for (const TEntJwwLine* l : {&sxf.Ho1, &sxf.Ho2}) {
+    for (const JwwLine* l : {&sxf.Ho1, &sxf.Ho2}) {
       ExpectLine(*l, JwwLineSpec{s.sxfAtt}, v, "old Ho");
     }
-    for (const TEntJwwTen* p : {&sxf.Te1, &sxf.Te2, &sxf.Kt1, &sxf.Kt2}) {
+    for (const JwwPoint* p : {&sxf.Te1, &sxf.Te2, &sxf.Kt1, &sxf.Kt2}) {
       ExpectAttr(p->att, s.sxfAtt, v, "old point");
       EXPECT_EQ(+p->start_x, 0);
       EXPECT_EQ(+p->bKariten, 0u);
@@ -92,12 +92,12 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
     }
   }
 
-  ExpectAttr(d.EntSolid[0].att, s.solidAtt, v, "solid");
-  EXPECT_EQ(+d.EntSolid[0].DPoint3_y, 10);
-  EXPECT_EQ(+d.EntSolid[0].Color, 0u);
-  ExpectAttr(d.EntSolid[1].att, s.ownColourSolidAtt, v, "own colour solid");
-  EXPECT_EQ(+d.EntSolid[1].Color, 0x123456u);
-  const TEntJwwBlock& ins = d.EntBlock[0];
+  ExpectAttr(d.solidRecords[0].att, s.solidAtt, v, "solid");
+  EXPECT_EQ(+d.solidRecords[0].DPoint3_y, 10);
+  EXPECT_EQ(+d.solidRecords[0].Color, 0u);
+  ExpectAttr(d.solidRecords[1].att, s.ownColourSolidAtt, v, "own colour solid");
+  EXPECT_EQ(+d.solidRecords[1].Color, 0x123456u);
+  const JwwBlockInsert& ins = d.blockInsertRecords[0];
   ExpectAttr(ins.att, s.insertAtt, v, "insert");
   EXPECT_EQ(+ins.DPKijunTen_x, 100);
   EXPECT_EQ(+ins.dBairitsuX, 2);
@@ -106,9 +106,9 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
   EXPECT_EQ(+ins.nNumber, 10u);
 
   // Definitions.
-  ASSERT_EQ(d.EntBlockDefN, 3);
-  ASSERT_EQ(d.Enthd.n2, 3);
-  const TEntJwwBlockDef& a = d.EntBlockDef[0];
+  ASSERT_EQ(d.blockDefsN, 3);
+  ASSERT_EQ(d.fileHeader.n2, 3);
+  const JwwBlockDef& a = d.blockDefs[0];
   ExpectAttr(a.att, s.defAtt, v, "def A");
   EXPECT_EQ(+a.nNumber, 10u);
   EXPECT_EQ(+a.bRefferd, 1u);
@@ -124,21 +124,21 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
   ExpectText(a.mMoji[0], s.defText, v, "def text");
   EXPECT_EQ(+a.mBlock[0].nNumber, 20u);
   EXPECT_EQ(a.mNo[3].EntType, kJwwBlock);
-  const TEntJwwBlockDef& b = d.EntBlockDef[1];
+  const JwwBlockDef& b = d.blockDefs[1];
   EXPECT_EQ(+b.dtime, 12345u);
   EXPECT_EQ(b.N, 3);
   EXPECT_EQ(b.mEnkoN, 1);
   EXPECT_EQ(+b.mSolid[0].Color, 0xFF00FFu);
   EXPECT_EQ(b.mSunpoN, 1);
-  EXPECT_EQ(d.EntBlockDef[2].strName, u"C");
+  EXPECT_EQ(d.blockDefs[2].strName, u"C");
 
   // The block tree is built at the end of reading.
-  ASSERT_EQ(d.EntBlockTreeN, 3);
-  EXPECT_EQ(d.EntBlockTree[0].defno, 0);
-  EXPECT_EQ(d.EntBlockTree[1].defno, -1);
-  EXPECT_EQ(d.EntBlockTree[2].defno, 1);
-  EXPECT_EQ(d.EntBlockTree[2].level, 1);
-  EXPECT_EQ(d.EntBlockNum, 2);
+  ASSERT_EQ(d.blockTreeN, 3);
+  EXPECT_EQ(d.blockTree[0].defno, 0);
+  EXPECT_EQ(d.blockTree[1].defno, -1);
+  EXPECT_EQ(d.blockTree[2].defno, 1);
+  EXPECT_EQ(d.blockTree[2].level, 1);
+  EXPECT_EQ(d.placedBlockDefs, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, EveryKindReadTest,
@@ -165,10 +165,10 @@ TEST(EntityRead, TagThatSelectsNoKindIsSkippedAndNotCounted) {
   b.line(JwwLineSpec{Att(1, 1, 0, 0), 1, 1, 2, 2});
   b.line(JwwLineSpec{Att(1, 1, 0, 0), 3, 3, 4, 4});
   b.count(0);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
-  EXPECT_EQ(d.EntLineN, 2);
-  EXPECT_EQ(+d.EntLine[1].start_x, 3);
+  EXPECT_EQ(d.lineRecordsN, 2);
+  EXPECT_EQ(+d.lineRecords[1].start_x, 3);
 }
 
 TEST(EntityRead, UnknownClassEndsReadingKeepingWhatCameBefore) {
@@ -179,11 +179,11 @@ TEST(EntityRead, UnknownClassEndsReadingKeepingWhatCameBefore) {
   b.raw().fill(0, 47);
   b.line(JwwLineSpec{Att(1, 1, 0, 0), 3, 3, 4, 4});
   b.count(0);
-  TJwwData d;
+  JwwDocument d;
   EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
-  EXPECT_EQ(d.EntLineN, 1);
-  EXPECT_EQ(d.Enthd.n1, 1);
-  EXPECT_EQ(d.EntNo.size(), 1u);
+  EXPECT_EQ(d.lineRecordsN, 1);
+  EXPECT_EQ(d.fileHeader.n1, 1);
+  EXPECT_EQ(d.drawOrder.size(), 1u);
 }
 
 TEST(EntityRead, ClassReferenceWithTheLongForm) {
@@ -193,10 +193,10 @@ TEST(EntityRead, ClassReferenceWithTheLongForm) {
   b.raw().u16(0x7FFF).u32(0x80000001u);  // the line class, index 1, in the escaped form
   b.raw().u32(0).u8(1).u16(1).u16(0).u16(0).u16(0).u16(0).f64(5).f64(6).f64(7).f64(8);
   b.count(0);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
-  ASSERT_EQ(d.EntLineN, 2);
-  EXPECT_EQ(+d.EntLine[1].end_y, 8);
+  ASSERT_EQ(d.lineRecordsN, 2);
+  EXPECT_EQ(+d.lineRecords[1].end_y, 8);
 }
 
 TEST(EntityRead, TextSizesThatAreNotNumbersAreRepaired) {
@@ -211,10 +211,10 @@ TEST(EntityRead, TextSizesThatAreNotNumbersAreRepaired) {
   b.text(t);
   b.dim(Att(1, 1, 0, 0), JwwLineSpec{Att(1, 1, 0, 0)}, t);
   b.count(0);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
-  for (const TEntJwwMojiFixed* m : {static_cast<const TEntJwwMojiFixed*>(&d.EntMoji[0]),
-                                    static_cast<const TEntJwwMojiFixed*>(&d.EntSunpo[0].Moji)}) {
+  for (const JwwTextFixed* m : {static_cast<const JwwTextFixed*>(&d.textRecords[0]),
+                                    static_cast<const JwwTextFixed*>(&d.dimensionRecords[0].Moji)}) {
     EXPECT_EQ(+m->dSizeX, 3.0);
     EXPECT_EQ(+m->dSizeY, 3.0);
     EXPECT_EQ(+m->dKankaku, 0.0);
@@ -230,7 +230,7 @@ TEST(EntityRead, PointWithCodeConsumesTwentyMoreBytes) {
   s1.count(1).solid(Att(1, 1, 0, 0), std::vector<double>(8, 1.0)).count(0);
   s10.count(1).solid(Att(1, 10, 0, 0), std::vector<double>(8, 1.0), 5).count(0);
   EXPECT_EQ(s10.bytes().size(), s1.bytes().size() + 4);
-  TJwwData d;
+  JwwDocument d;
   for (const JwwFileBuilder* f : {&plain, &coded, &s1, &s10}) EXPECT_TRUE(d.ReadData(f->bytes(), "x.jww"));
 }
 
@@ -241,41 +241,41 @@ TEST(EntityRead, HugeCountsAreClaimsNotAllocations) {
     JwwFileBuilder b = Head();
     b.count(0xFFFFFFFFu);
     b.line(JwwLineSpec{Att(1, 1, 0, 0)});
-    TJwwData d;
+    JwwDocument d;
     EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
-    EXPECT_EQ(d.Enthd.n1, 1);
-    EXPECT_EQ(d.EntNo.size(), 1u);
+    EXPECT_EQ(d.fileHeader.n1, 1);
+    EXPECT_EQ(d.drawOrder.size(), 1u);
   }
   {
     JwwFileBuilder b = Head();
     b.count(0).count(0xFFFFFFF0u);
     b.def(Att(1, 1, 0, 0), 1, 0, 0, u"A", 0xFFFFFFFFu);
     b.line(JwwLineSpec{Att(1, 1, 0, 0)});
-    TJwwData d;
+    JwwDocument d;
     EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
-    ASSERT_EQ(d.EntBlockDefN, 1);
-    EXPECT_EQ(d.Enthd.n2, 1);
-    EXPECT_EQ(d.EntBlockDef[0].N, 1);
-    EXPECT_EQ(d.EntBlockDef[0].mLineN, 1);
+    ASSERT_EQ(d.blockDefsN, 1);
+    EXPECT_EQ(d.fileHeader.n2, 1);
+    EXPECT_EQ(d.blockDefs[0].N, 1);
+    EXPECT_EQ(d.blockDefs[0].mLineN, 1);
   }
   {
     // Tags that select nothing cannot make the reader spin: each consumes bytes.
     JwwFileBuilder b = Head();
     b.count(0xFFFFFFFFu);
     for (int i = 0; i < 1000; ++i) b.raw().u16(0x0001);
-    TJwwData d;
+    JwwDocument d;
     EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
-    EXPECT_EQ(d.Enthd.n1, 0);
+    EXPECT_EQ(d.fileHeader.n1, 0);
   }
 }
 
 TEST(EntityRead, EndOfFileBeforeTheDefinitionCountFails) {
   JwwFileBuilder b = Head();
   b.count(1).line(JwwLineSpec{Att(1, 1, 0, 0)});
-  TJwwData d;
+  JwwDocument d;
   EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
-  EXPECT_EQ(d.EntLineN, 1);
-  EXPECT_EQ(d.EntBlockDefN, 0);
+  EXPECT_EQ(d.lineRecordsN, 1);
+  EXPECT_EQ(d.blockDefsN, 0);
 }
 
 // A file is read through a window of a megabyte that moves on: records and
@@ -305,10 +305,10 @@ TEST(FileRead, ReadsAsTheBytesInMemoryAcrossTheReadingWindow) {
     const testing_support::JwwTempFolder folder;
     const std::string path = folder.file("big.jww");
     ASSERT_TRUE(WriteFileBytes(path, b.bytes()));
-    TJwwData fromFile, fromBytes;
-    ASSERT_TRUE(fromFile.FileIn(path));
+    JwwDocument fromFile, fromBytes;
+    ASSERT_TRUE(fromFile.ReadFile(path));
     ASSERT_TRUE(fromBytes.ReadData(b.bytes(), path));
-    EXPECT_EQ(fromFile.EntNo.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(fromFile.drawOrder.size(), static_cast<std::size_t>(n));
     Bytes a, c;
     ASSERT_TRUE(fromFile.WriteData(a, 700));
     ASSERT_TRUE(fromBytes.WriteData(c, 700));
@@ -316,23 +316,23 @@ TEST(FileRead, ReadsAsTheBytesInMemoryAcrossTheReadingWindow) {
   }
 }
 
-TEST(DataFree, LeavesNoDefinitionsAndStartsOver) {
+TEST(Release, LeavesNoDefinitionsAndStartsOver) {
   EveryKindFile f(600);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
-  d.DataFree();
-  EXPECT_EQ(d.EntBlockDefN, 0);
-  EXPECT_TRUE(d.EntBlockDef.empty());
-  EXPECT_EQ(d.EntLineN, 0);
-  EXPECT_TRUE(d.EntNo.empty());
-  EXPECT_EQ(d.EntBlockTreeN, 0);
-  EXPECT_TRUE(d.EntLgrp.empty());
-  EXPECT_EQ(d.Enthd.dBairitsu, 1);
+  d.Release();
+  EXPECT_EQ(d.blockDefsN, 0);
+  EXPECT_TRUE(d.blockDefs.empty());
+  EXPECT_EQ(d.lineRecordsN, 0);
+  EXPECT_TRUE(d.drawOrder.empty());
+  EXPECT_EQ(d.blockTreeN, 0);
+  EXPECT_TRUE(d.layerGroups.empty());
+  EXPECT_EQ(d.fileHeader.dBairitsu, 1);
   JwwFileBuilder empty = Head(250);
   empty.count(0).count(0);
   ASSERT_TRUE(d.ReadData(empty.bytes(), "y.jww"));
-  EXPECT_EQ(d.Enthd.dDm11, 0);  // a version 250 file has none: the initial value
-  EXPECT_EQ(d.Enthd.nZoomJumpGLay[0], -1);
+  EXPECT_EQ(d.fileHeader.dDm11, 0);  // a version 250 file has none: the initial value
+  EXPECT_EQ(d.fileHeader.nZoomJumpGLay[0], -1);
 }
 
 }  // namespace

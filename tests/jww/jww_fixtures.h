@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/jww_builder.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 
 namespace renvola::jww_test {
 
@@ -28,7 +28,7 @@ inline JwwAttr Att(std::uint8_t style, std::uint16_t color, std::uint16_t layer,
   return JwwAttr{lGroup, style, color, width, layer, group, flg};
 }
 
-inline void ExpectAttr(const TEntJwwAttr& a, const JwwAttr& s, int ver, const std::string& where) {
+inline void ExpectAttr(const JwwEntityAttributes& a, const JwwAttr& s, int ver, const std::string& where) {
   EXPECT_EQ(+a.lGroup, s.lGroup) << where;
   EXPECT_EQ(+a.nPenStyle, s.nPenStyle) << where;
   EXPECT_EQ(+a.nPenColor, s.nPenColor) << where;
@@ -38,7 +38,7 @@ inline void ExpectAttr(const TEntJwwAttr& a, const JwwAttr& s, int ver, const st
   EXPECT_EQ(+a.sFlg, s.sFlg) << where;
 }
 
-inline void ExpectLine(const TEntJwwLine& l, const JwwLineSpec& s, int ver, const std::string& where) {
+inline void ExpectLine(const JwwLine& l, const JwwLineSpec& s, int ver, const std::string& where) {
   ExpectAttr(l.att, s.att, ver, where);
   EXPECT_EQ(+l.start_x, s.x1) << where;
   EXPECT_EQ(+l.start_y, s.y1) << where;
@@ -47,7 +47,7 @@ inline void ExpectLine(const TEntJwwLine& l, const JwwLineSpec& s, int ver, cons
 }
 
 // plainScale: the dBairitsu a point without code reads with.
-inline void ExpectPoint(const TEntJwwTen& p, const JwwPointSpec& s, int ver, double plainScale,
+inline void ExpectPoint(const JwwPoint& p, const JwwPointSpec& s, int ver, double plainScale,
                         const std::string& where) {
   ExpectAttr(p.att, s.att, ver, where);
   EXPECT_EQ(+p.start_x, s.x) << where;
@@ -59,7 +59,7 @@ inline void ExpectPoint(const TEntJwwTen& p, const JwwPointSpec& s, int ver, dou
   EXPECT_EQ(+p.dBairitsu, coded ? s.scale : plainScale) << where;
 }
 
-inline void ExpectText(const TEntJwwMoji& m, const JwwTextSpec& s, int ver, const std::string& where) {
+inline void ExpectText(const JwwText& m, const JwwTextSpec& s, int ver, const std::string& where) {
   ExpectAttr(m.att, s.att, ver, where);
   EXPECT_EQ(+m.start_x, s.x1) << where;
   EXPECT_EQ(+m.start_y, s.y1) << where;

@@ -8,8 +8,8 @@
 
 #include "common/jww_builder.h"
 #include "common/jww_temp_folder.h"
-#include "jww/doc_values.h"
-#include "jww/jww_data.h"
+#include "jww/document_values.h"
+#include "jww/jww_document.h"
 #include "support/file_io.h"
 
 namespace renvola {
@@ -28,82 +28,82 @@ JwwFileBuilder EmptyDrawing(int ver, bool utf16 = false) {
 
 struct HeaderField {
   const char* name;  // as the builder names it
-  std::function<double(const TJwwData&)> get;
+  std::function<double(const JwwDocument&)> get;
   double initial;
 };
 
 const std::vector<HeaderField>& HeaderFields() {
   static const std::vector<HeaderField> fields = {
-      {"nZumen", [](const TJwwData& d) { return d.Enthd.nZumen; }, 0},
-      {"nWriteGLay", [](const TJwwData& d) { return d.Enthd.nWriteGLay; }, 0},
-      {"anGLay0", [](const TJwwData& d) { return d.EntLgrp[0].anGLay; }, 0},
-      {"adScale3", [](const TJwwData& d) { return d.EntLgrp[3].adScale; }, 0},
-      {"anGLayProtect15", [](const TJwwData& d) { return d.EntLgrp[15].anGLayProtect; }, 0},
-      {"aanLay17", [](const TJwwData& d) { return d.EntLay[17].aanLay; }, 0},
-      {"aanLayProtect255", [](const TJwwData& d) { return d.EntLay[255].aanLayProtect; }, 0},
-      {"lnSunpou1", [](const TJwwData& d) { return d.Enthd.lnSunpou1; }, 0},
-      {"lnSunpou5", [](const TJwwData& d) { return d.Enthd.lnSunpou5; }, 0},
-      {"nMaxDrawWid", [](const TJwwData& d) { return d.Enthd.nMaxDrawWid; }, 0},
-      {"DPPrtGenten_x", [](const TJwwData& d) { return d.Enthd.DPPrtGenten_x; }, 0},
-      {"dPrtBairitsu", [](const TJwwData& d) { return d.Enthd.dPrtBairitsu; }, 1},
-      {"nMemoriMode", [](const TJwwData& d) { return d.Enthd.nMemoriMode; }, 0},
-      {"dMemoriHyoujiMin", [](const TJwwData& d) { return d.Enthd.dMemoriHyoujiMin; }, 1},
-      {"DpMemoriKjTen_y", [](const TJwwData& d) { return d.Enthd.DpMemoriKjTen_y; }, 0},
-      {"dKageLevel", [](const TJwwData& d) { return d.Enthd.dKageLevel; }, 0},
-      {"nKage9_15JiFlg", [](const TJwwData& d) { return d.Enthd.nKage9_15JiFlg; }, 0},
-      {"dKabeKageLevel", [](const TJwwData& d) { return d.Enthd.dKabeKageLevel; }, 0},
-      {"dTenkuuZuLevel", [](const TJwwData& d) { return d.Enthd.dTenkuuZuLevel; }, 0},
-      {"dTenkuuZuEnkoR", [](const TJwwData& d) { return d.Enthd.dTenkuuZuEnkoR; }, 0},
-      {"nMMTani3D", [](const TJwwData& d) { return d.Enthd.nMMTani3D; }, 0},
-      {"dBairitsu", [](const TJwwData& d) { return d.Enthd.dBairitsu; }, 1},
-      {"dHanniBairitsu", [](const TJwwData& d) { return d.Enthd.dHanniBairitsu; }, 1},
-      {"DPHanniGenten_y", [](const TJwwData& d) { return d.Enthd.DPHanniGenten_y; }, 0},
-      {"dZoomJumpBairitsu0", [](const TJwwData& d) { return d.Enthd.dZoomJumpBairitsu[0]; }, 1},
-      {"DPZoomJumpGenten_y3", [](const TJwwData& d) { return d.Enthd.DPZoomJumpGenten_y[3]; }, 0},
-      {"dZoomJumpBairitsu4", [](const TJwwData& d) { return d.Enthd.dZoomJumpBairitsu[4]; }, 1},
-      {"DPZoomJumpGenten_x7", [](const TJwwData& d) { return d.Enthd.DPZoomJumpGenten_x[7]; }, 0},
-      {"nZoomJumpGLay0", [](const TJwwData& d) { return d.Enthd.nZoomJumpGLay[0]; }, -1},
-      {"nZoomJumpGLay7", [](const TJwwData& d) { return d.Enthd.nZoomJumpGLay[7]; }, -1},
-      {"dDm11", [](const TJwwData& d) { return d.Enthd.dDm11; }, 0},
-      {"lnDm1", [](const TJwwData& d) { return d.Enthd.lnDm1; }, 0},
-      {"dDm22", [](const TJwwData& d) { return d.Enthd.dDm22; }, 0},
-      {"dMojiBG", [](const TJwwData& d) { return d.Enthd.dMojiBG; }, 0},
-      {"nMojiBG", [](const TJwwData& d) { return d.Enthd.nMojiBG; }, 0},
-      {"adFukusenSuuchi9", [](const TJwwData& d) { return d.Enthd.adFukusenSuuchi[9]; }, 0},
-      {"dRyougawaFukusenTomeDe", [](const TJwwData& d) { return d.Enthd.dRyougawaFukusenTomeDe; }, 0},
-      {"aPenColor0", [](const TJwwData& d) { return d.EntCol[0].aPenColor; }, 0},
-      {"anPenWidth9", [](const TJwwData& d) { return d.EntCol[9].anPenWidth; }, 0},
-      {"aPrtPenColor1", [](const TJwwData& d) { return d.EntCol[1].aPrtPenColor; }, 0},
-      {"adPrtTenHankei9", [](const TJwwData& d) { return d.EntCol[9].adPrtTenHankei; }, 0},
-      {"Ltp1_0_0", [](const TJwwData& d) { return d.EntLtp1[0].alLType; }, 0},
-      {"Ltp1_7_3", [](const TJwwData& d) { return d.EntLtp1[7].anPrtTokushuSenPich; }, 0},
-      {"Ltp2_0_1", [](const TJwwData& d) { return d.EntLtp2[0].anRandSenWide; }, 0},
-      {"Ltp2_4_4", [](const TJwwData& d) { return d.EntLtp2[4].anPrtTokushuSenPich; }, 0},
-      {"Ltp3_3_2", [](const TJwwData& d) { return d.EntLtp3[3].anTokushuSenPich; }, 0},
-      {"nDrawGamenTen", [](const TJwwData& d) { return d.Enthd.nDrawGamenTen; }, 0},
-      {"nPrtKyoutsuuGray", [](const TJwwData& d) { return d.Enthd.nPrtKyoutsuuGray; }, 0},
-      {"lnDrawTime", [](const TJwwData& d) { return d.Enthd.lnDrawTime; }, 0},
-      {"dEye_H_Ichi_3", [](const TJwwData& d) { return d.Enthd.dEye_H_Ichi_3; }, 0},
-      {"dEye_V_Ichi_3", [](const TJwwData& d) { return d.Enthd.dEye_V_Ichi_3; }, 0},
-      {"dSenNagasaSnpou", [](const TJwwData& d) { return d.Enthd.dSenNagasaSnpou; }, 0},
-      {"dEnHankeiSnpou", [](const TJwwData& d) { return d.Enthd.dEnHankeiSnpou; }, 0},
-      {"nSolidNinniColor", [](const TJwwData& d) { return d.Enthd.nSolidNinniColor; }, 0},
-      {"SolidColor", [](const TJwwData& d) { return d.Enthd.SolidColor; }, 0},
-      {"ColS_aPenColor0", [](const TJwwData& d) { return d.EntColS[0].aPenColor; }, 0},
-      {"ColS_anPenWidth256", [](const TJwwData& d) { return d.EntColS[256].anPenWidth; }, 0},
-      {"ColS_aPrtPenColor17", [](const TJwwData& d) { return d.EntColS[17].aPrtPenColor; }, 0},
-      {"ColS_adPrtTenHankei256", [](const TJwwData& d) { return d.EntColS[256].adPrtTenHankei; }, 0},
-      {"LtpS_0_0", [](const TJwwData& d) { return d.EntLtpS[0].alLType; }, 0},
-      {"LtpS_32_3", [](const TJwwData& d) { return d.EntLtpS[32].anPrtTokushuSenPich; }, 0},
-      {"LtpS_seg32", [](const TJwwData& d) { return d.EntLtpS[32].anUDLTypeSegment; }, 0},
-      {"LtpS_pitch32_10", [](const TJwwData& d) { return d.EntLtpS[32].aadUDLTypePitch[9]; }, 0},
-      {"adMojiX0", [](const TJwwData& d) { return d.EntMoj[0].adMojiX; }, 0},
-      {"anMojiCol9", [](const TJwwData& d) { return d.EntMoj[9].anMojiCol; }, 0},
-      {"dMojiSizeX", [](const TJwwData& d) { return d.Enthd.dMojiSizeX; }, 0},
-      {"dMojiKankaku", [](const TJwwData& d) { return d.Enthd.dMojiKankaku; }, 0},
-      {"nMojiShu", [](const TJwwData& d) { return d.Enthd.nMojiShu; }, 0},
-      {"nMojiKijunZureOn", [](const TJwwData& d) { return d.Enthd.nMojiKijunZureOn; }, 0},
-      {"adMojiKijunZureY2", [](const TJwwData& d) { return d.Enthd.adMojiKijunZureY2; }, 0},
+      {"nZumen", [](const JwwDocument& d) { return d.fileHeader.nZumen; }, 0},
+      {"nWriteGLay", [](const JwwDocument& d) { return d.fileHeader.nWriteGLay; }, 0},
+      {"anGLay0", [](const JwwDocument& d) { return d.layerGroups[0].anGLay; }, 0},
+      {"adScale3", [](const JwwDocument& d) { return d.layerGroups[3].adScale; }, 0},
+      {"anGLayProtect15", [](const JwwDocument& d) { return d.layerGroups[15].anGLayProtect; }, 0},
+      {"aanLay17", [](const JwwDocument& d) { return d.layerTable[17].aanLay; }, 0},
+      {"aanLayProtect255", [](const JwwDocument& d) { return d.layerTable[255].aanLayProtect; }, 0},
+      {"lnSunpou1", [](const JwwDocument& d) { return d.fileHeader.lnSunpou1; }, 0},
+      {"lnSunpou5", [](const JwwDocument& d) { return d.fileHeader.lnSunpou5; }, 0},
+      {"nMaxDrawWid", [](const JwwDocument& d) { return d.fileHeader.nMaxDrawWid; }, 0},
+      {"DPPrtGenten_x", [](const JwwDocument& d) { return d.fileHeader.DPPrtGenten_x; }, 0},
+      {"dPrtBairitsu", [](const JwwDocument& d) { return d.fileHeader.dPrtBairitsu; }, 1},
+      {"nMemoriMode", [](const JwwDocument& d) { return d.fileHeader.nMemoriMode; }, 0},
+      {"dMemoriHyoujiMin", [](const JwwDocument& d) { return d.fileHeader.dMemoriHyoujiMin; }, 1},
+      {"DpMemoriKjTen_y", [](const JwwDocument& d) { return d.fileHeader.DpMemoriKjTen_y; }, 0},
+      {"dKageLevel", [](const JwwDocument& d) { return d.fileHeader.dKageLevel; }, 0},
+      {"nKage9_15JiFlg", [](const JwwDocument& d) { return d.fileHeader.nKage9_15JiFlg; }, 0},
+      {"dKabeKageLevel", [](const JwwDocument& d) { return d.fileHeader.dKabeKageLevel; }, 0},
+      {"dTenkuuZuLevel", [](const JwwDocument& d) { return d.fileHeader.dTenkuuZuLevel; }, 0},
+      {"dTenkuuZuEnkoR", [](const JwwDocument& d) { return d.fileHeader.dTenkuuZuEnkoR; }, 0},
+      {"nMMTani3D", [](const JwwDocument& d) { return d.fileHeader.nMMTani3D; }, 0},
+      {"dBairitsu", [](const JwwDocument& d) { return d.fileHeader.dBairitsu; }, 1},
+      {"dHanniBairitsu", [](const JwwDocument& d) { return d.fileHeader.dHanniBairitsu; }, 1},
+      {"DPHanniGenten_y", [](const JwwDocument& d) { return d.fileHeader.DPHanniGenten_y; }, 0},
+      {"dZoomJumpBairitsu0", [](const JwwDocument& d) { return d.fileHeader.dZoomJumpBairitsu[0]; }, 1},
+      {"DPZoomJumpGenten_y3", [](const JwwDocument& d) { return d.fileHeader.DPZoomJumpGenten_y[3]; }, 0},
+      {"dZoomJumpBairitsu4", [](const JwwDocument& d) { return d.fileHeader.dZoomJumpBairitsu[4]; }, 1},
+      {"DPZoomJumpGenten_x7", [](const JwwDocument& d) { return d.fileHeader.DPZoomJumpGenten_x[7]; }, 0},
+      {"nZoomJumpGLay0", [](const JwwDocument& d) { return d.fileHeader.nZoomJumpGLay[0]; }, -1},
+      {"nZoomJumpGLay7", [](const JwwDocument& d) { return d.fileHeader.nZoomJumpGLay[7]; }, -1},
+      {"dDm11", [](const JwwDocument& d) { return d.fileHeader.dDm11; }, 0},
+      {"lnDm1", [](const JwwDocument& d) { return d.fileHeader.lnDm1; }, 0},
+      {"dDm22", [](const JwwDocument& d) { return d.fileHeader.dDm22; }, 0},
+      {"dMojiBG", [](const JwwDocument& d) { return d.fileHeader.dMojiBG; }, 0},
+      {"nMojiBG", [](const JwwDocument& d) { return d.fileHeader.nMojiBG; }, 0},
+      {"adFukusenSuuchi9", [](const JwwDocument& d) { return d.fileHeader.adFukusenSuuchi[9]; }, 0},
+      {"dRyougawaFukusenTomeDe", [](const JwwDocument& d) { return d.fileHeader.dRyougawaFukusenTomeDe; }, 0},
+      {"aPenColor0", [](const JwwDocument& d) { return d.penTable[0].aPenColor; }, 0},
+      {"anPenWidth9", [](const JwwDocument& d) { return d.penTable[9].anPenWidth; }, 0},
+      {"aPrtPenColor1", [](const JwwDocument& d) { return d.penTable[1].aPrtPenColor; }, 0},
+      {"adPrtTenHankei9", [](const JwwDocument& d) { return d.penTable[9].adPrtTenHankei; }, 0},
+      {"Ltp1_0_0", [](const JwwDocument& d) { return d.lineTypeTable[0].alLType; }, 0},
+      {"Ltp1_7_3", [](const JwwDocument& d) { return d.lineTypeTable[7].anPrtTokushuSenPich; }, 0},
+      {"Ltp2_0_1", [](const JwwDocument& d) { return d.randomLineTable[0].anRandSenWide; }, 0},
+      {"Ltp2_4_4", [](const JwwDocument& d) { return d.randomLineTable[4].anPrtTokushuSenPich; }, 0},
+      {"Ltp3_3_2", [](const JwwDocument& d) { return d.doubleLengthLineTable[3].anTokushuSenPich; }, 0},
+      {"nDrawGamenTen", [](const JwwDocument& d) { return d.fileHeader.nDrawGamenTen; }, 0},
+      {"nPrtKyoutsuuGray", [](const JwwDocument& d) { return d.fileHeader.nPrtKyoutsuuGray; }, 0},
+      {"lnDrawTime", [](const JwwDocument& d) { return d.fileHeader.lnDrawTime; }, 0},
+      {"dEye_H_Ichi_3", [](const JwwDocument& d) { return d.fileHeader.dEye_H_Ichi_3; }, 0},
+      {"dEye_V_Ichi_3", [](const JwwDocument& d) { return d.fileHeader.dEye_V_Ichi_3; }, 0},
+      {"dSenNagasaSnpou", [](const JwwDocument& d) { return d.fileHeader.dSenNagasaSnpou; }, 0},
+      {"dEnHankeiSnpou", [](const JwwDocument& d) { return d.fileHeader.dEnHankeiSnpou; }, 0},
+      {"nSolidNinniColor", [](const JwwDocument& d) { return d.fileHeader.nSolidNinniColor; }, 0},
+      {"SolidColor", [](const JwwDocument& d) { return d.fileHeader.SolidColor; }, 0},
+      {"ColS_aPenColor0", [](const JwwDocument& d) { return d.extraPenTable[0].aPenColor; }, 0},
+      {"ColS_anPenWidth256", [](const JwwDocument& d) { return d.extraPenTable[256].anPenWidth; }, 0},
+      {"ColS_aPrtPenColor17", [](const JwwDocument& d) { return d.extraPenTable[17].aPrtPenColor; }, 0},
+      {"ColS_adPrtTenHankei256", [](const JwwDocument& d) { return d.extraPenTable[256].adPrtTenHankei; }, 0},
+      {"LtpS_0_0", [](const JwwDocument& d) { return d.extraLineTypeTable[0].alLType; }, 0},
+      {"LtpS_32_3", [](const JwwDocument& d) { return d.extraLineTypeTable[32].anPrtTokushuSenPich; }, 0},
+      {"LtpS_seg32", [](const JwwDocument& d) { return d.extraLineTypeTable[32].anUDLTypeSegment; }, 0},
+      {"LtpS_pitch32_10", [](const JwwDocument& d) { return d.extraLineTypeTable[32].aadUDLTypePitch[9]; }, 0},
+      {"adMojiX0", [](const JwwDocument& d) { return d.textTypeTable[0].adMojiX; }, 0},
+      {"anMojiCol9", [](const JwwDocument& d) { return d.textTypeTable[9].anMojiCol; }, 0},
+      {"dMojiSizeX", [](const JwwDocument& d) { return d.fileHeader.dMojiSizeX; }, 0},
+      {"dMojiKankaku", [](const JwwDocument& d) { return d.fileHeader.dMojiKankaku; }, 0},
+      {"nMojiShu", [](const JwwDocument& d) { return d.fileHeader.nMojiShu; }, 0},
+      {"nMojiKijunZureOn", [](const JwwDocument& d) { return d.fileHeader.nMojiKijunZureOn; }, 0},
+      {"adMojiKijunZureY2", [](const JwwDocument& d) { return d.fileHeader.adMojiKijunZureY2; }, 0},
   };
   return fields;
 }
@@ -134,23 +134,23 @@ TEST_P(HeaderVersionTest, ReadsExactlyTheStepsOfItsVersion) {
   EXPECT_EQ(b.has("SolidColor"), c.solid);
   EXPECT_EQ(b.has("ColS_aPenColor0"), c.extended);
 
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
-  EXPECT_EQ(d.Enthd.jwVer, c.ver);
-  EXPECT_EQ(d.Enthd.jwID, u"JwwData.");
+  EXPECT_EQ(d.fileHeader.jwVer, c.ver);
+  EXPECT_EQ(d.fileHeader.jwID, u"JwwData.");
   for (const HeaderField& f : HeaderFields()) {
     EXPECT_EQ(f.get(d), b.has(f.name) ? b.value(f.name) : f.initial) << f.name;
   }
   const int prt = static_cast<int>(b.value("prt"));
-  EXPECT_EQ(d.Enthd.nPrtDpi, prt / 10);
-  EXPECT_EQ(d.Enthd.nPrtDispOnlyNonDraw, prt % 10);
-  EXPECT_EQ(d.Enthd.strMemo, u"memo");
-  EXPECT_EQ(d.EntLay[0x3C].aStrLayName, u"L3C");
-  EXPECT_EQ(d.EntLgrp[0xB].aStrGLayName, u"GB");
-  EXPECT_EQ(d.EntColS[256].astrUDColorName, c.extended ? u"C256" : u"");
-  EXPECT_EQ(d.EntLtpS[5].astrUDLTypeName, c.extended ? u"T5" : u"");
-  EXPECT_EQ(d.EntNo.size(), 0u);
-  EXPECT_EQ(d.Enthd.n1, 0);
+  EXPECT_EQ(d.fileHeader.nPrtDpi, prt / 10);
+  EXPECT_EQ(d.fileHeader.nPrtDispOnlyNonDraw, prt % 10);
+  EXPECT_EQ(d.fileHeader.strMemo, u"memo");
+  EXPECT_EQ(d.layerTable[0x3C].aStrLayName, u"L3C");
+  EXPECT_EQ(d.layerGroups[0xB].aStrGLayName, u"GB");
+  EXPECT_EQ(d.extraPenTable[256].astrUDColorName, c.extended ? u"C256" : u"");
+  EXPECT_EQ(d.extraLineTypeTable[5].astrUDLTypeName, c.extended ? u"T5" : u"");
+  EXPECT_EQ(d.drawOrder.size(), 0u);
+  EXPECT_EQ(d.fileHeader.n1, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, HeaderVersionTest,
@@ -178,21 +178,21 @@ TEST(HeaderRead, StringsInUtf16FormSetMojiEncode) {
   b.memo = u"一行目\r\n二行目";
   b.layerNames.emplace(0, u"壁");
   b.header().count(0).count(0);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
-  EXPECT_TRUE(d.MojiEncode);
-  EXPECT_EQ(d.Enthd.strMemo, u"一行目\r\n二行目");  // the memo keeps its line break
-  EXPECT_EQ(d.EntLay[0].aStrLayName, u"壁");
+  EXPECT_TRUE(d.readUtf16Strings);
+  EXPECT_EQ(d.fileHeader.strMemo, u"一行目\r\n二行目");  // the memo keeps its line break
+  EXPECT_EQ(d.layerTable[0].aStrLayName, u"壁");
 }
 
 TEST(HeaderRead, ShiftJisStringsLeaveMojiEncodeClear) {
   JwwFileBuilder b(600);
   b.layerNames.emplace(1, u"柱\tA");
   b.header().count(0).count(0);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
-  EXPECT_FALSE(d.MojiEncode);
-  EXPECT_EQ(d.EntLay[1].aStrLayName, u"柱A");  // control characters dropped from names
+  EXPECT_FALSE(d.readUtf16Strings);
+  EXPECT_EQ(d.layerTable[1].aStrLayName, u"柱A");  // control characters dropped from names
 }
 
 struct WidthCase {
@@ -207,11 +207,11 @@ class MaxDrawWidTest : public ::testing::TestWithParam<WidthCase> {};
 TEST_P(MaxDrawWidTest, DecodesTheWidthMode) {
   JwwFileBuilder b(600);
   b.set("nMaxDrawWid", GetParam().stored).header().count(0).count(0);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
-  EXPECT_EQ(d.Enthd.nMaxDrawWid, GetParam().stored);
-  EXPECT_EQ(d.Enthd.bSenHaba100, GetParam().hundredths);
-  EXPECT_EQ(d.Enthd.nMaxDrawWidBak, GetParam().decoded);
+  EXPECT_EQ(d.fileHeader.nMaxDrawWid, GetParam().stored);
+  EXPECT_EQ(d.fileHeader.bSenHaba100, GetParam().hundredths);
+  EXPECT_EQ(d.fileHeader.nMaxDrawWidBak, GetParam().decoded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaxDrawWidTest,
@@ -226,10 +226,10 @@ TEST(HeaderRead, CombinedPrintValue) {
   for (auto [stored, dpi, only] : {std::tuple{3, 0, 3}, {12, 1, 2}, {0, 0, 0}, {40, 4, 0}}) {
     JwwFileBuilder b(600);
     b.set("prt", stored).header().count(0).count(0);
-    TJwwData d;
+    JwwDocument d;
     ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
-    EXPECT_EQ(d.Enthd.nPrtDpi, dpi) << stored;
-    EXPECT_EQ(d.Enthd.nPrtDispOnlyNonDraw, only) << stored;
+    EXPECT_EQ(d.fileHeader.nPrtDpi, dpi) << stored;
+    EXPECT_EQ(d.fileHeader.nPrtDispOnlyNonDraw, only) << stored;
   }
 }
 
@@ -240,15 +240,15 @@ TEST(HeaderRead, TextSizesThatAreNotNumbersAreRepaired) {
   b.set("adMojiX2", nan).set("adMojiY2", inf).set("adMojiD2", nan);
   b.set("dMojiSizeX", -inf).set("dMojiSizeY", nan).set("dMojiKankaku", inf);
   b.header().count(0).count(0);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
-  EXPECT_EQ(d.EntMoj[2].adMojiX, 3.0);
-  EXPECT_EQ(d.EntMoj[2].adMojiY, 3.0);
-  EXPECT_EQ(d.EntMoj[2].adMojiD, 0.0);
-  EXPECT_EQ(d.EntMoj[3].adMojiX, b.value("adMojiX3"));
-  EXPECT_EQ(d.Enthd.dMojiSizeX, 3.0);
-  EXPECT_EQ(d.Enthd.dMojiSizeY, 3.0);
-  EXPECT_EQ(d.Enthd.dMojiKankaku, 0.0);
+  EXPECT_EQ(d.textTypeTable[2].adMojiX, 3.0);
+  EXPECT_EQ(d.textTypeTable[2].adMojiY, 3.0);
+  EXPECT_EQ(d.textTypeTable[2].adMojiD, 0.0);
+  EXPECT_EQ(d.textTypeTable[3].adMojiX, b.value("adMojiX3"));
+  EXPECT_EQ(d.fileHeader.dMojiSizeX, 3.0);
+  EXPECT_EQ(d.fileHeader.dMojiSizeY, 3.0);
+  EXPECT_EQ(d.fileHeader.dMojiKankaku, 0.0);
 }
 
 struct MemoCase {
@@ -267,7 +267,7 @@ TEST_P(DocValuesTest, SetAfterTheHeader) {
   b.memo = c.stored;
   b.set("lnDrawTime", c.drawTime).set("dPrtBairitsu", 50);
   b.header().count(0).count(0);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "/home/u/図面.jww"));
   EXPECT_EQ(DocValues.CurFileName, u"/home/u/図面.jww");
   EXPECT_EQ(DocValues.CurMemo1, c.memo1);
@@ -290,11 +290,11 @@ TEST(HeaderRead, FailedHeaderLeavesDocumentEmptyAndValuesAlone) {
   DocValues.CurFileName = u"before";
   Bytes file = EmptyDrawing(600).bytes();
   file.resize(3000);  // cut inside the layer names
-  TJwwData d;
+  JwwDocument d;
   EXPECT_FALSE(d.ReadData(file, "x.jww"));
-  EXPECT_TRUE(d.EntLgrp.empty());
-  EXPECT_TRUE(d.EntLay.empty());
-  EXPECT_EQ(d.Enthd.jwVer, 0);
+  EXPECT_TRUE(d.layerGroups.empty());
+  EXPECT_TRUE(d.layerTable.empty());
+  EXPECT_EQ(d.fileHeader.jwVer, 0);
   EXPECT_EQ(DocValues.CurFileName, u"before");
 }
 
@@ -313,7 +313,7 @@ TEST_P(FileCheckTest, SignatureAndVersion) {
   b.raw(GetParam().head);
   if (GetParam().ver) b.i32(GetParam().ver);
   ASSERT_TRUE(WriteFileBytes(dir.file("a.jww"), b.bytes()));
-  EXPECT_EQ(TJwwData::FileCheck(dir.file("a.jww")), GetParam().ok);
+  EXPECT_EQ(JwwDocument::AcceptsFile(dir.file("a.jww")), GetParam().ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -324,35 +324,35 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"Empty", "", 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FileCheck, MissingFile) { EXPECT_FALSE(TJwwData::FileCheck("/nonexistent/renvola/a.jww")); }
+TEST(AcceptsFile, MissingFile) { EXPECT_FALSE(JwwDocument::AcceptsFile("/nonexistent/renvola/a.jww")); }
 
-TEST(FileIn, MissingFileGivesAnEmptyDocument) {
-  TJwwData d;
+TEST(ReadFile, MissingFileGivesAnEmptyDocument) {
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(EmptyDrawing(600).bytes(), "x.jww"));
-  EXPECT_FALSE(d.FileIn("/nonexistent/renvola/a.jww"));
-  EXPECT_TRUE(d.EntLgrp.empty());
-  EXPECT_EQ(d.Enthd.jwVer, 0);
+  EXPECT_FALSE(d.ReadFile("/nonexistent/renvola/a.jww"));
+  EXPECT_TRUE(d.layerGroups.empty());
+  EXPECT_EQ(d.fileHeader.jwVer, 0);
 }
 
-TEST(DataInit, KeepsWorkFolderSwitchesAndExtents) {
-  TJwwData d;
-  d.BindImageFolder = "/tmp/w/";
-  d.BindImageExp = d.BindImageExr = true;
-  d.myMaxWx = 5;
-  d.FileOutOpt = 32;
-  d.MojiEncode = true;
-  d.BindImage.push_back({u"a.bmp", 1, false});
-  d.BindImageN = 1;
-  d.DataInit();
-  EXPECT_EQ(d.BindImageFolder, "/tmp/w/");
-  EXPECT_TRUE(d.BindImageExp && d.BindImageExr);
-  EXPECT_EQ(d.myMaxWx, 5);
-  EXPECT_EQ(d.FileOutOpt, 0);
-  EXPECT_FALSE(d.MojiEncode);
-  EXPECT_EQ(d.BindImageN, 0);
-  EXPECT_TRUE(d.BindImage.empty());
-  EXPECT_EQ(d.Enthd.dPrtBairitsu, 1);
-  EXPECT_EQ(d.Enthd.nZoomJumpGLay[7], -1);
+TEST(Clear, KeepsWorkFolderSwitchesAndExtents) {
+  JwwDocument d;
+  d.boundImageFolder = "/tmp/w/";
+  d.unpackBoundImages = d.readImageSection = true;
+  d.extMaxX = 5;
+  d.writeOptions = 32;
+  d.readUtf16Strings = true;
+  d.boundImages.push_back({u"a.bmp", 1, false});
+  d.boundImagesN = 1;
+  d.Clear();
+  EXPECT_EQ(d.boundImageFolder, "/tmp/w/");
+  EXPECT_TRUE(d.unpackBoundImages && d.readImageSection);
+  EXPECT_EQ(d.extMaxX, 5);
+  EXPECT_EQ(d.writeOptions, 0);
+  EXPECT_FALSE(d.readUtf16Strings);
+  EXPECT_EQ(d.boundImagesN, 0);
+  EXPECT_TRUE(d.boundImages.empty());
+  EXPECT_EQ(d.fileHeader.dPrtBairitsu, 1);
+  EXPECT_EQ(d.fileHeader.nZoomJumpGLay[7], -1);
 }
 
 }  // namespace

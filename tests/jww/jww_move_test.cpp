@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/jww_compare.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "jww_fixtures.h"
 
 namespace renvola {
@@ -20,7 +20,7 @@ struct Move {
 };
 
 // The test's own statement of the rule, applied to every attribute a move covers.
-void Rule(TEntJwwAttr& a, const Move& m) {
+void Rule(JwwEntityAttributes& a, const Move& m) {
   if (a.nGLayer != m.src1) return;
   if (m.src2 != -1 && a.nLayer != m.src2) return;
   a.nGLayer = static_cast<std::uint16_t>(m.dst1);
@@ -32,35 +32,35 @@ void RuleAll(std::vector<T>& v, const Move& m) {
   for (T& r : v) Rule(r.att, m);
 }
 
-void RuleDims(std::vector<TEntJwwSunpo>& v, int jwVer, const Move& m) {
-  for (TEntJwwSunpo& s : v) {
+void RuleDims(std::vector<JwwDimension>& v, int jwVer, const Move& m) {
+  for (JwwDimension& s : v) {
     Rule(s.att, m);
     Rule(s.Sen.att, m);
     Rule(s.Moji.att, m);
     if (jwVer >= 420) {
-      for (TEntJwwAttr* a : {&s.Ho1.att, &s.Ho2.att, &s.Te1.att, &s.Te2.att, &s.Kt1.att, &s.Kt2.att}) Rule(*a, m);
+      for (JwwEntityAttributes* a : {&s.Ho1.att, &s.Ho2.att, &s.Te1.att, &s.Te2.att, &s.Kt1.att, &s.Kt2.att}) Rule(*a, m);
     }
   }
 }
 
-TJwwData Expected(TJwwData d, const Move& m) {
-  const int v = d.Enthd.jwVer;
-  RuleAll(d.EntLine, m), RuleAll(d.EntEnko, m), RuleAll(d.EntTen, m), RuleAll(d.EntMoji, m);
-  RuleDims(d.EntSunpo, v, m);
-  RuleAll(d.EntSolid, m), RuleAll(d.EntBlock, m);
-  for (TEntJwwBlockDef& def : d.EntBlockDef) {
+JwwDocument Expected(JwwDocument d, const Move& m) {
+  const int v = d.fileHeader.jwVer;
+  RuleAll(d.lineRecords, m), RuleAll(d.arcRecords, m), RuleAll(d.pointRecords, m), RuleAll(d.textRecords, m);
+  RuleDims(d.dimensionRecords, v, m);
+  RuleAll(d.solidRecords, m), RuleAll(d.blockInsertRecords, m);
+  for (JwwBlockDef& def : d.blockDefs) {
     Rule(def.att, m);
     RuleAll(def.mLine, m), RuleAll(def.mEnko, m), RuleAll(def.mTen, m), RuleAll(def.mMoji, m);
     RuleDims(def.mSunpo, v, m);
     RuleAll(def.mSolid, m), RuleAll(def.mBlock, m);
   }
-  RuleAll(d.EntBlockTree, m);
+  RuleAll(d.blockTree, m);
   if (m.src2 == -1) {
-    d.EntLgrp[m.dst1].aStrGLayName = d.EntLgrp[m.src1].aStrGLayName;
-    d.EntLgrp[m.src1].aStrGLayName.clear();
+    d.layerGroups[m.dst1].aStrGLayName = d.layerGroups[m.src1].aStrGLayName;
+    d.layerGroups[m.src1].aStrGLayName.clear();
   } else {
-    d.EntLay[m.dst1 * 16 + m.dst2].aStrLayName = d.EntLay[m.src1 * 16 + m.src2].aStrLayName;
-    d.EntLay[m.src1 * 16 + m.src2].aStrLayName.clear();
+    d.layerTable[m.dst1 * 16 + m.dst2].aStrLayName = d.layerTable[m.src1 * 16 + m.src2].aStrLayName;
+    d.layerTable[m.src1 * 16 + m.src2].aStrLayName.clear();
   }
   return d;
 }
@@ -75,10 +75,10 @@ class JwwMoveTest : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(JwwMoveTest, ChangesOnlyTheNamedFields) {
   const EveryKindFile f(GetParam().ver);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
   const Move& m = GetParam().move;
-  const TJwwData want = Expected(d, m);
+  const JwwDocument want = Expected(d, m);
   MoveJwwLayers(d, m.src1, m.src2, m.dst1, m.dst2);
   testing_support::ExpectSameJww(want, d);
 }
@@ -97,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Moves, JwwMoveTest,
 TEST(JwwMove, DimensionSubRecordsMoveFromVersion420On) {
   for (int v : {351, 600}) {
     const EveryKindFile f(v);
-    TJwwData d;
+    JwwDocument d;
     ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
     MoveJwwLayers(d, 7, 9, 3, 0);
-    const TEntJwwSunpo& s = d.EntSunpo[1];  // the SXF dimension, on layer (7, 9)
+    const JwwDimension& s = d.dimensionRecords[1];  // the SXF dimension, on layer (7, 9)
     EXPECT_EQ(+s.att.nGLayer, 3);
     EXPECT_EQ(+s.Sen.att.nLayer, 0);
     EXPECT_EQ(+s.Moji.att.nGLayer, 3);
@@ -111,59 +111,59 @@ TEST(JwwMove, DimensionSubRecordsMoveFromVersion420On) {
       EXPECT_EQ(+s.Kt2.att.nGLayer, 8);
     } else {
       // Below 420 the six copies of the dimension's attribute keep it as read.
-      for (const TEntJwwAttr* a : {&s.Ho1.att, &s.Ho2.att, &s.Te1.att, &s.Te2.att, &s.Kt1.att, &s.Kt2.att}) {
+      for (const JwwEntityAttributes* a : {&s.Ho1.att, &s.Ho2.att, &s.Te1.att, &s.Te2.att, &s.Kt1.att, &s.Kt2.att}) {
         EXPECT_EQ(+a->nGLayer, 7);
         EXPECT_EQ(+a->nLayer, 9);
       }
     }
     // A dimension whose text lies on another group: only the parts on the source move.
     MoveJwwLayers(d, 7, -1, 1, -1);
-    EXPECT_EQ(+d.EntSunpo[0].att.nGLayer, 1);
-    EXPECT_EQ(+d.EntSunpo[0].Moji.att.nGLayer, 8);
+    EXPECT_EQ(+d.dimensionRecords[0].att.nGLayer, 1);
+    EXPECT_EQ(+d.dimensionRecords[0].Moji.att.nGLayer, 8);
   }
 }
 
 TEST(JwwMove, DefinitionContentsAndInsertsMoveByTheirOwnAttributes) {
   const EveryKindFile f(600);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
   // Group 4 holds definitions A and B and their contents; the insert of A lies on group 3.
   MoveJwwLayers(d, 4, -1, 6, -1);
-  EXPECT_EQ(+d.EntBlockDef[0].att.nGLayer, 6);
-  EXPECT_EQ(+d.EntBlockDef[0].mLine[0].att.nGLayer, 6);
-  EXPECT_EQ(+d.EntBlockDef[0].mBlock[0].att.nGLayer, 6);
-  EXPECT_EQ(+d.EntBlock[0].att.nGLayer, 3);
-  EXPECT_EQ(+d.EntBlockTree[0].att.nGLayer, 3);
-  EXPECT_EQ(+d.EntBlockTree[2].att.nGLayer, 6);  // the nested placement carries A's attribute
+  EXPECT_EQ(+d.blockDefs[0].att.nGLayer, 6);
+  EXPECT_EQ(+d.blockDefs[0].mLine[0].att.nGLayer, 6);
+  EXPECT_EQ(+d.blockDefs[0].mBlock[0].att.nGLayer, 6);
+  EXPECT_EQ(+d.blockInsertRecords[0].att.nGLayer, 3);
+  EXPECT_EQ(+d.blockTree[0].att.nGLayer, 3);
+  EXPECT_EQ(+d.blockTree[2].att.nGLayer, 6);  // the nested placement carries A's attribute
   MoveJwwLayers(d, 3, -1, 9, -1);
-  EXPECT_EQ(+d.EntBlock[0].att.nGLayer, 9);
-  EXPECT_EQ(+d.EntBlockTree[0].att.nGLayer, 9);
-  EXPECT_EQ(+d.EntBlockDef[0].att.nGLayer, 6);
+  EXPECT_EQ(+d.blockInsertRecords[0].att.nGLayer, 9);
+  EXPECT_EQ(+d.blockTree[0].att.nGLayer, 9);
+  EXPECT_EQ(+d.blockDefs[0].att.nGLayer, 6);
 }
 
 TEST(JwwMove, NamesMoveAndOverwrite) {
   const EveryKindFile f(600);
-  TJwwData d;
+  JwwDocument d;
   ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
   MoveJwwLayers(d, 2, -1, 5, -1);
-  EXPECT_EQ(d.EntLgrp[2].aStrGLayName, u"");
-  EXPECT_EQ(d.EntLgrp[5].aStrGLayName, u"G2");
+  EXPECT_EQ(d.layerGroups[2].aStrGLayName, u"");
+  EXPECT_EQ(d.layerGroups[5].aStrGLayName, u"G2");
   MoveJwwLayers(d, 2, -1, 6, -1);  // an empty source name empties the target's
-  EXPECT_EQ(d.EntLgrp[6].aStrGLayName, u"");
+  EXPECT_EQ(d.layerGroups[6].aStrGLayName, u"");
   MoveJwwLayers(d, 1, 3, 4, 0);
-  EXPECT_EQ(d.EntLay[19].aStrLayName, u"");
-  EXPECT_EQ(d.EntLay[64].aStrLayName, u"L13");
-  EXPECT_EQ(d.EntLay[1 * 16 + 4].aStrLayName, u"L14");
+  EXPECT_EQ(d.layerTable[19].aStrLayName, u"");
+  EXPECT_EQ(d.layerTable[64].aStrLayName, u"L13");
+  EXPECT_EQ(d.layerTable[1 * 16 + 4].aStrLayName, u"L14");
 }
 
 TEST(JwwMove, DocumentWithoutTablesMovesItsElementsOnly) {
-  TJwwData d;
-  TEntJwwLine l;
+  JwwDocument d;
+  JwwLine l;
   l.att.nGLayer = 2;
-  d.EntLine.push_back(l);
-  d.EntLineN = 1;
+  d.lineRecords.push_back(l);
+  d.lineRecordsN = 1;
   MoveJwwLayers(d, 2, -1, 5, -1);
-  EXPECT_EQ(+d.EntLine[0].att.nGLayer, 5);
+  EXPECT_EQ(+d.lineRecords[0].att.nGLayer, 5);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "common/jww_compare.h"
 #include "common/jww_normalise.h"
 #include "common/jww_temp_folder.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "jww_fixtures.h"
 #include "support/file_io.h"
 
@@ -21,13 +21,13 @@ namespace {
 using namespace jww_test;
 using testing_support::JwwTempFolder;
 
-TJwwData Read(const Bytes& bytes) {
-  TJwwData d;
+JwwDocument Read(const Bytes& bytes) {
+  JwwDocument d;
   EXPECT_TRUE(d.ReadData(bytes, "x.jww"));
   return d;
 }
 
-Bytes Write(TJwwData& d, int ver) {
+Bytes Write(JwwDocument& d, int ver) {
   Bytes out;
   EXPECT_TRUE(d.WriteData(out, ver));
   return out;
@@ -35,19 +35,19 @@ Bytes Write(TJwwData& d, int ver) {
 
 // Definitions are written numbered by position; inserts refer to the first
 // definition with their number, or to 0 when none has it.
-void RenumberBlocks(TJwwData& d) {
+void RenumberBlocks(JwwDocument& d) {
   std::map<std::uint32_t, std::uint32_t> first;
-  for (std::size_t i = 0; i < d.EntBlockDef.size(); ++i) first.emplace(std::uint32_t{d.EntBlockDef[i].nNumber}, i);
-  const auto map = [&](TEntJwwBlock& b) {
+  for (std::size_t i = 0; i < d.blockDefs.size(); ++i) first.emplace(std::uint32_t{d.blockDefs[i].nNumber}, i);
+  const auto map = [&](JwwBlockInsert& b) {
     auto it = first.find(std::uint32_t{b.nNumber});
     b.nNumber = it == first.end() ? 0 : it->second;
   };
-  for (TEntJwwBlock& b : d.EntBlock) map(b);
-  for (std::size_t i = 0; i < d.EntBlockDef.size(); ++i) {
-    for (TEntJwwBlock& b : d.EntBlockDef[i].mBlock) map(b);
-    d.EntBlockDef[i].nNumber = static_cast<std::uint32_t>(i);
+  for (JwwBlockInsert& b : d.blockInsertRecords) map(b);
+  for (std::size_t i = 0; i < d.blockDefs.size(); ++i) {
+    for (JwwBlockInsert& b : d.blockDefs[i].mBlock) map(b);
+    d.blockDefs[i].nNumber = static_cast<std::uint32_t>(i);
   }
-  d.MakeBlockTree();
+  d.BuildBlockTree();
 }
 
 struct RoundTripCase {
@@ -61,17 +61,17 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(RoundTripTest, ReadWriteReadGivesTheSameDocument) {
   const int v = GetParam().ver;
   const EveryKindFile f(v, GetParam().utf16);
-  TJwwData first = Read(f.bytes());
-  first.SetFileOutOption(first.MojiEncode ? 32 : 0);
+  JwwDocument first = Read(f.bytes());
+  first.SetWriteOptions(first.readUtf16Strings ? 32 : 0);
   const Bytes written = Write(first, v);
-  TJwwData second = Read(written);
+  JwwDocument second = Read(written);
 
   testing_support::ApplyWriterNormalisations(first, v);
   RenumberBlocks(first);
   testing_support::ExpectSameJww(first, second);
 
   // Writing what was read back changes nothing more.
-  second.SetFileOutOption(second.MojiEncode ? 32 : 0);
+  second.SetWriteOptions(second.readUtf16Strings ? 32 : 0);
   EXPECT_EQ(Write(second, v), written);
 }
 
@@ -86,13 +86,13 @@ INSTANTIATE_TEST_SUITE_P(Versions, RoundTripTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Offset of the entity list in a written file: everything before the two counts of an empty drawing.
-std::size_t EntityListStart(const TJwwData& withHeader, int ver) {
-  TJwwData empty = withHeader;
+std::size_t EntityListStart(const JwwDocument& withHeader, int ver) {
+  JwwDocument empty = withHeader;
   std::int32_t none = 0;
-  empty.EntNo.clear();
-  empty.Enthd.n1 = none;
-  empty.EntBlockDef.clear();
-  empty.EntBlockDefN = 0;
+  empty.drawOrder.clear();
+  empty.fileHeader.n1 = none;
+  empty.blockDefs.clear();
+  empty.blockDefsN = 0;
   return Write(empty, ver).size() - 4;
 }
 
@@ -101,7 +101,7 @@ TEST(Writer, ClassTagsAreIntroducedOnceAndReferencedAfter) {
   b.header().count(3);
   b.line(JwwLineSpec{Att(1, 1, 0, 0)}).line(JwwLineSpec{Att(1, 1, 0, 0)}).point(JwwPointSpec{Att(1, 1, 0, 0)});
   b.count(0);
-  TJwwData d = Read(b.bytes());
+  JwwDocument d = Read(b.bytes());
   const Bytes out = Write(d, 600);
   const std::size_t at = EntityListStart(d, 600);
   const auto bytesAt = [&](std::size_t pos, std::size_t n) { return Bytes(out.begin() + pos, out.begin() + pos + n); };
@@ -131,25 +131,25 @@ TEST(Writer, AllDefinitionsAreWrittenNumberedByPosition) {
   b.def(Att(1, 1, 0, 0), 70, 0, 1, u"a", 1).line(JwwLineSpec{Att(1, 1, 0, 0)});
   b.def(Att(1, 1, 0, 0), 71, 0, 2, u"b", 1).line(JwwLineSpec{Att(1, 1, 0, 0)});
   b.def(Att(1, 1, 0, 0), 72, 0, 3, u"c", 1).block(Att(1, 1, 0, 0), 0, 0, 1, 1, 0, 70);
-  TJwwData d = Read(b.bytes());
-  EXPECT_EQ(d.EntBlockNum, 1);  // one placed definition
-  const TJwwData back = Read(Write(d, 600));
-  ASSERT_EQ(back.EntBlockDefN, 3);
-  EXPECT_EQ(back.Enthd.n2, 3);
-  for (std::uint32_t i = 0; i < 3; ++i) EXPECT_EQ(+back.EntBlockDef[i].nNumber, i);
-  EXPECT_EQ(+back.EntBlock[0].nNumber, 1u);
-  EXPECT_EQ(+back.EntBlockDef[2].mBlock[0].nNumber, 0u);  // the nested insert of "a"
-  EXPECT_EQ(+back.EntBlockDef[1].dtime, 2u);
+  JwwDocument d = Read(b.bytes());
+  EXPECT_EQ(d.placedBlockDefs, 1);  // one placed definition
+  const JwwDocument back = Read(Write(d, 600));
+  ASSERT_EQ(back.blockDefsN, 3);
+  EXPECT_EQ(back.fileHeader.n2, 3);
+  for (std::uint32_t i = 0; i < 3; ++i) EXPECT_EQ(+back.blockDefs[i].nNumber, i);
+  EXPECT_EQ(+back.blockInsertRecords[0].nNumber, 1u);
+  EXPECT_EQ(+back.blockDefs[2].mBlock[0].nNumber, 0u);  // the nested insert of "a"
+  EXPECT_EQ(+back.blockDefs[1].dtime, 2u);
 
   JwwFileBuilder noInsert(600);
   noInsert.header().count(0).count(2);
   noInsert.def(Att(1, 1, 0, 0), 5, 0, 1, u"a", 0);
   noInsert.def(Att(1, 1, 0, 0), 6, 0, 1, u"b", 1).line(JwwLineSpec{Att(1, 1, 0, 0)});
-  TJwwData lib = Read(noInsert.bytes());
-  const TJwwData libBack = Read(Write(lib, 600));
-  ASSERT_EQ(libBack.EntBlockDefN, 2);
-  EXPECT_EQ(libBack.EntBlockDef[1].strName, u"b");
-  EXPECT_EQ(libBack.EntBlockDef[1].mLineN, 1);
+  JwwDocument lib = Read(noInsert.bytes());
+  const JwwDocument libBack = Read(Write(lib, 600));
+  ASSERT_EQ(libBack.blockDefsN, 2);
+  EXPECT_EQ(libBack.blockDefs[1].strName, u"b");
+  EXPECT_EQ(libBack.blockDefs[1].mLineN, 1);
 }
 
 TEST(Writer, SxfDimensionForAnOldVersionBecomesSevenEntities) {
@@ -160,26 +160,26 @@ TEST(Writer, SxfDimensionForAnOldVersionBecomesSevenEntities) {
   b.dim(s.dimAtt, s.dimSen, s.dimMoji, 0, s.ho1, s.ho2, s.te1, s.te2, s.kt1, s.kt2);  // SXF mode 0: nothing added
   b.count(1).def(Att(1, 1, 0, 0), 1, 0, 1, u"d", 1);
   b.dim(s.sxfAtt, s.sxfSen, s.sxfMoji, 1, s.ho1, s.ho2, s.te1, s.te2, s.kt1, s.kt2);
-  TJwwData d = Read(b.bytes());
+  JwwDocument d = Read(b.bytes());
   const Bytes out = Write(d, 351);
-  const TJwwData back = Read(out);
-  EXPECT_EQ(back.Enthd.jwVer, 351);
-  ASSERT_EQ(back.Enthd.n1, 2 + 6);
-  EXPECT_EQ(back.EntSunpoN, 2);
-  EXPECT_EQ(back.EntSunpo[0].bSxfMode, 0);
-  ASSERT_EQ(back.EntLineN, 2);
-  ASSERT_EQ(back.EntTenN, 4);
-  ExpectLine(back.EntLine[0], s.ho1, 351, "Ho1");
-  ExpectLine(back.EntLine[1], s.ho2, 351, "Ho2");
+  const JwwDocument back = Read(out);
+  EXPECT_EQ(back.fileHeader.jwVer, 351);
+  ASSERT_EQ(back.fileHeader.n1, 2 + 6);
+  EXPECT_EQ(back.dimensionRecordsN, 2);
+  EXPECT_EQ(back.dimensionRecords[0].bSxfMode, 0);
+  ASSERT_EQ(back.lineRecordsN, 2);
+  ASSERT_EQ(back.pointRecordsN, 4);
+  ExpectLine(back.lineRecords[0], s.ho1, 351, "Ho1");
+  ExpectLine(back.lineRecords[1], s.ho2, 351, "Ho2");
   const std::vector<int> kinds = {kJwwSunpo, kJwwLine, kJwwLine, kJwwTen, kJwwTen, kJwwTen, kJwwTen, kJwwSunpo};
-  for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(back.EntNo[i].EntType, kinds[i]) << i;
-  ExpectPoint(back.EntTen[0], s.te1, 351, 1.0, "Te1");
-  ExpectPoint(back.EntTen[1], s.te2, 351, 1.0, "Te2");
-  EXPECT_EQ(+back.EntTen[2].bKariten, 1u);  // reference points become temporary points
-  EXPECT_EQ(+back.EntTen[3].bKariten, 1u);
-  EXPECT_EQ(+back.EntTen[2].start_x, s.kt1.x);
-  EXPECT_EQ(back.EntBlockDef[0].N, 7);
-  EXPECT_EQ(back.EntBlockDef[0].mTenN, 4);
+  for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(back.drawOrder[i].EntType, kinds[i]) << i;
+  ExpectPoint(back.pointRecords[0], s.te1, 351, 1.0, "Te1");
+  ExpectPoint(back.pointRecords[1], s.te2, 351, 1.0, "Te2");
+  EXPECT_EQ(+back.pointRecords[2].bKariten, 1u);  // reference points become temporary points
+  EXPECT_EQ(+back.pointRecords[3].bKariten, 1u);
+  EXPECT_EQ(+back.pointRecords[2].start_x, s.kt1.x);
+  EXPECT_EQ(back.blockDefs[0].N, 7);
+  EXPECT_EQ(back.blockDefs[0].mTenN, 4);
 }
 
 TEST(Writer, ConvertsExtendedAttributesForOldVersions) {
@@ -188,30 +188,30 @@ TEST(Writer, ConvertsExtendedAttributesForOldVersions) {
   b.line(JwwLineSpec{Att(40, 108, 1, 1, 7)});
   b.line(JwwLineSpec{Att(31, 300, 1, 1, 7)});
   b.count(0);
-  TJwwData d = Read(b.bytes());
-  const TJwwData old = Read(Write(d, 351));
-  EXPECT_EQ(+old.EntLine[0].att.nPenStyle, 6);
-  EXPECT_EQ(+old.EntLine[0].att.nPenColor, 2);
-  EXPECT_EQ(+old.EntLine[1].att.nPenStyle, 1);
-  EXPECT_EQ(+old.EntLine[1].att.nPenColor, 1);
-  EXPECT_EQ(+old.EntLine[0].att.nPenWidth, 7);
-  const TJwwData older = Read(Write(d, 350));
-  EXPECT_EQ(+older.EntLine[0].att.nPenWidth, 0);
-  const TJwwData same = Read(Write(d, 600));
-  EXPECT_EQ(+same.EntLine[0].att.nPenStyle, 40);
-  EXPECT_EQ(+same.EntLine[0].att.nPenColor, 108);
+  JwwDocument d = Read(b.bytes());
+  const JwwDocument old = Read(Write(d, 351));
+  EXPECT_EQ(+old.lineRecords[0].att.nPenStyle, 6);
+  EXPECT_EQ(+old.lineRecords[0].att.nPenColor, 2);
+  EXPECT_EQ(+old.lineRecords[1].att.nPenStyle, 1);
+  EXPECT_EQ(+old.lineRecords[1].att.nPenColor, 1);
+  EXPECT_EQ(+old.lineRecords[0].att.nPenWidth, 7);
+  const JwwDocument older = Read(Write(d, 350));
+  EXPECT_EQ(+older.lineRecords[0].att.nPenWidth, 0);
+  const JwwDocument same = Read(Write(d, 600));
+  EXPECT_EQ(+same.lineRecords[0].att.nPenStyle, 40);
+  EXPECT_EQ(+same.lineRecords[0].att.nPenColor, 108);
 }
 
 TEST(Writer, NewDrawingInAnOldVersion) {
   const EveryKindFile f(700);
-  TJwwData d = Read(f.bytes());
-  const TJwwData old = Read(Write(d, 250));
-  EXPECT_EQ(old.Enthd.jwVer, 250);
-  EXPECT_EQ(old.Enthd.n1, 12 + 6);
-  EXPECT_EQ(old.Enthd.dDm11, 0);  // not stored before version 300
-  EXPECT_EQ(old.Enthd.dZoomJumpBairitsu[5], 1);
-  EXPECT_EQ(old.Enthd.dZoomJumpBairitsu[2], d.Enthd.dZoomJumpBairitsu[2]);
-  EXPECT_EQ(old.EntColS[5].aPenColor, 0);
+  JwwDocument d = Read(f.bytes());
+  const JwwDocument old = Read(Write(d, 250));
+  EXPECT_EQ(old.fileHeader.jwVer, 250);
+  EXPECT_EQ(old.fileHeader.n1, 12 + 6);
+  EXPECT_EQ(old.fileHeader.dDm11, 0);  // not stored before version 300
+  EXPECT_EQ(old.fileHeader.dZoomJumpBairitsu[5], 1);
+  EXPECT_EQ(old.fileHeader.dZoomJumpBairitsu[2], d.fileHeader.dZoomJumpBairitsu[2]);
+  EXPECT_EQ(old.extraPenTable[5].aPenColor, 0);
 }
 
 TEST(Writer, HeaderNormalisations) {
@@ -227,32 +227,32 @@ TEST(Writer, HeaderNormalisations) {
   b.colorNames.emplace(3, u"");
   b.ltypeNames.emplace(21, u"");
   b.header().count(0).count(0);
-  TJwwData d = Read(b.bytes());
-  EXPECT_EQ(d.EntLay[5].aStrLayName, u"");
+  JwwDocument d = Read(b.bytes());
+  EXPECT_EQ(d.layerTable[5].aStrLayName, u"");
 
   const Bytes out600 = Write(d, 600);
-  const TJwwData w600 = Read(out600);
-  EXPECT_EQ(w600.Enthd.nMaxDrawWid, -450);
-  EXPECT_EQ(w600.Enthd.nPrtDpi, 1);  // written as 11
-  EXPECT_EQ(w600.Enthd.nPrtDispOnlyNonDraw, 1);
-  EXPECT_EQ(w600.EntCol[3].anPenWidth, 1);
-  EXPECT_EQ(w600.EntCol[4].anPenWidth, 16);
-  EXPECT_EQ(w600.EntCol[5].aPenColor, 0);
-  EXPECT_EQ(w600.EntCol[0].aPrtPenColor, 0xFFFFFF);
-  EXPECT_EQ(w600.EntCol[6].anPrtPenWidth, 500);
-  EXPECT_EQ(w600.EntCol[7].adPrtTenHankei, 0.1);
-  EXPECT_EQ(w600.EntCol[8].adPrtTenHankei, 10);
-  EXPECT_EQ(w600.EntMoj[1].adMojiX, 4);
-  EXPECT_EQ(w600.EntMoj[1].adMojiY, 1e-10);
-  EXPECT_EQ(w600.Enthd.dMojiSizeY, 1e10);
-  EXPECT_EQ(w600.EntLay[5].aStrLayName, u" ");
-  EXPECT_EQ(w600.EntLgrp[2].aStrGLayName, u" ");
-  EXPECT_EQ(w600.EntColS[20].astrUDColorName, u"Color_20");
-  EXPECT_EQ(w600.EntColS[3].astrUDColorName, u"Color_3");
-  EXPECT_EQ(w600.EntColS[20].aPrtPenColor, d.EntColS[20].aPenColor);  // above 16: the screen colour
-  EXPECT_EQ(w600.EntColS[16].aPrtPenColor, d.EntColS[16].aPrtPenColor);
-  EXPECT_EQ(w600.EntLtpS[0].alLType, -1);
-  const TEntJwwLineTypeExNo& t20 = w600.EntLtpS[20];
+  const JwwDocument w600 = Read(out600);
+  EXPECT_EQ(w600.fileHeader.nMaxDrawWid, -450);
+  EXPECT_EQ(w600.fileHeader.nPrtDpi, 1);  // written as 11
+  EXPECT_EQ(w600.fileHeader.nPrtDispOnlyNonDraw, 1);
+  EXPECT_EQ(w600.penTable[3].anPenWidth, 1);
+  EXPECT_EQ(w600.penTable[4].anPenWidth, 16);
+  EXPECT_EQ(w600.penTable[5].aPenColor, 0);
+  EXPECT_EQ(w600.penTable[0].aPrtPenColor, 0xFFFFFF);
+  EXPECT_EQ(w600.penTable[6].anPrtPenWidth, 500);
+  EXPECT_EQ(w600.penTable[7].adPrtTenHankei, 0.1);
+  EXPECT_EQ(w600.penTable[8].adPrtTenHankei, 10);
+  EXPECT_EQ(w600.textTypeTable[1].adMojiX, 4);
+  EXPECT_EQ(w600.textTypeTable[1].adMojiY, 1e-10);
+  EXPECT_EQ(w600.fileHeader.dMojiSizeY, 1e10);
+  EXPECT_EQ(w600.layerTable[5].aStrLayName, u" ");
+  EXPECT_EQ(w600.layerGroups[2].aStrGLayName, u" ");
+  EXPECT_EQ(w600.extraPenTable[20].astrUDColorName, u"Color_20");
+  EXPECT_EQ(w600.extraPenTable[3].astrUDColorName, u"Color_3");
+  EXPECT_EQ(w600.extraPenTable[20].aPrtPenColor, d.extraPenTable[20].aPenColor);  // above 16: the screen colour
+  EXPECT_EQ(w600.extraPenTable[16].aPrtPenColor, d.extraPenTable[16].aPrtPenColor);
+  EXPECT_EQ(w600.extraLineTypeTable[0].alLType, -1);
+  const JwwExtraLineTypeEntry& t20 = w600.extraLineTypeTable[20];
   EXPECT_EQ(static_cast<std::uint32_t>(t20.alLType), 0xC3C3C3C3u);
   EXPECT_EQ(t20.anTokushuSenUintDot, 8);
   EXPECT_EQ(t20.anTokushuSenPich, 1);
@@ -261,19 +261,19 @@ TEST(Writer, HeaderNormalisations) {
   EXPECT_EQ(t20.anUDLTypeSegment, 2);
   EXPECT_EQ(t20.aadUDLTypePitch[1], 1.0);
   EXPECT_EQ(t20.aadUDLTypePitch[2], 0.0);
-  EXPECT_EQ(w600.EntLtpS[10].anUDLTypeSegment, 3);  // only user types above 16 are replaced
-  EXPECT_EQ(w600.EntLtpS[21].astrUDLTypeName, u"LType_21");
-  EXPECT_EQ(w600.EntLtpS[21].anUDLTypeSegment, 4);
+  EXPECT_EQ(w600.extraLineTypeTable[10].anUDLTypeSegment, 3);  // only user types above 16 are replaced
+  EXPECT_EQ(w600.extraLineTypeTable[21].astrUDLTypeName, u"LType_21");
+  EXPECT_EQ(w600.extraLineTypeTable[21].anUDLTypeSegment, 4);
 
   // The reserved header bytes: 56 spaces after the groups, 4 zeros after lnSunpou5.
   const std::size_t reserved = 8 + 4 + 5 + 8 + 16 * (20 + 16 * 8);
   EXPECT_EQ(Bytes(out600.begin() + reserved, out600.begin() + reserved + 56), Bytes(56, 0x20));
   EXPECT_EQ(Bytes(out600.begin() + reserved + 76, out600.begin() + reserved + 80), Bytes(4, 0));
 
-  const TJwwData w420 = Read(Write(d, 420));
-  EXPECT_EQ(w420.Enthd.nMaxDrawWid, -101);
-  EXPECT_EQ(w420.Enthd.nPrtDpi, 0);  // written as 1
-  EXPECT_EQ(w420.Enthd.nPrtDispOnlyNonDraw, 1);
+  const JwwDocument w420 = Read(Write(d, 420));
+  EXPECT_EQ(w420.fileHeader.nMaxDrawWid, -101);
+  EXPECT_EQ(w420.fileHeader.nPrtDpi, 0);  // written as 1
+  EXPECT_EQ(w420.fileHeader.nPrtDispOnlyNonDraw, 1);
 }
 
 TEST(Writer, TextOptionsForImageTexts) {
@@ -286,12 +286,12 @@ TEST(Writer, TextOptionsForImageTexts) {
     b.text(image);
   }
   b.count(0);
-  TJwwData d = Read(b.bytes());
+  JwwDocument d = Read(b.bytes());
   const auto texts = [&](int opt) {
-    d.SetFileOutOption(opt);
-    const TJwwData back = Read(Write(d, 600));
+    d.SetWriteOptions(opt);
+    const JwwDocument back = Read(Write(d, 600));
     std::vector<std::u16string> all;
-    for (const TEntJwwMoji& m : back.EntMoji) all.push_back(m.str);
+    for (const JwwText& m : back.textRecords) all.push_back(m.str);
     return all;
   };
   EXPECT_EQ(texts(0), (std::vector<std::u16string>{u"^@BM%temp%pic.bmp,10,10", u"^@BMC:\\dir\\pic.bmp,10,10",
@@ -302,22 +302,22 @@ TEST(Writer, TextOptionsForImageTexts) {
                                                    u"plain"}));
   EXPECT_EQ(texts(9),
             (std::vector<std::u16string>{u"^@BMpic.bmp,10,10", u"^@BMpic.bmp,10,10", u"^@BMpic.bmp,1", u"plain"}));
-  d.SetFileOutOption(64);
-  EXPECT_EQ(d.FileOutOpt, 0);
-  d.SetFileOutOption(-1);
-  EXPECT_EQ(d.FileOutOpt, 0);
-  d.SetFileOutOption(63);
-  EXPECT_EQ(d.FileOutOpt, 63);
+  d.SetWriteOptions(64);
+  EXPECT_EQ(d.writeOptions, 0);
+  d.SetWriteOptions(-1);
+  EXPECT_EQ(d.writeOptions, 0);
+  d.SetWriteOptions(63);
+  EXPECT_EQ(d.writeOptions, 63);
 }
 
 TEST(Writer, StringFormFollowsTheOption) {
   const EveryKindFile f(600);  // Shift-JIS strings
-  TJwwData d = Read(f.bytes());
-  EXPECT_FALSE(d.MojiEncode);
-  d.SetFileOutOption(32);
-  const TJwwData utf = Read(Write(d, 600));
-  EXPECT_TRUE(utf.MojiEncode);
-  EXPECT_EQ(utf.EntMoji[0].str, u"図面 text");
+  JwwDocument d = Read(f.bytes());
+  EXPECT_FALSE(d.readUtf16Strings);
+  d.SetWriteOptions(32);
+  const JwwDocument utf = Read(Write(d, 600));
+  EXPECT_TRUE(utf.readUtf16Strings);
+  EXPECT_EQ(utf.textRecords[0].str, u"図面 text");
 }
 
 class WriterFailure : public ::testing::Test {
@@ -326,33 +326,33 @@ class WriterFailure : public ::testing::Test {
 };
 
 TEST_F(WriterFailure, NoFileIsLeftBehind) {
-  TJwwData fresh;  // no header read: no tables to write
-  EXPECT_FALSE(fresh.FileOut(dir.file("a.jww"), 600));
+  JwwDocument fresh;  // no header read: no tables to write
+  EXPECT_FALSE(fresh.WriteFile(dir.file("a.jww"), 600));
   EXPECT_FALSE(std::filesystem::exists(dir.file("a.jww")));
 
   const EveryKindFile f(600);
-  TJwwData d = Read(f.bytes());
-  EXPECT_FALSE(d.FileOut(dir.file("missing/a.jww"), 600));
-  EXPECT_FALSE(d.FileOut(dir.file("b.jww"), 219));
-  EXPECT_FALSE(d.FileOut(dir.file("b.jww"), 701));
+  JwwDocument d = Read(f.bytes());
+  EXPECT_FALSE(d.WriteFile(dir.file("missing/a.jww"), 600));
+  EXPECT_FALSE(d.WriteFile(dir.file("b.jww"), 219));
+  EXPECT_FALSE(d.WriteFile(dir.file("b.jww"), 701));
   EXPECT_FALSE(std::filesystem::exists(dir.file("b.jww")));
 
-  d.EntLay[7].aStrLayName = std::u16string(40000, u'名');  // 80000 Shift-JIS bytes: too long for a string
-  EXPECT_FALSE(d.FileOut(dir.file("c.jww"), 600));
+  d.layerTable[7].aStrLayName = std::u16string(40000, u'名');  // 80000 Shift-JIS bytes: too long for a string
+  EXPECT_FALSE(d.WriteFile(dir.file("c.jww"), 600));
   EXPECT_FALSE(std::filesystem::exists(dir.file("c.jww")));
   EXPECT_TRUE(std::filesystem::is_empty(dir.dir()));
 }
 
 TEST_F(WriterFailure, SuccessWritesTheBytesAndTheSignature) {
   const EveryKindFile f(600);
-  TJwwData d = Read(f.bytes());
-  d.Enthd.jwID = u"changed";
-  ASSERT_TRUE(d.FileOut(dir.file("ok.jww"), 600));
-  EXPECT_EQ(d.Enthd.jwID, u"JwwData.");
+  JwwDocument d = Read(f.bytes());
+  d.fileHeader.jwID = u"changed";
+  ASSERT_TRUE(d.WriteFile(dir.file("ok.jww"), 600));
+  EXPECT_EQ(d.fileHeader.jwID, u"JwwData.");
   Bytes onDisk;
   ASSERT_TRUE(ReadFileBytes(dir.file("ok.jww"), onDisk));
   EXPECT_EQ(onDisk, Write(d, 600));
-  EXPECT_TRUE(TJwwData::FileCheck(dir.file("ok.jww")));
+  EXPECT_TRUE(JwwDocument::AcceptsFile(dir.file("ok.jww")));
 }
 
 }  // namespace

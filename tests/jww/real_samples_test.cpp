@@ -8,7 +8,7 @@
 
 #include "common/jww_compare.h"
 #include "common/jww_normalise.h"
-#include "jww/jww_data.h"
+#include "jww/jww_document.h"
 #include "support/file_io.h"
 
 namespace renvola {
@@ -30,23 +30,23 @@ class RealSampleTest : public ::testing::TestWithParam<Sample> {
 };
 
 TEST_P(RealSampleTest, ReadsCompletely) {
-  TJwwData doc;
-  ASSERT_TRUE(doc.FileIn(path()));
-  EXPECT_EQ(doc.Enthd.jwVer, GetParam().version);
-  EXPECT_EQ(doc.Enthd.n1, GetParam().entities);
-  EXPECT_EQ(doc.EntBlockDefN, GetParam().definitions);
-  for (const TEntJwwNo& e : doc.EntNo) EXPECT_NE(e.EntType, kJwwNone);
+  JwwDocument doc;
+  ASSERT_TRUE(doc.ReadFile(path()));
+  EXPECT_EQ(doc.fileHeader.jwVer, GetParam().version);
+  EXPECT_EQ(doc.fileHeader.n1, GetParam().entities);
+  EXPECT_EQ(doc.blockDefsN, GetParam().definitions);
+  for (const JwwOrderEntry& e : doc.drawOrder) EXPECT_NE(e.EntType, kJwwNone);
 }
 
 TEST_P(RealSampleTest, WrittenBackReadsAsTheSameDocument) {
-  TJwwData in;
-  ASSERT_TRUE(in.FileIn(path()));
-  in.SetFileOutOption(in.MojiEncode ? 32 : 0);
+  JwwDocument in;
+  ASSERT_TRUE(in.ReadFile(path()));
+  in.SetWriteOptions(in.readUtf16Strings ? 32 : 0);
   Bytes written;
-  ASSERT_TRUE(in.WriteData(written, in.Enthd.jwVer));
-  TJwwData back;
+  ASSERT_TRUE(in.WriteData(written, in.fileHeader.jwVer));
+  JwwDocument back;
   ASSERT_TRUE(back.ReadData(written, "back.jww"));
-  testing_support::ApplyWriterNormalisations(in, in.Enthd.jwVer);
+  testing_support::ApplyWriterNormalisations(in, in.fileHeader.jwVer);
   testing_support::ExpectSameJww(in, back);
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "render/block_trans.h"
+#include "render/block_transform.h"
 #include "render/clip.h"
 #include "render/color.h"
 #include "render/geometry.h"
@@ -35,7 +35,7 @@ TEST(Geometry, VecAngleEdges) {
 }
 
 TEST(Geometry, RotationsAndDistances) {
-  const TDPoint p = RotPointDeg(2, 1, 1, 1, 90);
+  const WorldPoint p = RotPointDeg(2, 1, 1, 1, 90);
   EXPECT_NEAR(p.X, 1, 1e-12);
   EXPECT_NEAR(p.Y, 2, 1e-12);
   EXPECT_NEAR(RotX(2, 1, 1, 1, kPi), 0, 1e-12);
@@ -47,7 +47,7 @@ TEST(Geometry, RotationsAndDistances) {
 
 TEST(Geometry, ArcEndTangentPoint) {
   // Quarter circle of radius 1 from 0° to 90°: tangents x = 1 and y = 1 meet at (1, 1).
-  TDPoint p = ArcEndTangentPoint(10, 20, 1, 1, 0, kPi / 2, 0);
+  WorldPoint p = ArcEndTangentPoint(10, 20, 1, 1, 0, kPi / 2, 0);
   EXPECT_NEAR(p.X, 11, 1e-12);
   EXPECT_NEAR(p.Y, 21, 1e-12);
   // Tilted by 90°: the meeting point turns with the ellipse.
@@ -108,11 +108,11 @@ TEST(Clip, OutcodeCountsEdgesAsOutside) {
 
 TEST(BlockTrans, PointAndLine) {
   const BlockTransform t{10, 20, 0, -2, 2, 0, 1.0};  // 90° turn, scale 2, moved by (10, 20)
-  const TDPoint p = BlockTransPt(1, 0, t);
+  const WorldPoint p = TransformPoint(1, 0, t);
   EXPECT_DOUBLE_EQ(p.X, 10);
   EXPECT_DOUBLE_EQ(p.Y, 22);
   double x1 = 0, y1 = 0, x2 = 0, y2 = 1;
-  BlockTransLine(x1, y1, x2, y2, t);
+  TransformLine(x1, y1, x2, y2, t);
   EXPECT_DOUBLE_EQ(x1, 10);
   EXPECT_DOUBLE_EQ(y1, 20);
   EXPECT_DOUBLE_EQ(x2, 8);
@@ -121,16 +121,16 @@ TEST(BlockTrans, PointAndLine) {
 
 TEST(BlockTrans, TenMarkerTurnsWithBlock) {
   const BlockTransform turn{5, 5, 0, -1, 1, 0, 1.0};  // 90°
-  TenPlace t = BlockTransTen(100, {1, 0, 3, 0.25, 2.0}, turn);
+  PointPlacement t = TransformPoint(100, {1, 0, 3, 0.25, 2.0}, turn);
   EXPECT_DOUBLE_EQ(t.x, 5);
   EXPECT_DOUBLE_EQ(t.y, 6);
   EXPECT_EQ(t.code, 3);
   EXPECT_NEAR(t.angle, 0.25 + kPi / 2, 1e-12);
   EXPECT_EQ(t.scale, 2.0);
   const BlockTransform mirror{0, 0, -1, 0, 0, 1, 1.0};
-  t = BlockTransTen(100, {1, 0, 3, 0.25, 2.0}, mirror);
+  t = TransformPoint(100, {1, 0, 3, 0.25, 2.0}, mirror);
   EXPECT_NEAR(t.angle, 0.25 + 2 * kPi, 1e-12);  // axis turned by π, plus π for the mirror
-  t = BlockTransTen(1, {1, 0, 3, 0.25, 2.0}, turn);
+  t = TransformPoint(1, {1, 0, 3, 0.25, 2.0}, turn);
   EXPECT_EQ(t.code, 0);
   EXPECT_EQ(t.angle, 0.0);
   EXPECT_EQ(t.scale, 1.0);
@@ -142,9 +142,9 @@ TEST(BlockTrans, TenMarkerTurnsWithBlock) {
 namespace renvola {
 namespace {
 
-TEST(BlockTransMoji, PureMirrorKeepsSizesSwapsEndsDropsTypeDigits) {
+TEST(TransformText, PureMirrorKeepsSizesSwapsEndsDropsTypeDigits) {
   const BlockTransform mirror{0, 0, -1, 0, 0, 1, 1.0};
-  const BlockMoji m = BlockTransMoji({1, 2, 11, 2, 12345, 3, 4, 0.5}, mirror);
+  const PlacedText m = TransformText({1, 2, 11, 2, 12345, 3, 4, 0.5}, mirror);
   EXPECT_DOUBLE_EQ(m.exact.x1, -11);
   EXPECT_DOUBLE_EQ(m.exact.x2, -1);
   EXPECT_DOUBLE_EQ(m.exact.y1, 2);
@@ -154,10 +154,10 @@ TEST(BlockTransMoji, PureMirrorKeepsSizesSwapsEndsDropsTypeDigits) {
   EXPECT_EQ(m.exact.type, 12000u);
 }
 
-TEST(BlockTransMoji, TurnedAndScaledBlockMeasuresAlongAndAcross) {
+TEST(TransformText, TurnedAndScaledBlockMeasuresAlongAndAcross) {
   const double c = std::cos(0.3), s = std::sin(0.3);
   const BlockTransform t{5, 5, 2 * c, -3 * s, 2 * s, 3 * c, 1.0};  // scale 2 along x, 3 along y, turned
-  const BlockMoji m = BlockTransMoji({0, 0, 10, 0, 7, 1.5, 2.5, 0.25}, t);
+  const PlacedText m = TransformText({0, 0, 10, 0, 7, 1.5, 2.5, 0.25}, t);
   EXPECT_NEAR(m.exact.sizeX, 3.0, 1e-12);
   EXPECT_NEAR(m.exact.sizeY, 7.5, 1e-12);
   EXPECT_NEAR(m.exact.spacing, 0.5, 1e-12);
@@ -165,22 +165,22 @@ TEST(BlockTransMoji, TurnedAndScaledBlockMeasuresAlongAndAcross) {
   EXPECT_NEAR(m.exact.x2, 5 + 20 * c, 1e-12);
 
   // Identity shape: sizes follow only the divisor, the type stays.
-  const BlockMoji same = BlockTransMoji({0, 0, 10, 0, 7, 1.5, 0.00004, 0.123456}, {3, 4, 1, 0, 0, 1, 1.0});
+  const PlacedText same = TransformText({0, 0, 10, 0, 7, 1.5, 0.00004, 0.123456}, {3, 4, 1, 0, 0, 1, 1.0});
   EXPECT_EQ(same.exact.type, 7u);
   EXPECT_DOUBLE_EQ(same.exact.x1, 3);
   EXPECT_DOUBLE_EQ(same.roundedSizeY, 0.0001);  // raised to the smallest size
   EXPECT_DOUBLE_EQ(same.roundedSpacing, 0.1235);  // half away from zero
 }
 
-TEST(BlockTransSunpoMoji, RecentresOnThePlacedBaseLine) {
+TEST(TransformDimensionText, RecentresOnThePlacedBaseLine) {
   const BlockTransform turn{0, 0, 0, -2, 2, 0, 1.0};  // 90°, scale 2
-  const BlockMoji m = BlockTransSunpoMoji({0, 0, 10, 0, 0, 1, 1, 0}, u"123", turn);
+  const PlacedText m = TransformDimensionText({0, 0, 10, 0, 0, 1, 1, 0}, u"123", turn);
   // Base line (0, 0)–(0, 20); three one-byte characters of width 2 / 2 = 1 each: 3 long.
   EXPECT_NEAR(m.exact.x1, 0, 1e-12);
   EXPECT_NEAR(m.exact.y1, 8.5, 1e-12);
   EXPECT_NEAR(m.exact.y2, 11.5, 1e-12);
   // Unchanged shape: no re-centring.
-  const BlockMoji same = BlockTransSunpoMoji({0, 0, 10, 0, 0, 1, 1, 0}, u"123", {1, 1, 1, 0, 0, 1, 1.0});
+  const PlacedText same = TransformDimensionText({0, 0, 10, 0, 0, 1, 1, 0}, u"123", {1, 1, 1, 0, 0, 1, 1.0});
   EXPECT_DOUBLE_EQ(same.exact.x2, 11);
 }
 

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <tuple>
 
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 #include "render/qt/qt_canvas.h"
 #include "render/qt_test_support.h"
 #include "render/recording_canvas.h"
@@ -24,12 +24,12 @@ using renvola_test::WhiteImage;
 constexpr double kPi = std::numbers::pi;
 constexpr int kViewPixels = 200;
 
-TEntJwcLine Line(float x1, float y1, float x2, float y2, std::uint8_t lay, std::uint8_t typ = 1, std::uint8_t col = 1) {
+JwcLine Line(float x1, float y1, float x2, float y2, std::uint8_t lay, std::uint8_t typ = 1, std::uint8_t col = 1) {
   return {x1, y1, x2, y2, typ, col, lay, 0, 0, 0};
 }
 
-TEntJwcArc2 Arc(float st, float et) {
-  TEntJwcArc2 a;
+JwcArc Arc(float st, float et) {
+  JwcArc a;
   a.x = a.y = 100;
   a.r = 50;
   a.h = 1;
@@ -40,9 +40,9 @@ TEntJwcArc2 Arc(float st, float et) {
 }
 
 template <typename Doc>
-void AddLine(Doc& doc, const TEntJwcLine& line) {
-  doc.EntLine.push_back(line);
-  doc.lineN = static_cast<std::int32_t>(doc.EntLine.size());
+void AddLine(Doc& doc, const JwcLine& line) {
+  doc.lineRecords.push_back(line);
+  doc.lineRecordsN = static_cast<std::int32_t>(doc.lineRecords.size());
 }
 
 // A 200 x 200 pixel view of the world square (0, 0)-(200, 200) at 1 pixel per mm.
@@ -55,7 +55,7 @@ class JwcDraw : public ::testing::Test {
     View.ViewScale = 1;
     View.ViewWidth = View.ViewHeight = kViewPixels;
     View.ViewMaxX = View.ViewMaxY = kViewPixels;
-    g.G_Start();
+    g.Begin();
   }
   void TearDown() override { SetStopPredicate(nullptr); }
 
@@ -67,10 +67,10 @@ class JwcDraw : public ::testing::Test {
   }
 
   RecordingCanvas rec;
-  TgraAttribute att;
-  TGraph1 g{rec, att};
-  TJwcData jwc;
-  TJwkData jwk;
+  DisplayAttributes att;
+  DrawingSurface g{rec, att};
+  JwcDocument jwc;
+  JwkDocument jwk;
 };
 
 struct ArcCase {
@@ -84,9 +84,9 @@ class JwcArcSweep : public JwcDraw, public ::testing::WithParamInterface<ArcCase
 
 TEST_P(JwcArcSweep, StartAndEndOfTheDrawnArc) {
   const ArcCase& c = GetParam();
-  jwc.EntArc.push_back(Arc(c.st, c.et));
-  jwc.arcN = 1;
-  GLDrawALL(g, jwc);
+  jwc.arcRecords.push_back(Arc(c.st, c.et));
+  jwc.arcRecordsN = 1;
+  DrawAll(g, jwc);
   ASSERT_EQ(rec.polylines.size(), 1u);
   const auto& pts = rec.polylines[0];
   const auto pixelAt = [](double deg) {
@@ -114,10 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, JwcArcSweep,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JwcDraw, ArcWithoutAFiniteSweepIsLeftOut) {
-  jwc.EntArc.push_back(Arc(0, std::numeric_limits<float>::infinity()));
-  jwc.EntArc.push_back(Arc(std::numeric_limits<float>::quiet_NaN(), 90));
-  jwc.arcN = 2;
-  GLDrawALL(g, jwc);
+  jwc.arcRecords.push_back(Arc(0, std::numeric_limits<float>::infinity()));
+  jwc.arcRecords.push_back(Arc(std::numeric_limits<float>::quiet_NaN(), 90));
+  jwc.arcRecordsN = 2;
+  DrawAll(g, jwc);
   EXPECT_TRUE(rec.polylines.empty());
   EXPECT_FALSE(View.DrawInterrupted);
 }
@@ -127,24 +127,24 @@ TEST_F(JwcDraw, ArcWhollyOffTheViewIsLeftOutOneReachingInIsDrawn) {
   // flattening of 2, turned by 90 degrees, reaches 100 sideways.
   for (const auto& [x, h, drawn] :
        {std::tuple{260.0f, 1.0f, false}, {-40.0f, 1.0f, true}, {290.0f, 2.0f, true}, {310.0f, 2.0f, false}}) {
-    TEntJwcArc2 arc = Arc(0, 0);
+    JwcArc arc = Arc(0, 0);
     arc.x = x;
     arc.h = h;
     arc.tt = 90;
-    jwc.EntArc = {arc};
-    jwc.arcN = 1;
+    jwc.arcRecords = {arc};
+    jwc.arcRecordsN = 1;
     rec.polylines.clear();
-    GLDrawALL(g, jwc);
+    DrawAll(g, jwc);
     EXPECT_EQ(!rec.polylines.empty(), drawn) << x << " " << h;
   }
 }
 
 TEST_F(JwcDraw, DrawsOnlyTheRecordsHeldWhateverTheCounts) {
   AddLine(jwc, Line(10, 10, 50, 10, 0));
-  jwc.lineN = 1000;  // claims more than the file held
-  jwc.arcN = jwc.mojiN = jwc.tenN = 1000;
-  jwc.Enthd.vtenCount = 5000;
-  GLDrawALL(g, jwc);
+  jwc.lineRecordsN = 1000;  // claims more than the file held
+  jwc.arcRecordsN = jwc.textRecordsN = jwc.pointRecordsN = 1000;
+  jwc.fileHeader.vtenCount = 5000;
+  DrawAll(g, jwc);
   const auto onTheLine =
       std::count_if(rec.lines.begin(), rec.lines.end(), [](const auto& l) { return l.from.y == 190 && l.to.y == 190; });
   EXPECT_EQ(onTheLine, 1);  // the virtual points draw at the origin, far from it
@@ -156,12 +156,12 @@ TEST_F(JwcDraw, HiddenAndAuxiliaryElementsInTheWholeDrawing) {
   AddLine(jwc, Line(20, 20, 50, 20, 0x21));        // hidden layer
   AddLine(jwc, Line(30, 30, 50, 30, 0x00, 9));     // auxiliary
   AddLine(jwc, Line(40, 40, 50, 40, 0x22, 0x19));  // attribute bits: not auxiliary
-  att.SetAttrLayer(0x21, 3);
-  GLDrawALL(g, jwc);
+  att.SetLayerDisplay(0x21, 3);
+  DrawAll(g, jwc);
   EXPECT_EQ(LineStartsX(), (std::vector<int>{10, 40}));
   rec.lines.clear();
-  att.SetDispHojo(1);
-  GLDrawALL(g, jwc);
+  att.SetShowAuxiliary(1);
+  DrawAll(g, jwc);
   EXPECT_EQ(LineStartsX(), (std::vector<int>{10, 30, 40}));
 }
 
@@ -181,8 +181,8 @@ TEST_P(JwcSelection, LinesDrawnInOrder) {
   AddLine(jwc, Line(30, 30, 90, 30, 0x13, 9));  // auxiliary
   AddLine(jwc, Line(40, 40, 90, 40, 0x12));
   AddLine(jwc, Line(50, 50, 90, 50, 0x15));  // hidden layer
-  att.SetAttrLayer(0x15, 3);
-  GLDrawALL1(g, jwc, c.dsporder, c.lay1, c.lay2, c.flg1, c.flg2, true);
+  att.SetLayerDisplay(0x15, 3);
+  DrawLayers(g, jwc, c.dsporder, c.lay1, c.lay2, c.flg1, c.flg2, true);
   EXPECT_EQ(LineStartsX(), c.drawn);
   EXPECT_FALSE(View.DrawInterrupted);
 }
@@ -205,21 +205,21 @@ TEST_F(JwcDraw, StopBeforeTheFirstElementLeavesDrawInterruptedSet) {
   for (int i = 0; i < 250; ++i) AddLine(jwc, Line(10, 10, 50, 10, 0));
   int asked = 0;
   SetStopPredicate([&] { return ++asked == 2; });
-  GLDrawALL(g, jwc);
+  DrawAll(g, jwc);
   EXPECT_TRUE(View.DrawInterrupted);
   EXPECT_EQ(rec.lines.size(), 100u);  // asked before index 0 and stopped before index 100
 
   rec.lines.clear();
   asked = 0;
-  GLDrawALL1(g, jwc, 0, -1, -1, false, false, true);
+  DrawLayers(g, jwc, 0, -1, -1, false, false, true);
   EXPECT_TRUE(View.DrawInterrupted);
   EXPECT_EQ(rec.lines.size(), 101u);  // asked after index 0 and after index 100
 }
 
 TEST_F(JwcDraw, JwkCoordinatesAreDividedByTheSymbolScale) {
-  jwk.Enthd.scale = 2;
+  jwk.fileHeader.scale = 2;
   AddLine(jwk, Line(0, 10, 10, 10, 0));
-  GLDrawALL(g, jwk);
+  DrawAll(g, jwk);
   ASSERT_EQ(rec.lines.size(), 1u);
   EXPECT_EQ(rec.lines[0].from.x, 0);
   EXPECT_EQ(rec.lines[0].to.x, 5);
@@ -227,9 +227,9 @@ TEST_F(JwcDraw, JwkCoordinatesAreDividedByTheSymbolScale) {
 }
 
 TEST_F(JwcDraw, JwkScaleThatIsNotANumberDrawsUnscaled) {
-  jwk.Enthd.scale = std::numeric_limits<float>::quiet_NaN();
+  jwk.fileHeader.scale = std::numeric_limits<float>::quiet_NaN();
   AddLine(jwk, Line(0, 10, 10, 10, 0));
-  GLDrawALL(g, jwk);
+  DrawAll(g, jwk);
   ASSERT_EQ(rec.lines.size(), 1u);
   EXPECT_EQ(rec.lines[0].to.x, 10);
 }
@@ -244,43 +244,43 @@ TEST_F(JwcDraw, JwkBasePointMarkOnlyWhenShownAndNotInterrupted) {
   View.ViewMinX = View.ViewMinY = -100;
   View.ViewMaxX = View.ViewMaxY = 100;
   AddLine(jwk, Line(10, 10, 50, 10, 0x30));
-  GLDrawALL(g, jwk);
+  DrawAll(g, jwk);
   EXPECT_EQ(marks(), 0);
-  att.SetDispKijun(1);
-  GLDrawALL(g, jwk);
+  att.SetShowReferenceMarks(1);
+  DrawAll(g, jwk);
   ASSERT_EQ(marks(), 1);
   EXPECT_EQ(rec.lines.back().pen.color, 0x0000FFu);
   EXPECT_EQ(rec.lines.back().pen.width, 2);
   EXPECT_NEAR(rec.polylines.back().front().x, 105, 1);  // 5 pixels right of the origin's pixel
   EXPECT_NEAR(rec.polylines.back().front().y, 100, 1);
   rec.polylines.clear();
-  GLDrawALL1(g, jwk, 0, 3, -1, false, false, true);
+  DrawLayers(g, jwk, 0, 3, -1, false, false, true);
   EXPECT_EQ(marks(), 1);
   rec.polylines.clear();
   SetStopPredicate([] { return true; });
-  GLDrawALL(g, jwk);
+  DrawAll(g, jwk);
   EXPECT_EQ(marks(), 0);
   EXPECT_TRUE(View.DrawInterrupted);
 }
 
 TEST_F(JwcDraw, TextsSetTheScaleOfTheirGroup) {
-  jwc.EntLgrp[3].scale = 50;
-  TEntJwcMoji2 text;
+  jwc.layerGroups[3].scale = 50;
+  JwcText text;
   text.x1 = text.y1 = 10;
   text.x2 = 60;
   text.y2 = 10;
   text.lay = 0x3A;
   text.no = 200;  // beyond the text types of a sound file
   text.s = u"A";
-  jwc.EntMoji.push_back(text);
-  jwc.mojiN = 1;
-  GLDrawALL(g, jwc);
+  jwc.textRecords.push_back(text);
+  jwc.textRecordsN = 1;
+  DrawAll(g, jwc);
   EXPECT_DOUBLE_EQ(DocValues.CurGLayScale, 50);
   EXPECT_FALSE(View.DrawInterrupted);
 
-  jwk.EntMoji.push_back(text);
-  jwk.mojiN = 1;
-  GLDrawALL(g, jwk);
+  jwk.textRecords.push_back(text);
+  jwk.textRecordsN = 1;
+  DrawAll(g, jwk);
   EXPECT_DOUBLE_EQ(DocValues.CurGLayScale, 1);
 }
 
@@ -288,28 +288,28 @@ TEST_F(JwcDraw, TextsSetTheScaleOfTheirGroup) {
 TEST_F(JwcDraw, TextCellsFromTheTextTypeVerticalTurnedAndSymbolScaleLeftOut) {
   View.ViewScale = 10;
   View.ViewMaxX = View.ViewMaxY = 20;
-  jwc.EntMjtp[3] = {1, 30, 50, 0};
-  TEntJwcMoji2 text;
+  jwc.textTypeTable[3] = {1, 30, 50, 0};
+  JwcText text;
   text.x1 = 2, text.y1 = 10, text.x2 = 2, text.y2 = 4;
   text.no = 3;
   text.flg1 = 32;  // vertical writing
   text.s = u"縦";
-  jwc.EntMoji = {text};
-  jwc.mojiN = 1;
-  GLDrawALL(g, jwc);
+  jwc.textRecords = {text};
+  jwc.textRecordsN = 1;
+  DrawAll(g, jwc);
   ASSERT_EQ(rec.texts.size(), 1u);
   // The "@" of vertical writing turns the characters; the face stays the gothic one.
   EXPECT_EQ(rec.texts[0].font.faceName, u"ＭＳ ゴシック");
   EXPECT_EQ(rec.texts[0].font.height, 30);  // the type's width of 3 mm is the vertical cell's height
 
   rec.texts.clear();
-  jwk.Enthd.scale = 2;
+  jwk.fileHeader.scale = 2;
   text.flg1 = 0;
   text.no = 1;                                            // start-up type 1: 2 mm high
   text.x1 = 4, text.y1 = 20, text.x2 = 24, text.y2 = 20;  // (2, 10) to (12, 10) at the symbol's scale
-  jwk.EntMoji = {text};
-  jwk.mojiN = 1;
-  GLDrawALL(g, jwk);
+  jwk.textRecords = {text};
+  jwk.textRecordsN = 1;
+  DrawAll(g, jwk);
   ASSERT_EQ(rec.texts.size(), 1u);
   EXPECT_EQ(rec.texts[0].font.faceName, u"ＭＳ ゴシック");
   EXPECT_EQ(rec.texts[0].font.height, 20);  // not halved by the symbol's scale
@@ -322,20 +322,20 @@ class JwcVirtualPoints : public JwcDraw {
  protected:
   void SetUp() override {
     JwcDraw::SetUp();
-    for (int s = 0; s < TJwcData::kVtenSlots; ++s) jwc.EntVten[s] = {CellX(s), CellY(s), 0x00};
+    for (int s = 0; s < JwcDocument::kVirtualPointSlots; ++s) jwc.virtualPointRecords[s] = {CellX(s), CellY(s), 0x00};
   }
   static float CellX(int s) { return 9.0f + 18 * (s % 11); }
   static float CellY(int s) { return 9.0f + 18 * (s / 11); }
   // Slots whose cell has ink; every ink pixel must be pen 2's colour.
-  std::vector<int> InkedSlots(const std::function<void(TGraph1&)>& draw) {
+  std::vector<int> InkedSlots(const std::function<void(DrawingSurface&)>& draw) {
     QImage image = WhiteImage(kViewPixels, kViewPixels);
     QtCanvas canvas(image);
-    TGraph1 pg(canvas, att);
-    pg.G_Start();
+    DrawingSurface pg(canvas, att);
+    pg.Begin();
     draw(pg);
-    const QRgb pen2 = att.GetAttrColcol(2) & 0xFFFFFF;
+    const QRgb pen2 = att.PenColor(2) & 0xFFFFFF;
     std::vector<int> inked;
-    for (int s = 0; s < TJwcData::kVtenSlots; ++s) {
+    for (int s = 0; s < JwcDocument::kVirtualPointSlots; ++s) {
       bool any = false;
       for (int dy = -5; dy <= 5; ++dy)
         for (int dx = -5; dx <= 5; ++dx) {
@@ -357,19 +357,19 @@ class JwcVirtualPoints : public JwcDraw {
 
 TEST_F(JwcVirtualPoints, SlotsOneToTheCountHeldAtMost100) {
   for (const auto& [count, last] : {std::pair{5, 5}, {100, 100}, {5000, 100}, {-3, 0}}) {
-    jwc.Enthd.vtenCount = count;
-    EXPECT_EQ(InkedSlots([&](TGraph1& pg) { GLDrawALL(pg, jwc); }), Range(1, last)) << count;
+    jwc.fileHeader.vtenCount = count;
+    EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawAll(pg, jwc); }), Range(1, last)) << count;
   }
 }
 
 TEST_F(JwcVirtualPoints, PenTwoWhateverTheLayerAndLeftOutOfThumbnailsWithoutFlg3) {
-  jwc.Enthd.vtenCount = 3;
-  jwc.EntVten[2].lay = 0x47;
-  att.SetAttrLayer(0x47, 2);  // display only: still pen 2, not gray
-  att.SetAttrLayer(0x00, 3);  // slots 1 and 3 lie on a hidden layer
-  EXPECT_EQ(InkedSlots([&](TGraph1& pg) { GLDrawALL(pg, jwc); }), (std::vector<int>{2}));
-  EXPECT_EQ(InkedSlots([&](TGraph1& pg) { GLDrawALL1(pg, jwc, 0, 4, -1, false, false, true); }), (std::vector<int>{2}));
-  EXPECT_EQ(InkedSlots([&](TGraph1& pg) { GLDrawALL1(pg, jwc, 0, 4, -1, false, false, false); }), (std::vector<int>{}));
+  jwc.fileHeader.vtenCount = 3;
+  jwc.virtualPointRecords[2].lay = 0x47;
+  att.SetLayerDisplay(0x47, 2);  // display only: still pen 2, not gray
+  att.SetLayerDisplay(0x00, 3);  // slots 1 and 3 lie on a hidden layer
+  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawAll(pg, jwc); }), (std::vector<int>{2}));
+  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawLayers(pg, jwc, 0, 4, -1, false, false, true); }), (std::vector<int>{2}));
+  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawLayers(pg, jwc, 0, 4, -1, false, false, false); }), (std::vector<int>{}));
 }
 
 }  // namespace

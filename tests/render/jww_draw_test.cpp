@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 #include "render/qt/qt_canvas.h"
 #include "render/qt_test_support.h"
 #include "render/recording_canvas.h"
@@ -17,8 +17,8 @@ namespace {
 
 using renvola_test::RecordingCanvas;
 
-TEntJwwAttr Attr(int group, int layer, int pen = 2, int style = 1) {
-  TEntJwwAttr a;
+JwwEntityAttributes Attr(int group, int layer, int pen = 2, int style = 1) {
+  JwwEntityAttributes a;
   a.nGLayer = static_cast<std::uint16_t>(group);
   a.nLayer = static_cast<std::uint16_t>(layer);
   a.nPenColor = static_cast<std::uint16_t>(pen);
@@ -31,63 +31,63 @@ template <class Doc>
 struct Builder {
   Doc& d;
   void Order(int kind, int index) {
-    d.EntNo.push_back({kind, index});
-    d.Enthd.n1 = static_cast<std::int32_t>(d.EntNo.size());
+    d.drawOrder.push_back({kind, index});
+    d.fileHeader.n1 = static_cast<std::int32_t>(d.drawOrder.size());
   }
-  void Line(const TEntJwwAttr& att, double x1, double y1, double x2, double y2) {
-    d.EntLine.push_back({att, x1, y1, x2, y2});
-    Order(kJwwLine, d.EntLineN++);
+  void Line(const JwwEntityAttributes& att, double x1, double y1, double x2, double y2) {
+    d.lineRecords.push_back({att, x1, y1, x2, y2});
+    Order(kJwwLine, d.lineRecordsN++);
   }
-  void Solid(const TEntJwwAttr& att, double x1, double y1, double x2, double y2) {
-    TEntJwwSolid s;
+  void Solid(const JwwEntityAttributes& att, double x1, double y1, double x2, double y2) {
+    JwwSolid s;
     s.att = att;
     s.start_x = x1, s.start_y = y1, s.end_x = x2, s.end_y = y1, s.DPoint2_x = x2, s.DPoint2_y = y2;
     s.DPoint3_x = x1, s.DPoint3_y = y2;
-    d.EntSolid.push_back(s);
-    Order(kJwwSolid, d.EntSolidN++);
+    d.solidRecords.push_back(s);
+    Order(kJwwSolid, d.solidRecordsN++);
   }
-  void Ten(const TEntJwwAttr& att, double x, double y, int code = 0) {
-    TEntJwwTen t;
+  void Ten(const JwwEntityAttributes& att, double x, double y, int code = 0) {
+    JwwPoint t;
     t.att = att;
     t.start_x = x, t.start_y = y, t.nCode = static_cast<std::uint32_t>(code), t.dBairitsu = 1;
-    d.EntTen.push_back(t);
-    Order(kJwwTen, d.EntTenN++);
+    d.pointRecords.push_back(t);
+    Order(kJwwTen, d.pointRecordsN++);
   }
-  void Moji(const TEntJwwAttr& att, double x1, double y1, double x2, double y2, const std::u16string& s) {
-    TEntJwwMoji m;
+  void Moji(const JwwEntityAttributes& att, double x1, double y1, double x2, double y2, const std::u16string& s) {
+    JwwText m;
     m.att = att;
     m.start_x = x1, m.start_y = y1, m.end_x = x2, m.end_y = y2, m.dSizeX = m.dSizeY = 3;
     m.str = s;
-    d.EntMoji.push_back(m);
-    Order(kJwwMoji, d.EntMojiN++);
+    d.textRecords.push_back(m);
+    Order(kJwwMoji, d.textRecordsN++);
   }
 };
 
 // A drawing whose layer groups have the scales 1, 2, ... 16.
-TJwwData Drawing() {
-  TJwwData d;
-  d.EntLgrp.resize(16);
-  for (int g = 0; g < 16; ++g) d.EntLgrp[g].adScale = g + 1;
+JwwDocument Drawing() {
+  JwwDocument d;
+  d.layerGroups.resize(16);
+  for (int g = 0; g < 16; ++g) d.layerGroups[g].adScale = g + 1;
   return d;
 }
 
 // A definition holding one line on the given layer, placed once at the origin
 // by an insert on the insert's layer.
-void AddBlock(TJwwData& d, int number, const TEntJwwAttr& insertAtt, const TEntJwwAttr& lineAtt, double y) {
-  TEntJwwBlockDef def;
+void AddBlock(JwwDocument& d, int number, const JwwEntityAttributes& insertAtt, const JwwEntityAttributes& lineAtt, double y) {
+  JwwBlockDef def;
   def.nNumber = static_cast<std::uint32_t>(number);
   def.mLine.push_back({lineAtt, 0, y, 50, y});
   def.mLineN = 1;
   def.mNo.push_back({kJwwLine, 0});
   def.N = 1;
-  d.EntBlockDef.push_back(def);
-  d.EntBlockDefN = static_cast<std::int32_t>(d.EntBlockDef.size());
-  TEntJwwBlock b;
+  d.blockDefs.push_back(def);
+  d.blockDefsN = static_cast<std::int32_t>(d.blockDefs.size());
+  JwwBlockInsert b;
   b.att = insertAtt;
   b.dBairitsuX = b.dBairitsuY = 1;
   b.nNumber = static_cast<std::uint32_t>(number);
-  d.EntBlock.push_back(b);
-  Builder<TJwwData>{d}.Order(kJwwBlock, d.EntBlockN++);
+  d.blockInsertRecords.push_back(b);
+  Builder<JwwDocument>{d}.Order(kJwwBlock, d.blockInsertRecordsN++);
 }
 
 class JwwDraw : public ::testing::Test {
@@ -99,7 +99,7 @@ class JwwDraw : public ::testing::Test {
     View.ViewScale = 1;
     View.ViewWidth = View.ViewHeight = 100;
     View.ViewMaxX = View.ViewMaxY = 100;
-    g.G_Start();
+    g.Begin();
   }
   void TearDown() override { SetStopPredicate(nullptr); }
 
@@ -112,18 +112,18 @@ class JwwDraw : public ::testing::Test {
   }
 
   RecordingCanvas rec;
-  TgraAttribute att;
-  TGraph1 g{rec, att};
+  DisplayAttributes att;
+  DrawingSurface g{rec, att};
 };
 
 TEST_F(JwwDraw, SolidsBeforeLinesAndBlocksAfterEverything) {
-  TJwwData d = Drawing();
+  JwwDocument d = Drawing();
   AddBlock(d, 1, Attr(0, 0), Attr(0, 0), 40);
-  Builder<TJwwData> b{d};
+  Builder<JwwDocument> b{d};
   b.Line(Attr(0, 0), 10, 10, 90, 10);
   b.Solid(Attr(0, 0), 20, 20, 60, 60);
-  d.MakeBlockTree();
-  GLDrawALL(g, d);
+  d.BuildBlockTree();
+  DrawAll(g, d);
   ASSERT_FALSE(rec.calls.empty());
   EXPECT_EQ(rec.calls.front(), "FillPolygon");
   EXPECT_EQ(LineRows(), (std::vector<int>{90, 60}));  // the line, then the block's line at y 40
@@ -131,32 +131,32 @@ TEST_F(JwwDraw, SolidsBeforeLinesAndBlocksAfterEverything) {
 }
 
 TEST_F(JwwDraw, HiddenLayersAndAuxiliaryEntities) {
-  TJwwData d = Drawing();
-  Builder<TJwwData> b{d};
+  JwwDocument d = Drawing();
+  Builder<JwwDocument> b{d};
   b.Line(Attr(0, 1), 0, 10, 90, 10);
   b.Line(Attr(0, 2), 0, 20, 90, 20);        // hidden layer
   b.Line(Attr(0, 0, 9), 0, 30, 90, 30);     // auxiliary by its pen
   b.Line(Attr(0, 0, 2, 9), 0, 40, 90, 40);  // auxiliary by its line type
-  att.SetAttrLayer(2, 3);
-  GLDrawALL(g, d);
+  att.SetLayerDisplay(2, 3);
+  DrawAll(g, d);
   EXPECT_EQ(LineRows(), (std::vector<int>{90}));
   rec.lines.clear();
-  att.SetDispHojo(1);
-  GLDrawALL(g, d);
+  att.SetShowAuxiliary(1);
+  DrawAll(g, d);
   EXPECT_EQ(LineRows(), (std::vector<int>{90, 70, 60}));
 }
 
 TEST_F(JwwDraw, ImageTextsAndDegenerateTexts) {
-  TJwwData d = Drawing();
-  Builder<TJwwData> b{d};
+  JwwDocument d = Drawing();
+  Builder<JwwDocument> b{d};
   // The text engineers' drawing shows in the scale of the text's layer group.
-  auto enteredAsText = [&](const TEntJwwAttr& a, double x2, double y2, const std::u16string& s, double x1 = 10,
+  auto enteredAsText = [&](const JwwEntityAttributes& a, double x2, double y2, const std::u16string& s, double x1 = 10,
                            double y1 = 10) {
     d = Drawing();
     b.Moji(a, x1, y1, x2, y2, s);
     DocValues.CurGLayScale = 0;
     rec.calls.clear();
-    GLDrawALL(g, d);
+    DrawAll(g, d);
     return DocValues.CurGLayScale != 0;
   };
   EXPECT_TRUE(enteredAsText(Attr(3, 0), 40, 10, u"^@BMa.bmp"));
@@ -169,57 +169,57 @@ TEST_F(JwwDraw, ImageTextsAndDegenerateTexts) {
 }
 
 TEST_F(JwwDraw, GroupAboveFifteenIsGroupZeroAndMissingGroupTableIsScaleOne) {
-  TJwwData d = Drawing();
-  Builder<TJwwData> b{d};
+  JwwDocument d = Drawing();
+  Builder<JwwDocument> b{d};
   b.Moji(Attr(40, 99), 10, 10, 40, 10, u"text");
-  GLDrawALL1(g, d, 0, 0, 0, false, false, true);
+  DrawLayers(g, d, 0, 0, 0, false, false, true);
   EXPECT_EQ(DocValues.CurGLayScale, 1);  // group 0 of the table
   DocValues.CurGLayScale = 0;
-  d.EntLgrp.clear();
-  d.EntMoji[0].att = Attr(5, 0);
-  GLDrawALL(g, d);
+  d.layerGroups.clear();
+  d.textRecords[0].att = Attr(5, 0);
+  DrawAll(g, d);
   EXPECT_EQ(DocValues.CurGLayScale, 1);
 }
 
 TEST_F(JwwDraw, MarkerPointsAndPlainPoints) {
-  TJwwData d = Drawing();
-  Builder<TJwwData> b{d};
+  JwwDocument d = Drawing();
+  Builder<JwwDocument> b{d};
   View.ViewScale = 10;
   View.ViewMaxX = View.ViewMaxY = 10;
   b.Ten(Attr(0, 0, 2, 100), 5, 5, 6);
-  d.EntTen[0].radKaitenKaku = 1;
-  GLDrawALL(g, d);
+  d.pointRecords[0].radKaitenKaku = 1;
+  DrawAll(g, d);
   ASSERT_EQ(rec.polygons.size(), 1u);  // the filled arrowhead
   EXPECT_EQ(rec.polygons[0].size(), 4u);
   rec = RecordingCanvas();
-  d.EntTen[0].att.nPenStyle = 1;  // the same point without a marker: a dot
-  GLDrawALL(g, d);
+  d.pointRecords[0].att.nPenStyle = 1;  // the same point without a marker: a dot
+  DrawAll(g, d);
   EXPECT_EQ(rec.polygons.size(), 1u);
   EXPECT_GT(rec.polygons[0].size(), 4u);
 }
 
 TEST_F(JwwDraw, LineWidthInDetailedMode) {
-  TJwwData d = Drawing();
-  Builder<TJwwData> b{d};
+  JwwDocument d = Drawing();
+  Builder<JwwDocument> b{d};
   View.ViewScale = 4;
   View.ViewMaxX = View.ViewMaxY = 25;
-  TEntJwwAttr wide = Attr(0, 0, 2);
+  JwwEntityAttributes wide = Attr(0, 0, 2);
   wide.nPenWidth = 50;
   b.Line(wide, 1, 5, 20, 5);
   b.Line(Attr(0, 0, 8), 1, 10, 20, 10);
-  att.SetDisplayMode(true);
-  GLDrawALL(g, d);
+  att.SetDetailedMode(true);
+  DrawAll(g, d);
   ASSERT_EQ(rec.lines.size(), 2u);
   EXPECT_EQ(rec.lines[0].pen.width, 2);
   EXPECT_EQ(rec.lines[1].pen.width, 2);
 }
 
 TEST_F(JwwDraw, EscStopsWithinOneHundredEntitiesAndLeavesInterruptedSet) {
-  TJwwData d = Drawing();
-  Builder<TJwwData> b{d};
+  JwwDocument d = Drawing();
+  Builder<JwwDocument> b{d};
   for (int i = 0; i < 100000; ++i) b.Line(Attr(0, 0), 10, 10 + i % 80, 90, 10 + i % 80);
   SetStopPredicate([] { return true; });
-  GLDrawALL(g, d);
+  DrawAll(g, d);
   EXPECT_LE(rec.lines.size(), 100u);
   EXPECT_TRUE(View.DrawInterrupted);
 
@@ -228,18 +228,18 @@ TEST_F(JwwDraw, EscStopsWithinOneHundredEntitiesAndLeavesInterruptedSet) {
   int asked = 0;
   SetStopPredicate([&] { return ++asked > 1001; });
   rec.lines.clear();
-  GLDrawALL(g, d);
+  DrawAll(g, d);
   EXPECT_EQ(rec.lines.size(), 100u);
   EXPECT_TRUE(View.DrawInterrupted);
 }
 
 TEST_F(JwwDraw, SymbolBasePointMarkUnlessInterrupted) {
-  TJwsData s;
-  s.EntLgrp.resize(16);
-  s.Enthd.BasePoint_x = s.Enthd.BasePoint_y = 50;
-  Builder<TJwsData>{s}.Line(Attr(0, 0), 10, 10, 90, 10);
-  att.SetDispKijun(1);
-  GLDrawALL(g, s);
+  JwsDocument s;
+  s.layerGroups.resize(16);
+  s.fileHeader.BasePoint_x = s.fileHeader.BasePoint_y = 50;
+  Builder<JwsDocument>{s}.Line(Attr(0, 0), 10, 10, 90, 10);
+  att.SetShowReferenceMarks(1);
+  DrawAll(g, s);
   ASSERT_EQ(rec.polylines.size(), 1u);
   const renvola_test::RecordedLine& mark = rec.lines.back();
   EXPECT_EQ(mark.pen.color, 0x0000FFu);  // pure red as a Windows colour
@@ -248,52 +248,52 @@ TEST_F(JwwDraw, SymbolBasePointMarkUnlessInterrupted) {
 
   rec = RecordingCanvas();
   SetStopPredicate([] { return true; });
-  GLDrawALL(g, s);
+  DrawAll(g, s);
   EXPECT_TRUE(rec.polylines.empty());
 }
 
 TEST_F(JwwDraw, ThumbnailOfOneLayerKeepsBlocksPlacedOnItAndOwnLayerElements) {
-  TJwwData d = Drawing();
-  Builder<TJwwData> b{d};
+  JwwDocument d = Drawing();
+  Builder<JwwDocument> b{d};
   b.Line(Attr(1, 3), 0, 10, 90, 10);           // kept
   b.Line(Attr(1, 4), 0, 20, 90, 20);           // other layer
   b.Line(Attr(0, 3), 0, 30, 90, 30);           // other group
   AddBlock(d, 1, Attr(1, 3), Attr(7, 7), 40);  // placed on 1/3: drawn whole
   AddBlock(d, 2, Attr(2, 0), Attr(1, 3), 50);  // placed elsewhere, its line on 1/3: left out
-  TEntJwwAttr ownLayers = Attr(2, 0, 2, 1 | 64);
+  JwwEntityAttributes ownLayers = Attr(2, 0, 2, 1 | 64);
   AddBlock(d, 3, ownLayers, Attr(1, 3), 60);  // its elements keep their layers: the line is kept
   AddBlock(d, 4, ownLayers, Attr(1, 5), 70);  // ... and left out here
-  d.MakeBlockTree();
-  GLDrawALL1(g, d, 0, 1, 3, false, false, true);
+  d.BuildBlockTree();
+  DrawLayers(g, d, 0, 1, 3, false, false, true);
   EXPECT_EQ(LineRows(), (std::vector<int>{90, 60, 40}));
 }
 
 TEST_F(JwwDraw, LayerByLayerOrder) {
-  TJwwData d = Drawing();
-  Builder<TJwwData> b{d};
+  JwwDocument d = Drawing();
+  Builder<JwwDocument> b{d};
   b.Line(Attr(0, 2), 0, 20, 90, 20);
   b.Line(Attr(0, 1), 0, 10, 90, 10);
   b.Line(Attr(1, 0), 0, 30, 90, 30);
-  GLDrawALL1(g, d, 1, 0, -1, false, false, true);
+  DrawLayers(g, d, 1, 0, -1, false, false, true);
   EXPECT_EQ(LineRows(), (std::vector<int>{90, 80}));
   rec.lines.clear();
-  GLDrawALL1(g, d, 2, -1, -1, false, false, true);
+  DrawLayers(g, d, 2, -1, -1, false, false, true);
   EXPECT_EQ(LineRows(), (std::vector<int>{70, 80, 90}));
 }
 
 TEST_F(JwwDraw, ThumbnailFlags) {
-  TJwwData d = Drawing();
-  Builder<TJwwData> b{d};
+  JwwDocument d = Drawing();
+  Builder<JwwDocument> b{d};
   b.Line(Attr(0, 1), 0, 10, 90, 10);     // hidden layer
   b.Line(Attr(0, 0, 9), 0, 20, 90, 20);  // auxiliary
   b.Ten(Attr(0, 0), 50, 50);
-  d.EntTen[0].bKariten = 1;  // temporary point
-  att.SetAttrLayer(1, 3);
-  GLDrawALL1(g, d, 0, -1, -1, false, false, true);
+  d.pointRecords[0].bKariten = 1;  // temporary point
+  att.SetLayerDisplay(1, 3);
+  DrawLayers(g, d, 0, -1, -1, false, false, true);
   EXPECT_EQ(std::count(rec.calls.begin(), rec.calls.end(), "Line"), 2);
   EXPECT_EQ(rec.polylines.size(), 1u);  // the temporary point's circle
   rec = RecordingCanvas();
-  GLDrawALL1(g, d, 0, -1, -1, true, true, false);
+  DrawLayers(g, d, 0, -1, -1, true, true, false);
   EXPECT_TRUE(rec.lines.empty());
 }
 
@@ -315,10 +315,10 @@ class TextCanvas final : public Canvas {
 
 // A dimension 20 mm long in a block, its stored value "20", placed by one insert.
 std::u16string DimensionTextInBlock(double rotation, double scale, std::uint16_t formatWord) {
-  TJwwData d = Drawing();
-  TEntJwwBlockDef def;
+  JwwDocument d = Drawing();
+  JwwBlockDef def;
   def.nNumber = 1;
-  TEntJwwSunpo dim;
+  JwwDimension dim;
   dim.att = Attr(0, 0);
   dim.Sen = {Attr(0, 0), 0, 0, 20, 0};
   dim.Moji.att = Attr(0, 0);
@@ -331,26 +331,26 @@ std::u16string DimensionTextInBlock(double rotation, double scale, std::uint16_t
   def.mSunpoN = 1;
   def.mNo.push_back({kJwwSunpo, 0});
   def.N = 1;
-  d.EntBlockDef.push_back(def);
-  d.EntBlockDefN = 1;
-  TEntJwwBlock insert;
+  d.blockDefs.push_back(def);
+  d.blockDefsN = 1;
+  JwwBlockInsert insert;
   insert.DPKijunTen_x = insert.DPKijunTen_y = 30;
   insert.dBairitsuX = insert.dBairitsuY = scale;
   insert.radKaitenKaku = rotation;
   insert.nNumber = 1;
-  d.EntBlock.push_back(insert);
-  d.EntBlockN = 1;
-  Builder<TJwwData>{d}.Order(kJwwBlock, 0);
-  d.MakeBlockTree();
+  d.blockInsertRecords.push_back(insert);
+  d.blockInsertRecordsN = 1;
+  Builder<JwwDocument>{d}.Order(kJwwBlock, 0);
+  d.BuildBlockTree();
   renvola_test::EnsureGuiApp();
   View.ViewScale = 5;  // characters 20 pixels high
   View.ViewWidth = View.ViewHeight = 500;
   View.ViewMaxX = View.ViewMaxY = 100;
   TextCanvas canvas;
-  TgraAttribute att;
-  TGraph1 g(canvas, att);
-  g.G_Start();
-  GLDrawALL(g, d);
+  DisplayAttributes att;
+  DrawingSurface g(canvas, att);
+  g.Begin();
+  DrawAll(g, d);
   return canvas.written;
 }
 
@@ -365,56 +365,56 @@ TEST_F(JwwDraw, MeasuredDimensionInTurnedBlockShowsItsPlacedLength) {
 TEST_F(JwwDraw, HostileValuesDrawWithoutFault) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double kInf = std::numeric_limits<double>::infinity();
-  TJwwData d = Drawing();
-  Builder<TJwwData> b{d};
-  const TEntJwwAttr far = Attr(0xFFFF, 0xFFFF, 0xFFFF, 0xFF);
+  JwwDocument d = Drawing();
+  Builder<JwwDocument> b{d};
+  const JwwEntityAttributes far = Attr(0xFFFF, 0xFFFF, 0xFFFF, 0xFF);
   for (double v : {kNaN, kInf, -kInf, 1e300, -1e300, 0.0}) {
     b.Line(far, v, 10, 50, v);
     b.Solid(Attr(0, 0, 10, 101), v, v, 50, 50);
     b.Solid(Attr(0, 0, 10, 105), 50, 50, v, 1);
     b.Ten(Attr(0, 0, 2, 100), v, 50, -3);
-    d.EntTen.back().dBairitsu = v;
+    d.pointRecords.back().dBairitsu = v;
     b.Moji(Attr(0, 0), 10, 10, 40, 10, u"^@BMa.png," + std::u16string(v == 0 ? u"1e308" : u"nan") + u",5,0,0,0,inf");
-    TEntJwwEnko e;
+    JwwArc e;
     e.att = far;
     e.start_x = e.start_y = 50;
     e.dHankei = v;
     e.dHenpeiRitsu = v;
     e.radEnkoKaku = v;
-    d.EntEnko.push_back(e);
-    b.Order(kJwwEnko, d.EntEnkoN++);
+    d.arcRecords.push_back(e);
+    b.Order(kJwwEnko, d.arcRecordsN++);
   }
-  d.EntNo.push_back({kJwwLine, 1000});
-  d.EntNo.push_back({99, 0});
-  d.Enthd.n1 = static_cast<std::int32_t>(d.EntNo.size()) + 50;  // the header claims more than there is
+  d.drawOrder.push_back({kJwwLine, 1000});
+  d.drawOrder.push_back({99, 0});
+  d.fileHeader.n1 = static_cast<std::int32_t>(d.drawOrder.size()) + 50;  // the header claims more than there is
   AddBlock(d, 7, Attr(0, 0), far, 10);
-  d.EntBlock.back().dBairitsuX = kNaN;
-  d.EntBlock.back().nNumber = 8;  // names no definition
+  d.blockInsertRecords.back().dBairitsuX = kNaN;
+  d.blockInsertRecords.back().nNumber = 8;  // names no definition
   AddBlock(d, 9, Attr(0, 0), far, 10);
-  d.EntBlock.back().radKaitenKaku = kInf;
-  d.MakeBlockTree();
-  d.EntBlockTree.push_back(d.EntBlockTree.back());
-  d.EntBlockTree.back().defno = 1000;
-  d.EntBlockTreeN = static_cast<std::int32_t>(d.EntBlockTree.size());
+  d.blockInsertRecords.back().radKaitenKaku = kInf;
+  d.BuildBlockTree();
+  d.blockTree.push_back(d.blockTree.back());
+  d.blockTree.back().defno = 1000;
+  d.blockTreeN = static_cast<std::int32_t>(d.blockTree.size());
   renvola_test::EnsureGuiApp();
   QImage image = renvola_test::WhiteImage(100, 100);
   QtCanvas canvas(image);
-  TGraph1 pixels(canvas, att);
-  pixels.G_Start();
-  for (TGraph1* surface : {&g, &pixels}) {
+  DrawingSurface pixels(canvas, att);
+  pixels.Begin();
+  for (DrawingSurface* surface : {&g, &pixels}) {
     for (bool detailed : {false, true}) {
-      att.SetDisplayMode(detailed);
-      GLDrawALL(*surface, d);
+      att.SetDetailedMode(detailed);
+      DrawAll(*surface, d);
       EXPECT_FALSE(View.DrawInterrupted);
-      for (int order : {0, 1, 2}) GLDrawALL1(*surface, d, order, -1, -1, true, true, false);
+      for (int order : {0, 1, 2}) DrawLayers(*surface, d, order, -1, -1, true, true, false);
     }
   }
 }
 
 TEST_F(JwwDraw, SolidAroundTheWholeViewFillsItSolidBesideItDoesNot) {
-  TJwwData d = Drawing();
-  Builder<TJwwData>{d}.Solid(Attr(0, 0), -100, -100, 200, 200);
-  GLDrawALL(g, d);
+  JwwDocument d = Drawing();
+  Builder<JwwDocument>{d}.Solid(Attr(0, 0), -100, -100, 200, 200);
+  DrawAll(g, d);
   ASSERT_EQ(rec.polygons.size(), 1u);
   const auto& view = rec.polygons[0];
   EXPECT_FLOAT_EQ(view[0].x, 0);
@@ -425,8 +425,8 @@ TEST_F(JwwDraw, SolidAroundTheWholeViewFillsItSolidBesideItDoesNot) {
   rec = RecordingCanvas();
   for (auto [x, y] :
        {std::pair{-100.0, -100.0}, {300.0, -100.0}, {300.0, -50.0}, {-50.0, -50.0}, {-50.0, 300.0}, {-100.0, 300.0}})
-    g.WorldPtsAdd(x, y);
-  EXPECT_EQ(g.GLSolid(), 1);
+    g.AddWorldPoint(x, y);
+  EXPECT_EQ(g.FillWorldPolygon(), 1);
   EXPECT_TRUE(rec.polygons.empty());
 }
 

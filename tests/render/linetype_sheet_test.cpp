@@ -9,7 +9,7 @@
 #include <string>
 
 #include "render/color.h"
-#include "render/graph1.h"
+#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/qt_test_support.h"
 #include "render/view_values.h"
@@ -44,10 +44,10 @@ void Label(QtCanvas& c, double xMm, int row, const std::string& text, WinColor c
 
 QImage DrawPanel(int background) {
   QImage image(kPanelWidth, kPanelHeight, QImage::Format_RGB32);
-  TgraAttribute att;
-  att.SetBackColor(background);
-  att.SetDefaultColor();
-  att.SetDisplayMode(true);
+  DisplayAttributes att;
+  att.SetBackgroundNumber(background);
+  att.ResetPenColors();
+  att.SetDetailedMode(true);
   ResetViewValues();
   View.ViewScale = kScale;
   View.ViewWidth = kPanelWidth;
@@ -56,18 +56,18 @@ QImage DrawPanel(int background) {
   View.ViewMaxY = kPanelHeight / kScale;
   {
     QtCanvas canvas(image);
-    TGraph1 g(canvas, att);
-    g.G_Start();
-    g.GCls(ARGBToColorRef(att.GetBackColor()));
+    DrawingSurface g(canvas, att);
+    g.Begin();
+    g.ClearTo(ARGBToColorRef(att.BackgroundColor()));
     LogicalFont font;
     font.height = 11;
     font.faceName = u"ＭＳ ゴシック";
     canvas.SetFont(font);
-    const WinColor ink = ARGBToColorRef(att.ForeColor);
+    const WinColor ink = ARGBToColorRef(att.foreColor);
     Label(canvas, 0.5, 0, background ? "black" : "white", ink);
     for (int pen = 1; pen <= 9; ++pen) {
       char text[40];
-      std::snprintf(text, sizeof text, "pen %d  %.2f mm", pen, att.GetAttrColwid(pen));
+      std::snprintf(text, sizeof text, "pen %d  %.2f mm", pen, att.PenWidth(pen));
       Label(canvas, CellX(pen - 1), 0, text, ink);
     }
     for (int r = 0; r < kTypeCount; ++r) {
@@ -75,9 +75,9 @@ QImage DrawPanel(int background) {
       Label(canvas, 0.5, row, "type " + std::to_string(typ), ink);
       for (int pen = 1; pen <= 9; ++pen) {
         const double x = CellX(pen - 1), y = RowY(row);
-        g.GLSetDT();
-        g.GLPenSet(0, pen, typ, att.GetAttrColwid(pen));
-        g.GLLineDT(0, typ, x, y, x + kLineMm, y);
+        g.RestartDashing();
+        g.SetEntityPen(0, pen, typ, att.PenWidth(pen));
+        g.DrawDashedLine(0, typ, x, y, x + kLineMm, y);
       }
     }
     const int paletteRow = kHeaderRows + kTypeCount + 1;
@@ -86,8 +86,8 @@ QImage DrawPanel(int background) {
       const int pen = 101 + i, row = paletteRow + i / 9;
       const double x = CellX(i % 9), y = RowY(row);
       Label(canvas, 0.5, row, std::to_string(101 + (i / 9) * 9) + "..", ink);
-      g.GLPenSet(0, pen, 1, 0.5);
-      g.GLLine(x, y, x + kLineMm * 0.6, y);
+      g.SetEntityPen(0, pen, 1, 0.5);
+      g.DrawWorldLine(x, y, x + kLineMm * 0.6, y);
       Label(canvas, x + kLineMm * 0.65, row, std::to_string(pen), ink);
     }
   }

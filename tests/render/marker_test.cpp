@@ -4,7 +4,7 @@
 #include <limits>
 #include <numbers>
 
-#include "render/graph1.h"
+#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/qt_test_support.h"
 #include "render/recording_canvas.h"
@@ -31,12 +31,12 @@ void SetView(double scale, int size) {
 struct Recorder {
   Recorder() : g(rec, att) {
     SetView(10, 200);
-    g.G_Start();
+    g.Begin();
   }
-  int Draw(int pc, double a = 0, double ba = 1, int kf = 0) { return g.GLTenMarker(10, 10, kf, pc, a, ba, 0, 2, 0, 0); }
+  int Draw(int pc, double a = 0, double ba = 1, int kf = 0) { return g.DrawPointMarker(10, 10, kf, pc, a, ba, 0, 2, 0, 0); }
   RecordingCanvas rec;
-  TgraAttribute att;
-  TGraph1 g;
+  DisplayAttributes att;
+  DrawingSurface g;
 };
 
 struct MarkerRow {
@@ -63,9 +63,9 @@ TEST_P(MarkerShape, DrawsItsPrimitives) {
   EXPECT_EQ(polylines, r.polylines);
   EXPECT_EQ(lines, r.lines);
   if (r.fills > 0) {
-    const std::uint32_t pen = m.att.GetAttrColcol(2);
-    EXPECT_EQ(m.rec.polygonColors[0], r.backgroundFill ? m.att.GetBackColor() : pen);
-    EXPECT_EQ(m.g.gpb, pen);  // the fill colour is the pen's again afterwards
+    const std::uint32_t pen = m.att.PenColor(2);
+    EXPECT_EQ(m.rec.polygonColors[0], r.backgroundFill ? m.att.BackgroundColor() : pen);
+    EXPECT_EQ(m.g.fillColor, pen);  // the fill colour is the pen's again afterwards
   }
 }
 
@@ -95,7 +95,7 @@ std::pair<double, double> FarthestPoint(const RecordingCanvas& rec) {
   return {fx, fy};
 }
 
-TEST(GLTenMarker, ArrowTurnsWithItsAngleAndScaleZeroIsOne) {
+TEST(DrawPointMarker, ArrowTurnsWithItsAngleAndScaleZeroIsOne) {
   Recorder right;
   right.Draw(11);
   auto [tx, ty] = FarthestPoint(right.rec);
@@ -113,7 +113,7 @@ TEST(GLTenMarker, ArrowTurnsWithItsAngleAndScaleZeroIsOne) {
   EXPECT_NEAR(FarthestPoint(twice.rec).first, -90, 1);
 }
 
-TEST(GLTenMarker, TemporaryPointIsThreePixelCircleWhateverItsCode) {
+TEST(DrawPointMarker, TemporaryPointIsThreePixelCircleWhateverItsCode) {
   for (int code : {0, 1, 7, -3}) {
     Recorder m;
     m.Draw(code, 0, 5, 1);
@@ -123,7 +123,7 @@ TEST(GLTenMarker, TemporaryPointIsThreePixelCircleWhateverItsCode) {
   }
 }
 
-TEST(GLTenMarker, ScaleOrAngleNotANumberDrawsPlainPoint) {
+TEST(DrawPointMarker, ScaleOrAngleNotANumberDrawsPlainPoint) {
   for (auto [a, ba] : {std::pair{kNaN, 1.0}, {0.0, kNaN}, {0.0, std::numeric_limits<double>::infinity()}}) {
     Recorder m;
     m.Draw(6, a, ba);
@@ -135,50 +135,50 @@ TEST(GLTenMarker, ScaleOrAngleNotANumberDrawsPlainPoint) {
   }
 }
 
-TEST(GLTenMarker, PlainPointRadiusIsHalfWidthPlusPointRadiusAtLeastTwoPixels) {
+TEST(DrawPointMarker, PlainPointRadiusIsHalfWidthPlusPointRadiusAtLeastTwoPixels) {
   // Pen 8: 0.5 mm wide, point radius 0.5 mm: a disc of 0.75 mm.
   RecordingCanvas rec;
-  TgraAttribute att;
-  TGraph1 g(rec, att);
-  g.G_Start();
+  DisplayAttributes att;
+  DrawingSurface g(rec, att);
+  g.Begin();
   SetView(1, 40);
-  g.GLTenMarker(20, 20, 0, 0, 0, 1, 0, 8, 0, 0);
+  g.DrawPointMarker(20, 20, 0, 0, 0, 1, 0, 8, 0, 0);
   EXPECT_TRUE(rec.polygons.empty());  // raised to 2 pixels, which is a single pixel
   EXPECT_EQ(rec.calls, std::vector<std::string>{"Line"});
 
   SetView(4, 200);
-  g.GLTenMarker(20, 20, 0, 0, 0, 1, 0, 8, 0, 0);
+  g.DrawPointMarker(20, 20, 0, 0, 0, 1, 0, 8, 0, 0);
   ASSERT_EQ(rec.polygons.size(), 1u);
   for (const auto& p : rec.polygons[0]) EXPECT_NEAR(std::hypot(p.x - 80, p.y - 120), 3, 1e-3);
 }
 
-TEST(GLTenMarker, OffViewPointDrawsOnlyWhenItsShapeReachesIn) {
+TEST(DrawPointMarker, OffViewPointDrawsOnlyWhenItsShapeReachesIn) {
   RecordingCanvas rec;
-  TgraAttribute att;
-  TGraph1 g(rec, att);
-  g.G_Start();
+  DisplayAttributes att;
+  DrawingSurface g(rec, att);
+  g.Begin();
   SetView(1, 40);
   // An arrow left of the view pointing away from it: its tail reaches 7.5 mm back in.
-  EXPECT_EQ(g.GLTenMarker(-5, 20, 0, 11, kPi, 1, 0, 2, 0, 0), 0);
+  EXPECT_EQ(g.DrawPointMarker(-5, 20, 0, 11, kPi, 1, 0, 2, 0, 0), 0);
   const std::size_t drawn = rec.calls.size();
   EXPECT_GT(drawn, 0u);
-  EXPECT_EQ(g.GLTenMarker(-20, 20, 0, 11, kPi, 1, 0, 2, 0, 0), 1);
-  EXPECT_EQ(g.GLTenMarker(20, 60, 1, 0, 0, 1, 0, 2, 0, 0), 1);
+  EXPECT_EQ(g.DrawPointMarker(-20, 20, 0, 11, kPi, 1, 0, 2, 0, 0), 1);
+  EXPECT_EQ(g.DrawPointMarker(20, 60, 1, 0, 0, 1, 0, 2, 0, 0), 1);
   EXPECT_EQ(rec.calls.size(), drawn);
 }
 
-TEST(GLTenMarker, BackgroundFilledSquareHidesLineFilledSquareShowsPen) {
+TEST(DrawPointMarker, BackgroundFilledSquareHidesLineFilledSquareShowsPen) {
   renvola_test::EnsureGuiApp();
   auto draw = [](int code) {
     QImage image = WhiteImage(100, 100);
     QtCanvas canvas(image);
-    TgraAttribute att;
-    TGraph1 g(canvas, att);
+    DisplayAttributes att;
+    DrawingSurface g(canvas, att);
     SetView(10, 100);
-    g.G_Start();
-    g.GLPenSet(0, 2, 1, 0);
-    g.GLLine(0, 5, 10, 5);  // through the middle of the marker
-    g.GLTenMarker(5, 5, 0, code, 0, 2, 0, 6, 0, 0);
+    g.Begin();
+    g.SetEntityPen(0, 2, 1, 0);
+    g.DrawWorldLine(0, 5, 10, 5);  // through the middle of the marker
+    g.DrawPointMarker(5, 5, 0, code, 0, 2, 0, 6, 0, 0);
     return image;
   };
   const QImage hidden = draw(2), filled = draw(5);

@@ -11,8 +11,8 @@
 #include <numbers>
 
 #include "common/jww_temp_folder.h"
-#include "jww/doc_values.h"
-#include "render/graph1.h"
+#include "jww/document_values.h"
+#include "render/surface.h"
 #include "render/jww_draw.h"
 #include "render/picture_file.h"
 #include "render/qt/qt_canvas.h"
@@ -136,16 +136,16 @@ class GLImageTest : public ::testing::Test {
     SetView(10, 200);
     WriteFile(folder.file("p.png"), "stand-in");
     DocValues.CurFileName = Utf8ToStr(folder.file("plan.jww"));
-    g.G_Start();
+    g.Begin();
   }
   JwwTempFolder folder{"draw_glimage"};
   PictureCanvas canvas;
-  TgraAttribute att;
-  TGraph1 g{canvas, att};
+  DisplayAttributes att;
+  DrawingSurface g{canvas, att};
 };
 
 TEST_F(GLImageTest, HeightFollowsTheWidthWithThePicturesAspect) {
-  EXPECT_EQ(g.GLImage(2, 2, 12, 3, 1, u"p.png"), 0);
+  EXPECT_EQ(g.DrawWorldPicture(2, 2, 12, 3, 1, u"p.png"), 0);
   ASSERT_EQ(canvas.drawn.size(), 1u);
   const auto& d = canvas.drawn[0];
   EXPECT_FLOAT_EQ(d.target.width, 100);
@@ -156,34 +156,34 @@ TEST_F(GLImageTest, HeightFollowsTheWidthWithThePicturesAspect) {
 }
 
 TEST_F(GLImageTest, CodesForNamesSizesAndPlaces) {
-  EXPECT_EQ(g.GLImage(2, 2, 12, 12, 1, u"p.jfif"), 3);
-  EXPECT_EQ(g.GLImage(2, 2, 12, 12, 1, u"absent.png"), 3);
-  EXPECT_EQ(g.GLImage(2, 2, 2.1, 12, 1, u"p.png"), 2);  // 1 pixel wide
-  EXPECT_EQ(g.GLImage(-30, 2, -20, 12, 1, u"p.png"), 1);
+  EXPECT_EQ(g.DrawWorldPicture(2, 2, 12, 12, 1, u"p.jfif"), 3);
+  EXPECT_EQ(g.DrawWorldPicture(2, 2, 12, 12, 1, u"absent.png"), 3);
+  EXPECT_EQ(g.DrawWorldPicture(2, 2, 2.1, 12, 1, u"p.png"), 2);  // 1 pixel wide
+  EXPECT_EQ(g.DrawWorldPicture(-30, 2, -20, 12, 1, u"p.png"), 1);
   EXPECT_TRUE(canvas.loaded.empty());
   // A square picture 1 mm wide at 3 pixels per mm shows its outline, at 10 the picture.
   canvas.width = canvas.height = 100;
   View.ViewScale = 3;
-  EXPECT_EQ(g.GLImage(2, 2, 3, 3, 1, u"p.png"), 0);
+  EXPECT_EQ(g.DrawWorldPicture(2, 2, 3, 3, 1, u"p.png"), 0);
   EXPECT_TRUE(canvas.drawn.empty());
   EXPECT_EQ(canvas.outlines, 1);
   View.ViewScale = 10;
-  EXPECT_EQ(g.GLImage(2, 2, 3, 3, 1, u"p.png"), 0);
+  EXPECT_EQ(g.DrawWorldPicture(2, 2, 3, 3, 1, u"p.png"), 0);
   EXPECT_EQ(canvas.drawn.size(), 1u);
 }
 
 TEST_F(GLImageTest, PlacedHeightBeyondAMillionPixelsIsNotDrawn) {
   canvas.width = 1;
   canvas.height = 100000;
-  EXPECT_EQ(g.GLImage(2, 2, 12, 12, 1, u"p.png"), 2);  // 10 mm wide: 10^6 mm high
+  EXPECT_EQ(g.DrawWorldPicture(2, 2, 12, 12, 1, u"p.png"), 2);  // 10 mm wide: 10^6 mm high
   EXPECT_TRUE(canvas.drawn.empty());
 }
 
 TEST_F(GLImageTest, UndecodablePictureDrawsItsOutline) {
   canvas.decodable = false;
-  EXPECT_EQ(g.GLImage(2, 2, 12, 12, 1, u"p.png"), 3);
+  EXPECT_EQ(g.DrawWorldPicture(2, 2, 12, 12, 1, u"p.png"), 3);
   EXPECT_EQ(canvas.outlines, 1);
-  EXPECT_EQ(g.GLImage2(5, 5, 9, 9, 0, 0, 1, 30, u"p.png"), 3);
+  EXPECT_EQ(g.DrawTrimmedPicture(5, 5, 9, 9, 0, 0, 1, 30, u"p.png"), 3);
   EXPECT_EQ(canvas.outlines, 2);
   EXPECT_TRUE(std::filesystem::exists(folder.file("p.png")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.dir()), {}), 1);  // no copy made
@@ -196,13 +196,13 @@ struct TrimRow {
   CanvasRectF target;  // pixels; the placed rectangle is (20, 100) to (220, 200) before cutting
 };
 
-class GLImage2Trim : public GLImageTest, public ::testing::WithParamInterface<TrimRow> {};
+class TrimmedPictureSource : public GLImageTest, public ::testing::WithParamInterface<TrimRow> {};
 
-TEST_P(GLImage2Trim, TakesThePartOfThePicture) {
+TEST_P(TrimmedPictureSource, TakesThePartOfThePicture) {
   const TrimRow& r = GetParam();
   SetView(10, 300);
   DocValues.CurFileName = Utf8ToStr(folder.file("plan.jww"));
-  EXPECT_EQ(g.GLImage2(2, 20, 22, 30, r.drx, r.dry, r.drr, 0, u"p.png"), 0);
+  EXPECT_EQ(g.DrawTrimmedPicture(2, 20, 22, 30, r.drx, r.dry, r.drr, 0, u"p.png"), 0);
   ASSERT_EQ(canvas.drawn.size(), 1u);
   const auto& d = canvas.drawn[0];
   EXPECT_EQ(d.source.x, r.source.x);
@@ -217,7 +217,7 @@ TEST_P(GLImage2Trim, TakesThePartOfThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, GLImage2Trim,
+    Rows, TrimmedPictureSource,
     ::testing::Values(TrimRow{"bottom_right_quarter", 0.5, 0, 0.5, {100, 50, 100, 50}, {20, 0, 200, 100}},
                       TrimRow{"whole_picture", 0, 0, 1, {0, 0, 200, 100}, {20, 0, 200, 100}},
                       // The part runs past the picture's right edge: only what exists is drawn.
@@ -231,12 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GLImageTest, TurnedPictureTurnsAboutItsBottomLeftCorner) {
-  EXPECT_EQ(g.GLImage2(2, 2, 12, 7, 0, 0, 1, 90, u"p.png"), 0);
+  EXPECT_EQ(g.DrawTrimmedPicture(2, 2, 12, 7, 0, 0, 1, 90, u"p.png"), 0);
   ASSERT_EQ(canvas.drawn.size(), 1u);
   EXPECT_FLOAT_EQ(canvas.drawn[0].angle, -90);  // counter-clockwise on the screen
   EXPECT_FLOAT_EQ(canvas.drawn[0].pivot.x, 20);
   EXPECT_FLOAT_EQ(canvas.drawn[0].pivot.y, 180);
-  EXPECT_EQ(g.GLImage2(2, 2, 12, 7, 0, 0, 1, 360, u"p.png"), 0);
+  EXPECT_EQ(g.DrawTrimmedPicture(2, 2, 12, 7, 0, 0, 1, 360, u"p.png"), 0);
   EXPECT_FLOAT_EQ(canvas.drawn[1].angle, 0);
 }
 
@@ -246,30 +246,30 @@ class ImageTexts : public GLImageTest {
   void SetUp() override {
     GLImageTest::SetUp();
     DocValues.CurFileName.clear();
-    doc.BindImageFolder = folder.path();
-    doc.EntLgrp.resize(16);
+    doc.boundImageFolder = folder.path();
+    doc.layerGroups.resize(16);
   }
-  TEntJwwMoji ImageText(const std::u16string& text) {
-    TEntJwwMoji m;
+  JwwText ImageText(const std::u16string& text) {
+    JwwText m;
     m.att.nPenColor = 2;
     m.start_x = m.start_y = 2;
     m.end_x = 5, m.end_y = 2;
     m.str = text;
     return m;
   }
-  TJwwData doc;
+  JwwDocument doc;
 };
 
 TEST_F(ImageTexts, DetailedModeDrawsThePictureOtherwiseItsOutline) {
-  doc.EntMoji.push_back(ImageText(u"^@BM%temp%p.png,10,10"));
-  doc.EntMojiN = 1;
-  doc.EntNo.push_back({kJwwMoji, 0});
-  doc.Enthd.n1 = 1;
-  GLDrawALL(g, doc);
+  doc.textRecords.push_back(ImageText(u"^@BM%temp%p.png,10,10"));
+  doc.textRecordsN = 1;
+  doc.drawOrder.push_back({kJwwMoji, 0});
+  doc.fileHeader.n1 = 1;
+  DrawAll(g, doc);
   EXPECT_TRUE(canvas.loaded.empty());
   EXPECT_EQ(canvas.outlines, 1);
-  att.SetDisplayMode(true);
-  GLDrawALL(g, doc);
+  att.SetDetailedMode(true);
+  DrawAll(g, doc);
   ASSERT_EQ(canvas.loaded.size(), 1u);
   EXPECT_EQ(canvas.loaded[0], Utf8ToStr(folder.file("p.png")));
   ASSERT_EQ(canvas.drawn.size(), 1u);
@@ -278,26 +278,26 @@ TEST_F(ImageTexts, DetailedModeDrawsThePictureOtherwiseItsOutline) {
 }
 
 TEST_F(ImageTexts, PictureInATurnedAndScaledBlock) {
-  TEntJwwBlockDef def;
+  JwwBlockDef def;
   def.nNumber = 1;
   def.mMoji.push_back(ImageText(u"^@BM%temp%p.png,5,2,0,0,1,0"));
   def.mMojiN = 1;
   def.mNo.push_back({kJwwMoji, 0});
   def.N = 1;
-  doc.EntBlockDef.push_back(def);
-  doc.EntBlockDefN = 1;
-  TEntJwwBlock insert;
+  doc.blockDefs.push_back(def);
+  doc.blockDefsN = 1;
+  JwwBlockInsert insert;
   insert.DPKijunTen_x = insert.DPKijunTen_y = 10;
   insert.dBairitsuX = insert.dBairitsuY = 2;
   insert.radKaitenKaku = std::numbers::pi / 2;
   insert.nNumber = 1;
-  doc.EntBlock.push_back(insert);
-  doc.EntBlockN = 1;
-  doc.EntNo.push_back({kJwwBlock, 0});
-  doc.Enthd.n1 = 1;
-  doc.MakeBlockTree();
-  att.SetDisplayMode(true);
-  GLDrawALL(g, doc);
+  doc.blockInsertRecords.push_back(insert);
+  doc.blockInsertRecordsN = 1;
+  doc.drawOrder.push_back({kJwwBlock, 0});
+  doc.fileHeader.n1 = 1;
+  doc.BuildBlockTree();
+  att.SetDetailedMode(true);
+  DrawAll(g, doc);
   ASSERT_EQ(canvas.drawn.size(), 1u);
   const auto& d = canvas.drawn[0];
   EXPECT_NEAR(d.angle, -90, 1e-3);         // turned with the block
@@ -325,12 +325,12 @@ TEST_F(QtPictures, PngIsStretchedIntoItsRectangleGarbageShowsTheOutline) {
   ASSERT_TRUE(red.save(QString::fromStdString(folder.file("red.png"))));
   WriteFile(folder.file("broken.png"), "not a picture");
   QtCanvas canvas(image);
-  TgraAttribute att;
-  TGraph1 g(canvas, att);
-  g.G_Start();
-  EXPECT_EQ(g.GLImage(1, 1, 5, 3, 1, u"red.png"), 0);
+  DisplayAttributes att;
+  DrawingSurface g(canvas, att);
+  g.Begin();
+  EXPECT_EQ(g.DrawWorldPicture(1, 1, 5, 3, 1, u"red.png"), 0);
   EXPECT_EQ(image.pixel(30, 80) & 0xFFFFFF, 0xFF0000u);
-  EXPECT_EQ(g.GLImage(6, 6, 9, 9, 1, u"broken.png"), 3);
+  EXPECT_EQ(g.DrawWorldPicture(6, 6, 9, 9, 1, u"broken.png"), 3);
   EXPECT_EQ(image.pixel(75, 10) & 0xFFFFFF, 0x000000u);  // the outline's top edge at y 9 mm
 }
 
@@ -338,9 +338,9 @@ TEST_F(QtPictures, ChangedPictureFileIsDecodedAgain) {
   const QString path = QString::fromStdString(folder.file("c.png"));
   QImage picture(10, 10, QImage::Format_RGB32);
   QtCanvas canvas(image);
-  TgraAttribute att;
-  TGraph1 g(canvas, att);
-  g.G_Start();
+  DisplayAttributes att;
+  DrawingSurface g(canvas, att);
+  g.Begin();
   for (QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
     picture.fill(colour);
     ASSERT_TRUE(picture.save(path));
@@ -348,7 +348,7 @@ TEST_F(QtPictures, ChangedPictureFileIsDecodedAgain) {
     static auto stamp = std::filesystem::file_time_type::clock::now();
     stamp += std::chrono::seconds(2);
     std::filesystem::last_write_time(folder.file("c.png"), stamp);
-    EXPECT_EQ(g.GLImage(1, 1, 5, 5, 1, u"c.png"), 0);
+    EXPECT_EQ(g.DrawWorldPicture(1, 1, 5, 5, 1, u"c.png"), 0);
     EXPECT_EQ(image.pixel(30, 70) & 0xFFFFFF, colour.rgb() & 0xFFFFFF);
   }
 }
@@ -410,10 +410,10 @@ TEST_P(Metafiles, AreConvertedAndDrawn) {
     GTEST_SKIP() << r.converter << " not installed";
   WriteFile(folder.file(r.file), r.bytes());
   QtCanvas canvas(image);
-  TgraAttribute att;
-  TGraph1 g(canvas, att);
-  g.G_Start();
-  EXPECT_EQ(g.GLImage(1, 1, 9, 5, 1, Utf8ToStr(r.file)), 0);
+  DisplayAttributes att;
+  DrawingSurface g(canvas, att);
+  g.Begin();
+  EXPECT_EQ(g.DrawWorldPicture(1, 1, 9, 5, 1, Utf8ToStr(r.file)), 0);
   EXPECT_EQ(image.pixel(50, 70) & 0xFFFFFF, 0xFF0000u);
 }
 

@@ -16,7 +16,7 @@ class GetEraTest : public ::testing::TestWithParam<EraCase> {};
 
 TEST_P(GetEraTest, EraOfDate) {
   const EraCase& c = GetParam();
-  const EraInfo era = GetEra(c.date);
+  const EraInfo era = JapaneseEraOf(c.date);
   EXPECT_EQ(era.eraName, c.eraName);
   EXPECT_EQ(era.eraYear, c.eraYear);
 }
@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Era, WesternYearIsTheYear) {
-  EXPECT_EQ(GetEra({2019, 5, 1}).westernYear, u"2019");
-  EXPECT_EQ(GetEra({1700, 1, 1}).westernYear, u"1700");
+  EXPECT_EQ(JapaneseEraOf({2019, 5, 1}).westernYear, u"2019");
+  EXPECT_EQ(JapaneseEraOf({1700, 1, 1}).westernYear, u"1700");
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "support/file_helpers.h"
-#include "support/hankaku.h"
+#include "support/half_width.h"
 #include "support/image_text.h"
 #include "support/numbers.h"
 #include "support/sjis.h"
-#include "support/sunpo_value.h"
+#include "support/dimension_value.h"
 #include "support/text_ops.h"
 
 namespace renvola {
@@ -32,14 +32,14 @@ class HostileTextTest : public ::testing::TestWithParam<HostileText> {};
 TEST_P(HostileTextTest, EveryTextRoutineAnswers) {
   const std::u16string& s = GetParam().text;
   EXPECT_NO_THROW({
-    IsHankaku(s);
+    IsHalfWidth(s);
     for (std::ptrdiff_t i : {std::ptrdiff_t{-1}, std::ptrdiff_t{0}, static_cast<std::ptrdiff_t>(s.size()) - 1,
                              static_cast<std::ptrdiff_t>(s.size())})
       SurrogateKind(s, i);
     EXPECT_TRUE(std::isfinite(SjisTextWidth(s, 2, 1)));
-    EXPECT_TRUE(std::isfinite(MojiLength(s, 2, 1)));
-    EXPECT_GE(HankakuUnits(s), 0);
-    EXPECT_LE(ToZenkaku(s).size(), s.size());
+    EXPECT_TRUE(std::isfinite(TextUnits(s, 2, 1)));
+    EXPECT_GE(HalfWidthUnits(s), 0);
+    EXPECT_LE(ToFullWidth(s).size(), s.size());
     EXPECT_LE(RemoveSpaces(s).size(), s.size());
     char16_t buf[8];
     CopyToCharArray(buf, sizeof buf / sizeof buf[0], s);
@@ -109,7 +109,7 @@ TEST(HostileNumbers, ExtremeValuesFormat) {
       EXPECT_FALSE(FormatNumber(n, v).empty());
       RoundDecimal(n, 2, v);
     }
-    for (int format : {0, 0xFFFF, 0x20C0, -1}) SunpoValueText(format, 0xFFFF, 0, 0, v, v, v, v, v, v, v, v, v, v);
+    for (int format : {0, 0xFFFF, 0x20C0, -1}) DimensionValueText(format, 0xFFFF, 0, 0, v, v, v, v, v, v, v, v, v, v);
   }
   EXPECT_EQ(FloatToText(std::numeric_limits<double>::max()), u"1.79769313486232E308");
   EXPECT_EQ(FloatToText(std::numeric_limits<double>::denorm_min()), u"4.94065645841247E-324");

@@ -36,26 +36,26 @@ T& Push(std::vector<T>& v, std::int32_t& n) {
   return v.back();
 }
 
-void AddLine(TJwwEntities& d, double x1, double y1, double x2, double y2) {
-  TEntJwwLine& l = Push(d.EntLine, d.EntLineN);
+void AddLine(JwwEntities& d, double x1, double y1, double x2, double y2) {
+  JwwLine& l = Push(d.lineRecords, d.lineRecordsN);
   l.start_x = x1, l.start_y = y1, l.end_x = x2, l.end_y = y2;
 }
 
-void AddTen(TJwwEntities& d, double x, double y) {
-  TEntJwwTen& t = Push(d.EntTen, d.EntTenN);
+void AddTen(JwwEntities& d, double x, double y) {
+  JwwPoint& t = Push(d.pointRecords, d.pointRecordsN);
   t.start_x = x, t.start_y = y;
 }
 
-TEntJwwMoji& AddMoji(TJwwEntities& d, double x1, double y1, double x2, double y2, std::u16string text = u"A") {
-  TEntJwwMoji& m = Push(d.EntMoji, d.EntMojiN);
+JwwText& AddMoji(JwwEntities& d, double x1, double y1, double x2, double y2, std::u16string text = u"A") {
+  JwwText& m = Push(d.textRecords, d.textRecordsN);
   m.start_x = x1, m.start_y = y1, m.end_x = x2, m.end_y = y2;
   m.str = std::move(text);
   return m;
 }
 
 // A solid of pen style 101 and above: a filled circle or arc.
-void AddRoundSolid(TJwwEntities& d, std::uint8_t pen, double r, double start, double sweep, double shape) {
-  TEntJwwSolid& s = Push(d.EntSolid, d.EntSolidN);
+void AddRoundSolid(JwwEntities& d, std::uint8_t pen, double r, double start, double sweep, double shape) {
+  JwwSolid& s = Push(d.solidRecords, d.solidRecordsN);
   s.att.nPenStyle = pen;
   s.end_x = r, s.end_y = 1;
   s.DPoint2_y = start, s.DPoint3_x = sweep, s.DPoint3_y = shape;
@@ -64,22 +64,22 @@ void AddRoundSolid(TJwwEntities& d, std::uint8_t pen, double r, double start, do
 class JwwExtents : public ::testing::Test {
  protected:
   void SetUp() override { ResetViewValues(); }
-  TJwwData doc;
+  JwwDocument doc;
 };
 
 TEST_F(JwwExtents, SinglePointIsWidenedByTenAndCopiedToTheDocument) {
   AddTen(doc, 5, 5);
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox({-5, -5, 15, 15});
-  EXPECT_EQ(doc.myMinWx, -5);
-  EXPECT_EQ(doc.myMinWy, -5);
-  EXPECT_EQ(doc.myMaxWx, 15);
-  EXPECT_EQ(doc.myMaxWy, 15);
+  EXPECT_EQ(doc.extMinX, -5);
+  EXPECT_EQ(doc.extMinY, -5);
+  EXPECT_EQ(doc.extMaxX, 15);
+  EXPECT_EQ(doc.extMaxY, 15);
 }
 
 TEST_F(JwwExtents, FlatBoxIsNotWidened) {
   AddLine(doc, 0, 0, 100, 0);
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox({0, 0, 100, 0});
 }
 
@@ -87,22 +87,22 @@ TEST_F(JwwExtents, FarPointsAreIgnoredAndTheBoxIsClamped) {
   AddLine(doc, 0, 0, 2e8, -3e8);
   AddTen(doc, 1e12, 0);
   AddTen(doc, std::nan(""), 1);
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox({0, -1e8, 1e8, 0});
 }
 
 TEST_F(JwwExtents, PlaceholderTextSeedsFromTheDimensionAndAddsNothing) {
   PresetBox({-500, -500, -400, -400});
   AddMoji(doc, 0, 0, 0.01, 0.01);
-  TEntJwwSunpo& dim = Push(doc.EntSunpo, doc.EntSunpoN);
+  JwwDimension& dim = Push(doc.dimensionRecords, doc.dimensionRecordsN);
   dim.Sen.start_x = 50, dim.Sen.start_y = 60, dim.Sen.end_x = 70, dim.Sen.end_y = 60;
   dim.Moji.start_x = 55, dim.Moji.start_y = 61, dim.Moji.end_x = 65, dim.Moji.end_y = 61;
   dim.Ho1.end_x = -30;  // auxiliary lines count only in SXF mode
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox({50, 60, 70, 61});
 
   dim.bSxfMode = 1;
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox({-30, 0, 70, 61});
 }
 
@@ -110,34 +110,34 @@ TEST_F(JwwExtents, ZeroLengthFirstTextSeedsNothing) {
   PresetBox({-500, -500, -400, -400});
   AddMoji(doc, 7, 7, 7, 7);
   AddMoji(doc, 1, 2, 3, 4);
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox({-500, -500, 3, 4});
 }
 
 TEST_F(JwwExtents, WithoutSeedTheBoxGrowsFromThePreviousOne) {
-  TEntJwwSolid& s = Push(doc.EntSolid, doc.EntSolidN);
+  JwwSolid& s = Push(doc.solidRecords, doc.solidRecordsN);
   s.start_x = 10, s.start_y = 10, s.end_x = 20, s.end_y = 10;
   s.DPoint2_x = 20, s.DPoint2_y = 20, s.DPoint3_x = 10, s.DPoint3_y = 20;
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox({0, 0, 20, 20});  // a run's first box starts at zero
 }
 
 TEST_F(JwwExtents, ImageTextAddsThePictureCorner) {
   AddMoji(doc, 5, 5, 6, 5, u"^@BMpic.png,40,30");
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox({5, 5, 45, 35});
 }
 
 TEST_F(JwwExtents, ArcsAreSampledAndFullEllipsesGiveTheirAxisEnds) {
-  TEntJwwEnko& arc = Push(doc.EntEnko, doc.EntEnkoN);
+  JwwArc& arc = Push(doc.arcRecords, doc.arcRecordsN);
   arc.dHankei = 10, arc.dHenpeiRitsu = 0.5;
   arc.radKaishiKaku = 0, arc.radEnkoKaku = std::numbers::pi / 2;
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox({0, 0, 10, 5});
 
   arc.bZenEnFlg = 1;
   arc.radKatamukiKaku = std::numbers::pi / 4;  // the axis ends only: the true outline is wider
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   const double c = std::sqrt(0.5);
   ExpectBox({-10 * c, -10 * c, 10 * c, 10 * c});
 }
@@ -150,7 +150,7 @@ TEST_F(JwwExtents, ArcsSkippedInsideTheBoxGiveTheSampledBox) {
   std::mt19937 random(7);
   const auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
   for (int i = 0; i < 2000; ++i) {
-    TEntJwwEnko& arc = Push(doc.EntEnko, doc.EntEnkoN);
+    JwwArc& arc = Push(doc.arcRecords, doc.arcRecordsN);
     arc.dHankei = uniform(-30, 30), arc.dHenpeiRitsu = uniform(-2.5, 2.5);
     // Close to one edge of the box: just inside, touching or a little beyond.
     const double reach = std::fabs(arc.dHankei) * std::max(1.0, std::fabs(arc.dHenpeiRitsu)) * uniform(0.97, 1.01);
@@ -160,12 +160,12 @@ TEST_F(JwwExtents, ArcsSkippedInsideTheBoxGiveTheSampledBox) {
     arc.start_x = toEdge[i % 4][0], arc.start_y = toEdge[i % 4][1];
     arc.radKatamukiKaku = uniform(-4, 4), arc.radKaishiKaku = uniform(-7, 7), arc.radEnkoKaku = uniform(-7, 7);
     for (int k = 0; k <= 72; ++k) {
-      const TDPoint p = EllipsePoint(arc.start_x, arc.start_y, arc.dHankei, arc.dHenpeiRitsu, arc.radKatamukiKaku,
+      const WorldPoint p = EllipsePoint(arc.start_x, arc.start_y, arc.dHankei, arc.dHenpeiRitsu, arc.radKatamukiKaku,
                                      arc.radKaishiKaku + k * (arc.radEnkoKaku / 72));
       want = {std::min(want.minX, p.X), std::min(want.minY, p.Y), std::max(want.maxX, p.X), std::max(want.maxY, p.Y)};
     }
   }
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox(want, 0);
   EXPECT_GT(want.maxX, 100);  // some arcs did widen the box
 }
@@ -184,9 +184,9 @@ class RoundSolidExtents : public ::testing::TestWithParam<SolidCase> {};
 TEST_P(RoundSolidExtents, ShapeDecidesTheExtraPoints) {
   const SolidCase& c = GetParam();
   PresetBox({3, 0, 3, 0});
-  TJwwData doc;
+  JwwDocument doc;
   AddRoundSolid(doc, c.pen, 10, -std::numbers::pi / 6, std::numbers::pi / 3, c.shape);
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox(c.box);
 }
 
@@ -200,30 +200,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JwwExtents, PlacedBlocksFollowTheTreePlacement) {
   PresetBox({100, 100, 100, 100});
-  TEntJwwBlockDef& def = Push(doc.EntBlockDef, doc.EntBlockDefN);
+  JwwBlockDef& def = Push(doc.blockDefs, doc.blockDefsN);
   def.nNumber = 4;
-  TEntJwwLine& l = Push(def.mLine, def.mLineN);
+  JwwLine& l = Push(def.mLine, def.mLineN);
   l.end_x = 10;
-  TEntJwwTen& far = Push(def.mTen, def.mTenN);
+  JwwPoint& far = Push(def.mTen, def.mTenN);
   far.start_x = 1e12;  // tested before placement
-  TEntJwwBlock& insert = Push(doc.EntBlock, doc.EntBlockN);
+  JwwBlockInsert& insert = Push(doc.blockInsertRecords, doc.blockInsertRecordsN);
   insert.nNumber = 4;
   insert.DPKijunTen_x = 100, insert.DPKijunTen_y = 100;
   insert.dBairitsuX = insert.dBairitsuY = 2;
   insert.radKaitenKaku = std::numbers::pi / 2;
-  doc.MakeBlockTree();
-  GetMinMaxZahyo(doc);
+  doc.BuildBlockTree();
+  ComputeExtents(doc);
   ExpectBox({100, 100, 100, 120});
 }
 
 TEST(JwsExtents, TheBasePointIsAlwaysInTheBox) {
   ResetViewValues();
-  TJwsData doc;
-  doc.Enthd.BasePoint_x = -50, doc.Enthd.BasePoint_y = 20;
+  JwsDocument doc;
+  doc.fileHeader.BasePoint_x = -50, doc.fileHeader.BasePoint_y = 20;
   AddLine(doc, 100, 100, 110, 120);
-  GetMinMaxZahyo(doc);
+  ComputeExtents(doc);
   ExpectBox({-50, 20, 110, 120});
-  EXPECT_EQ(doc.myMaxWy, 120);
+  EXPECT_EQ(doc.extMaxY, 120);
 }
 
 // JWC arcs of radius 10 around the origin; the centre seeds the box.
@@ -238,12 +238,12 @@ class JwcArcExtents : public ::testing::TestWithParam<JwcArcCase> {};
 TEST_P(JwcArcExtents, AxisPointsInsideTheSweep) {
   const JwcArcCase& c = GetParam();
   ResetViewValues();
-  TJwcData doc;
-  TEntJwcArc2 arc;
+  JwcDocument doc;
+  JwcArc arc;
   arc.r = 10, arc.h = 1, arc.st = c.st, arc.et = c.et;
-  doc.EntArc.push_back(arc);
-  doc.arcN = 1;
-  GetMinMaxZahyo(doc);
+  doc.arcRecords.push_back(arc);
+  doc.arcRecordsN = 1;
+  ComputeExtents(doc);
   ExpectBox(c.box, 1e-4);
 }
 
@@ -260,33 +260,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JwcExtents, VirtualPointsCountUpToTheHeldNumber) {
   ResetViewValues();
-  TJwcData doc;
-  doc.EntVten[0] = {-7, -7, 0};  // the seed when nothing else exists
-  doc.EntVten[1] = {3, 4, 0};
-  doc.EntVten[2] = {90, 90, 0};  // beyond vtenCount
-  doc.Enthd.vtenCount = 1;
-  TEntJwcMoji2 flat;  // zero length: neither seed nor points
+  JwcDocument doc;
+  doc.virtualPointRecords[0] = {-7, -7, 0};  // the seed when nothing else exists
+  doc.virtualPointRecords[1] = {3, 4, 0};
+  doc.virtualPointRecords[2] = {90, 90, 0};  // beyond vtenCount
+  doc.fileHeader.vtenCount = 1;
+  JwcText flat;  // zero length: neither seed nor points
   flat.x1 = flat.x2 = 50;
-  doc.EntMoji.push_back(flat);
-  doc.mojiN = 1;
-  GetMinMaxZahyo(doc);
+  doc.textRecords.push_back(flat);
+  doc.textRecordsN = 1;
+  ComputeExtents(doc);
   ExpectBox({0, 0, 3, 4});  // the zero-length text stops the seeding
 
-  doc.mojiN = 0;
-  GetMinMaxZahyo(doc);
+  doc.textRecordsN = 0;
+  ComputeExtents(doc);
   ExpectBox({-7, -7, 3, 4});
-  EXPECT_EQ(doc.myMinWx, -7.0f);
+  EXPECT_EQ(doc.extMinX, -7.0f);
 }
 
 TEST(JwkExtents, CoordinatesAreDividedByTheScale) {
   ResetViewValues();
-  TJwkData doc;
-  doc.Enthd.scale = 2;
-  doc.EntLine.push_back(TEntJwcLine{2, 2, 10, 10, 1, 1, 0, 0, 0, 0});
-  doc.lineN = 1;
-  GetMinMaxZahyo(doc);
+  JwkDocument doc;
+  doc.fileHeader.scale = 2;
+  doc.lineRecords.push_back(JwcLine{2, 2, 10, 10, 1, 1, 0, 0, 0, 0});
+  doc.lineRecordsN = 1;
+  ComputeExtents(doc);
   ExpectBox({0, 0, 5, 5});  // seeded with the symbol's origin
-  EXPECT_EQ(doc.myMaxWx, 5.0f);
+  EXPECT_EQ(doc.extMaxX, 5.0f);
 }
 
 }  // namespace

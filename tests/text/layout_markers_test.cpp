@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/hankaku.h"
+#include "support/half_width.h"
 
 namespace renvola {
 namespace {

@@ -5,7 +5,7 @@
 #include <QFontInfo>
 #include <numbers>
 
-#include "render/graph1.h"
+#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/qt/qt_text_fonts.h"
 #include "render/qt_test_support.h"
@@ -45,24 +45,24 @@ INSTANTIATE_TEST_SUITE_P(
         FaceCase{"OtherFaceFallsBack", u"Arial", "IPAGothic"}, FaceCase{"EmptyFace", u"", "IPAGothic"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Ink of one character drawn by GLAText1 with its cell's top-left corner at
+// Ink of one character drawn by DrawTextCell with its cell's top-left corner at
 // pixel (100, 100), at one pixel per millimetre.
 QRect InkOfCell(const std::u16string& c, int h, int w, const std::u16string& face, double angle = 0) {
   renvola_test::EnsureGuiApp();
   QImage img = renvola_test::WhiteImage(400, 400);
   {
     QtCanvas canvas(img);
-    TgraAttribute att;
-    TGraph1 g(canvas, att);
+    DisplayAttributes att;
+    DrawingSurface g(canvas, att);
     ResetViewValues();
     View.ViewScale = 1;
     View.ViewWidth = View.ViewHeight = 400;
     View.ViewMaxX = View.ViewMaxY = 400;
-    g.G_Start();
+    g.Begin();
     LogicalFont lf;
     lf.faceName = face;
     canvas.SetFont(lf);
-    g.GLAText1(100, 300, h, w, angle, 6, c);
+    g.DrawTextCell(100, 300, h, w, angle, 6, c);
   }
   QRect box;
   for (auto [x, y] : InkedPixels(img)) box |= QRect(x, y, 1, 1);

@@ -1,4 +1,4 @@
-// GLAText1: one character cell.
+// DrawTextCell: one character cell.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,7 +29,7 @@ class CellAnchorTest : public ::testing::TestWithParam<AnchorCase> {};
 TEST_P(CellAnchorTest, TopLeftCorner) {
   const AnchorCase& c = GetParam();
   RecordingTextSurface s;
-  EXPECT_EQ(s.g.GLAText1(20, 20, c.h, 10, c.a, c.Fm, c.s), 0);
+  EXPECT_EQ(s.g.DrawTextCell(20, 20, c.h, 10, c.a, c.Fm, c.s), 0);
   ASSERT_EQ(s.rec.texts.size(), 1u);
   EXPECT_EQ(s.rec.texts[0].x, c.x);
   EXPECT_EQ(s.rec.texts[0].y, c.y);
@@ -49,16 +49,16 @@ INSTANTIATE_TEST_SUITE_P(Anchors, CellAnchorTest,
                                            AnchorCase{"TurnedQuarter", u"あ", 0, 10, kPi / 2, 10, 80}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GLAText1, FontOfTheCell) {
+TEST(DrawTextCell, FontOfTheCell) {
   RecordingTextSurface s;
   LogicalFont bold;
   bold.weight = 700;
   bold.italic = true;
   bold.faceName = std::u16string(40, u'F');
   s.rec.SetFont(bold);
-  s.g.GLAText1(50, 50, 12.4, 10.6, kPi / 2, 4, u"あ");
-  s.g.GLAText1(50, 50, 12.4, 10.6, -kPi / 2, 4, u"A");
-  s.g.GLAText1(50, 50, 12.4, 10.6, 0, 4, u"\U00020B9F");
+  s.g.DrawTextCell(50, 50, 12.4, 10.6, kPi / 2, 4, u"あ");
+  s.g.DrawTextCell(50, 50, 12.4, 10.6, -kPi / 2, 4, u"A");
+  s.g.DrawTextCell(50, 50, 12.4, 10.6, 0, 4, u"\U00020B9F");
   ASSERT_EQ(s.rec.texts.size(), 3u);
   const LogicalFont& full = s.rec.texts[0].font;
   EXPECT_EQ(full.height, 12);
@@ -86,7 +86,7 @@ class CellCullTest : public ::testing::TestWithParam<CullCase> {};
 TEST_P(CellCullTest, DrawnUnlessBeyondOneEdge) {
   const CullCase& c = GetParam();
   RecordingTextSurface s;
-  EXPECT_EQ(s.g.GLAText1(c.x, c.y, c.size, c.size, 0, 0, u"あ"), c.expected);
+  EXPECT_EQ(s.g.DrawTextCell(c.x, c.y, c.size, c.size, 0, 0, u"あ"), c.expected);
   EXPECT_EQ(s.rec.texts.size(), c.expected == 0 ? 1u : 0u);
 }
 
@@ -98,21 +98,21 @@ INSTANTIATE_TEST_SUITE_P(Culling, CellCullTest,
                                            CullCase{"CoversTheView", -10, -10, 200, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GLAText1, BlankDrawsNothingTinyIsADot) {
+TEST(DrawTextCell, BlankDrawsNothingTinyIsADot) {
   RecordingTextSurface s;
-  for (const std::u16string blank : {u"", u" ", u"\u3000"}) EXPECT_EQ(s.g.GLAText1(50, 50, 10, 10, 0, 0, blank), 2);
+  for (const std::u16string blank : {u"", u" ", u"\u3000"}) EXPECT_EQ(s.g.DrawTextCell(50, 50, 10, 10, 0, 0, blank), 2);
   EXPECT_TRUE(s.rec.calls.empty());
-  EXPECT_EQ(s.g.GLAText1(50, 50, 10, 4, 0, 0, u"A"), 2);  // a 2-pixel half-width cell
+  EXPECT_EQ(s.g.DrawTextCell(50, 50, 10, 4, 0, 0, u"A"), 2);  // a 2-pixel half-width cell
   EXPECT_TRUE(s.rec.texts.empty());
   ASSERT_EQ(s.rec.lines.size(), 1u);
   EXPECT_EQ(s.rec.lines[0].from.x, 50);
   EXPECT_EQ(s.rec.lines[0].from.y, 40);
 }
 
-TEST(GLAText1, NotANumberDrawsNothing) {
+TEST(DrawTextCell, NotANumberDrawsNothing) {
   RecordingTextSurface s;
-  EXPECT_EQ(s.g.GLAText1(NAN, 50, 10, 10, 0, 0, u"A"), 1);
-  EXPECT_EQ(s.g.GLAText1(50, 50, 10, 10, INFINITY, 0, u"A"), 1);
+  EXPECT_EQ(s.g.DrawTextCell(NAN, 50, 10, 10, 0, 0, u"A"), 1);
+  EXPECT_EQ(s.g.DrawTextCell(50, 50, 10, 10, INFINITY, 0, u"A"), 1);
   EXPECT_TRUE(s.rec.calls.empty());
 }
 

@@ -1,9 +1,9 @@
-// GLAText3: a whole text entity, its direction, markers, macros and escapes.
+// DrawTextEntity: a whole text entity, its direction, markers, macros and escapes.
 #include <gtest/gtest.h>
 
 #include <numbers>
 
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 #include "render/color.h"
 #include "text/text_surface.h"
 
@@ -19,40 +19,40 @@ const std::u16string kMincho = u"ＭＳ 明朝";
 // A text of 10 × 10 cells without spacing from (10, 50) to the right, at
 // scale 1 over a 100-pixel view: its cells' tops are at screen row 40.
 int DrawText(RecordingTextSurface& s, const std::u16string& text, const std::u16string& face = kGothic) {
-  return s.g.GLAText3(10, 50, 60, 50, 10, 10, 0, 0, face, text);
+  return s.g.DrawTextEntity(10, 50, 60, 50, 10, 10, 0, 0, face, text);
 }
 
-TEST(GLAText3, BlankTinyAndHuge) {
+TEST(DrawTextEntity, BlankTinyAndHuge) {
   RecordingTextSurface s;
   EXPECT_EQ(DrawText(s, u"  \u3000"), 2);
   EXPECT_TRUE(s.rec.calls.empty());
   // 1.5 pixels high: its start-to-end line stands in for it.
-  EXPECT_EQ(s.g.GLAText3(10, 50, 60, 50, 1.5, 10, 0, 0, kGothic, u"AB"), 2);
+  EXPECT_EQ(s.g.DrawTextEntity(10, 50, 60, 50, 1.5, 10, 0, 0, kGothic, u"AB"), 2);
   ASSERT_EQ(s.rec.lines.size(), 1u);
   EXPECT_EQ(s.rec.lines[0].from.x, 10);
   EXPECT_EQ(s.rec.lines[0].to.x, 60);
-  EXPECT_EQ(s.g.GLAText3(10, 50, 60, 50, 3001, 10, 0, 0, kGothic, u"AB"), 1);
+  EXPECT_EQ(s.g.DrawTextEntity(10, 50, 60, 50, 3001, 10, 0, 0, kGothic, u"AB"), 1);
   EXPECT_TRUE(s.rec.texts.empty());
 }
 
-TEST(GLAText3, DirectionFromStartToEnd) {
+TEST(DrawTextEntity, DirectionFromStartToEnd) {
   RecordingTextSurface s;
-  EXPECT_EQ(s.g.GLAText3(50, 10, 50, 90, 10, 10, 0, 0, kGothic, u"AB"), 0);
+  EXPECT_EQ(s.g.DrawTextEntity(50, 10, 50, 90, 10, 10, 0, 0, kGothic, u"AB"), 0);
   ASSERT_EQ(s.rec.texts.size(), 2u);
   EXPECT_EQ(s.rec.texts[0].font.escapement, 900);
   EXPECT_EQ(s.rec.texts[1].y, s.rec.texts[0].y - 5);  // upwards by a half-width cell
 }
 
-TEST(GLAText3, NegativeWidthRunsBackFromTheEnd) {
+TEST(DrawTextEntity, NegativeWidthRunsBackFromTheEnd) {
   RecordingTextSurface s;
-  EXPECT_EQ(s.g.GLAText3(10, 50, 60, 50, 10, -10, 0, 0, kGothic, u"AB"), 0);
+  EXPECT_EQ(s.g.DrawTextEntity(10, 50, 60, 50, 10, -10, 0, 0, kGothic, u"AB"), 0);
   ASSERT_EQ(s.rec.texts.size(), 2u);
   EXPECT_EQ(s.rec.texts[0].font.escapement, 1800);
   EXPECT_EQ(s.rec.texts[0].x, 60);
   EXPECT_EQ(s.rec.texts[1].x, 55);
 }
 
-TEST(GLAText3, LayoutMarkerKeepsTheLength) {
+TEST(DrawTextEntity, LayoutMarkerKeepsTheLength) {
   RecordingTextSurface s;
   DrawText(s, u"AB\uFF65");
   ASSERT_EQ(s.rec.texts.size(), 2u);
@@ -60,7 +60,7 @@ TEST(GLAText3, LayoutMarkerKeepsTheLength) {
   EXPECT_EQ(s.rec.texts[1].x, 20);  // B ends where the dot ended: 15 mm, then a 5 mm gap
 }
 
-TEST(GLAText3, MacroValueIsDrawnWithoutEscapes) {
+TEST(DrawTextEntity, MacroValueIsDrawnWithoutEscapes) {
   ResetDocValues();
   DocValues.CurMemo = u"a^ub";
   RecordingTextSurface s;
@@ -109,7 +109,7 @@ const RecordedText& Find(const RecordingTextSurface& s, const std::u16string& te
   return s.rec.texts.front();
 }
 
-TEST(GLAText3, SuperscriptInTheUpperHalfOfTheNextCell) {
+TEST(DrawTextEntity, SuperscriptInTheUpperHalfOfTheNextCell) {
   RecordingTextSurface s;
   DrawText(s, u"x^u2");
   ASSERT_EQ(s.Written(), u"x2");
@@ -119,7 +119,7 @@ TEST(GLAText3, SuperscriptInTheUpperHalfOfTheNextCell) {
   EXPECT_EQ(two.y, 40);
 }
 
-TEST(GLAText3, SubscriptInTheLowerHalf) {
+TEST(DrawTextEntity, SubscriptInTheLowerHalf) {
   RecordingTextSurface s;
   DrawText(s, u"x^d2y");
   const RecordedText& two = Find(s, u"2");
@@ -129,7 +129,7 @@ TEST(GLAText3, SubscriptInTheLowerHalf) {
   EXPECT_EQ(Find(s, u"y").x, 20);  // after the subscript's cell
 }
 
-TEST(GLAText3, OverCharacterCentredOnThePrevious) {
+TEST(DrawTextEntity, OverCharacterCentredOnThePrevious) {
   RecordingTextSurface s;
   DrawText(s, u"A^oB");
   const RecordedText& a = Find(s, u"A");
@@ -140,7 +140,7 @@ TEST(GLAText3, OverCharacterCentredOnThePrevious) {
   EXPECT_NEAR(b.y + 2.5, a.y + 5, 1);
 }
 
-TEST(GLAText3, WidePairOverThePrevious) {
+TEST(DrawTextEntity, WidePairOverThePrevious) {
   RecordingTextSurface s;
   DrawText(s, u"X^wabY");
   const RecordedText& a = Find(s, u"a");
@@ -151,22 +151,22 @@ TEST(GLAText3, WidePairOverThePrevious) {
   EXPECT_EQ(Find(s, u"Y").x, 15);  // the pen did not move for the pair
 }
 
-TEST(GLAText3, PenColourAndBackToTheEntryColour) {
+TEST(DrawTextEntity, PenColourAndBackToTheEntryColour) {
   RecordingTextSurface s;
-  s.att.SetDefaultColor();
+  s.att.ResetPenColors();
   const WinColor entry = 0x123456;
   s.rec.SetPenColor(entry);
   DrawText(s, u"a^$3b^%c^$5d");
-  const WinColor pen3 = ARGBToColorRef(s.att.GetAttrColcol(3));
+  const WinColor pen3 = ARGBToColorRef(s.att.PenColor(3));
   ASSERT_NE(pen3, entry);
   EXPECT_EQ(Find(s, u"a").color, entry);
   EXPECT_EQ(Find(s, u"b").color, pen3);
   EXPECT_EQ(Find(s, u"c").color, entry);
   // The last colour chosen stays on the canvas.
-  EXPECT_EQ(s.rec.Pen().color, ARGBToColorRef(s.att.GetAttrColcol(5)));
+  EXPECT_EQ(s.rec.Pen().color, ARGBToColorRef(s.att.PenColor(5)));
 }
 
-TEST(GLAText3, StyleAndFaceEscapes) {
+TEST(DrawTextEntity, StyleAndFaceEscapes) {
   RecordingTextSurface s;
   DrawText(s, u"a^!b^#c^\\\"d^&e", kMincho);
   EXPECT_EQ(Find(s, u"a").font.weight, 400);
@@ -177,7 +177,7 @@ TEST(GLAText3, StyleAndFaceEscapes) {
   EXPECT_EQ(Find(s, u"e").font.faceName, kMincho);
 }
 
-TEST(GLAText3, RunsAdvanceOnTheirShiftJisCells) {
+TEST(DrawTextEntity, RunsAdvanceOnTheirShiftJisCells) {
   RecordingTextSurface s;
   DrawText(s, u"Aあ^!B");
   EXPECT_EQ(Find(s, u"B").x, 10 + 5 + 10);

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "jww/doc_values.h"
-#include "support/hankaku.h"
+#include "jww/document_values.h"
+#include "support/half_width.h"
 #include "text/macro_clock.h"
 
 namespace renvola {

@@ -1,4 +1,4 @@
-// GLAText2: a run of characters, horizontal and vertical.
+// DrawTextRun: a run of characters, horizontal and vertical.
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -13,9 +13,9 @@ using renvola_test::RecordingTextSurface;
 constexpr double kPi = std::numbers::pi;
 const std::u16string kGothic = u"ＭＳ ゴシック";
 
-TEST(GLAText2, CellsFollowEachOtherWithTheirSpacing) {
+TEST(DrawTextRun, CellsFollowEachOtherWithTheirSpacing) {
   RecordingTextSurface s;
-  EXPECT_EQ(s.g.GLAText2(10, 50, 0, 10, 10, 2, 0, kGothic, u"AあB"), 0);
+  EXPECT_EQ(s.g.DrawTextRun(10, 50, 0, 10, 10, 2, 0, kGothic, u"AあB"), 0);
   ASSERT_EQ(s.rec.texts.size(), 3u);
   // A half-width cell and half a gap, then a full cell and a full gap.
   EXPECT_EQ(s.rec.texts[0].x, 10);
@@ -28,10 +28,10 @@ TEST(GLAText2, CellsFollowEachOtherWithTheirSpacing) {
   }
 }
 
-TEST(GLAText2, StyleBits) {
+TEST(DrawTextRun, StyleBits) {
   RecordingTextSurface s;
-  s.g.GLAText2(10, 50, 0, 10, 10, 0, 15, kGothic, u"A");
-  s.g.GLAText2(10, 50, 0, 10, 10, 0, 0, kGothic, u"A");
+  s.g.DrawTextRun(10, 50, 0, 10, 10, 0, 15, kGothic, u"A");
+  s.g.DrawTextRun(10, 50, 0, 10, 10, 0, 0, kGothic, u"A");
   ASSERT_EQ(s.rec.texts.size(), 2u);
   const LogicalFont& styled = s.rec.texts[0].font;
   EXPECT_EQ(styled.weight, 700);
@@ -43,9 +43,9 @@ TEST(GLAText2, StyleBits) {
 
 // A column running down the page: kanji stand upright, brackets lie along the
 // column, small punctuation sits 0.4 of the height further across.
-TEST(GLAText2, VerticalWriting) {
+TEST(DrawTextRun, VerticalWriting) {
   RecordingTextSurface s(2, 200);
-  EXPECT_EQ(s.g.GLAText2(50, 90, 3 * kPi / 2, 10, 10, 0, 0, u"@" + kGothic, u"漢（，"), 0);
+  EXPECT_EQ(s.g.DrawTextRun(50, 90, 3 * kPi / 2, 10, 10, 0, 0, u"@" + kGothic, u"漢（，"), 0);
   ASSERT_EQ(s.rec.texts.size(), 3u);
   EXPECT_EQ(s.rec.texts[0].font.escapement, 0);
   EXPECT_EQ(s.rec.texts[1].font.escapement, 2700);
@@ -67,7 +67,7 @@ class VerticalMarkTest : public ::testing::TestWithParam<FaceCase> {};
 TEST_P(VerticalMarkTest, MarksTurnTheGlyphs) {
   const FaceCase& c = GetParam();
   RecordingTextSurface s;
-  s.g.GLAText2(10, 50, 0, 10, 10, 0, 0, c.face, u"漢");
+  s.g.DrawTextRun(10, 50, 0, 10, 10, 0, 0, c.face, u"漢");
   ASSERT_EQ(s.rec.texts.size(), 1u);
   EXPECT_EQ(s.rec.texts[0].font.faceName, c.faceUsed);
   EXPECT_EQ(s.rec.texts[0].font.escapement, c.escapement);
@@ -81,15 +81,15 @@ INSTANTIATE_TEST_SUITE_P(Faces, VerticalMarkTest,
                                            FaceCase{"FourMarksAtMost", u"@@@@@F", u"@F", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GLAText2, BlankSmallAndLarge) {
+TEST(DrawTextRun, BlankSmallAndLarge) {
   RecordingTextSurface s;
-  EXPECT_EQ(s.g.GLAText2(10, 50, 0, 10, 10, 0, 0, kGothic, u" \u3000 "), 2);
+  EXPECT_EQ(s.g.DrawTextRun(10, 50, 0, 10, 10, 0, 0, kGothic, u" \u3000 "), 2);
   EXPECT_TRUE(s.rec.calls.empty());
-  EXPECT_EQ(s.g.GLAText2(10, 50, 0, 1.5, 10, 0, 0, kGothic, u"AB"), 2);  // 1.5 pixels high: a dot
+  EXPECT_EQ(s.g.DrawTextRun(10, 50, 0, 1.5, 10, 0, 0, kGothic, u"AB"), 2);  // 1.5 pixels high: a dot
   EXPECT_EQ(s.rec.calls, std::vector<std::string>{"Line"});
-  EXPECT_EQ(s.g.GLAText2(10, 50, 0, 3001, 10, 0, 0, kGothic, u"AB"), 1);
-  EXPECT_EQ(s.g.GLAText2(10, 50, 0, 10, 3001, 0, 0, kGothic, u"AB"), 1);
-  EXPECT_EQ(s.g.GLAText2(200, 50, 0, 10, 10, 0, 0, kGothic, u"AB"), 1);  // every cell outside
+  EXPECT_EQ(s.g.DrawTextRun(10, 50, 0, 3001, 10, 0, 0, kGothic, u"AB"), 1);
+  EXPECT_EQ(s.g.DrawTextRun(10, 50, 0, 10, 3001, 0, 0, kGothic, u"AB"), 1);
+  EXPECT_EQ(s.g.DrawTextRun(200, 50, 0, 10, 10, 0, 0, kGothic, u"AB"), 1);  // every cell outside
   EXPECT_TRUE(s.rec.texts.empty());
 }
 

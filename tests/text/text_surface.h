@@ -2,7 +2,7 @@
 // from (0, 0) at the given scale over a square target, drawing in black.
 #pragma once
 
-#include "render/graph1.h"
+#include "render/surface.h"
 #include "render/recording_canvas.h"
 #include "render/view_values.h"
 
@@ -14,7 +14,7 @@ struct RecordingTextSurface {
     renvola::View.ViewScale = scale;
     renvola::View.ViewWidth = renvola::View.ViewHeight = size;
     renvola::View.ViewMaxX = renvola::View.ViewMaxY = size / scale;
-    g.G_Start();
+    g.Begin();
   }
   // The texts written, in order, as one string.
   std::u16string Written() const {
@@ -23,8 +23,8 @@ struct RecordingTextSurface {
     return all;
   }
   RecordingCanvas rec;
-  renvola::TgraAttribute att;
-  renvola::TGraph1 g;
+  renvola::DisplayAttributes att;
+  renvola::DrawingSurface g;
 };
 
 }  // namespace renvola_test

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "support/hankaku.h"
+#include "support/half_width.h"
 #include "support/numbers.h"
 
 namespace renvola::kit {
@@ -33,18 +33,18 @@ auto& Append(Vec& v, std::int32_t& n) {
 // Records the new entity of `kind` (index n - 1 of its array) in the drawing order.
 void Order(EntityArrays a, int kind, std::int32_t count) {
   a.order.resize(static_cast<std::size_t>(a.orderN) + 1);
-  a.order[static_cast<std::size_t>(a.orderN++)] = TEntJwwNo{kind, count - 1};
+  a.order[static_cast<std::size_t>(a.orderN++)] = JwwOrderEntry{kind, count - 1};
 }
 
-TEntJwwLine Line(const TEntJwwAttr& att, double x1, double y1, double x2, double y2) {
-  TEntJwwLine l;
+JwwLine Line(const JwwEntityAttributes& att, double x1, double y1, double x2, double y2) {
+  JwwLine l;
   l.att = att;
   l.start_x = x1, l.start_y = y1, l.end_x = x2, l.end_y = y2;
   return l;
 }
 
-TEntJwwTen Point(const TEntJwwAttr& att, double x, double y, std::uint32_t code = 0, double scale = 1.0) {
-  TEntJwwTen t;
+JwwPoint Point(const JwwEntityAttributes& att, double x, double y, std::uint32_t code = 0, double scale = 1.0) {
+  JwwPoint t;
   t.att = att;
   t.start_x = x, t.start_y = y;
   t.nCode = code;
@@ -65,9 +65,9 @@ std::int32_t ExtendedColor(int i) {
 
 }  // namespace
 
-void NewJwwTables(TJwwData& doc, int ver) {
-  doc.DataInit();
-  TEntJwwHeader& h = doc.Enthd;
+void NewJwwTables(JwwDocument& doc, int ver) {
+  doc.Clear();
+  JwwHeader& h = doc.fileHeader;
   h.jwID = u"JwwData.";
   h.jwVer = ver;
   h.nZumen = 3;  // A3
@@ -79,68 +79,68 @@ void NewJwwTables(TJwwData& doc, int ver) {
   h.dMojiSeiriGyouKan = 1.0;
   for (int i = 0; i < 10; ++i) h.adFukusenSuuchi[static_cast<std::size_t>(i)] = 1.0 + i;
 
-  doc.EntLgrp.assign(16, TEntJwwLayerGroup{});
-  for (auto& g : doc.EntLgrp) g.anGLay = 2, g.adScale = 1.0;
-  doc.EntLay.assign(256, TEntJwwLayer{});
-  for (auto& l : doc.EntLay) l.aanLay = 2;
+  doc.layerGroups.assign(16, JwwLayerGroup{});
+  for (auto& g : doc.layerGroups) g.anGLay = 2, g.adScale = 1.0;
+  doc.layerTable.assign(256, JwwLayerEntry{});
+  for (auto& l : doc.layerTable) l.aanLay = 2;
 
-  doc.EntCol.assign(10, TEntJwwColorNo{});
+  doc.penTable.assign(10, JwwPenEntry{});
   for (int i = 0; i < 10; ++i) {
-    TEntJwwColorNo& c = doc.EntCol[static_cast<std::size_t>(i)];
+    JwwPenEntry& c = doc.penTable[static_cast<std::size_t>(i)];
     c.aPenColor = c.aPrtPenColor = kPenColors[i];
     c.anPenWidth = 1 + i / 4;
     c.anPrtPenWidth = 10 + 5 * i;
     c.adPrtTenHankei = 0.3;
   }
-  doc.EntLtp1.assign(8, TEntJwwLineTypeNo{});
+  doc.lineTypeTable.assign(8, JwwLineTypeEntry{});
   for (int i = 0; i < 8; ++i) {
-    TEntJwwLineTypeNo& t = doc.EntLtp1[static_cast<std::size_t>(i)];
+    JwwLineTypeEntry& t = doc.lineTypeTable[static_cast<std::size_t>(i)];
     t.alLType = kLinePatterns[i];
     t.anTokushuSenUintDot = 1, t.anTokushuSenPich = 1, t.anPrtTokushuSenPich = 10;
   }
-  doc.EntLtp2.assign(5, TEntJwwRandomLineNo{});
+  doc.randomLineTable.assign(5, JwwRandomLineEntry{});
   for (int i = 0; i < 5; ++i) {
-    TEntJwwRandomLineNo& t = doc.EntLtp2[static_cast<std::size_t>(i)];
+    JwwRandomLineEntry& t = doc.randomLineTable[static_cast<std::size_t>(i)];
     t.alLType = kLinePatterns[i];
     t.anRandSenWide = t.anPrtRandSenWide = 4 + i;
     t.anTokushuSenPich = 1, t.anPrtTokushuSenPich = 10;
   }
-  doc.EntLtp3.assign(4, TEntJwwLineTypeNo{});
+  doc.doubleLengthLineTable.assign(4, JwwLineTypeEntry{});
   for (int i = 0; i < 4; ++i) {
-    TEntJwwLineTypeNo& t = doc.EntLtp3[static_cast<std::size_t>(i)];
+    JwwLineTypeEntry& t = doc.doubleLengthLineTable[static_cast<std::size_t>(i)];
     t.alLType = kLinePatterns[i + 4];
     t.anTokushuSenUintDot = 2, t.anTokushuSenPich = 2, t.anPrtTokushuSenPich = 20;
   }
-  doc.EntColS.assign(257, TEntJwwColorExNo{});
+  doc.extraPenTable.assign(257, JwwExtraPenEntry{});
   for (int i = 1; i <= 256; ++i) {
-    TEntJwwColorExNo& c = doc.EntColS[static_cast<std::size_t>(i)];
+    JwwExtraPenEntry& c = doc.extraPenTable[static_cast<std::size_t>(i)];
     c.aPenColor = c.aPrtPenColor = ExtendedColor(i - 1);
     c.anPenWidth = 1;
     c.anPrtPenWidth = 25;
     c.adPrtTenHankei = 0.3;
     c.astrUDColorName = u"Color_" + IntToText(i);
   }
-  doc.EntLtpS.assign(33, TEntJwwLineTypeExNo{});
+  doc.extraLineTypeTable.assign(33, JwwExtraLineTypeEntry{});
   for (int i = 1; i <= 32; ++i) {
-    TEntJwwLineTypeExNo& t = doc.EntLtpS[static_cast<std::size_t>(i)];
+    JwwExtraLineTypeEntry& t = doc.extraLineTypeTable[static_cast<std::size_t>(i)];
     t.alLType = kLinePatterns[(i - 1) % 8];
     t.anTokushuSenUintDot = 1, t.anTokushuSenPich = 1, t.anPrtTokushuSenPich = 10;
     t.astrUDLTypeName = u"LType_" + IntToText(i);
     t.anUDLTypeSegment = 2 + 2 * ((i - 1) % 4);
     for (int s = 0; s < t.anUDLTypeSegment; ++s) t.aadUDLTypePitch[static_cast<std::size_t>(s)] = 1.0 + (s % 2) * (i % 5);
   }
-  doc.EntMoj.assign(10, TEntJwwMojiType{});
+  doc.textTypeTable.assign(10, JwwTextType{});
   const double sizes[10] = {2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0};
   for (int i = 0; i < 10; ++i) {
-    TEntJwwMojiType& m = doc.EntMoj[static_cast<std::size_t>(i)];
+    JwwTextType& m = doc.textTypeTable[static_cast<std::size_t>(i)];
     m.adMojiX = m.adMojiY = sizes[i];
     m.adMojiD = i == 0 ? 0.0 : (i < 4 ? 0.5 : 1.0);
     m.anMojiCol = 1 + i / 2;
   }
 }
 
-TEntJwwAttr Attr(int g, int l, int style, int pen, int width) {
-  TEntJwwAttr a;
+JwwEntityAttributes Attr(int g, int l, int style, int pen, int width) {
+  JwwEntityAttributes a;
   a.nGLayer = static_cast<std::uint16_t>(g);
   a.nLayer = static_cast<std::uint16_t>(l);
   a.nPenStyle = static_cast<std::uint8_t>(style);
@@ -149,14 +149,14 @@ TEntJwwAttr Attr(int g, int l, int style, int pen, int width) {
   return a;
 }
 
-void AddLine(EntityArrays a, const TEntJwwAttr& att, double x1, double y1, double x2, double y2) {
-  Append(a.line, a.lineN) = Line(att, x1, y1, x2, y2);
-  Order(a, kJwwLine, a.lineN);
+void AddLine(EntityArrays a, const JwwEntityAttributes& att, double x1, double y1, double x2, double y2) {
+  Append(a.line, a.lineRecordsN) = Line(att, x1, y1, x2, y2);
+  Order(a, kJwwLine, a.lineRecordsN);
 }
 
-void AddArc(EntityArrays a, const TEntJwwAttr& att, double cx, double cy, double r, double start, double sweep,
+void AddArc(EntityArrays a, const JwwEntityAttributes& att, double cx, double cy, double r, double start, double sweep,
             double flattening, double tilt, bool full) {
-  TEntJwwEnko& e = Append(a.enko, a.enkoN);
+  JwwArc& e = Append(a.enko, a.enkoN);
   e.att = att;
   e.start_x = cx, e.start_y = cy, e.dHankei = r;
   e.radKaishiKaku = full ? 0.0 : start;
@@ -167,27 +167,27 @@ void AddArc(EntityArrays a, const TEntJwwAttr& att, double cx, double cy, double
   Order(a, kJwwEnko, a.enkoN);
 }
 
-void AddCircle(EntityArrays a, const TEntJwwAttr& att, double cx, double cy, double r) {
+void AddCircle(EntityArrays a, const JwwEntityAttributes& att, double cx, double cy, double r) {
   AddArc(a, att, cx, cy, r, 0, 0, 1.0, 0, true);
 }
 
-void AddPoint(EntityArrays a, const TEntJwwAttr& att, double x, double y, bool temporary) {
-  TEntJwwTen& t = Append(a.ten, a.tenN) = Point(att, x, y);
+void AddPoint(EntityArrays a, const JwwEntityAttributes& att, double x, double y, bool temporary) {
+  JwwPoint& t = Append(a.ten, a.pointRecordsN) = Point(att, x, y);
   t.bKariten = temporary ? 1 : 0;
-  Order(a, kJwwTen, a.tenN);
+  Order(a, kJwwTen, a.pointRecordsN);
 }
 
-void AddMarker(EntityArrays a, TEntJwwAttr att, double x, double y, std::uint32_t code, double rotation,
+void AddMarker(EntityArrays a, JwwEntityAttributes att, double x, double y, std::uint32_t code, double rotation,
                double scale) {
   att.nPenStyle = kTenWithCode;
-  TEntJwwTen& t = Append(a.ten, a.tenN) = Point(att, x, y, code, scale);
+  JwwPoint& t = Append(a.ten, a.pointRecordsN) = Point(att, x, y, code, scale);
   t.radKaitenKaku = rotation;
-  Order(a, kJwwTen, a.tenN);
+  Order(a, kJwwTen, a.pointRecordsN);
 }
 
-TEntJwwMoji MakeText(const TEntJwwAttr& att, double x, double y, const std::u16string& text, const TextStyle& style,
+JwwText MakeText(const JwwEntityAttributes& att, double x, double y, const std::u16string& text, const TextStyle& style,
                      double angleDeg) {
-  TEntJwwMoji m;
+  JwwText m;
   m.att = att;
   if (style.vertical) m.att.sFlg |= 32;
   // A vertical run goes down the page; its cells are sizeY wide along the run.
@@ -205,17 +205,17 @@ TEntJwwMoji MakeText(const TEntJwwAttr& att, double x, double y, const std::u16s
   return m;
 }
 
-void AddText(EntityArrays a, const TEntJwwAttr& att, double x, double y, const std::u16string& text,
+void AddText(EntityArrays a, const JwwEntityAttributes& att, double x, double y, const std::u16string& text,
              const TextStyle& style, double angleDeg) {
   AddText(a, MakeText(att, x, y, text, style, angleDeg));
 }
 
-void AddText(EntityArrays a, const TEntJwwMoji& text) {
-  Append(a.moji, a.mojiN) = text;
-  Order(a, kJwwMoji, a.mojiN);
+void AddText(EntityArrays a, const JwwText& text) {
+  Append(a.moji, a.textRecordsN) = text;
+  Order(a, kJwwMoji, a.textRecordsN);
 }
 
-void AddDimension(EntityArrays a, const TEntJwwAttr& att, double x1, double y1, double x2, double y2,
+void AddDimension(EntityArrays a, const JwwEntityAttributes& att, double x1, double y1, double x2, double y2,
                   double offset, double scale, bool sxf) {
   const double dx = x2 - x1, dy = y2 - y1;
   const double length = std::hypot(dx, dy);
@@ -223,7 +223,7 @@ void AddDimension(EntityArrays a, const TEntJwwAttr& att, double x1, double y1, 
   const double nx = ux * offset, ny = uy * offset;
   const double angle = std::atan2(dy, dx) * 180 / std::numbers::pi;
 
-  TEntJwwSunpo& s = Append(a.sunpo, a.sunpoN);
+  JwwDimension& s = Append(a.sunpo, a.sunpoN);
   s.att = att;
   s.Sen = Line(att, x1 + nx, y1 + ny, x2 + nx, y2 + ny);
   TextStyle style;
@@ -240,7 +240,7 @@ void AddDimension(EntityArrays a, const TEntJwwAttr& att, double x1, double y1, 
     s.bSxfMode = 1;
     s.Ho1 = Line(att, x1, y1, x1 + nx * 1.1, y1 + ny * 1.1);
     s.Ho2 = Line(att, x2, y2, x2 + nx * 1.1, y2 + ny * 1.1);
-    TEntJwwAttr marker = att;
+    JwwEntityAttributes marker = att;
     marker.nPenStyle = kTenWithCode;
     s.Te1 = Point(marker, x1 + nx, y1 + ny, 3, 1.0);
     s.Te2 = Point(marker, x2 + nx, y2 + ny, 3, 1.0);
@@ -248,15 +248,15 @@ void AddDimension(EntityArrays a, const TEntJwwAttr& att, double x1, double y1, 
     s.Kt2 = Point(att, x2, y2, 0, 0);
     s.Kt1.bKariten = s.Kt2.bKariten = 1;
   } else {
-    for (TEntJwwLine* l : {&s.Ho1, &s.Ho2}) l->att = att;
-    for (TEntJwwTen* t : {&s.Te1, &s.Te2, &s.Kt1, &s.Kt2}) t->att = att;
+    for (JwwLine* l : {&s.Ho1, &s.Ho2}) l->att = att;
+    for (JwwPoint* t : {&s.Te1, &s.Te2, &s.Kt1, &s.Kt2}) t->att = att;
   }
   Order(a, kJwwSunpo, a.sunpoN);
 }
 
-void AddSolid(EntityArrays a, const TEntJwwAttr& att, double x1, double y1, double x2, double y2, double x3,
+void AddSolid(EntityArrays a, const JwwEntityAttributes& att, double x1, double y1, double x2, double y2, double x3,
               double y3, double x4, double y4, std::uint32_t color) {
-  TEntJwwSolid& s = Append(a.solid, a.solidN);
+  JwwSolid& s = Append(a.solid, a.solidN);
   s.att = att;
   s.start_x = x1, s.start_y = y1, s.end_x = x2, s.end_y = y2;
   s.DPoint2_x = x3, s.DPoint2_y = y3, s.DPoint3_x = x4, s.DPoint3_y = y4;
@@ -264,9 +264,9 @@ void AddSolid(EntityArrays a, const TEntJwwAttr& att, double x1, double y1, doub
   Order(a, kJwwSolid, a.solidN);
 }
 
-void AddInsert(EntityArrays a, const TEntJwwAttr& att, double x, double y, std::uint32_t number, double rotation,
+void AddInsert(EntityArrays a, const JwwEntityAttributes& att, double x, double y, std::uint32_t number, double rotation,
                double scaleX, double scaleY) {
-  TEntJwwBlock& b = Append(a.block, a.blockN);
+  JwwBlockInsert& b = Append(a.block, a.blockN);
   b.att = att;
   b.DPKijunTen_x = x, b.DPKijunTen_y = y;
   b.dBairitsuX = scaleX, b.dBairitsuY = scaleY;
@@ -275,14 +275,14 @@ void AddInsert(EntityArrays a, const TEntJwwAttr& att, double x, double y, std::
   Order(a, kJwwBlock, a.blockN);
 }
 
-TEntJwwBlockDef& AddBlockDef(TJwwEntities& doc, std::int32_t& n2, const TEntJwwAttr& att, std::uint32_t number,
+JwwBlockDef& AddBlockDef(JwwEntities& doc, std::int32_t& n2, const JwwEntityAttributes& att, std::uint32_t number,
                              const std::u16string& name) {
-  TEntJwwBlockDef& def = Append(doc.EntBlockDef, doc.EntBlockDefN);
+  JwwBlockDef& def = Append(doc.blockDefs, doc.blockDefsN);
   def.att = att;
   def.nNumber = number;
-  def.dtime = static_cast<std::uint32_t>(doc.EntBlockDefN);
+  def.dtime = static_cast<std::uint32_t>(doc.blockDefsN);
   def.strName = name;
-  n2 = doc.EntBlockDefN;
+  n2 = doc.blockDefsN;
   return def;
 }
 

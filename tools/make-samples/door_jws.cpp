@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "drawing_kit.h"
-#include "jww/jws_data.h"
+#include "jww/jws_document.h"
 #include "samples.h"
 
 namespace renvola::samples {
@@ -11,14 +11,14 @@ namespace renvola::samples {
 bool WriteDoorJws(const std::string& path) {
   using namespace kit;
   constexpr double kPi = std::numbers::pi;
-  TJwsData d;
-  d.Enthd.jwID = u"JwsData";
-  d.Enthd.jwVer = 700;
-  d.Enthd.Mx1 = -2, d.Enthd.My1 = -2, d.Enthd.Mx2 = 18, d.Enthd.My2 = 18;
-  d.EntLgrp.assign(16, TEntJwwLayerGroup{});
-  for (std::size_t g = 0; g < 16; ++g) d.EntLgrp[g].anGLay = 2, d.EntLgrp[g].adScale = g == 0 ? 50 : 100;
+  JwsDocument d;
+  d.fileHeader.jwID = u"JwsData";
+  d.fileHeader.jwVer = 700;
+  d.fileHeader.Mx1 = -2, d.fileHeader.My1 = -2, d.fileHeader.Mx2 = 18, d.fileHeader.My2 = 18;
+  d.layerGroups.assign(16, JwwLayerGroup{});
+  for (std::size_t g = 0; g < 16; ++g) d.layerGroups[g].anGLay = 2, d.layerGroups[g].adScale = g == 0 ? 50 : 100;
 
-  TEntJwwBlockDef& knob = AddBlockDef(d, d.Enthd.n2, Attr(0, 1), 0, u"ドアノブ");
+  JwwBlockDef& knob = AddBlockDef(d, d.fileHeader.n2, Attr(0, 1), 0, u"ドアノブ");
   AddCircle(DefArrays(knob), Attr(0, 1, 1, 1), 0, 0, 0.5);
   AddLine(DefArrays(knob), Attr(0, 1, 1, 1), 0, 0, 0, -1.5);
 
@@ -35,8 +35,8 @@ bool WriteDoorJws(const std::string& path) {
   note.sizeX = note.sizeY = 2.5;
   note.spacing = 0.3;
   AddText(a, Attr(0, 2, 1, 1), 3, 2, u"片開き戸 W800", note);
-  d.MakeBlockTree();
-  return d.FileOut(path, 700);
+  d.BuildBlockTree();
+  return d.WriteFile(path, 700);
 }
 
 }  // namespace renvola::samples

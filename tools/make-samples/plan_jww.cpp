@@ -21,24 +21,24 @@ constexpr double kPi = std::numbers::pi;
 // Block numbers, in definition order (the writer numbers definitions by position).
 enum Block : std::uint32_t { kWindow, kTap, kBasin, kTree, kPlanting, kNorth, kBeam };
 
-void NameGroup(TJwwData& d, int g, const std::u16string& name, double scale, std::initializer_list<std::u16string> layers) {
-  d.EntLgrp[static_cast<std::size_t>(g)].aStrGLayName = name;
-  d.EntLgrp[static_cast<std::size_t>(g)].adScale = scale;
+void NameGroup(JwwDocument& d, int g, const std::u16string& name, double scale, std::initializer_list<std::u16string> layers) {
+  d.layerGroups[static_cast<std::size_t>(g)].aStrGLayName = name;
+  d.layerGroups[static_cast<std::size_t>(g)].adScale = scale;
   int l = 0;
-  for (const std::u16string& layer : layers) d.EntLay[static_cast<std::size_t>(g * 16 + l++)].aStrLayName = layer;
+  for (const std::u16string& layer : layers) d.layerTable[static_cast<std::size_t>(g * 16 + l++)].aStrLayName = layer;
 }
 
-void Rect(EntityArrays a, const TEntJwwAttr& att, double x1, double y1, double x2, double y2) {
+void Rect(EntityArrays a, const JwwEntityAttributes& att, double x1, double y1, double x2, double y2) {
   AddLine(a, att, x1, y1, x2, y1);
   AddLine(a, att, x2, y1, x2, y2);
   AddLine(a, att, x2, y2, x1, y2);
   AddLine(a, att, x1, y2, x1, y1);
 }
 
-void DefineBlocks(TJwwData& d) {
+void DefineBlocks(JwwDocument& d) {
   // A window 18 mm wide in a wall 1.5 mm thick: frame, sashes and glass.
   {
-    TEntJwwBlockDef& w = AddBlockDef(d, d.Enthd.n2, Attr(0, 2), kWindow, u"窓W1800");
+    JwwBlockDef& w = AddBlockDef(d, d.fileHeader.n2, Attr(0, 2), kWindow, u"窓W1800");
     auto a = DefArrays(w);
     AddLine(a, Attr(0, 2, 1, 1), 0, -0.75, 0, 0.75);
     AddLine(a, Attr(0, 2, 1, 1), 18, -0.75, 18, 0.75);
@@ -48,7 +48,7 @@ void DefineBlocks(TJwwData& d) {
   }
   // A tap: a small circle with a cross.
   {
-    TEntJwwBlockDef& t = AddBlockDef(d, d.Enthd.n2, Attr(0, 5), kTap, u"水栓");
+    JwwBlockDef& t = AddBlockDef(d, d.fileHeader.n2, Attr(0, 5), kTap, u"水栓");
     auto a = DefArrays(t);
     AddCircle(a, Attr(0, 5, 1, 5), 0, 0, 0.6);
     AddLine(a, Attr(0, 5, 1, 5), -0.8, 0, 0.8, 0);
@@ -56,7 +56,7 @@ void DefineBlocks(TJwwData& d) {
   }
   // A wash basin: counter, an elliptic bowl and a nested tap.
   {
-    TEntJwwBlockDef& b = AddBlockDef(d, d.Enthd.n2, Attr(0, 5), kBasin, u"洗面台");
+    JwwBlockDef& b = AddBlockDef(d, d.fileHeader.n2, Attr(0, 5), kBasin, u"洗面台");
     auto a = DefArrays(b);
     Rect(a, Attr(0, 5, 1, 3), 0, 0, 7.5, 5.5);
     AddArc(a, Attr(0, 5, 1, 3), 3.75, 2.5, 2.5, 0, 0, 0.7, 0, true);
@@ -64,7 +64,7 @@ void DefineBlocks(TJwwData& d) {
   }
   // A tree of the site plan: crown, trunk mark and a light solid shadow.
   {
-    TEntJwwBlockDef& t = AddBlockDef(d, d.Enthd.n2, Attr(1, 2), kTree, u"樹木");
+    JwwBlockDef& t = AddBlockDef(d, d.fileHeader.n2, Attr(1, 2), kTree, u"樹木");
     auto a = DefArrays(t);
     AddSolid(a, Attr(1, 2, 1, 10), -1, -1, 1, -1, 1, 1, -1, 1, 0xB0E0B0);
     AddCircle(a, Attr(1, 2, 1, 3), 0, 0, 3);
@@ -73,14 +73,14 @@ void DefineBlocks(TJwwData& d) {
   }
   // A planting strip: three trees, placed through this definition.
   {
-    TEntJwwBlockDef& p = AddBlockDef(d, d.Enthd.n2, Attr(1, 2), kPlanting, u"植栽帯");
+    JwwBlockDef& p = AddBlockDef(d, d.fileHeader.n2, Attr(1, 2), kPlanting, u"植栽帯");
     auto a = DefArrays(p);
     AddLine(a, Attr(1, 2, 11, 3), -2, -4, 30, -4);
     for (int i = 0; i < 3; ++i) AddInsert(a, Attr(1, 2), 4 + 12.0 * i, 0, kTree, 0, 1.0 - 0.15 * i, 1.0 - 0.15 * i);
   }
   // The north arrow.
   {
-    TEntJwwBlockDef& n = AddBlockDef(d, d.Enthd.n2, Attr(1, 3), kNorth, u"方位記号");
+    JwwBlockDef& n = AddBlockDef(d, d.fileHeader.n2, Attr(1, 3), kNorth, u"方位記号");
     auto a = DefArrays(n);
     AddCircle(a, Attr(1, 3, 1, 1), 0, 0, 6);
     AddSolid(a, Attr(1, 3, 1, 2), 0, 7.5, -2.5, -4, 0, -2, 2.5, -4);
@@ -90,14 +90,14 @@ void DefineBlocks(TJwwData& d) {
   }
   // A beam with its length dimensioned: the value is measured, so a scaled insert shows its own length.
   {
-    TEntJwwBlockDef& b = AddBlockDef(d, d.Enthd.n2, Attr(3, 2), kBeam, u"梁");
+    JwwBlockDef& b = AddBlockDef(d, d.fileHeader.n2, Attr(3, 2), kBeam, u"梁");
     auto a = DefArrays(b);
     Rect(a, Attr(3, 2, 1, 2), 0, 0, 20, 4);
     AddDimension(a, Attr(3, 2, 1, 1), 0, 0, 20, 0, -4, 1);
   }
 }
 
-void DrawPlan(TJwwData& d) {
+void DrawPlan(JwwDocument& d) {
   auto a = DrawingArrays(d);
   const double xs[] = {-175, -135, -95, -55}, ys[] = {-45, -5, 35};
   // Grid lines (chain, pen 2) with their labels in circles.
@@ -116,7 +116,7 @@ void DrawPlan(TJwwData& d) {
     AddText(a, Attr(0, 0, 1, 2), -195, ys[j] - 1, yLabels[j], label);
   }
   // Outer walls as double lines 1.5 mm apart, 0.5 mm pen width; one inner wall.
-  const TEntJwwAttr wall = Attr(0, 1, 1, 1, 50);
+  const JwwEntityAttributes wall = Attr(0, 1, 1, 1, 50);
   Rect(a, wall, -175.75, -45.75, -54.25, 35.75);
   Rect(a, wall, -174.25, -44.25, -55.75, 34.25);
   AddLine(a, wall, -95.75, -44.25, -95.75, 34.25);
@@ -167,7 +167,7 @@ void DrawPlan(TJwwData& d) {
   AddText(a, Attr(0, 4, 1, 1), -165, -72, u"1階平面図　S=1/100", title);
 }
 
-void DrawSite(TJwwData& d) {
+void DrawSite(JwwDocument& d) {
   auto a = DrawingArrays(d);
   // Site boundary (dash-dot, extended pen), the road and the house.
   const double site[][2] = {{30, 30}, {185, 30}, {185, 125}, {60, 125}, {30, 100}};
@@ -196,7 +196,7 @@ void DrawSite(TJwwData& d) {
   AddDimension(a, Attr(1, 4, 1, 1), 30, 30, 185, 30, 6, 200);
 }
 
-void DrawDetail(TJwwData& d) {
+void DrawDetail(JwwDocument& d) {
   auto a = DrawingArrays(d);
   // A wall section: structure, insulation as a random line, finishes, and notes.
   Rect(a, Attr(2, 0, 1, 1, 50), 40, -100, 52, -10);
@@ -223,7 +223,7 @@ void DrawDetail(TJwwData& d) {
   AddMarker(a, Attr(2, 2, 1, 1), 55, -55, 6, std::atan2(5, -17), 1);
 }
 
-void DrawFrame(TJwwData& d) {
+void DrawFrame(JwwDocument& d) {
   auto a = DrawingArrays(d);
   Rect(a, Attr(3, 0, 1, 5, 70), -200, -138, 200, 138);
   Rect(a, Attr(3, 0, 1, 5, 35), 110, -138, 200, -108);
@@ -240,12 +240,12 @@ void DrawFrame(TJwwData& d) {
   small.sizeX = small.sizeY = 2.5;
   AddText(a, Attr(3, 1, 1, 1), 138, -133, u"縮尺 1:100 / 1:200 / 1:20", small);
   // The logo: a picture bound into the file, referred to through the work folder.
-  TEntJwwMoji logo = MakeText(Attr(3, 1, 1, 1), 113, -135, u"^@BM%temp%logo.png,20,20", small);
+  JwwText logo = MakeText(Attr(3, 1, 1, 1), 113, -135, u"^@BM%temp%logo.png,20,20", small);
   logo.end_x = 133, logo.end_y = -135;
   AddText(a, logo);
 }
 
-void DrawLegend(TJwwData& d) {
+void DrawLegend(JwwDocument& d) {
   auto a = DrawingArrays(d);
   TextStyle caption;
   caption.kind = 2;
@@ -278,7 +278,7 @@ void DrawLegend(TJwwData& d) {
   AddText(a, Attr(3, 2, 1, 1), 130, -62, u"^$2色付き^%文字 面積m^u2 H^d2O", note);
   AddText(a, Attr(3, 2, 1, 1), 130, -70, u"$J", note);
   // The bound logo again, trimmed to its middle and turned.
-  TEntJwwMoji logo = MakeText(Attr(3, 1, 1, 1), 172, -100, u"^@BM%temp%logo.png,16,10,0.25,0.3,0.5,15", caption);
+  JwwText logo = MakeText(Attr(3, 1, 1, 1), 172, -100, u"^@BM%temp%logo.png,16,10,0.25,0.3,0.5,15", caption);
   logo.end_x = 188, logo.end_y = -100;
   AddText(a, logo);
 }
@@ -286,15 +286,15 @@ void DrawLegend(TJwwData& d) {
 }  // namespace
 
 bool WritePlanJww(const std::string& path, const std::string& workFolder) {
-  TJwwData d;
+  JwwDocument d;
   NewJwwTables(d, 700);
-  d.Enthd.strMemo = u"サンプル住宅 計画図\r\nRenvola 付属サンプル";
-  d.Enthd.lnDrawTime = 2 * 3600 + 5 * 60;
+  d.fileHeader.strMemo = u"サンプル住宅 計画図\r\nRenvola 付属サンプル";
+  d.fileHeader.lnDrawTime = 2 * 3600 + 5 * 60;
   NameGroup(d, 0, u"1階平面図", 100, {u"通り芯", u"壁", u"建具", u"寸法", u"室名", u"設備"});
   NameGroup(d, 1, u"配置図", 200, {u"敷地", u"建物", u"植栽", u"方位", u"注記"});
   NameGroup(d, 2, u"詳細図", 20, {u"躯体", u"仕上", u"注記"});
   NameGroup(d, 3, u"図枠", 1, {u"枠", u"表題", u"凡例"});
-  for (int g = 4; g < 16; ++g) d.EntLgrp[static_cast<std::size_t>(g)].adScale = 100;
+  for (int g = 4; g < 16; ++g) d.layerGroups[static_cast<std::size_t>(g)].adScale = 100;
 
   DefineBlocks(d);
   DrawPlan(d);
@@ -302,16 +302,16 @@ bool WritePlanJww(const std::string& path, const std::string& workFolder) {
   DrawDetail(d);
   DrawFrame(d);
   DrawLegend(d);
-  d.MakeBlockTree();
+  d.BuildBlockTree();
 
   // The packed picture waits in the work folder, where the writer takes it from.
-  d.BindImageFolder = workFolder;
-  d.BindImageExr = true;
-  d.BindImage.push_back({u"logo.png.gz", 0, false});
-  d.BindImageN = 1;
+  d.boundImageFolder = workFolder;
+  d.readImageSection = true;
+  d.boundImages.push_back({u"logo.png.gz", 0, false});
+  d.boundImagesN = 1;
   const Bytes packed = Gzip(LogoPng());
-  d.BindImage[0].Fsize = static_cast<std::int32_t>(packed.size());
-  return WriteFileBytes(workFolder + "logo.png.gz", packed) && d.FileOut(path, 700);
+  d.boundImages[0].Fsize = static_cast<std::int32_t>(packed.size());
+  return WriteFileBytes(workFolder + "logo.png.gz", packed) && d.WriteFile(path, 700);
 }
 
 }  // namespace renvola::samples

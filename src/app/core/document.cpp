@@ -48,13 +48,13 @@ LayerSlots<LayerSums, 17> SlotSums(const LayerSlots<Counts, kSide>& t, const Sum
   return sums;
 }
 
-DocumentCounts CountsOf(const TJwwEntities& d) {
-  const JwwLayerCounts t = CountJwwElements(d);
+DocumentCounts CountsOf(const JwwEntities& d) {
+  const JwwLayerCounts t = CountJwwLayerElements(d);
   const JwwElementCounts n = t.Sum(-1, -1);
   DocumentCounts c;
   c.kinds.lines = n.n1, c.kinds.arcs = n.n2, c.kinds.points = n.n3, c.kinds.temporaryPoints = n.n4;
   c.kinds.texts = n.n5, c.kinds.dimensions = n.n6, c.kinds.solids = n.n7, c.kinds.blockInserts = n.n8;
-  c.kinds.blockDefinitions = Held(d.EntBlockDefN, d.EntBlockDef);
+  c.kinds.blockDefinitions = Held(d.blockDefsN, d.blockDefs);
   c.sums = SlotSums(t, [](const JwwElementCounts& s) { return LayerSums{s.Elements(), s.BlockElements()}; });
   return c;
 }
@@ -69,22 +69,22 @@ DocumentCounts OlderCountsOf(const Older& d, bool withVirtualPoints) {
   c.sums = SlotSums(t, [](const JwcElementCounts& s) { return LayerSums{s.Total(), 0}; });
   return c;
 }
-DocumentCounts CountsOf(const TJwcData& d) { return OlderCountsOf(d, true); }
-DocumentCounts CountsOf(const TJwkData& d) { return OlderCountsOf(d, false); }
+DocumentCounts CountsOf(const JwcDocument& d) { return OlderCountsOf(d, true); }
+DocumentCounts CountsOf(const JwkDocument& d) { return OlderCountsOf(d, false); }
 
-std::u16string GroupNameOf(const TJwwData& d, int g) {
-  return d.EntLgrp.size() == 16 ? d.EntLgrp[static_cast<std::size_t>(g)].aStrGLayName : u"";
+std::u16string GroupNameOf(const JwwDocument& d, int g) {
+  return d.layerGroups.size() == 16 ? d.layerGroups[static_cast<std::size_t>(g)].aStrGLayName : u"";
 }
-std::u16string GroupNameOf(const TJwcData& d, int g) { return d.EntLgrp[static_cast<std::size_t>(g)].name; }
+std::u16string GroupNameOf(const JwcDocument& d, int g) { return d.layerGroups[static_cast<std::size_t>(g)].name; }
 template <class Doc>
 std::u16string GroupNameOf(const Doc&, int) {
   return u"";
 }
 
-std::u16string LayerNameOf(const TJwwData& d, int i) {
-  return d.EntLay.size() == 256 ? d.EntLay[static_cast<std::size_t>(i)].aStrLayName : u"";
+std::u16string LayerNameOf(const JwwDocument& d, int i) {
+  return d.layerTable.size() == 256 ? d.layerTable[static_cast<std::size_t>(i)].aStrLayName : u"";
 }
-std::u16string LayerNameOf(const TJwcData& d, int i) { return d.EntLay[static_cast<std::size_t>(i)].name; }
+std::u16string LayerNameOf(const JwcDocument& d, int i) { return d.layerTable[static_cast<std::size_t>(i)].name; }
 template <class Doc>
 std::u16string LayerNameOf(const Doc&, int) {
   return u"";
@@ -92,51 +92,51 @@ std::u16string LayerNameOf(const Doc&, int) {
 
 // Drawings and symbols of the newer formats keep a scale per group once a header was read.
 template <class Doc>
-std::optional<double> GroupScaleOf(const Doc& d, int g) requires std::is_base_of_v<TJwwEntities, Doc> {
-  if (d.EntLgrp.size() != 16) return std::nullopt;
-  return d.EntLgrp[static_cast<std::size_t>(g)].adScale;
+std::optional<double> GroupScaleOf(const Doc& d, int g) requires std::is_base_of_v<JwwEntities, Doc> {
+  if (d.layerGroups.size() != 16) return std::nullopt;
+  return d.layerGroups[static_cast<std::size_t>(g)].adScale;
 }
-std::optional<double> GroupScaleOf(const TJwcData& d, int g) {
-  return SingleAsDecimal(d.EntLgrp[static_cast<std::size_t>(g)].scale);
+std::optional<double> GroupScaleOf(const JwcDocument& d, int g) {
+  return SingleAsDecimal(d.layerGroups[static_cast<std::size_t>(g)].scale);
 }
-std::optional<double> GroupScaleOf(const TJwkData&, int) { return std::nullopt; }
+std::optional<double> GroupScaleOf(const JwkDocument&, int) { return std::nullopt; }
 
-ExtentBox BoxOf(const TJwwEntities& d) { return {d.myMinWx, d.myMinWy, d.myMaxWx, d.myMaxWy}; }
+ExtentBox BoxOf(const JwwEntities& d) { return {d.extMinX, d.extMinY, d.extMaxX, d.extMaxY}; }
 template <class Older>
-ExtentBox BoxOf(const Older& d) requires(!std::is_base_of_v<TJwwEntities, Older>) {
-  return {SingleAsDecimal(d.myMinWx), SingleAsDecimal(d.myMinWy), SingleAsDecimal(d.myMaxWx),
-          SingleAsDecimal(d.myMaxWy)};
+ExtentBox BoxOf(const Older& d) requires(!std::is_base_of_v<JwwEntities, Older>) {
+  return {SingleAsDecimal(d.extMinX), SingleAsDecimal(d.extMinY), SingleAsDecimal(d.extMaxX),
+          SingleAsDecimal(d.extMaxY)};
 }
 
-void MoveOf(TJwwData& d, int s1, int s2, int d1, int d2) { MoveJwwLayers(d, s1, s2, d1, d2); }
-void MoveOf(TJwsData& d, int s1, int s2, int d1, int d2) { MoveJwsLayers(d, s1, s2, d1, d2); }
-void MoveOf(TJwcData& d, int s1, int s2, int d1, int d2) { MoveJwcLayers(d, s1, s2, d1, d2); }
-void MoveOf(TJwkData& d, int s1, int s2, int d1, int d2) { MoveJwkLayers(d, s1, s2, d1, d2); }
+void MoveOf(JwwDocument& d, int s1, int s2, int d1, int d2) { MoveJwwLayers(d, s1, s2, d1, d2); }
+void MoveOf(JwsDocument& d, int s1, int s2, int d1, int d2) { MoveJwsLayers(d, s1, s2, d1, d2); }
+void MoveOf(JwcDocument& d, int s1, int s2, int d1, int d2) { MoveJwcLayers(d, s1, s2, d1, d2); }
+void MoveOf(JwkDocument& d, int s1, int s2, int d1, int d2) { MoveJwkLayers(d, s1, s2, d1, d2); }
 
 // The newer formats are written in the version read, with UTF-16 strings when
 // the file had any.
 template <class Doc>
-bool WriteOf(Doc& d, const std::string& path) requires std::is_base_of_v<TJwwEntities, Doc> {
-  d.SetFileOutOption(d.MojiEncode ? kOutUtf16 : 0);
-  return d.FileOut(path, d.Enthd.jwVer);
+bool WriteOf(Doc& d, const std::string& path) requires std::is_base_of_v<JwwEntities, Doc> {
+  d.SetWriteOptions(d.readUtf16Strings ? kOutUtf16 : 0);
+  return d.WriteFile(path, d.fileHeader.jwVer);
 }
 template <class Older>
-bool WriteOf(Older& d, const std::string& path) requires(!std::is_base_of_v<TJwwEntities, Older>) {
-  return d.FileOut(path);
+bool WriteOf(Older& d, const std::string& path) requires(!std::is_base_of_v<JwwEntities, Older>) {
+  return d.WriteFile(path);
 }
 
 AnyDocument EmptyDocument(DocFormat format) {
   switch (format) {
     case DocFormat::kJww:
-      return AnyDocument(std::in_place_type<TJwwData>);
+      return AnyDocument(std::in_place_type<JwwDocument>);
     case DocFormat::kJws:
-      return AnyDocument(std::in_place_type<TJwsData>);
+      return AnyDocument(std::in_place_type<JwsDocument>);
     case DocFormat::kJwc:
-      return AnyDocument(std::in_place_type<TJwcData>);
+      return AnyDocument(std::in_place_type<JwcDocument>);
     case DocFormat::kJwk:
       break;
   }
-  return AnyDocument(std::in_place_type<TJwkData>);
+  return AnyDocument(std::in_place_type<JwkDocument>);
 }
 
 }  // namespace
@@ -185,57 +185,57 @@ const char* FormatDescription(DocFormat format) {
 
 Document::Document(DocFormat format) : format_(format), doc_(EmptyDocument(format)) {
   // Only the names of bound images are read unless KeepBoundImages asks for more.
-  if (auto* jww = std::get_if<TJwwData>(&doc_)) {
-    jww->BindImageExp = false;
-    jww->BindImageExr = true;
+  if (auto* jww = std::get_if<JwwDocument>(&doc_)) {
+    jww->unpackBoundImages = false;
+    jww->readImageSection = true;
   }
 }
 
 Document::~Document() {
-  if (auto* jww = std::get_if<TJwwData>(&doc_); jww != nullptr && jww->BindImageExp) {
-    jww->BindImageDeleteGzFile();
-    jww->BindImageDeleteNonGzFile();
+  if (auto* jww = std::get_if<JwwDocument>(&doc_); jww != nullptr && jww->unpackBoundImages) {
+    jww->DeletePackedBoundImages();
+    jww->DeleteUnpackedBoundImages();
   }
   if (ownFolder_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(ownFolder_, ignored);
 }
 
-bool Document::FileCheck(const std::string& path) const {
-  return std::visit([&path](const auto& d) { return std::decay_t<decltype(d)>::FileCheck(path); }, doc_);
+bool Document::AcceptsFile(const std::string& path) const {
+  return std::visit([&path](const auto& d) { return std::decay_t<decltype(d)>::AcceptsFile(path); }, doc_);
 }
 
 bool Document::KeepBoundImages() {
-  auto* jww = std::get_if<TJwwData>(&doc_);
+  auto* jww = std::get_if<JwwDocument>(&doc_);
   if (jww == nullptr || !ownFolder_.empty()) return true;
   std::error_code ec;
   std::string pattern = (std::filesystem::temp_directory_path(ec) / "renvola-cli-XXXXXX").string();
   if (ec || mkdtemp(pattern.data()) == nullptr) return false;
   ownFolder_ = pattern;
-  jww->BindImageFolder = ownFolder_ + "/";
-  jww->BindImageExp = true;
+  jww->boundImageFolder = ownFolder_ + "/";
+  jww->unpackBoundImages = true;
   return true;
 }
 
 void Document::UseWorkFolder(const std::string& folder) {
-  if (auto* jww = std::get_if<TJwwData>(&doc_)) {
-    jww->BindImageFolder = folder;
-    jww->BindImageExp = true;
-    jww->BindImageExr = true;
-  } else if (auto* jws = std::get_if<TJwsData>(&doc_)) {
-    jws->BindImageFolder = folder;
-    jws->BindImageExp = false;
-    jws->BindImageExr = false;
+  if (auto* jww = std::get_if<JwwDocument>(&doc_)) {
+    jww->boundImageFolder = folder;
+    jww->unpackBoundImages = true;
+    jww->readImageSection = true;
+  } else if (auto* jws = std::get_if<JwsDocument>(&doc_)) {
+    jws->boundImageFolder = folder;
+    jws->unpackBoundImages = false;
+    jws->readImageSection = false;
   }
 }
 
-bool Document::FileIn(const std::string& path) {
-  return std::visit([&path](auto& d) { return d.FileIn(path); }, doc_);
+bool Document::ReadFile(const std::string& path) {
+  return std::visit([&path](auto& d) { return d.ReadFile(path); }, doc_);
 }
 
 std::optional<int> Document::Version() const {
-  if (const auto* jww = std::get_if<TJwwData>(&doc_)) return jww->Enthd.jwVer;
-  if (const auto* jws = std::get_if<TJwsData>(&doc_)) return jws->Enthd.jwVer;
+  if (const auto* jww = std::get_if<JwwDocument>(&doc_)) return jww->fileHeader.jwVer;
+  if (const auto* jws = std::get_if<JwsDocument>(&doc_)) return jws->fileHeader.jwVer;
   return std::nullopt;
 }
 
@@ -261,7 +261,7 @@ ExtentBox Document::Extents() {
   View.ExtMinX = View.ExtMinY = View.ExtMaxX = View.ExtMaxY = 0;
   return std::visit(
       [](auto& d) {
-        GetMinMaxZahyo(d);
+        ComputeExtents(d);
         return BoxOf(d);
       },
       doc_);
@@ -269,9 +269,9 @@ ExtentBox Document::Extents() {
 
 std::vector<std::u16string> Document::BoundImageNames() const {
   std::vector<std::u16string> names;
-  if (const auto* jww = std::get_if<TJwwData>(&doc_)) {
-    const std::size_t n = Held(jww->BindImageN, jww->BindImage);
-    for (std::size_t i = 0; i < n; ++i) names.push_back(jww->BindImage[i].Fname);
+  if (const auto* jww = std::get_if<JwwDocument>(&doc_)) {
+    const std::size_t n = Held(jww->boundImagesN, jww->boundImages);
+    for (std::size_t i = 0; i < n; ++i) names.push_back(jww->boundImages[i].Fname);
   }
   return names;
 }
@@ -280,7 +280,7 @@ void Document::MoveLayers(int src1, int src2, int dst1, int dst2) {
   std::visit([=](auto& d) { MoveOf(d, src1, src2, dst1, dst2); }, doc_);
 }
 
-bool Document::FileOut(const std::string& path) {
+bool Document::WriteFile(const std::string& path) {
   return std::visit([&path](auto& d) { return WriteOf(d, path); }, doc_);
 }
 

@@ -9,17 +9,17 @@
 #include <variant>
 #include <vector>
 
-#include "jwc/jwc_data.h"
-#include "jwc/jwk_data.h"
-#include "jww/jws_data.h"
-#include "jww/jww_data.h"
+#include "jwc/jwc_document.h"
+#include "jwc/jwk_document.h"
+#include "jww/jws_document.h"
+#include "jww/jww_document.h"
 #include "support/layer_slots.h"
 
 namespace renvola {
 
 enum class DocFormat { kJww, kJws, kJwc, kJwk };
 
-using AnyDocument = std::variant<TJwwData, TJwsData, TJwcData, TJwkData>;
+using AnyDocument = std::variant<JwwDocument, JwsDocument, JwcDocument, JwkDocument>;
 
 // The format of a lower-case extension with its dot (".jww"); none for others.
 std::optional<DocFormat> FormatOfExtension(const std::string& extLower);
@@ -61,16 +61,16 @@ class Document {
 
   DocFormat format() const { return format_; }
 
-  bool FileCheck(const std::string& path) const;
+  bool AcceptsFile(const std::string& path) const;
   // Images bound into a JWW file are read into a private work folder, so that
-  // FileOut can bind them again; the folder goes with the document. False when
+  // WriteFile can bind them again; the folder goes with the document. False when
   // the folder cannot be made. Without it only the images' names are read.
   bool KeepBoundImages();
   // Images bound into a JWW file are read into the given work folder (ending
   // with a separator) of the running program and can be unpacked there for
   // drawing; the document deletes them by name when it goes.
   void UseWorkFolder(const std::string& folder);
-  bool FileIn(const std::string& path);
+  bool ReadFile(const std::string& path);
 
   // The version read (JWW and JWS); none for the older formats.
   std::optional<int> Version() const;
@@ -87,7 +87,7 @@ class Document {
 
   void MoveLayers(int src1, int src2, int dst1, int dst2);
   // Writes with the format's writer in the version read; no file is left behind on failure.
-  bool FileOut(const std::string& path);
+  bool WriteFile(const std::string& path);
 
   // The document of its class, for the code that works on one format.
   const AnyDocument& data() const { return doc_; }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/core/document.h"
-#include "render/gra_attribute.h"
-#include "render/graph1.h"
+#include "render/display_attributes.h"
+#include "render/surface.h"
 
 namespace renvola {
 
@@ -15,17 +15,17 @@ namespace renvola {
 // View.BkBlack), for the other formats the default pens and line types; then
 // the layer labels and scales, and every layer drawn normally whatever state
 // the file gives it.
-void SetUpDisplay(TgraAttribute& att, Document& doc);
+void SetUpDisplay(DisplayAttributes& att, Document& doc);
 
-// GLDrawALL and GLDrawALL1 of the document's format.
-void GLDrawALL(TGraph1& g, const Document& doc);
-void GLDrawALL1(TGraph1& g, const Document& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
+// DrawAll and DrawLayers of the document's format.
+void DrawAll(DrawingSurface& g, const Document& doc);
+void DrawLayers(DrawingSurface& g, const Document& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
 
 // The picture of the ALL page in the current view: the surface cleared to the
 // background colour, a blue frame along its edge, the whole drawing.
-void DrawAllPicture(TGraph1& g, const Document& doc);
+void DrawAllPicture(DrawingSurface& g, const Document& doc);
 // The picture of a thumbnail: cleared and framed alike, then the elements of
 // group lay1 and layer lay2 (-1 for all its layers) as the thumbnails select them.
-void DrawThumbnailPicture(TGraph1& g, const Document& doc, int lay1, int lay2);
+void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int lay1, int lay2);
 
 }  // namespace renvola

@@ -6,7 +6,7 @@
 
 #include "app/core/document_draw.h"
 #include "app/core/save_file.h"
-#include "jww/doc_values.h"
+#include "jww/document_values.h"
 #include "render/view_values.h"
 #include "support/file_helpers.h"
 #include "support/sjis.h"
@@ -32,27 +32,27 @@ LocalDateTime FileDateOf(const std::string& path) {
 DocumentSession::DocumentSession(std::string workFolder) : workFolder_(std::move(workFolder)) {
   View.BkBlack = 0;
   ResetDocValues();
-  GAtt.SetDisplayMode(true);
-  GAtt.SetBackColor(View.BkBlack);
-  GAtt.SetDefaultColor();
-  GAtt.SetDispHojo(1);
-  GAtt.SetDispKijun(1);
+  GAtt.SetDetailedMode(true);
+  GAtt.SetBackgroundNumber(View.BkBlack);
+  GAtt.ResetPenColors();
+  GAtt.SetShowAuxiliary(1);
+  GAtt.SetShowReferenceMarks(1);
   GAtt.SetGrayColor(0xFF808080);
-  GAtt.SetAll1Color(false);
+  GAtt.SetSingleColorMode(false);
 }
 
 DocumentSession::~DocumentSession() { Close(); }
 
 void DocumentSession::ApplySettings(int bkCol, bool detailed) {
   View.BkBlack = bkCol != 0 ? 1 : 0;
-  GAtt.SetBackColor(bkCol);
-  GAtt.SetDefaultColor();
-  GAtt.SetDisplayMode(detailed);
+  GAtt.SetBackgroundNumber(bkCol);
+  GAtt.ResetPenColors();
+  GAtt.SetDetailedMode(detailed);
 }
 
 bool DocumentSession::WouldReplace(const std::string& path) const {
   const std::optional<DocFormat> format = FormatOfExtension(ExtractExtLower(path));
-  return format && FileExistsCheck(path) && Document(*format).FileCheck(path);
+  return format && FileExistsCheck(path) && Document(*format).AcceptsFile(path);
 }
 
 OpenResult DocumentSession::Open(const std::string& path) {
@@ -63,7 +63,7 @@ OpenResult DocumentSession::Open(const std::string& path) {
   // A reader that fails before the header leaves the name unset: the old
   // name must not stay on an emptied document.
   DocValues.CurFileName.clear();
-  const bool complete = doc->FileIn(path);
+  const bool complete = doc->ReadFile(path);
   if (DocValues.CurFileName.empty()) return OpenResult::kUnreadable;
   doc_ = std::move(doc);
   DocValues.CurFileDate = FileDateOf(FileName());

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/core/document.h"
-#include "render/gra_attribute.h"
+#include "render/display_attributes.h"
 #include "support/local_date_time.h"
 
 namespace renvola {
@@ -30,7 +30,7 @@ class DocumentSession {
   DocumentSession& operator=(const DocumentSession&) = delete;
 
   // The display attributes of the run.
-  TgraAttribute GAtt;
+  DisplayAttributes GAtt;
 
   // The background and display mode of the settings, with the pens of that background.
   void ApplySettings(int bkCol, bool detailed);

@@ -11,7 +11,7 @@ namespace {
 
 template <typename Range>
 void ConvLayers(Range&& elements, int src1, int src2, int dst1, int dst2) {
-  for (auto& e : elements) ConvEntLayerByte(e.lay, src1, src2, dst1, dst2);
+  for (auto& e : elements) MoveElementLayerByte(e.lay, src1, src2, dst1, dst2);
 }
 
 void MoveName(std::u16string& source, std::u16string& target) {
@@ -22,24 +22,24 @@ void MoveName(std::u16string& source, std::u16string& target) {
 
 }  // namespace
 
-void MoveJwcLayers(TJwcData& doc, int src1, int src2, int dst1, int dst2) {
+void MoveJwcLayers(JwcDocument& doc, int src1, int src2, int dst1, int dst2) {
   if (src2 == -1) {
-    MoveName(doc.EntLgrp[src1].name, doc.EntLgrp[dst1].name);
+    MoveName(doc.layerGroups[src1].name, doc.layerGroups[dst1].name);
   } else {
-    MoveName(doc.EntLay[src1 * 16 + src2].name, doc.EntLay[dst1 * 16 + dst2].name);
+    MoveName(doc.layerTable[src1 * 16 + src2].name, doc.layerTable[dst1 * 16 + dst2].name);
   }
-  ConvLayers(HeldRecords(doc.EntLine, doc.lineN), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.EntArc, doc.arcN), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.EntTen, doc.tenN), src1, src2, dst1, dst2);
-  ConvLayers(std::span(doc.EntVten.data() + 1, static_cast<std::size_t>(doc.VtenHeld())), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.EntMoji, doc.mojiN), src1, src2, dst1, dst2);
+  ConvLayers(HeldRecords(doc.lineRecords, doc.lineRecordsN), src1, src2, dst1, dst2);
+  ConvLayers(HeldRecords(doc.arcRecords, doc.arcRecordsN), src1, src2, dst1, dst2);
+  ConvLayers(HeldRecords(doc.pointRecords, doc.pointRecordsN), src1, src2, dst1, dst2);
+  ConvLayers(std::span(doc.virtualPointRecords.data() + 1, static_cast<std::size_t>(doc.VirtualPointsHeld())), src1, src2, dst1, dst2);
+  ConvLayers(HeldRecords(doc.textRecords, doc.textRecordsN), src1, src2, dst1, dst2);
 }
 
-void MoveJwkLayers(TJwkData& doc, int src1, int src2, int dst1, int dst2) {
-  ConvLayers(HeldRecords(doc.EntLine, doc.lineN), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.EntArc, doc.arcN), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.EntTen, doc.tenN), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.EntMoji, doc.mojiN), src1, src2, dst1, dst2);
+void MoveJwkLayers(JwkDocument& doc, int src1, int src2, int dst1, int dst2) {
+  ConvLayers(HeldRecords(doc.lineRecords, doc.lineRecordsN), src1, src2, dst1, dst2);
+  ConvLayers(HeldRecords(doc.arcRecords, doc.arcRecordsN), src1, src2, dst1, dst2);
+  ConvLayers(HeldRecords(doc.pointRecords, doc.pointRecordsN), src1, src2, dst1, dst2);
+  ConvLayers(HeldRecords(doc.textRecords, doc.textRecordsN), src1, src2, dst1, dst2);
 }
 
 }  // namespace renvola

@@ -2,10 +2,10 @@
 // layer names, so only the elements' attributes change.
 #pragma once
 
-#include "jww/jws_data.h"
+#include "jww/jws_document.h"
 
 namespace renvola {
 
-void MoveJwsLayers(TJwsData& doc, int src1, int src2, int dst1, int dst2);
+void MoveJwsLayers(JwsDocument& doc, int src1, int src2, int dst1, int dst2);
 
 }  // namespace renvola

@@ -9,9 +9,9 @@
 namespace renvola {
 
 // Word-pair rule of JWW and JWS elements: nGLayer is the group, nLayer the layer.
-void ConvEntLayer(std::uint16_t& nLayer, std::uint16_t& nGLayer, int src1, int src2, int dst1, int dst2);
+void MoveElementLayer(std::uint16_t& nLayer, std::uint16_t& nGLayer, int src1, int src2, int dst1, int dst2);
 
 // Packed-byte rule of JWC and JWK elements: the group in the high nibble, the layer in the low one.
-void ConvEntLayerByte(std::uint8_t& lay, int src1, int src2, int dst1, int dst2);
+void MoveElementLayerByte(std::uint8_t& lay, int src1, int src2, int dst1, int dst2);
 
 }  // namespace renvola

@@ -1,6 +1,6 @@
 #include "app/core/move_prompt.h"
 
-#include "app/core/thumb_captions.h"
+#include "app/core/thumbnail_captions.h"
 #include "support/text_ops.h"
 
 namespace renvola {

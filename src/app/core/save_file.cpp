@@ -28,7 +28,7 @@ std::string WriteBeside(Document& doc, const std::string& out) {
     part.append(".part").append(std::to_string(getpid()));
     if (n > 0) part.append("-").append(std::to_string(n));
   }
-  return doc.FileOut(part) ? part : std::string();
+  return doc.WriteFile(part) ? part : std::string();
 }
 
 // Renames the written file over the target; deletes it when that fails.

@@ -156,30 +156,30 @@ PaperSize PaperSizeOfCode(int code) {
   }
 }
 
-void GetPaperSize(const TJwwData& doc, double& pw, double& ph) {
-  const PaperSize s = PaperSizeOfCode(doc.Enthd.nZumen);
+void PaperSizeOf(const JwwDocument& doc, double& pw, double& ph) {
+  const PaperSize s = PaperSizeOfCode(doc.fileHeader.nZumen);
   pw = s.width;
   ph = s.height;
 }
 
-void GetPaperSize(const TJwcData& doc, double& pw, double& ph) {
-  const PaperSize s = PaperSizeOfCode(doc.Enthd.psize);
+void PaperSizeOf(const JwcDocument& doc, double& pw, double& ph) {
+  const PaperSize s = PaperSizeOfCode(doc.fileHeader.psize);
   pw = s.width;
   ph = s.height;
 }
 
 std::optional<ExtentBox> PaperRect(const Document& doc) {
   double pw = 0, ph = 0;
-  if (const auto* jww = std::get_if<TJwwData>(&doc.data())) {
-    GetPaperSize(*jww, pw, ph);
+  if (const auto* jww = std::get_if<JwwDocument>(&doc.data())) {
+    PaperSizeOf(*jww, pw, ph);
     return ExtentBox{-pw / 2, -ph / 2, pw / 2, ph / 2};
   }
-  if (const auto* jwc = std::get_if<TJwcData>(&doc.data())) {
-    GetPaperSize(*jwc, pw, ph);
+  if (const auto* jwc = std::get_if<JwcDocument>(&doc.data())) {
+    PaperSizeOf(*jwc, pw, ph);
     return ExtentBox{0, 0, pw, ph};
   }
-  if (const auto* jws = std::get_if<TJwsData>(&doc.data())) {
-    return ExtentBox{jws->Enthd.Mx1, jws->Enthd.My1, jws->Enthd.Mx2, jws->Enthd.My2};
+  if (const auto* jws = std::get_if<JwsDocument>(&doc.data())) {
+    return ExtentBox{jws->fileHeader.Mx1, jws->fileHeader.My1, jws->fileHeader.Mx2, jws->fileHeader.My2};
   }
   return std::nullopt;
 }

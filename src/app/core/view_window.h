@@ -73,8 +73,8 @@ struct PaperSize {
   double width = 0, height = 0;
 };
 PaperSize PaperSizeOfCode(int code);
-void GetPaperSize(const TJwwData& doc, double& pw, double& ph);
-void GetPaperSize(const TJwcData& doc, double& pw, double& ph);
+void PaperSizeOf(const JwwDocument& doc, double& pw, double& ph);
+void PaperSizeOf(const JwcDocument& doc, double& pw, double& ph);
 
 // The rectangle the paper view frames: the paper of a JWW drawing centred on
 // the origin, of a JWC drawing from the origin, the frame stored in a JWS

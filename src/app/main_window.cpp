@@ -1,0 +1,332 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <tuple>
+#include <utility>
+
+#include "app/all_view.h"
+#include "app/core/save_as.h"
+#include "app/core/ui_texts.h"
+#include "app/layer_group_page.h"
+#include "app/layer_window.h"
+#include "app/settings_save.h"
+#include "jww/document_values.h"
+#include "render/view_values.h"
+#include "support/file_helpers.h"
+
+namespace renvola {
+
+namespace {
+
+QString Text(const char16_t* text) { return QString::fromUtf16(text); }
+QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+// The designed places of the main window and the two layer windows, used
+// until a settings file gives others.
+Settings DesignedSettings() {
+  Settings s;
+  s.main = {50, 50, 480, 480};
+  s.layerA = {60, 60, 603, 444};
+  s.layerB = {80, 80, 646, 459};
+  return s;
+}
+
+QStringList OpenFilters() {
+  return {QStringLiteral("JWC File(*.jwc) (*.jwc)"),
+          QStringLiteral("JWK File(*.jwk) (*.jwk)"),
+          QStringLiteral("JWW File(*.jww) (*.jww)"),
+          QStringLiteral("JWS File(*.jws) (*.jws)"),
+          QStringLiteral("All JWW DATA (*.jwc *.jwk *.jww *.jws)"),
+          QStringLiteral("All Files(*.*) (*)")};
+}
+
+std::vector<ScreenRect> Screens() {
+  std::vector<ScreenRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect r = screen->geometry();
+    screens.push_back({r.x(), r.y(), r.width(), r.height()});
+  }
+  return screens;
+}
+
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")});
+  font.setPixelSize(13);
+  return font;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const ProgramPaths& paths, Prompts& prompts)
+    : paths_(paths), prompts_(prompts), session_(paths.WorkFolder) {
+  setWindowTitle(Text(ui_text::kStartCaption));
+  setFont(WindowFont());
+  BuildMenus();
+  BuildPages();
+  settings_ = LoadSettings(paths_.SettingsFileName, DesignedSettings());
+  PlaceWindow();
+  PlaceLayerWindows();
+  // A window without a document shows the world around the origin at one pixel a millimetre.
+  View.ViewWidth = width();
+  View.ViewHeight = height();
+  View.ViewScale = 1.0;
+  View.ViewMinX = -View.ViewWidth / 2;
+  View.ViewMinY = -View.ViewHeight / 2;
+  View.ViewMaxX = View.ViewWidth / 2;
+  View.ViewMaxY = View.ViewHeight / 2;
+  ShowBackgroundChecks();
+  grayAction_->setChecked(settings_.LGray == 1);
+  detailedAction_->setChecked(settings_.DispF == 1);
+  session_.ApplySettings(settings_.BKCol, settings_.DispF == 1);
+  tabs_->setCurrentWidget(allView_);
+}
+
+MainWindow::~MainWindow() {
+  if (!closed_) ShutDown();
+}
+
+void MainWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+  file->addAction(QStringLiteral("開く(&O)..."), this, &MainWindow::OpenWithDialog);
+  file->addAction(QStringLiteral("名前を付けて保存(&A)..."), this, &MainWindow::SaveAsWithDialog);
+  file->addSeparator();
+  file->addAction(QStringLiteral("閉じる(&X)"), this, &MainWindow::CloseProgram);
+
+  QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
+  QMenu* background = settings->addMenu(QStringLiteral("背景色(&B)"));
+  whiteAction_ = background->addAction(QStringLiteral("白色(&W)"), this, &MainWindow::UseWhiteBackground);
+  blackAction_ = background->addAction(QStringLiteral("黒色(&B)"), this, &MainWindow::UseBlackBackground);
+  grayAction_ = settings->addAction(QStringLiteral("レイヤ内要素数が0の場合、背景色をグレーにする(&G)"), this,
+                                    &MainWindow::ToggleGrayEmptyThumbnails);
+  detailedAction_ = settings->addAction(QStringLiteral("詳細表示モード"), this, &MainWindow::ToggleDetailedDisplay);
+  for (QAction* a : {whiteAction_, blackAction_, grayAction_, detailedAction_}) a->setCheckable(true);
+}
+
+void MainWindow::BuildPages() {
+  tabs_ = new QTabWidget(this);
+  tabs_->setTabPosition(QTabWidget::South);
+  allView_ = new AllView(session_, [this](const QString& text) { ShowStatus(text); });
+  layerGroupPage_ = new LayerGroupPage({this, prompts_, session_, settings_,
+                                        [this]() -> const ZoomState& { return allView_->zoom(); },
+                                        [this](const QString& text) { ShowStatus(text); }, [this] { ShowCaption(); }});
+  tabs_->addTab(allView_, QStringLiteral("ALL"));
+  tabs_->addTab(layerGroupPage_, QStringLiteral("LayerGroup"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { RedrawGroupsIfShown(); });
+  setCentralWidget(tabs_);
+  // Qt sizes only the current page; the hidden "ALL" page follows the pages' area all the same.
+  if (auto* pages = tabs_->findChild<QStackedWidget*>()) pages->installEventFilter(this);
+
+  status_ = new QLabel;
+  statusBar()->addPermanentWidget(status_, 1);
+}
+
+void MainWindow::PlaceWindow() {
+  const WindowPlace place = UsablePlace(settings_.main, Screens()) ? settings_.main : DesignedSettings().main;
+  settings_.main = place;
+  move(place.left, place.top);
+  resize(place.width, place.height);
+}
+
+void MainWindow::PlaceLayerWindows() {
+  const Settings designed = DesignedSettings();
+  const std::vector<ScreenRect> screens = Screens();
+  for (auto [window, place, fallback] : {std::tuple{&layerGroupPage_->layerWindowA(), &settings_.layerA, designed.layerA},
+                                         std::tuple{&layerGroupPage_->layerWindowB(), &settings_.layerB, designed.layerB}}) {
+    if (!UsablePlace(*place, screens)) *place = fallback;
+    window->move(place->left, place->top);
+    window->resize(place->width, place->height);
+  }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (frameFitted_) return;
+  frameFitted_ = true;
+  // The settings hold the outer size; the frame is known only once shown.
+  const QSize frame = frameGeometry().size() - size();
+  if (!frame.isEmpty()) resize(size() - frame);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && tabs_->currentWidget() != allView_) {
+    allView_->setGeometry(QRect(QPoint(0, 0), static_cast<QResizeEvent*>(event)->size()));
+    allView_->KeepWindowOnResize();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QString MainWindow::StatusText() const { return status_->text(); }
+
+void MainWindow::ShowStatus(const QString& text) {
+  status_->setText(text);
+  status_->repaint();
+}
+
+bool MainWindow::MayDiscardMoves() {
+  return !session_.HasUnsavedMoves() || prompts_.AskYesNo(nullptr, Text(ui_text::kDiscardMoves));
+}
+
+void MainWindow::OpenWithDialog() {
+  const std::string current = session_.FileName();
+  FileDialogRequest request;
+  request.folder = QString::fromStdString(ExtractDir(current));
+  request.fileName = QString::fromStdString(ExtractName(current));
+  request.filters = OpenFilters();
+  request.selectedFilter = 4;
+  const QString path = prompts_.OpenFileName(this, request);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  OpenFile(path);
+}
+
+void MainWindow::OpenFile(const QString& path) {
+  const std::string file = path.toStdString();
+  tabs_->setCurrentWidget(allView_);
+  if (session_.WouldReplace(file) && !MayDiscardMoves()) return;
+  layerGroupPage_->CloseLayerWindows();
+  ShowStatus(Text(ui_text::Opening(path.toStdU16String())));
+  const OpenResult result = session_.Open(file);
+  if (result == OpenResult::kPartial || result == OpenResult::kUnreadable)
+    prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::kPartialFile));
+  ShowStatus(QString());
+  ShowCaption();
+  if (result == OpenResult::kUnreadable) allView_->Clear();
+  if (result != OpenResult::kOpened && result != OpenResult::kPartial) return;
+  // A drawing's own colours may have switched the background.
+  if (session_.document()->format() == DocFormat::kJww) {
+    settings_.BKCol = View.BkBlack;
+    ShowBackgroundChecks();
+  }
+  allView_->ShowNewDocument();
+}
+
+void MainWindow::SaveAsWithDialog() {
+  const Document* doc = session_.document();
+  if (doc == nullptr) {
+    ShowStatus(Text(ui_text::kOpenFirst));
+    return;
+  }
+  const std::string current = session_.FileName();
+  const QString ext = QString::fromLatin1(FormatName(doc->format()));
+  FileDialogRequest request;
+  request.folder = QString::fromStdString(ExtractDir(current));
+  request.fileName = QStringLiteral("_") + QString::fromStdString(ExtractName(current));
+  request.filters = {QStringLiteral("%1 File(*.%2) (*.%2)").arg(ext.toUpper(), ext)};
+  request.defaultSuffix = ext;
+  const QString chosen = prompts_.SaveFileName(this, request);
+  if (chosen.isEmpty()) return;
+  ShowStatus(QString());
+  const std::string target = chosen.toStdString();
+  const SaveRefusal refusal = CheckSaveTarget(current, paths_.AppFolder, target);
+  if (refusal != SaveRefusal::kNone) {
+    switch (refusal) {
+      case SaveRefusal::kSameFile:
+        prompts_.Message(this, Prompts::Icon::kError, Text(ui_text::kSameName));
+        break;
+      case SaveRefusal::kProgramFolder:
+        prompts_.Message(this, Prompts::Icon::kQuestion, Text(ui_text::kProgramFolder));
+        break;
+      case SaveRefusal::kOtherExtension:
+      case SaveRefusal::kNone:
+        prompts_.Message(this, Prompts::Icon::kQuestion, Text(ui_text::kOtherExtension));
+        break;
+    }
+    ShowStatus(Text(ui_text::kNotSaved));
+    return;
+  }
+  if (QFileInfo::exists(chosen) && !prompts_.AskYesNo(this, Text(ui_text::kOverwrite))) {
+    ShowStatus(Text(ui_text::kNotSaved));
+    return;
+  }
+  ShowStatus(Text(ui_text::Saving(chosen.toStdU16String())));
+  ShowStatus(session_.SaveAs(target) ? Text(ui_text::Saved(doc->format())) : Text(ui_text::kSaveFailed));
+  ShowCaption();
+}
+
+void MainWindow::CloseProgram() { close(); }
+
+void MainWindow::SetBackground(int bkCol) {
+  const bool groupsShown = tabs_->currentWidget() == layerGroupPage_;
+  if (groupsShown) tabs_->setCurrentWidget(allView_);
+  settings_.BKCol = bkCol;
+  View.BkBlack = bkCol;
+  session_.GAtt.SetBackgroundNumber(bkCol);
+  ShowBackgroundChecks();
+  // The pens return to the defaults of the background, also after a drawing's own colours.
+  session_.GAtt.ResetPenColors();
+  allView_->RedrawAll();
+  if (groupsShown) tabs_->setCurrentWidget(layerGroupPage_);
+}
+
+void MainWindow::ShowBackgroundChecks() {
+  whiteAction_->setChecked(settings_.BKCol == 0);
+  blackAction_->setChecked(settings_.BKCol != 0);
+}
+
+void MainWindow::ShowCaption() {
+  QString caption = Text(ui_text::Caption(DocValues.CurFileName));
+  if (session_.HasUnsavedMoves()) caption += Text(ui_text::kUnsavedMark);
+  setWindowTitle(caption);
+}
+
+void MainWindow::RedrawGroupsIfShown() {
+  if (tabs_->currentWidget() != layerGroupPage_) return;
+  // Qt may not have sized the page yet when it becomes current; the "ALL" page always has the pages' size.
+  layerGroupPage_->setGeometry(allView_->geometry());
+  layerGroupPage_->ShowAllGroups();
+}
+
+void MainWindow::UseWhiteBackground() { SetBackground(0); }
+
+void MainWindow::UseBlackBackground() { SetBackground(1); }
+
+void MainWindow::ToggleGrayEmptyThumbnails() {
+  settings_.LGray = 1 - settings_.LGray;
+  grayAction_->setChecked(settings_.LGray == 1);
+  RedrawGroupsIfShown();
+}
+
+void MainWindow::ToggleDetailedDisplay() {
+  settings_.DispF = 1 - settings_.DispF;
+  detailedAction_->setChecked(settings_.DispF == 1);
+  session_.GAtt.SetDetailedMode(settings_.DispF == 1);
+  allView_->RedrawAll();
+  RedrawGroupsIfShown();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closed_ && !MayDiscardMoves()) {
+    event->ignore();
+    return;
+  }
+  if (!closed_) ShutDown();
+  event->accept();
+}
+
+void MainWindow::ShutDown() {
+  closed_ = true;
+  for (auto [window, place] : {std::pair{&layerGroupPage_->layerWindowA(), &settings_.layerA},
+                               std::pair{&layerGroupPage_->layerWindowB(), &settings_.layerB}}) {
+    const QRect outer = window->frameGeometry();
+    *place = {outer.x(), outer.y(), outer.width(), outer.height()};
+  }
+  layerGroupPage_->CloseLayerWindows();
+  allView_->Clear();
+  const std::u16string openName = DocValues.CurFileName;
+  session_.Close();
+  if (!paths_.WorkFolder.empty()) RemoveFolder(paths_.WorkFolder);
+  const QRect outer = frameGeometry();
+  settings_.main = {outer.x(), outer.y(), outer.width(), outer.height()};
+  SaveSettings(paths_.SettingsFileName, settings_, openName);
+}
+
+}  // namespace renvola

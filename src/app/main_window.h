@@ -1,0 +1,88 @@
+// MainWindow, the main window: the File and Settings menus, the "ALL" and
+// "LayerGroup" pages with their tabs at the bottom, one status text, and the
+// life of the open document from start-up to shut-down. Decisions and texts
+// come from app/core; this class asks the user and shows the results.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "app/core/document_session.h"
+#include "app/core/settings_file.h"
+#include "app/program_paths.h"
+#include "app/prompts.h"
+
+class QAction;
+class QLabel;
+class QTabWidget;
+
+namespace renvola {
+
+class AllView;
+class LayerGroupPage;
+
+class MainWindow final : public QMainWindow {
+ public:
+  // Start-up: the document session, the settings file and the window places.
+  MainWindow(const ProgramPaths& paths, Prompts& prompts);
+  ~MainWindow() override;
+
+  // Opens a document by the lower-case extension of its path.
+  void OpenFile(const QString& path);
+
+  // Menu commands.
+  void OpenWithDialog();
+  void SaveAsWithDialog();
+  void CloseProgram();
+  void UseWhiteBackground();
+  void UseBlackBackground();
+  void ToggleGrayEmptyThumbnails();
+  void ToggleDetailedDisplay();
+
+  // For the tests: what the window shows and holds.
+  QString StatusText() const;
+  const Settings& settings() const { return settings_; }
+  DocumentSession& session() { return session_; }
+  AllView& allView() { return *allView_; }
+  QTabWidget& tabs() { return *tabs_; }
+  LayerGroupPage& layerGroupPage() { return *layerGroupPage_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildPages();
+  void PlaceWindow();
+  void ShowStatus(const QString& text);
+  void SetBackground(int bkCol);
+  void ShowBackgroundChecks();
+  // "Renvola - " and the path, with " *" while the document holds unsaved moves.
+  void ShowCaption();
+  // The "LayerGroup" page is active: its thumbnails again.
+  void RedrawGroupsIfShown();
+  void PlaceLayerWindows();
+  // The user agrees to lose unsaved moves, or there are none.
+  bool MayDiscardMoves();
+  // Shut-down: the document and its images, the work folder, the settings file.
+  void ShutDown();
+
+  ProgramPaths paths_;
+  Prompts& prompts_;
+  DocumentSession session_;
+  Settings settings_;
+  QTabWidget* tabs_ = nullptr;
+  AllView* allView_ = nullptr;
+  LayerGroupPage* layerGroupPage_ = nullptr;
+  QLabel* status_ = nullptr;
+  QAction* whiteAction_ = nullptr;
+  QAction* blackAction_ = nullptr;
+  QAction* grayAction_ = nullptr;
+  QAction* detailedAction_ = nullptr;
+  bool frameFitted_ = false;  // the outer size from the settings is applied once the frame is known
+  bool closed_ = false;
+};
+
+}  // namespace renvola

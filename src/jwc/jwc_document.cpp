@@ -1,0 +1,282 @@
+#include "jwc/jwc_document.h"
+
+#include <algorithm>
+#include <span>
+
+#include "jwc/jwc_document_values.h"
+#include "jwc/jwc_elements.h"
+#include "jwc/jwc_header_text.h"
+#include "support/byte_io.h"
+#include "support/file_io.h"
+#include "support/sjis.h"
+
+namespace renvola {
+namespace {
+
+constexpr std::size_t kLayerNameSize = 8;
+constexpr std::size_t kGroupNameSize = 16;
+constexpr int kMojiTypesStored = 11;
+constexpr int kBlock4Known = 22;  // fields up to flg25Dm
+
+// The fields of header blocks 2, 3 and 4 in file order; reader and writer
+// share these tables.
+std::vector<HeaderField> Block2Fields(JwcHeader& h) {
+  std::vector<HeaderField> f = {&h.lineCount, &h.arcCount, &h.mojiCount, &h.tenCount, &h.vtenCount,
+                                &h.curFno,    &h.curMfno,  &h.curMlcol,  &h.curMpcol, &h.wLayScale,
+                                &h.wLayNo,    &h.psize,    &h.lcol,      &h.ltyp,     &h.plotOrgX,
+                                &h.plotOrgY,  &h.lpitch1,  &h.lpitch2,   &h.drawtime};
+  for (auto& w : h.penWidth) f.push_back(&w);
+  for (float* r : {&h.gridX, &h.gridY, &h.gridOrgX, &h.gridOrgY, &h.gridScale}) f.push_back(r);
+  f.push_back(&h.drawWidth);
+  f.push_back(&h.flgPthin);
+  return f;
+}
+
+std::vector<HeaderField> Block3Fields(JwcHeader& h) {
+  std::vector<HeaderField> f = {&h.mvDist,    &h.mtDist,    &h.arLen,    &h.arAng,    &h.locMR,
+                                &h.flgMconma, &h.flgMzeros, &h.typLside, &h.mvUnit,   &h.mvKeta,
+                                &h.sOfsetXL,  &h.sOfsetXM,  &h.sOfsetXR, &h.sOfsetYD, &h.sOfsetYM,
+                                &h.sOfsetYT,  &h.s1len,     &h.sOrgXm,   &h.sOrgYm,   &h.dlinDistB};
+  for (auto& d : h.dlinDist) f.push_back(&d);
+  for (float* r : {&h.svScrnOX, &h.svScrnOY, &h.svScrnScl}) f.push_back(r);
+  return f;
+}
+
+std::vector<HeaderField> Block4Fields(JwcHeader& h) {
+  std::vector<HeaderField> f = {SegAdrField{&h.sBufAdr1, &h.sBufAdr1}, SegAdrField{&h.sBufAdr2, &h.sBufAdr1}};
+  for (float* r :
+       {&h.subZm0X, &h.subZm0Y, &h.subZm0S, &h.subZm1X, &h.subZm1Y, &h.subZm1S, &h.subZm2X, &h.subZm2Y, &h.subZm2S,
+        &h.subZm3X, &h.subZm3Y, &h.subZm3S, &h.subZm4X, &h.subZm4Y, &h.subZm4S, &h.hiIdo, &h.hiHi, &h.hiTaka})
+    f.push_back(r);
+  f.push_back(&h.flgHok);
+  f.push_back(&h.flg25Dm);
+  for (auto& x : h.flgExtra) f.push_back(&x);
+  return f;
+}
+
+float DataUnit(std::int32_t psize, std::int32_t drawWidth) {
+  const int width = JwcPaperWidth(psize);
+  if (width == 0 || drawWidth == 0) return 1.0f;
+  return static_cast<float>(static_cast<double>(width) / drawWidth);
+}
+
+bool ReadHeader(ByteReader& in, JwcHeader& h) {
+  if (!ReadHeaderBlock1(in, h.jwID, h.comment1, h.comment2)) return false;
+  h.scaleF = h.jwID.size() > 22 && h.jwID[22] == u'f';
+  if (ReadTextBlock(in, Block2Fields(h)) == 0) return false;
+  if (h.drawWidth == 0) h.drawWidth = 518;
+  if (ReadTextBlock(in, Block3Fields(h)) == 0) return false;
+  const int held = ReadTextBlock(in, Block4Fields(h));
+  if (held == 0) return false;
+  h.block4Fields = std::max(held, kBlock4Known);
+  h.dataUnit = DataUnit(h.psize, h.drawWidth);
+  return true;
+}
+
+// One value of type T per slot, in slot order: the file stores the tables
+// column by column.
+template <typename T, typename Slots, typename Store>
+bool ReadColumn(ByteReader& in, Slots&& slots, Store store) {
+  for (auto& slot : slots) {
+    T value;
+    if (!in.read(value)) return false;
+    store(slot, value);
+  }
+  return true;
+}
+
+template <typename T, typename Slots, typename Get>
+void PutColumn(ByteWriter& out, const Slots& slots, Get get) {
+  for (const auto& slot : slots) out.put(static_cast<T>(get(slot)));
+}
+
+bool ReadNames(ByteReader& in, std::span<JwcLayerEntry> layers, std::span<JwcLayerGroup> groups) {
+  for (auto& l : layers) {
+    const std::uint8_t* p = in.take(kLayerNameSize);
+    if (!p) return false;
+    l.name = StripCtrl(AnsiBytesToStr(p, kLayerNameSize));
+  }
+  for (auto& g : groups) {
+    const std::uint8_t* p = in.take(kGroupNameSize);
+    if (!p) return false;
+    g.name = StripCtrl(AnsiBytesToStr(p, kGroupNameSize));
+  }
+  return true;
+}
+
+void PutName(ByteWriter& out, std::u16string& name, std::size_t width) {
+  name = StripCtrl(name);
+  std::vector<std::uint8_t> field(width);
+  StrToAnsiField(name, width, field.data());
+  out.putBytes(field);
+}
+
+// The texts' 16-bit offsets all count from the segment of sBufAdr1, so the
+// area must end within 65535 bytes of that segment's start.
+bool StringAreaAddressable(std::int32_t sBufAdr1, std::int64_t areaSize) {
+  return sBufAdr1 >= 0 && sBufAdr1 / 16 <= 0xFFFF && sBufAdr1 % 16 + areaSize <= 0xFFFF;
+}
+
+}  // namespace
+
+int JwcPaperWidth(std::int32_t psize) {
+  // A0 to A4, three codes without a paper, then the larger sizes.
+  static constexpr int kWidths[] = {1189, 841, 594, 420, 297, 0, 0, 0, 1682, 2378, 3364, 4756, 10000, 50000, 100000};
+  return (psize >= 0 && psize < static_cast<std::int32_t>(std::size(kWidths))) ? kWidths[psize] : 0;
+}
+
+void JwcDocument::Clear() {
+  lineRecordsN = arcRecordsN = textRecordsN = pointRecordsN = 0;
+  fileHeader = JwcHeader();
+  virtualPointRecords.fill(JwcVirtualPoint());
+  textTypeTable.fill(JwcTextType());
+  layerGroups.fill(JwcLayerGroup());
+  layerTable.fill(JwcLayerEntry());
+  lineRecords.clear();
+  arcRecords.clear();
+  textRecords.clear();
+  pointRecords.clear();
+  extMinX = extMinY = extMaxX = extMaxY = 0;
+}
+
+bool JwcDocument::AcceptsFile(const std::string& fileName) { return FileHeadIs(fileName, u"jw_cad(c)data......."); }
+
+bool JwcDocument::ReadFile(const std::string& fileName) {
+  Clear();
+  Bytes bytes;
+  if (!ReadFileBytes(fileName, bytes)) return false;
+  ByteReader in(bytes);
+  if (!ReadHeader(in, fileHeader)) return false;
+  SetOlderDocValues(fileName, fileHeader.comment1, fileHeader.comment2);
+
+  const float unit = fileHeader.dataUnit;
+  if (!ReadColumn<float>(in, virtualPointRecords, [&](JwcVirtualPoint& v, float x) { v.x = x * unit; })) return false;
+  if (!ReadColumn<float>(in, virtualPointRecords, [&](JwcVirtualPoint& v, float y) { v.y = y * unit; })) return false;
+  if (!ReadColumn<std::uint8_t>(in, virtualPointRecords, [](JwcVirtualPoint& v, std::uint8_t lay) { v.lay = lay; })) return false;
+
+  const std::span<JwcTextType> types(textTypeTable.data(), kMojiTypesStored);
+  if (!ReadColumn<std::uint16_t>(in, types, [](JwcTextType& t, std::uint16_t v) { t.penNo = v; })) return false;
+  if (!ReadColumn<std::uint16_t>(in, types, [](JwcTextType& t, std::uint16_t v) { t.width = v; })) return false;
+  if (!ReadColumn<std::uint16_t>(in, types, [](JwcTextType& t, std::uint16_t v) { t.height = v; })) return false;
+  if (!ReadColumn<std::uint16_t>(in, types, [](JwcTextType& t, std::uint16_t v) { t.dist = v; })) return false;
+
+  const bool scalesRead =
+      fileHeader.scaleF ? ReadColumn<float>(in, layerGroups, [](JwcLayerGroup& g, float s) { g.scale = s; })
+                   : ReadColumn<std::uint16_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint16_t s) { g.scale = s; });
+  if (!scalesRead) return false;
+  if (!ReadColumn<std::uint8_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint8_t f) { g.srchF = f; })) return false;
+  if (!ReadColumn<std::uint8_t>(in, layerTable, [](JwcLayerEntry& l, std::uint8_t f) { l.srchF = f; })) return false;
+  if (!ReadColumn<std::uint8_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint8_t f) { g.dispF = f; })) return false;
+  if (!ReadColumn<std::uint8_t>(in, layerTable, [](JwcLayerEntry& l, std::uint8_t f) { l.dispF = f; })) return false;
+  if (!ReadColumn<std::uint8_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint8_t f) { g.w_lay = f; })) return false;
+
+  if (!ReadRecords<JwcLine>(in, fileHeader.lineCount, lineRecords, lineRecordsN,
+                                [&](const JwcLine& r) { return LineFromFile(r, unit); }))
+    return false;
+  if (!ReadRecords<JwcArcRecord>(in, fileHeader.arcCount, arcRecords, arcRecordsN,
+                               [&](const JwcArcRecord& r) { return ArcFromFile(r, unit); }))
+    return false;
+  if (!ReadRecords<JwcTextRecord>(in, fileHeader.mojiCount, textRecords, textRecordsN,
+                                [&](const JwcTextRecord& r) { return MojiFromFile(r, unit, r.seg * 16 + r.ofs); }))
+    return false;
+
+  std::vector<std::uint8_t> area;
+  const bool areaRead = ReadStringArea(in, static_cast<std::int64_t>(fileHeader.sBufAdr2) - fileHeader.sBufAdr1, area);
+  for (auto& m : textRecords) m.s = StringAt(area, static_cast<std::int64_t>(m.p) - fileHeader.sBufAdr1);
+  if (!areaRead) return false;
+
+  if (!ReadRecords<JwcPoint>(in, fileHeader.tenCount, pointRecords, pointRecordsN,
+                               [&](const JwcPoint& r) { return TenFromFile(r, unit); }))
+    return false;
+  return ReadNames(in, layerTable, layerGroups);
+}
+
+bool JwcDocument::WriteFile(const std::string& fileName) {
+  const auto lines = HeldRecords(lineRecords, lineRecordsN);
+  const auto arcs = HeldRecords(arcRecords, arcRecordsN);
+  const auto mojis = HeldRecords(textRecords, textRecordsN);
+  const auto tens = HeldRecords(pointRecords, pointRecordsN);
+
+  std::int64_t areaSize = 0;
+  for (auto& m : mojis) {
+    m.s = NormaliseMojiText(m.s);
+    areaSize += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
+  }
+  if (!StringAreaAddressable(fileHeader.sBufAdr1, areaSize)) return false;
+  fileHeader.sBufAdr2 = static_cast<std::int32_t>(fileHeader.sBufAdr1 + areaSize);
+
+  // Block 2 counts the records written, and the virtual points the document holds.
+  JwcHeader h = fileHeader;
+  h.lineCount = static_cast<std::int32_t>(lines.size());
+  h.arcCount = static_cast<std::int32_t>(arcs.size());
+  h.mojiCount = static_cast<std::int32_t>(mojis.size());
+  h.tenCount = static_cast<std::int32_t>(tens.size());
+  h.vtenCount = VirtualPointsHeld();
+  const auto block4 = Block4Fields(h);
+  const std::size_t block4Fields = std::clamp<std::size_t>(h.block4Fields, kBlock4Known, block4.size());
+
+  ByteWriter out;
+  PutHeaderBlock1(out, h.jwID, h.comment1, h.comment2);
+  if (!PutTextBlock(out, Block2Fields(h))) return false;
+  if (!PutTextBlock(out, Block3Fields(h))) return false;
+  if (!PutTextBlock(out, std::span(block4.data(), block4Fields))) return false;
+
+  const float unit = h.dataUnit;
+  PutColumn<float>(out, virtualPointRecords, [&](const JwcVirtualPoint& v) { return v.x / unit; });
+  PutColumn<float>(out, virtualPointRecords, [&](const JwcVirtualPoint& v) { return v.y / unit; });
+  PutColumn<std::uint8_t>(out, virtualPointRecords, [](const JwcVirtualPoint& v) { return v.lay; });
+
+  const std::span<const JwcTextType> types(textTypeTable.data(), kMojiTypesStored);
+  PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return CheckPenColor(t.penNo); });
+  PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return t.width; });
+  PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return t.height; });
+  PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return t.dist; });
+
+  if (h.scaleF) {
+    PutColumn<float>(out, layerGroups, [](const JwcLayerGroup& g) { return g.scale; });
+  } else {
+    PutColumn<std::uint16_t>(out, layerGroups,
+                             [](const JwcLayerGroup& g) { return RoundInto<std::uint16_t>(g.scale); });
+  }
+  PutColumn<std::uint8_t>(out, layerGroups, [](const JwcLayerGroup& g) { return g.srchF; });
+  PutColumn<std::uint8_t>(out, layerTable, [](const JwcLayerEntry& l) { return l.srchF; });
+  PutColumn<std::uint8_t>(out, layerGroups, [](const JwcLayerGroup& g) { return g.dispF; });
+  PutColumn<std::uint8_t>(out, layerTable, [](const JwcLayerEntry& l) { return l.dispF; });
+  PutColumn<std::uint8_t>(out, layerGroups, [](const JwcLayerGroup& g) { return g.w_lay; });
+
+  for (const auto& l : lines) out.put(LineToFile(l, unit));
+  for (const auto& a : arcs) out.put(ArcToFile(a, unit));
+  const auto segment = static_cast<std::uint16_t>(h.sBufAdr1 / 16);
+  std::int64_t offset = h.sBufAdr1 % 16;
+  for (const auto& m : mojis) {
+    out.put(MojiToFile(m, unit, static_cast<std::uint16_t>(offset), segment));
+    offset += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
+  }
+  for (const auto& m : mojis) PutAreaString(out, m.s);
+  for (const auto& t : tens) out.put(TenToFile(t, unit));
+
+  for (auto& l : layerTable) PutName(out, l.name, kLayerNameSize);
+  for (auto& g : layerGroups) PutName(out, g.name, kGroupNameSize);
+  return WriteFileBytes(fileName, out.bytes());
+}
+
+int JwcDocument::VirtualPointsHeld() const { return std::clamp(fileHeader.vtenCount, 0, kVirtualPointSlots - 1); }
+
+JwcLayerCounts JwcDocument::CountElements() const {
+  JwcLayerCounts t;
+  CountOnLayers(HeldRecords(lineRecords, lineRecordsN), &JwcElementCounts::n1, t);
+  CountOnLayers(HeldRecords(arcRecords, arcRecordsN), &JwcElementCounts::n2, t);
+  CountOnLayers(HeldRecords(pointRecords, pointRecordsN), &JwcElementCounts::n3, t);
+  // Slot 0 of the virtual points is no element.
+  CountOnLayers(std::span(virtualPointRecords.data() + 1, static_cast<std::size_t>(VirtualPointsHeld())), &JwcElementCounts::n4, t);
+  CountOnLayers(HeldRecords(textRecords, textRecordsN), &JwcElementCounts::n5, t);
+  return t;
+}
+
+void JwcDocument::CountLayerElements(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3,
+                             std::uint64_t& n4, std::uint64_t& n5) const {
+  const JwcElementCounts c = CountElements().Sum(lay1, lay2);
+  n1 = c.n1, n2 = c.n2, n3 = c.n3, n4 = c.n4, n5 = c.n5;
+}
+
+}  // namespace renvola

@@ -1,0 +1,138 @@
+#include "jwc/jwk_document.h"
+
+#include <algorithm>
+#include <span>
+
+#include "jwc/jwc_document_values.h"
+#include "jwc/jwc_elements.h"
+#include "jwc/jwc_header_text.h"
+#include "support/byte_io.h"
+#include "support/file_io.h"
+#include "support/sjis.h"
+
+namespace renvola {
+namespace {
+
+std::vector<HeaderField> Block2Fields(JwkHeader& h) {
+  return {&h.lineCount, &h.arcCount,  &h.tenCount, &h.mojiCount, &h.org_x,
+          &h.org_y,     &h.dispScale, &h.strSpace, &h.scale};
+}
+
+bool ReadHeader(ByteReader& in, JwkHeader& h) {
+  if (!ReadHeaderBlock1(in, h.jwID, h.comment1, h.comment2)) return false;
+  if (ReadTextBlock(in, Block2Fields(h)) == 0) return false;
+  if (h.scale <= 1e-14) h.scale = 1.0f;
+  return true;
+}
+
+}  // namespace
+
+void JwkDocument::Clear() {
+  lineRecordsN = arcRecordsN = pointRecordsN = textRecordsN = 0;
+  fileHeader = JwkHeader();
+  textTypeTable.fill(JwcTextType());
+  for (std::size_t i = 0; i < JwcTypes.DefMojiType.size(); ++i) {
+    const JwcDefaultTextType& d = JwcTypes.DefMojiType[i];
+    // The table is in millimetres, the text types in 0.1 mm.
+    textTypeTable[i + 1] = {static_cast<std::uint16_t>(d.pen), RoundInto<std::uint16_t>(d.width * 10),
+                      RoundInto<std::uint16_t>(d.height * 10), RoundInto<std::uint16_t>(d.dist * 10)};
+  }
+  lineRecords.clear();
+  arcRecords.clear();
+  pointRecords.clear();
+  textRecords.clear();
+  extMinX = extMinY = extMaxX = extMaxY = 0;
+}
+
+void JwkDocument::Release() {
+  Clear();
+  textTypeTable.fill(JwcTextType());
+}
+
+bool JwkDocument::AcceptsFile(const std::string& fileName) { return FileHeadIs(fileName, u"jw_cad(c)sym........"); }
+
+bool JwkDocument::ReadFile(const std::string& fileName) {
+  Clear();
+  Bytes bytes;
+  if (!ReadFileBytes(fileName, bytes)) return false;
+  ByteReader in(bytes);
+  if (!ReadHeader(in, fileHeader)) return false;
+  SetOlderDocValues(fileName, fileHeader.comment1, fileHeader.comment2);
+
+  constexpr float kUnscaled = 1.0f;
+  if (!ReadRecords<JwcLine>(in, fileHeader.lineCount, lineRecords, lineRecordsN,
+                                [](const JwcLine& r) { return LineFromFile(r, kUnscaled); }))
+    return false;
+  if (!ReadRecords<JwcArcRecord>(in, fileHeader.arcCount, arcRecords, arcRecordsN,
+                               [](const JwcArcRecord& r) { return ArcFromFile(r, kUnscaled); }))
+    return false;
+  if (!ReadRecords<JwcPoint>(in, fileHeader.tenCount, pointRecords, pointRecordsN,
+                               [](const JwcPoint& r) { return TenFromFile(r, kUnscaled); }))
+    return false;
+  // A text's offset is taken from its low 16 bits only; the high half of
+  // the stored 32-bit value is not used.
+  if (!ReadRecords<JwcTextRecord>(in, fileHeader.mojiCount, textRecords, textRecordsN,
+                                [](const JwcTextRecord& r) { return MojiFromFile(r, kUnscaled, r.ofs); }))
+    return false;
+
+  std::vector<std::uint8_t> area;
+  const bool areaRead = ReadStringArea(in, fileHeader.strSpace, area);
+  for (auto& m : textRecords) m.s = StringAt(area, m.p);
+  return areaRead;
+}
+
+bool JwkDocument::WriteFile(const std::string& fileName) {
+  const auto lines = HeldRecords(lineRecords, lineRecordsN);
+  const auto arcs = HeldRecords(arcRecords, arcRecordsN);
+  const auto tens = HeldRecords(pointRecords, pointRecordsN);
+  const auto mojis = HeldRecords(textRecords, textRecordsN);
+
+  std::int64_t strSpace = 0;
+  for (auto& m : mojis) {
+    // The file holds 32-bit offsets, but readers take only their low 16 bits:
+    // a text that starts beyond them would read back as another text.
+    if (strSpace > 0xFFFF) return false;
+    m.s = NormaliseMojiText(m.s);
+    strSpace += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
+  }
+  fileHeader.strSpace = static_cast<std::int32_t>(strSpace);
+
+  JwkHeader h = fileHeader;
+  h.lineCount = static_cast<std::int32_t>(lines.size());
+  h.arcCount = static_cast<std::int32_t>(arcs.size());
+  h.tenCount = static_cast<std::int32_t>(tens.size());
+  h.mojiCount = static_cast<std::int32_t>(mojis.size());
+
+  ByteWriter out;
+  PutHeaderBlock1(out, h.jwID, h.comment1, h.comment2);
+  if (!PutTextBlock(out, Block2Fields(h))) return false;
+
+  constexpr float kUnscaled = 1.0f;
+  for (const auto& l : lines) out.put(LineToFile(l, kUnscaled));
+  for (const auto& a : arcs) out.put(ArcToFile(a, kUnscaled));
+  for (const auto& t : tens) out.put(TenToFile(t, kUnscaled));
+  std::uint32_t offset = 0;
+  for (const auto& m : mojis) {
+    out.put(MojiToFile(m, kUnscaled, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16)));
+    offset += static_cast<std::uint32_t>(AnsiByteLength(m.s)) + 1;
+  }
+  for (const auto& m : mojis) PutAreaString(out, m.s);
+  return WriteFileBytes(fileName, out.bytes());
+}
+
+JwcLayerCounts JwkDocument::CountElements() const {
+  JwcLayerCounts t;
+  CountOnLayers(HeldRecords(lineRecords, lineRecordsN), &JwcElementCounts::n1, t);
+  CountOnLayers(HeldRecords(arcRecords, arcRecordsN), &JwcElementCounts::n2, t);
+  CountOnLayers(HeldRecords(pointRecords, pointRecordsN), &JwcElementCounts::n3, t);
+  CountOnLayers(HeldRecords(textRecords, textRecordsN), &JwcElementCounts::n5, t);
+  return t;
+}
+
+void JwkDocument::CountLayerElements(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3,
+                             std::uint64_t& n4, std::uint64_t& n5) const {
+  const JwcElementCounts c = CountElements().Sum(lay1, lay2);
+  n1 = c.n1, n2 = c.n2, n3 = c.n3, n4 = c.n4, n5 = c.n5;
+}
+
+}  // namespace renvola

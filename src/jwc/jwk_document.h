@@ -1,0 +1,64 @@
+// JwkDocument: one symbol of the older generation (.jwk) in memory.
+//
+// File layout: header block 1 (id and comments) and block 2 (nine values as
+// comma-separated text), 200 bytes each; lines, arcs, points and texts in the
+// drawing file's record forms with unscaled coordinates, each text holding a
+// 32-bit offset into the string area; the string area of strSpace bytes.
+// Symbols keep no layer tables, names, text types or virtual points.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "jwc/jwc_element_count.h"
+#include "jwc/jwc_records.h"
+
+namespace renvola {
+
+struct JwkHeader {
+  std::u16string jwID, comment1, comment2;
+  // What the file claims; lineRecordsN... of the document count the records held.
+  std::int32_t lineCount = 0, arcCount = 0, tenCount = 0, mojiCount = 0;
+  float org_x = 0, org_y = 0;
+  float dispScale = 1.0f;
+  std::int32_t strSpace = 0;  // byte size of the string area
+  float scale = 1.0f;         // a stored value of 1e-14 or less reads as 1
+};
+
+class JwkDocument {
+ public:
+  static constexpr int kTextTypeSlots = 12;
+
+  std::int32_t lineRecordsN = 0, arcRecordsN = 0, pointRecordsN = 0, textRecordsN = 0;
+  JwkHeader fileHeader;
+  // Not stored in the file: slots 1-10 are the start-up text types.
+  std::array<JwcTextType, kTextTypeSlots> textTypeTable{};
+  std::vector<JwcLine> lineRecords;
+  std::vector<JwcArc> arcRecords;
+  std::vector<JwcPoint> pointRecords;
+  std::vector<JwcText> textRecords;
+  float extMinX = 0, extMinY = 0, extMaxX = 0, extMaxY = 0;
+
+  JwkDocument() { Clear(); }
+
+  void Clear();
+  // Clear with an all-zero text type table.
+  void Release();
+
+  static bool AcceptsFile(const std::string& fileName);
+  // Reads the whole file; false when it is damaged, keeping what was read completely.
+  bool ReadFile(const std::string& fileName);
+  // Writes the document; false, leaving no file, when it cannot be written.
+  bool WriteFile(const std::string& fileName);
+
+  // Elements of every layer slot, in one walk: lines, arcs, points, always 0
+  // (a symbol has no virtual points), texts.
+  JwcLayerCounts CountElements() const;
+  // The counts of group lay1 (-1 any) and layer lay2 (-1 any).
+  void CountLayerElements(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3, std::uint64_t& n4,
+                     std::uint64_t& n5) const;
+};
+
+}  // namespace renvola

@@ -1,0 +1,205 @@
+#include "jww/jww_document.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "jww/archive.h"
+#include "jww/document_values.h"
+#include "jww/entity_io.h"
+#include "support/file_io.h"
+#include "support/numbers.h"
+#include "support/text_ops.h"
+
+namespace renvola {
+
+namespace {
+
+// "hours : minutes" of an accumulated drawing time in seconds.
+std::u16string DrawTimeText(std::int32_t seconds) {
+  std::u16string minutes = IntToText((seconds / 60) % 60);
+  if (minutes.size() == 1) minutes = u"0" + minutes;
+  return IntToText(seconds / 3600) + u" : " + minutes;
+}
+
+void SetDocValues(const JwwHeader& h, const std::string& FName) {
+  DocumentValues& d = DocValues;
+  d.CurFileName = Utf8ToStr(FName);
+  d.CurDrawTime = DrawTimeText(h.lnDrawTime);
+  const std::size_t br = h.strMemo.find(u"\r\n");
+  if (br == std::u16string::npos) {
+    d.CurMemo1 = h.strMemo;
+    d.CurMemo2.clear();
+    d.CurMemo = d.CurMemo1;
+  } else {
+    d.CurMemo1 = h.strMemo.substr(0, br);
+    d.CurMemo2 = h.strMemo.substr(br + 2);
+    d.CurMemo = d.CurMemo1 + u"\u3000" + d.CurMemo2;
+  }
+  d.CurPrtScale = h.dPrtBairitsu;
+}
+
+}  // namespace
+
+void JwwDocument::Clear() {
+  InitEntities();
+  fileHeader = JwwHeader{};
+  layerGroups.clear();
+  layerTable.clear();
+  penTable.clear();
+  lineTypeTable.clear();
+  randomLineTable.clear();
+  doubleLengthLineTable.clear();
+  extraPenTable.clear();
+  extraLineTypeTable.clear();
+  textTypeTable.clear();
+}
+
+void JwwDocument::Release() {
+  // The definitions own their arrays; releasing the list releases them.
+  blockDefs = {};
+  Clear();
+}
+
+bool JwwDocument::AcceptsFile(const std::string& FName) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(FName.c_str(), "rb"), &std::fclose);
+  if (!f) return false;
+  std::uint8_t head[12];
+  if (std::fread(head, 1, sizeof head, f.get()) != sizeof head) return false;
+  ByteReader in(head, sizeof head);
+  const std::uint8_t* sig = in.take(8);
+  std::int32_t ver = 0;
+  return AnsiBytesToStr(sig, 8) == u"JwwData." && in.read(ver) && ver >= 220 && ver <= 700;
+}
+
+bool JwwDocument::ReadFile(const std::string& FName) {
+  Clear();
+  return ReadFileStreamed(FName, [&](ByteReader& in) { return Read(in, FName); });
+}
+
+bool JwwDocument::ReadData(const Bytes& file, const std::string& FName) {
+  ByteReader in(file);
+  return Read(in, FName);
+}
+
+bool JwwDocument::Read(ByteReader& in, const std::string& FName) {
+  Clear();
+  if (!ReadHeader(in)) {
+    Clear();  // a header that cannot be read leaves nothing behind
+    return false;
+  }
+  SetDocValues(fileHeader, FName);
+  bool ok = ReadEntitySections(in, *this, DrawingArrays(*this), fileHeader.jwVer, fileHeader.n2);
+  if (ok && fileHeader.jwVer >= 700) ReadBoundImages(in, ok);
+  BuildBlockTree();
+  return ok;
+}
+
+void JwwDocument::ReadBoundImages(ByteReader& in, bool& ok) {
+  ClearBoundImages();
+  if (!unpackBoundImages && !readImageSection) return;
+  // A file that ends before or inside its image section keeps the drawing:
+  // what is missing of the images is simply not there.
+  std::uint32_t count = 0;
+  if (!in.read(count)) return;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    JwwBoundImage image;
+    if (!ReadStrClean(in, image.Fname, readUtf16Strings) || !in.read(image.Fsize)) return;
+    if (image.Fsize < 0) {  // no size can be negative: the section is broken
+      ok = false;
+      return;
+    }
+    if (!image.Fname.empty() && image.Fsize != 0) {
+      const std::size_t present = std::min<std::size_t>(static_cast<std::size_t>(image.Fsize), in.remaining());
+      const std::uint8_t* content = in.take(present);
+      if (content == nullptr) return;  // the file shrank while being read
+      // A name that could reach outside the work folder is listed but never written.
+      const std::string path = unpackBoundImages ? BoundImagePath(image.Fname) : std::string();
+      if (!path.empty()) WriteFileBytes(path, Bytes(content, content + present));
+    }
+    boundImages.push_back(std::move(image));
+    boundImagesN = static_cast<std::int32_t>(boundImages.size());
+  }
+}
+
+bool JwwDocument::WriteFile(const std::string& FName, int Ver) {
+  // A document that cannot be written leaves an existing file alone.
+  if (!Writable(Ver)) return false;
+  return WriteFileStreamed(FName, [this, Ver](ByteWriter& w) { return Write(w, Ver); });
+}
+
+bool JwwDocument::WriteData(Bytes& out, int Ver) {
+  out.clear();
+  ByteWriter w;
+  if (!Writable(Ver) || !Write(w, Ver)) return false;
+  out = std::move(w.bytes());
+  return true;
+}
+
+bool JwwDocument::Writable(int Ver) const {
+  // Without a header read there are no tables to write.
+  return Ver >= 220 && Ver <= 700 && layerGroups.size() == 16 && layerTable.size() == 256 && penTable.size() == 10 &&
+         lineTypeTable.size() == 8 && randomLineTable.size() == 5 && doubleLengthLineTable.size() == 4 && extraPenTable.size() == 257 &&
+         extraLineTypeTable.size() == 33 && textTypeTable.size() == 10;
+}
+
+bool JwwDocument::Write(ByteWriter& w, int Ver) {
+  fileHeader.jwID = u"JwwData.";
+  bool ok = WriteHeader(w, Ver) && WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, fileHeader.jwVer);
+  if (ok && Ver >= 700) ok = WriteBoundImages(w);
+  return ok;
+}
+
+bool JwwDocument::WriteBoundImages(ByteWriter& out) {
+  for (JwwBoundImage& image : boundImages) image.exf = false;
+
+  // An image is embedded when some image text refers to it through the work folder.
+  std::vector<std::u16string> upperNames;
+  for (const JwwBoundImage& image : boundImages) upperNames.push_back(UpperText(image.Fname));
+  const auto mark = [&](const std::u16string& text) {
+    const std::size_t comma = text.find(u',');
+    if (text.size() <= 10 || !text.starts_with(u"^@BM%temp%") || comma == std::u16string::npos) return;
+    const std::u16string ref = UpperText(text.substr(10, comma - 10));
+    for (std::size_t i = 0; i < upperNames.size(); ++i) {
+      if (upperNames[i].starts_with(ref)) {
+        boundImages[i].exf = true;
+        return;
+      }
+    }
+  };
+  const auto markTexts = [&](ConstEntityArrays a) {
+    for (std::size_t i = 0; i < a.orderSize(); ++i) {
+      if (a.order[i].EntType == kJwwMoji && a.valid(a.order[i])) mark(a.moji[a.order[i].drawOrder].str);
+    }
+  };
+  markTexts(DrawingArrays(std::as_const(*this)));
+  for (const JwwBlockDef& def : blockDefs) markTexts(DefArrays(def));
+
+  // The content is read before the count is written, so that what is counted is what is written.
+  std::vector<Bytes> contents(boundImages.size());
+  std::uint32_t count = 0;
+  for (std::size_t i = 0; i < boundImages.size(); ++i) {
+    JwwBoundImage& image = boundImages[i];
+    if (!unpackBoundImages && !readImageSection) image.exf = false;
+    if (image.exf) {
+      const std::string path = BoundImagePath(image.Fname);
+      image.exf = !path.empty() && ReadFileBytes(path, contents[i]) &&
+                  contents[i].size() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+    }
+    if (image.exf) ++count;
+  }
+
+  out.put(count);
+  const bool utf16 = (writeOptions & kWriteUtf16Strings) != 0;
+  for (std::size_t i = 0; i < boundImages.size(); ++i) {
+    if (!boundImages[i].exf) continue;
+    if (!WriteStr(out, boundImages[i].Fname, utf16)) return false;
+    out.put(static_cast<std::int32_t>(contents[i].size()));
+    out.putBytes(contents[i]);
+  }
+  return true;
+}
+
+}  // namespace renvola

@@ -1,0 +1,64 @@
+// The placement of a block's contents in the drawing: a local point (x, y)
+// lands at ((b1·x + b2·y + bx) / sc, (b3·x + b4·y + by) / sc). For one insert
+// b1 = cos(rotation)·scaleX, b2 = −sin(rotation)·scaleY, b3 = sin(rotation)·scaleX,
+// b4 = cos(rotation)·scaleY and (bx, by) is the insertion point; nested inserts
+// carry the composed values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "render/geometry.h"
+
+namespace renvola {
+
+struct BlockTransform {
+  double bx = 0, by = 0;
+  double b1 = 1, b2 = 0, b3 = 0, b4 = 1;
+  double sc = 1.0;
+};
+
+WorldPoint TransformPoint(double x, double y, const BlockTransform& t);
+
+// Both end points, in place.
+void TransformLine(double& x1, double& y1, double& x2, double& y2, const BlockTransform& t);
+
+// Position, code, angle and scale of a point entity.
+struct PointPlacement {
+  double x = 0, y = 0;
+  int code = 0;
+  double angle = 0;  // radians
+  double scale = 1.0;
+};
+
+// A point of pen style 100 (a marker with code, angle and scale) keeps its code
+// and scale and turns with the block's local x axis, by π more when that axis is
+// mirrored; any other point becomes a plain one (code 0, angle 0, scale 1).
+PointPlacement TransformPoint(int penStyle, const PointPlacement& local, const BlockTransform& t);
+
+// Base line, text type, character width, height and spacing of a text.
+struct TextPlacementInBlock {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::uint32_t type = 0;
+  double sizeX = 0, sizeY = 0, spacing = 0;
+};
+
+// A placed text: exact values, and width, height and spacing rounded to four
+// decimals (halves away from zero), the rounded sizes at least 0.0001.
+struct PlacedText {
+  TextPlacementInBlock exact;
+  double roundedSizeX = 0, roundedSizeY = 0, roundedSpacing = 0;
+};
+
+// Without turning, scaling or mirroring the sizes only follow the divisor.
+// Otherwise the width and spacing are measured along the placed base line and
+// the height across it; a mirrored block swaps the ends of the base line, and
+// the type loses its last three decimal digits.
+PlacedText TransformText(const TextPlacementInBlock& local, const BlockTransform& t);
+
+// TransformText for the text of a dimension; when the block changes the text's
+// shape, the text is centred again on the middle of its placed base line with
+// the width of its characters at the rounded sizes.
+PlacedText TransformDimensionText(const TextPlacementInBlock& local, const std::u16string& text, const BlockTransform& t);
+
+}  // namespace renvola

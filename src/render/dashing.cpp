@@ -1,0 +1,161 @@
+// Dashed and wavy line types of DrawingSurface, drawn in world millimetres.
+#include <algorithm>
+#include <cmath>
+
+#include "render/clip.h"
+#include "render/surface.h"
+#include "render/view_values.h"
+
+namespace renvola {
+
+void DrawingSurface::RestartDashing() {
+  dashLayer = -1;
+  dashLineType = -1;
+  dashEndX = 0;
+  dashEndY = 0;
+  dashSegmentLeft = 0;
+  dashSegment = 0;
+}
+
+int DrawingSurface::DrawDashedLine(int lay, int typ, double x1, double y1, double x2, double y2) {
+  const int seg = Att.DashSegmentCount(typ);
+  // Written so that a pattern length that is not a number draws solid too.
+  if (seg == 0 || !(Att.DashPeriod(typ) * View.ViewScale > 2)) return DrawWorldLine(x1, y1, x2, y2);
+  DashPattern pa{};
+  Att.CopyDashPattern(typ, pa);
+  const double amp = Att.WaveAmplitude(typ);
+  // A pattern whose gaps (or waves) would close up on screen is drawn solid.
+  double gap = 0;
+  if (amp != 0)
+    gap = std::fabs(amp);
+  else
+    for (int k = 0; k < seg; ++k) gap = std::max(gap, -pa[k]);
+  if (!(gap * View.ViewScale >= 2)) return DrawWorldLine(x1, y1, x2, y2);
+  return WavyOrDashed(lay, typ, x1, y1, x2, y2, amp, pa, seg);
+}
+
+int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2, double amp,
+                          const DashPattern& pa, int seg) {
+  if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
+  // The pattern is walked along the length; a length that is not a number
+  // (a coordinate of a damaged file) would never be used up.
+  if (!std::isfinite(Dist2P(x1, y1, x2, y2))) return 3;
+  double px1, py1, px2, py2;
+  WorldToPixel(x1, y1, px1, py1);
+  WorldToPixel(x2, y2, px2, py2);
+  if (std::fabs(px2 - px1) + std::fabs(py2 - py1) <= 2) {
+    DrawPixelPoint(px1, py1);
+    return 2;
+  }
+
+  int k = 0;
+  double c = 0;
+  if (dashLayer == lay && dashLineType == typ && std::fabs(x1 - dashEndX) <= 1e-14 && std::fabs(y1 - dashEndY) <= 1e-14) {
+    k = dashSegment;
+    c = dashSegmentLeft;
+  }
+  if (k >= seg) {
+    k = 0;
+    c = 0;
+  }
+
+  double remaining = Dist2P(x1, y1, x2, y2);
+  const double theta = VecAngle(x2 - x1, y2 - y1);
+  const double ux = std::cos(theta), uy = std::sin(theta);
+  // Left of the direction is +90°: (−uy, ux).
+  double px = x1, py = y1;
+  double zx = x1, zy = y1;  // last corner of a wavy line
+  for (;;) {
+    const double d = std::min(std::fabs(pa[k]) - c, remaining);
+    const double mx = px + d * ux, my = py + d * uy;
+    const bool atEnd = remaining - d <= 1e-14;
+    if (amp == 0) {
+      if (pa[k] >= 0) DrawWorldLine(px, py, mx, my);
+    } else {
+      double cx = mx, cy = my;
+      if (!atEnd && pa[k] > 0) {
+        cx -= amp * uy;
+        cy += amp * ux;
+      } else if (!atEnd && pa[k] < 0) {
+        cx += amp * uy;
+        cy -= amp * ux;
+      }
+      DrawWorldLine(zx, zy, cx, cy);
+      zx = cx;
+      zy = cy;
+    }
+    px = mx;
+    py = my;
+    remaining -= d;
+    if (remaining <= 1e-14) {
+      c += d;
+      break;
+    }
+    c = 0;
+    k = (k + 1) % seg;
+  }
+
+  dashLayer = lay;
+  dashLineType = typ;
+  dashEndX = x2;
+  dashEndY = y2;
+  dashSegment = k;
+  dashSegmentLeft = c;
+  return 0;
+}
+
+int DrawingSurface::DashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da,
+                          const BlockTransform* bt) {
+  if (Att.DashSegmentCount(typ) == 0 || !(Att.DashPeriod(typ) * View.ViewScale > 2))
+    return EllipseArc(cx, cy, r, h, a, sa, da, bt);
+
+  // Size on screen: the arc's length, or for a block's arc the placed distance
+  // from the centre to (cx + r·h, cy + r·h).
+  double size;
+  WorldPoint centre{cx, cy};
+  if (bt) {
+    centre = TransformPoint(cx, cy, *bt);
+    const WorldPoint q = TransformPoint(cx + r * h, cy + r * h, *bt);
+    size = Dist2P(centre.X, centre.Y, q.X, q.Y) * View.ViewScale;
+  } else {
+    size = std::fabs(r * da) * (h > 1 ? h : 1) * View.ViewScale;
+  }
+  if (bt ? !(size > 1) : !(size > 2)) {
+    if (ClipOutcode(centre.X, centre.Y, View.Window()) == 0) {
+      double px, py;
+      WorldToPixel(centre.X, centre.Y, px, py);
+      DrawPixelPoint(px, py);
+    }
+    return 2;
+  }
+
+  int m = 72;
+  if (size / 72 < 2) m = std::max(2, static_cast<int>(std::nearbyint(size / 2)));
+  const double step = da / m;
+  auto point = [&](double t) {
+    const WorldPoint p = EllipsePoint(cx, cy, r, h, a, t);
+    return bt ? TransformPoint(p.X, p.Y, *bt) : p;
+  };
+  double t = sa;
+  WorldPoint p = point(t);
+  bool allOutside = true;
+  for (int i = 0; i < m; ++i) {
+    t += step;
+    const WorldPoint q = point(t);
+    if (DrawDashedLine(lay, typ, p.X, p.Y, q.X, q.Y) != 1) allOutside = false;
+    p = q;
+  }
+  return allOutside ? 1 : 0;
+}
+
+int DrawingSurface::DrawDashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa,
+                            double da) {
+  return DashedEllipseArc(lay, typ, cx, cy, r, h, a, sa, da, nullptr);
+}
+
+int DrawingSurface::DrawPlacedDashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa,
+                              double da, const BlockTransform& bt) {
+  return DashedEllipseArc(lay, typ, cx, cy, r, h, a, sa, da, &bt);
+}
+
+}  // namespace renvola

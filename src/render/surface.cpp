@@ -1,0 +1,421 @@
+#include "render/surface.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <utility>
+
+#include "render/clip.h"
+#include "render/color.h"
+#include "render/view_values.h"
+
+namespace renvola {
+
+namespace {
+
+std::function<bool()>& StopPredicate() {
+  static std::function<bool()> stop;
+  return stop;
+}
+
+// Pixel coordinates are rounded to the nearest integer, halves to even. Values
+// far beyond any target (or not numbers at all) are held at a bound the canvas
+// can still step through without overflow.
+int ToPixel(double v) {
+  constexpr double kLimit = 1 << 29;
+  if (!(v > -kLimit)) return -static_cast<int>(kLimit);
+  if (!(v < kLimit)) return static_cast<int>(kLimit);
+  return static_cast<int>(std::nearbyint(v));
+}
+
+PenStyle PenStyleOf(int typ) {
+  switch (typ) {
+    case 1: return PenStyle::Dash;
+    case 2: return PenStyle::Dot;
+    case 3: return PenStyle::DashDot;
+    case 4: return PenStyle::DashDotDot;
+    case 5: return PenStyle::None;
+    default: return PenStyle::Solid;
+  }
+}
+
+BrushStyle BrushStyleOf(int typ) {
+  switch (typ) {
+    case 1: return BrushStyle::Solid;
+    case 2: return BrushStyle::Horizontal;
+    case 3: return BrushStyle::Vertical;
+    case 4: return BrushStyle::ForwardDiagonal;
+    case 5: return BrushStyle::BackwardDiagonal;
+    case 6: return BrushStyle::Cross;
+    case 7: return BrushStyle::DiagonalCross;
+    default: return BrushStyle::Hollow;
+  }
+}
+
+constexpr double kFiveDegrees = 2 * std::numbers::pi / 72;
+
+}  // namespace
+
+void SetStopPredicate(std::function<bool()> stop) { StopPredicate() = std::move(stop); }
+
+DrawingSurface::DrawingSurface(Canvas& canvas, const DisplayAttributes& att) : C(canvas), Att(att) {}
+
+DrawingSurface::~DrawingSurface() { End(); }
+
+void DrawingSurface::AddWorldPoint(double x, double y) {
+  if (worldPointsN < static_cast<int>(worldPoints.size()))
+    worldPoints[worldPointsN] = {x, y};
+  else
+    worldPoints.push_back({x, y});
+  ++worldPointsN;
+}
+
+void DrawingSurface::AddPixelPoint(double x, double y) {
+  const CanvasPointF p{static_cast<float>(x), static_cast<float>(y)};
+  if (pixelPointsN < static_cast<int>(pixelPoints.size()))
+    pixelPoints[pixelPointsN] = p;
+  else
+    pixelPoints.push_back(p);
+  ++pixelPointsN;
+}
+
+void DrawingSurface::Begin() {
+  C.SetPen({0, 1, PenStyle::Solid});
+  fillColor = 0xFF000000;
+  fillOpen_ = true;
+}
+
+void DrawingSurface::End() {
+  fillOpen_ = false;
+  fillPts_.clear();
+}
+
+bool DrawingSurface::StopRequested() const {
+  const auto& stop = StopPredicate();
+  return stop && stop();
+}
+
+void DrawingSurface::ClearTo(WinColor col) {
+  C.SetPen({col, 1, PenStyle::Solid});
+  C.SetBrush({col, BrushStyle::Solid});
+  C.SetMode(RasterMode::Copy);
+  C.FillRect(0, 0, ToPixel(View.ViewWidth), ToPixel(View.ViewHeight));
+  C.SetBrushStyle(BrushStyle::Hollow);
+}
+
+void DrawingSurface::SetPixelPen(WinColor col, int typ, int wid) {
+  C.SetBrushStyle(BrushStyle::Hollow);
+  C.SetPen({col, wid, PenStyleOf(typ)});
+  SetPixelBrush(col, 0);
+}
+
+void DrawingSurface::SetPixelBrush(WinColor col, int typ) {
+  C.SetBrush({col, BrushStyleOf(typ)});
+  fillColor = ColorRefToARGB(col);
+}
+
+void DrawingSurface::SetEntityPen(int lay, int col, int /*typ*/, double wid, std::uint32_t dcol) {
+  std::uint32_t color;
+  switch (Att.LayerState(lay)) {
+    case 2: color = Att.GrayColor(); break;
+    case 3: color = Att.BackgroundColor(); break;
+    default: color = Att.PenColor(col); break;
+  }
+  if (Att.SingleColorMode()) color = Att.SingleColor();
+  int width = 1;
+  if (Att.DetailedMode()) {
+    double w = wid * View.ViewScale;
+    if (!(w > 1)) w = 1;
+    if (w > 400) w = 400;
+    width = static_cast<int>(std::nearbyint(w));
+  }
+  SetPixelPen(ARGBToColorRef(color), 0, width);
+  if (dcol != 0) {
+    C.SetPenColor(ARGBToColorRef(dcol));
+    C.SetBrushColor(ARGBToColorRef(dcol));
+    fillColor = dcol;
+  }
+}
+
+void DrawingSurface::DrawPixelPoint(double x, double y) {
+  const int px = ToPixel(x), py = ToPixel(y);
+  C.MoveTo(px, py);
+  C.LineTo(px + 1, py);
+}
+
+void DrawingSurface::DrawPixelLine(double x1, double y1, double x2, double y2) {
+  C.MoveTo(ToPixel(x1), ToPixel(y1));
+  C.LineTo(ToPixel(x2), ToPixel(y2));
+}
+
+void DrawingSurface::DrawPixelBox(double x1, double y1, double x2, double y2) {
+  const int l = ToPixel(x1), t = ToPixel(y1), r = ToPixel(x2), b = ToPixel(y2);
+  const bool wide = std::abs(l - r) > 2, high = std::abs(t - b) > 2;
+  if (wide && high) {
+    C.Rectangle(l, t, r, b);
+  } else if (wide) {
+    C.MoveTo(l, t);
+    C.LineTo(r, t);
+  } else if (high) {
+    C.MoveTo(l, t);
+    C.LineTo(l, b);
+  } else {
+    DrawPixelPoint(l, t);
+  }
+}
+
+void DrawingSurface::DrawPixelPolyline() {
+  if (pixelPointsN < 2) return;
+  polyPts_.resize(pixelPointsN);
+  for (int i = 0; i < pixelPointsN; ++i) polyPts_[i] = {ToPixel(pixelPoints[i].x), ToPixel(pixelPoints[i].y)};
+  C.Polyline(polyPts_);
+}
+
+void DrawingSurface::FillPixelPolygon() {
+  if (pixelPointsN < 3 || !fillOpen_) return;
+  const CanvasPointF& first = pixelPoints[0];
+  const CanvasPointF& last = pixelPoints[pixelPointsN - 1];
+  fillPts_.assign(pixelPoints.begin(), pixelPoints.begin() + pixelPointsN);
+  if (std::fabs(first.x - last.x) > 0.01f || std::fabs(first.y - last.y) > 0.01f) fillPts_.push_back(first);
+  C.FillPolygon(fillPts_, fillColor);
+  fillPts_.clear();
+}
+
+void DrawingSurface::WorldToPixel(double x1, double y1, double& x2, double& y2) const {
+  x2 = (x1 - View.ViewMinX) * View.ViewScale;
+  y2 = View.ViewHeight - (y1 - View.ViewMinY) * View.ViewScale;
+}
+
+int DrawingSurface::DrawWorldPoint(double x, double y) {
+  if (ClipPoint(x, y, View.Window())) return 1;
+  double px, py;
+  WorldToPixel(x, y, px, py);
+  DrawPixelPoint(px, py);
+  return 0;
+}
+
+int DrawingSurface::DrawWorldLine(double x1, double y1, double x2, double y2) {
+  if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
+  double px1, py1, px2, py2;
+  WorldToPixel(x1, y1, px1, py1);
+  WorldToPixel(x2, y2, px2, py2);
+  if (std::fabs(px2 - px1) + std::fabs(py2 - py1) > 2) {
+    DrawPixelLine(px1, py1, px2, py2);
+    return 0;
+  }
+  DrawPixelPoint(px1, py1);
+  return 2;
+}
+
+int DrawingSurface::DrawWorldTurnedBox(double x1, double y1, double x2, double y2, double a) {
+  ClearWorldPoints();
+  AddWorldPoint(x1, y1);
+  AddWorldPoint(RotPoint(x2, y1, x1, y1, a));
+  AddWorldPoint(RotPoint(x2, y2, x1, y1, a));
+  AddWorldPoint(RotPoint(x1, y2, x1, y1, a));
+  AddWorldPoint(x1, y1);
+  const int code = DrawWorldPolyline();
+  ClearWorldPoints();
+  return code;
+}
+
+void DrawingSurface::AddEllipsePoints(double cx, double cy, double r, double h, double a, double start, double step,
+                               int count, const BlockTransform* bt) {
+  for (int k = 0; k < count; ++k) {
+    const WorldPoint p = EllipsePoint(cx, cy, r, h, a, start + k * step);
+    AddWorldPoint(bt ? TransformPoint(p.X, p.Y, *bt) : p);
+  }
+}
+
+int DrawingSurface::EllipseArc(double cx, double cy, double r, double h, double a, double sa, double da,
+                        const BlockTransform* bt) {
+  ClearWorldPoints();
+  AddEllipsePoints(cx, cy, r, h, a, sa, da / 72, 73, bt);
+  const int code = DrawWorldPolyline();
+  ClearWorldPoints();
+  return code;
+}
+
+int DrawingSurface::DrawWorldEllipse(double cx, double cy, double r, double h, double a) {
+  return EllipseArc(cx, cy, r, h, a, 0, 2 * std::numbers::pi, nullptr);
+}
+
+int DrawingSurface::DrawWorldEllipseArc(double cx, double cy, double r, double h, double a, double sa, double da) {
+  return EllipseArc(cx, cy, r, h, a, sa, da, nullptr);
+}
+
+int DrawingSurface::DrawPlacedEllipse(double cx, double cy, double r, double h, double a, const BlockTransform& bt) {
+  return EllipseArc(cx, cy, r, h, a, 0, 2 * std::numbers::pi, &bt);
+}
+
+int DrawingSurface::DrawPlacedEllipseArc(double cx, double cy, double r, double h, double a, double sa, double da,
+                            const BlockTransform& bt) {
+  return EllipseArc(cx, cy, r, h, a, sa, da, &bt);
+}
+
+double DrawingSurface::PixelLength(double x1, double y1, double x2, double y2) const {
+  double px1, py1, px2, py2;
+  WorldToPixel(x1, y1, px1, py1);
+  WorldToPixel(x2, y2, px2, py2);
+  return Dist2P(px1, py1, px2, py2);
+}
+
+double DrawingSurface::VisiblePixelLength(int n) const {
+  const ClipWindow w = View.Window();
+  double sum = 0;
+  bool visible = false;
+  for (int i = 1; i < n; ++i) {
+    double x1 = worldPoints[i - 1].X, y1 = worldPoints[i - 1].Y, x2 = worldPoints[i].X, y2 = worldPoints[i].Y;
+    if (ClipLine(x1, y1, x2, y2, w) == 2) continue;
+    visible = true;
+    sum += PixelLength(x1, y1, x2, y2);
+  }
+  return visible ? sum : -1;
+}
+
+void DrawingSurface::FlushPixelPolyline() {
+  if (pixelPointsN >= 2) DrawPixelPolyline();
+  ClearPixelPoints();
+}
+
+int DrawingSurface::DrawWorldPolyline() {
+  const int n = worldPointsN;
+  if (n < 2) return 3;
+  const ClipWindow w = View.Window();
+  int common = 15;
+  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, w);
+  if (common) return 1;
+  const double length = VisiblePixelLength(n);
+  if (length < 0) return 1;
+  if (length > 2) {
+    ClearPixelPoints();
+    for (int i = 1; i < n; ++i) {
+      double x1 = worldPoints[i - 1].X, y1 = worldPoints[i - 1].Y, x2 = worldPoints[i].X, y2 = worldPoints[i].Y;
+      const int code = ClipLine(x1, y1, x2, y2, w);
+      if (code != 2) {
+        double px, py;
+        if (pixelPointsN == 0) {
+          WorldToPixel(x1, y1, px, py);
+          AddPixelPoint(px, py);
+        }
+        WorldToPixel(x2, y2, px, py);
+        AddPixelPoint(px, py);
+      }
+      if (code != 0) FlushPixelPolyline();
+    }
+    FlushPixelPolyline();
+    return 0;
+  }
+  // At most 2 pixels large: one pixel at the last point, when it lies in the window.
+  DrawWorldPoint(worldPoints[n - 1].X, worldPoints[n - 1].Y);
+  return 2;
+}
+
+int DrawingSurface::FillWorldPolygon() {
+  if (worldPointsN < 3) return 3;
+  const WorldPoint first = worldPoints[0];
+  const WorldPoint& lastGiven = worldPoints[worldPointsN - 1];
+  if (!SamePoint(lastGiven.X, lastGiven.Y, first.X, first.Y)) AddWorldPoint(first);
+  const int n = worldPointsN;
+  const ClipWindow w = View.Window();
+  int common = 15;
+  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, w);
+  if (common) return 1;
+  const double length = VisiblePixelLength(n);
+  if (length < 0) {
+    // No edge crosses the window, yet the corners do not all lie beyond one
+    // edge: the window lies wholly inside the solid (zoomed into a filled
+    // area) or wholly outside it.
+    if (!PointInPolygon(worldPoints.data(), n, (w.minx + w.maxx) / 2, (w.miny + w.maxy) / 2)) return 1;
+    ClearPixelPoints();
+    AddPixelPoint(0, 0);
+    AddPixelPoint(View.ViewWidth, 0);
+    AddPixelPoint(View.ViewWidth, View.ViewHeight);
+    AddPixelPoint(0, View.ViewHeight);
+    FillPixelPolygon();
+    ClearPixelPoints();
+    return 0;
+  }
+  if (length > 2) {
+    // The fill takes every corner as it is, inside the window or not: the
+    // canvas cuts the polygon, so the visible part keeps its true edges.
+    ClearPixelPoints();
+    for (int i = 0; i < n; ++i) {
+      double px, py;
+      WorldToPixel(worldPoints[i].X, worldPoints[i].Y, px, py);
+      AddPixelPoint(px, py);
+    }
+    FillPixelPolygon();
+    ClearPixelPoints();
+    return 0;
+  }
+  // At most 2 pixels large: one pixel at the last point, when it lies in the window.
+  DrawWorldPoint(worldPoints[n - 1].X, worldPoints[n - 1].Y);
+  return 2;
+}
+
+int DrawingSurface::FillWorldCircle(double cx, double cy, double r) {
+  if (r * View.ViewScale > 2) {
+    ClearWorldPoints();
+    AddEllipsePoints(cx, cy, r, 1, 0, 0, kFiveDegrees, 73, nullptr);
+    const int code = FillWorldPolygon();
+    ClearWorldPoints();
+    return code;
+  }
+  if (ClipOutcode(cx, cy, View.Window()) == 0) {
+    double px, py;
+    WorldToPixel(cx, cy, px, py);
+    DrawPixelPoint(px, py);
+  }
+  return 2;
+}
+
+int DrawingSurface::SolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
+                      const BlockTransform* bt) {
+  const bool whole = std::fabs(zf - 100) <= 1e-14;
+  ClearWorldPoints();
+  int code;
+  if (sty == 101) {
+    if (whole) {
+      AddEllipsePoints(cx, cy, r, h, a, 0, kFiveDegrees, 73, bt);
+    } else {
+      AddEllipsePoints(cx, cy, r, h, a, sa, da / 72, 73, bt);
+      if (std::fabs(zf) <= 1e-14) {
+        AddWorldPoint(bt ? TransformPoint(cx, cy, *bt) : WorldPoint{cx, cy});
+      } else if (std::fabs(zf - 5) > 1e-14) {
+        const WorldPoint t = ArcEndTangentPoint(cx, cy, r, h, sa, da, a);
+        AddWorldPoint(bt ? TransformPoint(t.X, t.Y, *bt) : t);
+      }
+    }
+    code = FillWorldPolygon();
+  } else if (sty == 111) {
+    if (whole)
+      AddEllipsePoints(cx, cy, r, h, a, 0, kFiveDegrees, 73, bt);
+    else
+      AddEllipsePoints(cx, cy, r, h, a, sa, da / 72, 73, bt);
+    code = DrawWorldPolyline();
+  } else if (sty == 105 || sty == 106) {
+    // The inner edge runs back from the end of the outer one; for 106 its
+    // flattening keeps the ring as wide across as along.
+    const double innerH = sty == 105 ? h : (h * r - r) / zf + 1;
+    AddEllipsePoints(cx, cy, r, h, a, sa, da / 72, 73, bt);
+    AddEllipsePoints(cx, cy, zf, innerH, a, sa + da, -da / 72, 73, bt);
+    code = FillWorldPolygon();
+  } else {
+    code = 3;
+  }
+  ClearWorldPoints();
+  return code;
+}
+
+int DrawingSurface::DrawArcSolid(int sty, double cx, double cy, double r, double h, double a, double sa, double da,
+                        double zf) {
+  return SolidArc(sty, cx, cy, r, h, a, sa, da, zf, nullptr);
+}
+
+int DrawingSurface::DrawPlacedArcSolid(int sty, double cx, double cy, double r, double h, double a, double sa, double da,
+                          double zf, const BlockTransform& bt) {
+  return SolidArc(sty, cx, cy, r, h, a, sa, da, zf, &bt);
+}
+
+}  // namespace renvola
