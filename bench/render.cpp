@@ -46,7 +46,7 @@ void Thumbnails(const Document& doc, const DisplayAttributes& att, QImage& image
 // next run), the counts for the gray option, and the two cells drawn again.
 void MoveAndRedraw(Document& doc, const DisplayAttributes& att, QImage& image, int run) {
   const int src = run % 2 == 0 ? 2 : 5, dst = run % 2 == 0 ? 5 : 2;
-  doc.MoveLayers(src, -1, dst, -1);
+  doc.MoveLayers(LayerMove::Group(src, dst));
   doc.Counts();
   for (const int group : {src, dst}) {
     QtCanvas canvas(image);

@@ -78,9 +78,9 @@ int Run(const std::string& path, int repeats) {
   });
   const double moveMs = Median(repeats, [&](int i) {
     if (i % 2 == 0) {
-      MoveJwwLayers(doc, 2, -1, 5, -1);
+      MoveJwwLayers(doc, LayerMove::Group(2, 5));
     } else {
-      MoveJwwLayers(doc, 5, -1, 2, -1);
+      MoveJwwLayers(doc, LayerMove::Group(5, 2));
     }
   });
   bool written = true;

@@ -60,22 +60,18 @@ inline std::string ScratchFile(const std::string& name, const std::uint8_t* data
 
 // A move request taken from the input's last three bytes, never onto itself:
 // the group move S -> D, or the layer move (g1, l1) -> (g2, l2).
-struct MoveRequest {
-  int src1 = 0, src2 = -1, dst1 = 1, dst2 = -1;
-};
-
-inline MoveRequest MoveFromInput(const std::uint8_t* data, std::size_t size) {
-  MoveRequest m;
+inline LayerMove MoveFromInput(const std::uint8_t* data, std::size_t size) {
+  LayerMove m = LayerMove::Group(0, 1);
   if (size == 0) return m;
   const std::uint8_t last = data[size - 1];
-  m.src1 = last >> 4;
-  m.dst1 = last & 15;
+  m.fromGroup = last >> 4;
+  m.toGroup = last & 15;
   if (size >= 3 && (data[size - 2] & 0x80)) {  // a layer move
-    m.src2 = data[size - 2] & 15;
-    m.dst2 = data[size - 3] & 15;
-    if (m.src1 == m.dst1 && m.src2 == m.dst2) m.dst2 = (m.dst2 + 1) & 15;
-  } else if (m.src1 == m.dst1) {
-    m.dst1 = (m.dst1 + 1) & 15;
+    m.fromLayer = data[size - 2] & 15;
+    m.toLayer = data[size - 3] & 15;
+    if (m.fromGroup == m.toGroup && m.fromLayer == m.toLayer) m.toLayer = (m.toLayer + 1) & 15;
+  } else if (m.fromGroup == m.toGroup) {
+    m.toGroup = (m.toGroup + 1) & 15;
   }
   return m;
 }
@@ -95,7 +91,7 @@ inline std::string CheckOrder(ConstEntityArrays a, const char* where) {
     }
   }
   for (std::size_t i = 0; i < a.orderSize(); ++i) {
-    if (a.order[i].EntType != kJwwNone && !a.valid(a.order[i])) {
+    if (a.order[i].kind != kJwwNone && !a.valid(a.order[i])) {
       return std::string(where) + ": drawing-order entry " + std::to_string(i) + " names no record";
     }
   }
@@ -129,11 +125,11 @@ inline std::string CheckJwwCounts(const JwwEntities& d) {
   const JwwLayerCounts t = CountJwwLayerElements(d);
   const JwwElementCounts all = t.Sum(-1, -1);
   const ConstEntityArrays a = DrawingArrays(d, std::int32_t{0});  // the drawing order is not needed
-  const std::uint64_t points = Held(a.ten, a.countOf(kJwwTen));
-  if (all.n1 != Held(a.line, a.countOf(kJwwLine)) || all.n2 != Held(a.enko, a.countOf(kJwwEnko)) ||
-      all.n3 + all.n4 != points || all.n5 != Held(a.moji, a.countOf(kJwwMoji)) ||
-      all.n6 != Held(a.sunpo, a.countOf(kJwwSunpo)) || all.n7 != Held(a.solid, a.countOf(kJwwSolid)) ||
-      all.n8 != Held(a.block, a.countOf(kJwwBlock))) {
+  const std::uint64_t points = Held(a.ten, a.countOf(kJwwPoint));
+  if (all.lines != Held(a.line, a.countOf(kJwwLine)) || all.arcs != Held(a.enko, a.countOf(kJwwArc)) ||
+      all.points + all.temporaryPoints != points || all.texts != Held(a.moji, a.countOf(kJwwText)) ||
+      all.dimensions != Held(a.sunpo, a.countOf(kJwwDimension)) || all.solids != Held(a.solid, a.countOf(kJwwSolid)) ||
+      all.blockInserts != Held(a.block, a.countOf(kJwwBlockInsert))) {
     return "the top-level counts of the whole drawing differ from the records held";
   }
   for (int g = 0; g < 16; ++g) {
@@ -174,8 +170,8 @@ std::string CheckOlderCounts(const Doc& d) {
     return "a count of records held exceeds its array";
   }
   const JwcElementCounts all = d.CountElements().Sum(-1, -1);
-  if (all.n1 != static_cast<std::uint64_t>(d.lineRecordsN) || all.n2 != static_cast<std::uint64_t>(d.arcRecordsN) ||
-      all.n3 != static_cast<std::uint64_t>(d.pointRecordsN) || all.n5 != static_cast<std::uint64_t>(d.textRecordsN)) {
+  if (all.lines != static_cast<std::uint64_t>(d.lineRecordsN) || all.arcs != static_cast<std::uint64_t>(d.arcRecordsN) ||
+      all.points != static_cast<std::uint64_t>(d.pointRecordsN) || all.texts != static_cast<std::uint64_t>(d.textRecordsN)) {
     return "the counts of the whole drawing differ from the records held";
   }
   return {};
@@ -223,11 +219,11 @@ inline std::string CheckJwwRoundTrip(const std::uint8_t* data, std::size_t size)
   a.ReadData(Bytes(data, data + size), "fuzz.jww");
   if (a.layerGroups.size() != 16) return {};  // no header: nothing to save
   const JwwElementCounts before = CountJwwLayerElements(a).Sum(-1, -1);
-  const MoveRequest m = MoveFromInput(data, size);
-  MoveJwwLayers(a, m.src1, m.src2, m.dst1, m.dst2);
+  const LayerMove m = MoveFromInput(data, size);
+  MoveJwwLayers(a, m);
   const JwwLayerCounts moved = CountJwwLayerElements(a);
   if (moved.Sum(-1, -1).Total() != before.Total()) return "the move changed the number of elements";
-  if (moved.Sum(m.src1, m.src2).Elements() != 0) return "the move left top-level elements on its source";
+  if (moved.Sum(m.fromGroup, m.fromLayer).Elements() != 0) return "the move left top-level elements on its source";
   Bytes first;
   if (!SaveAs(a, first)) return {};  // e.g. a string too long for the file
 
@@ -274,8 +270,8 @@ inline std::string CheckJwcRoundTrip(const std::uint8_t* data, std::size_t size)
   JwcDocument a;
   a.ReadFile(ScratchFile("in.jwc", data, size));
   if (std::string e = CheckOlderCounts(a); !e.empty()) return e;
-  const MoveRequest m = MoveFromInput(data, size);
-  MoveJwcLayers(a, m.src1, m.src2, m.dst1, m.dst2);
+  const LayerMove m = MoveFromInput(data, size);
+  MoveJwcLayers(a, m);
   JwcDocument b;
   std::string fault;
   if (!WriteAndRead(a, b, "out-1.jwc", fault)) return fault;

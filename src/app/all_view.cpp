@@ -70,7 +70,7 @@ void AllView::DrawDocument() {
   {
     DrawingPass pass;
     QtCanvas canvas(picture);
-    DrawingSurface g(canvas, session_.GAtt);
+    DrawingSurface g(canvas, session_.displayAttributes);
     DrawAllPicture(g, *session_.document());
   }
   im_ = picture;
@@ -95,7 +95,7 @@ void AllView::KeepWindowOnResize() {
     return;
   }
   QImage picture(width(), height(), QImage::Format_RGB32);
-  picture.fill(QColor::fromRgb(session_.GAtt.BackgroundColor()));
+  picture.fill(QColor::fromRgb(session_.displayAttributes.BackgroundColor()));
   if (!lastPicture_.isNull()) QPainter(&picture).drawImage(0, 0, lastPicture_);
   im_ = picture;
   bandShown_ = false;

@@ -1,5 +1,5 @@
 // The "ALL" page: the whole open document drawn into a picture of the page's
-// size, kept as RepBmp for resizes, with the two-button gestures (rubber band
+// size, kept as the last picture for resizes, with the two-button gestures (rubber band
 // in XOR), the wheel zoom about the cursor and Esc to stop a long drawing.
 // The window arithmetic is app/core's; this class turns events into it.
 #pragma once
@@ -19,7 +19,7 @@ class AllView final : public QWidget {
   // status: shows a text in the main window's status bar at once.
   AllView(DocumentSession& session, std::function<void(const QString&)> status, QWidget* parent = nullptr);
 
-  // Fit the window from the extents, bai, px and py, then draw.
+  // Fit the window from the extents, factor, px and py, then draw.
   void RedrawAll();
   // Full view of a newly opened document.
   void ShowNewDocument();

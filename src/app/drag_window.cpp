@@ -32,17 +32,17 @@ void DragWindow::StartDrag(const QImage& picture, QSize size, const QString& cap
   move(screenTopLeft);
   grabX_ = pressPoint.x();
   grabY_ = pressPoint.y();
-  BX = -1;
-  BY = -1;
+  lastCursorX_ = -1;
+  lastCursorY_ = -1;
   show();
   raise();
 }
 
 void DragWindow::Follow(QPoint cursor) {
-  if (cursor.x() == BX && cursor.y() == BY) return;
+  if (cursor.x() == lastCursorX_ && cursor.y() == lastCursorY_) return;
   move(cursor.x() - grabX_, cursor.y() - grabY_);
-  BX = cursor.x();
-  BY = cursor.y();
+  lastCursorX_ = cursor.x();
+  lastCursorY_ = cursor.y();
 }
 
 void DragWindow::EndDrag() { hide(); }

@@ -34,7 +34,7 @@ class DragWindow final : public QWidget {
   QImage picture_;
   QLabel* status_;
   int grabX_ = 0, grabY_ = 0;  // press point inside the thumbnail
-  int BX = -1, BY = -1;      // last cursor position followed
+  int lastCursorX_ = -1, lastCursorY_ = -1;      // last cursor position followed
 };
 
 }  // namespace renvola

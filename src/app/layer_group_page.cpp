@@ -92,7 +92,7 @@ void LayerGroupPage::MoveDropped(int src, QPoint screen) {
   if (groupInWindowA == src || groupInWindowA == *dst) CloseLayerWindow(*layerWindowA_);
   if (groupInWindowB == src || groupInWindowB == *dst) CloseLayerWindow(*layerWindowB_);
   main_.status(Text(kMovingStatus));
-  main_.session.MoveLayers(src, -1, *dst, -1);
+  main_.session.MoveLayers(LayerMove::Group(src, *dst));
   main_.moved();
   RedrawThumbnails({src, *dst});
   main_.status(Text(kMoveDoneStatus));

@@ -27,7 +27,7 @@ class LayerGroupPage final : public QWidget {
     Prompts& prompts;
     DocumentSession& session;
     const Settings& settings;                    // LGray and BKCol
-    std::function<const ZoomState&()> zoom;      // bai, px, py of the "ALL" page
+    std::function<const ZoomState&()> zoom;      // factor, px, py of the "ALL" page
     std::function<void(const QString&)> status;  // the main window's status text, shown at once
     std::function<void()> moved;                 // the document holds a new move
   };

@@ -80,37 +80,37 @@ void LayerWindow::ShowStatus(const QString& text) {
   status_->repaint();
 }
 
-void LayerWindow::MoveDropped(int src1, int src2, QPoint screen) {
+void LayerWindow::MoveDropped(int group, int layer, QPoint screen) {
   ShowStatus(QString());
   Prompts& prompts = page_.prompts();
   // Where the two windows overlap, the drop counts for the window dragged from.
-  if (const std::optional<int> h = panel_->CellAtScreen(screen)) {
-    if (*h == src2) return;
-    if (!prompts.AskYesNo(nullptr, QString::fromStdU16String(LayerMoveQuestion(src1, src2, *h)))) {
+  if (const std::optional<int> target = panel_->CellAtScreen(screen)) {
+    if (*target == layer) return;
+    if (!prompts.AskYesNo(nullptr, QString::fromStdU16String(LayerMoveQuestion(group, layer, *target)))) {
       ShowStatus(Text(kMoveCancelledStatus));
       return;
     }
     ShowStatus(Text(kMovingStatus));
-    page_.session().MoveLayers(src1, src2, src1, *h);
+    page_.session().MoveLayers(LayerMove::Layer(group, layer, group, *target));
     page_.Moved();
-    RedrawThumbnails({src2, *h});
+    RedrawThumbnails({layer, *target});
     ShowStatus(Text(kMoveDoneStatus));
     return;
   }
   const int otherGroup = page_.GroupShownIn(*other_);
   if (otherGroup < 0 || !other_->isVisible()) return;
-  const std::optional<int> h = other_->panel().CellAtScreen(screen);
-  if (!h) return;
-  if (!prompts.AskYesNo(nullptr, QString::fromStdU16String(CrossGroupLayerMoveQuestion(src1, src2, otherGroup, *h)))) {
+  const std::optional<int> target = other_->panel().CellAtScreen(screen);
+  if (!target) return;
+  if (!prompts.AskYesNo(nullptr, QString::fromStdU16String(CrossGroupLayerMoveQuestion(group, layer, otherGroup, *target)))) {
     ShowStatus(Text(kMoveCancelledStatus));
     return;
   }
   ShowStatus(Text(kMovingStatus));
-  page_.session().MoveLayers(src1, src2, otherGroup, *h);
+  page_.session().MoveLayers(LayerMove::Layer(group, layer, otherGroup, *target));
   page_.Moved();
-  RedrawThumbnails({src2});
-  other_->RedrawThumbnails({*h});
-  page_.RedrawThumbnails({src1, otherGroup});
+  RedrawThumbnails({layer});
+  other_->RedrawThumbnails({*target});
+  page_.RedrawThumbnails({group, otherGroup});
   ShowElementCounts();
   other_->ShowElementCounts();
 }

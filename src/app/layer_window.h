@@ -1,4 +1,4 @@
-// The layer windows A (TForm2) and B (TForm3): one group's 16 layers as
+// The layer windows A and B: one group's 16 layers as
 // thumbnails with the group's element count in the status bar. A layer
 // dragged with the right button onto another layer of the same window, or
 // onto a layer of the other layer window, is moved there after a question.
@@ -37,7 +37,7 @@ class LayerWindow final : public QWidget {
   // The group's counts in the status bar.
   void ShowElementCounts();
   // A layer of this window's group dropped at a screen point.
-  void MoveDropped(int src1, int src2, QPoint screen);
+  void MoveDropped(int group, int layer, QPoint screen);
 
   ThumbnailPanel& panel() { return *panel_; }
   QString StatusText() const { return status_->text(); }

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   QTranslator qtTexts;
   LoadQtTexts(qtTexts);
 
-  renvola::InitJwcTypes();
+  renvola::ResetJwcDefaults();
   renvola::QtCanvas::InstallFaceSubstitutions();
   renvola::QtPrompts prompts;
   renvola::MainWindow form(renvola::ProgramPathsOfThisRun(), prompts);

@@ -259,10 +259,10 @@ void MainWindow::SetBackground(int bkCol) {
   if (groupsShown) tabs_->setCurrentWidget(allView_);
   settings_.BKCol = bkCol;
   View.BkBlack = bkCol;
-  session_.GAtt.SetBackgroundNumber(bkCol);
+  session_.displayAttributes.SetBackgroundNumber(bkCol);
   ShowBackgroundChecks();
   // The pens return to the defaults of the background, also after a drawing's own colours.
-  session_.GAtt.ResetPenColors();
+  session_.displayAttributes.ResetPenColors();
   allView_->RedrawAll();
   if (groupsShown) tabs_->setCurrentWidget(layerGroupPage_);
 }
@@ -298,7 +298,7 @@ void MainWindow::ToggleGrayEmptyThumbnails() {
 void MainWindow::ToggleDetailedDisplay() {
   settings_.DispF = 1 - settings_.DispF;
   detailedAction_->setChecked(settings_.DispF == 1);
-  session_.GAtt.SetDetailedMode(settings_.DispF == 1);
+  session_.displayAttributes.SetDetailedMode(settings_.DispF == 1);
   allView_->RedrawAll();
   RedrawGroupsIfShown();
 }

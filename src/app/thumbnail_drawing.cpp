@@ -44,8 +44,8 @@ void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
   if (doc == nullptr || DrawingPass::Running()) return;
   const ViewValues saved = View;
   // A layer window keeps the background it was opened with; the main window's stays as it is.
-  const int savedBackground = session.GAtt.BackgroundNumber();
-  session.GAtt.SetBackgroundNumber(look.bkCol);
+  const int savedBackground = session.displayAttributes.BackgroundNumber();
+  session.displayAttributes.SetBackgroundNumber(look.bkCol);
   for (const int cell : cells) panel.label(cell).clear();
 
   const LayerGrid grid = panel.Grid();
@@ -59,19 +59,19 @@ void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
   const DrawingPass pass;
 
   for (const int cell : cells) {
-    const int lay1 = group < 0 ? cell : group, lay2 = group < 0 ? -1 : cell;
+    const int cellGroup = group < 0 ? cell : group, cellLayer = group < 0 ? -1 : cell;
     panel.PlaceCell(grid, cell, atLeastFourPixels);
     panel.label(cell).setText(group < 0 ? GroupLabelText(*doc, cell) : LayerLabelText(*doc, group, cell));
-    if (look.gray == 1) session.GAtt.SetBackgroundNumber(ElementTotal(counts, lay1, lay2) == 0 ? kGrayBackground : look.bkCol);
+    if (look.gray == 1) session.displayAttributes.SetBackgroundNumber(ElementTotal(counts, cellGroup, cellLayer) == 0 ? kGrayBackground : look.bkCol);
     QImage picture(grid.pictureWidth(), grid.pictureHeight(), QImage::Format_RGB32);
     {
       QtCanvas canvas(picture);
-      DrawingSurface g(canvas, session.GAtt);
-      DrawThumbnailPicture(g, *doc, lay1, lay2);
+      DrawingSurface g(canvas, session.displayAttributes);
+      DrawThumbnailPicture(g, *doc, cellGroup, cellLayer);
     }
     panel.image(cell).SetPicture(picture);
   }
-  session.GAtt.SetBackgroundNumber(savedBackground);
+  session.displayAttributes.SetBackgroundNumber(savedBackground);
   View = saved;
 }
 

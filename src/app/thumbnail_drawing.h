@@ -17,7 +17,7 @@ class ThumbnailPanel;
 
 // What a window draws its thumbnails with.
 struct ThumbnailLook {
-  ZoomState zoom;  // bai, px, py of the "ALL" page
+  ZoomState zoom;  // factor, px, py of the "ALL" page
   int gray = 0;    // 1: empty thumbnails on gray
   int bkCol = 0;   // background: 0 white, 1 black
 };

@@ -116,7 +116,7 @@ std::optional<int> HexDigit(char c) {
 }
 
 // "S:D" for a group move, "GL:GL" for a layer move.
-std::optional<MoveRequest> ParseMove(const std::string& text, bool layer) {
+std::optional<LayerMove> ParseMove(const std::string& text, bool layer) {
   const std::size_t width = layer ? 2 : 1;
   if (text.size() != 2 * width + 1 || text[width] != ':') return std::nullopt;
   std::vector<int> digits;
@@ -126,8 +126,8 @@ std::optional<MoveRequest> ParseMove(const std::string& text, bool layer) {
     if (!d) return std::nullopt;
     digits.push_back(*d);
   }
-  if (!layer) return MoveRequest{digits[0], -1, digits[1], -1};
-  return MoveRequest{digits[0], digits[1], digits[2], digits[3]};
+  if (!layer) return LayerMove::Group(digits[0], digits[1]);
+  return LayerMove::Layer(digits[0], digits[1], digits[2], digits[3]);
 }
 
 CliArgs Invalid(std::string error) {
@@ -151,13 +151,13 @@ CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
       const bool layer = arg == "--layer";
       if (i + 1 >= args.size()) return Invalid(arg + " needs a value such as " + (layer ? "13:40" : "2:5"));
       const std::string& value = args[++i];
-      const std::optional<MoveRequest> m = ParseMove(value, layer);
+      const std::optional<LayerMove> m = ParseMove(value, layer);
       if (!m) {
         return Invalid(arg + " " + value + ": expected " +
                        (layer ? "two hexadecimal digits (group, layer) on each side, e.g. 13:40"
                               : "one hexadecimal digit on each side, e.g. 2:5"));
       }
-      if (m->src1 == m->dst1 && m->src2 == m->dst2) {
+      if (m->fromGroup == m->toGroup && m->fromLayer == m->toLayer) {
         return Invalid(arg + " " + value + ": a " + (layer ? "layer" : "group") + " cannot be moved onto itself");
       }
       a.moves.push_back(*m);

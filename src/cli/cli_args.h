@@ -3,6 +3,8 @@
 // `thumbnail [--size N] [--budget MS] FILE OUT.png` and `--help`.
 #pragma once
 
+#include "app/core/layer_move.h"
+
 #include <string>
 #include <vector>
 
@@ -10,11 +12,6 @@
 
 namespace renvola::cli {
 
-// One move in the terms of the layer move engine: a group move has src2 and
-// dst2 -1; a layer move names both layers.
-struct MoveRequest {
-  int src1 = 0, src2 = -1, dst1 = 0, dst2 = -1;
-};
 
 struct CliArgs {
   enum class Command { kHelp, kInfo, kMove, kMoveMany, kRender, kInvalid };
@@ -22,7 +19,7 @@ struct CliArgs {
   std::string file, out;
   std::vector<std::string> files;  // the inputs of kMoveMany, in the order given
   std::string outDir;              // the folder kMoveMany writes into
-  std::vector<MoveRequest> moves;  // in the order given
+  std::vector<LayerMove> moves;  // in the order given
   bool force = false;              // an existing OUT may be replaced
   RenderOptions render;
   std::string error;  // what is wrong, for kInvalid

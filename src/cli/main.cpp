@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   using namespace renvola::cli;
   const CliArgs args = ParseArgs(std::vector<std::string>(argv + 1, argv + argc));
-  renvola::InitJwcTypes();
+  renvola::ResetJwcDefaults();
   switch (args.command) {
     case CliArgs::Command::kHelp:
       std::fputs(kUsageText, stdout);

@@ -41,7 +41,7 @@ bool TargetAccepted(const std::string& file, const std::string& out, bool force)
 
 int RunMove(const CliArgs& args) { return MoveFile(args.file, args.out, args.moves, args.force); }
 
-int MoveFile(const std::string& file, const std::string& out, const std::vector<MoveRequest>& moves, bool force) {
+int MoveFile(const std::string& file, const std::string& out, const std::vector<LayerMove>& moves, bool force) {
   if (!FormatOfExtension(ExtractExtLower(file))) {
     ReportFile(file, "unknown extension; expected .jww, .jws, .jwc or .jwk");
     return kExitRefused;
@@ -49,7 +49,7 @@ int MoveFile(const std::string& file, const std::string& out, const std::vector<
   if (!TargetAccepted(file, out, force)) return kExitRefused;
   OpenedDocument opened = OpenDocument(file, true);
   if (!opened.doc) return opened.failure;
-  for (const MoveRequest& m : moves) opened.doc->MoveLayers(m.src1, m.src2, m.dst1, m.dst2);
+  for (const LayerMove& m : moves) opened.doc->MoveLayers(m);
   if (!WriteReplacing(*opened.doc, out)) {
     ReportFile(out, "could not be written; no file was left behind");
     return kExitWriteFailed;

@@ -13,6 +13,6 @@ int RunMove(const CliArgs& args);
 
 // One file of a move: checks OUT as Save As does, reads FILE, applies the moves
 // in order and writes OUT; reports on stderr and answers the exit status.
-int MoveFile(const std::string& file, const std::string& out, const std::vector<MoveRequest>& moves, bool force);
+int MoveFile(const std::string& file, const std::string& out, const std::vector<LayerMove>& moves, bool force);
 
 }  // namespace renvola::cli

@@ -264,19 +264,13 @@ int JwcDocument::VirtualPointsHeld() const { return std::clamp(fileHeader.vtenCo
 
 JwcLayerCounts JwcDocument::CountElements() const {
   JwcLayerCounts t;
-  CountOnLayers(HeldRecords(lineRecords, lineRecordsN), &JwcElementCounts::n1, t);
-  CountOnLayers(HeldRecords(arcRecords, arcRecordsN), &JwcElementCounts::n2, t);
-  CountOnLayers(HeldRecords(pointRecords, pointRecordsN), &JwcElementCounts::n3, t);
+  CountOnLayers(HeldRecords(lineRecords, lineRecordsN), &JwcElementCounts::lines, t);
+  CountOnLayers(HeldRecords(arcRecords, arcRecordsN), &JwcElementCounts::arcs, t);
+  CountOnLayers(HeldRecords(pointRecords, pointRecordsN), &JwcElementCounts::points, t);
   // Slot 0 of the virtual points is no element.
-  CountOnLayers(std::span(virtualPointRecords.data() + 1, static_cast<std::size_t>(VirtualPointsHeld())), &JwcElementCounts::n4, t);
-  CountOnLayers(HeldRecords(textRecords, textRecordsN), &JwcElementCounts::n5, t);
+  CountOnLayers(std::span(virtualPointRecords.data() + 1, static_cast<std::size_t>(VirtualPointsHeld())), &JwcElementCounts::virtualPoints, t);
+  CountOnLayers(HeldRecords(textRecords, textRecordsN), &JwcElementCounts::texts, t);
   return t;
-}
-
-void JwcDocument::CountLayerElements(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3,
-                             std::uint64_t& n4, std::uint64_t& n5) const {
-  const JwcElementCounts c = CountElements().Sum(lay1, lay2);
-  n1 = c.n1, n2 = c.n2, n3 = c.n3, n4 = c.n4, n5 = c.n5;
 }
 
 }  // namespace renvola

@@ -93,9 +93,6 @@ class JwcDocument {
   // Elements of every layer slot, in one walk: lines, arcs, points, virtual
   // points, texts.
   JwcLayerCounts CountElements() const;
-  // The counts of group lay1 (-1 any) and layer lay2 (-1 any).
-  void CountLayerElements(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3, std::uint64_t& n4,
-                     std::uint64_t& n5) const;
 };
 
 // Paper width in millimetres of a paper size code; 0 for an unknown code.

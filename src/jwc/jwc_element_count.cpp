@@ -5,15 +5,15 @@
 namespace renvola {
 
 std::uint64_t JwcElementCounts::Total() const {
-  return SaturatingAdd(SaturatingAdd(SaturatingAdd(SaturatingAdd(n1, n2), n3), n4), n5);
+  return SaturatingAdd(SaturatingAdd(SaturatingAdd(SaturatingAdd(lines, arcs), points), virtualPoints), texts);
 }
 
 JwcElementCounts& JwcElementCounts::operator+=(const JwcElementCounts& other) {
-  n1 = SaturatingAdd(n1, other.n1);
-  n2 = SaturatingAdd(n2, other.n2);
-  n3 = SaturatingAdd(n3, other.n3);
-  n4 = SaturatingAdd(n4, other.n4);
-  n5 = SaturatingAdd(n5, other.n5);
+  lines = SaturatingAdd(lines, other.lines);
+  arcs = SaturatingAdd(arcs, other.arcs);
+  points = SaturatingAdd(points, other.points);
+  virtualPoints = SaturatingAdd(virtualPoints, other.virtualPoints);
+  texts = SaturatingAdd(texts, other.texts);
   return *this;
 }
 

@@ -8,9 +8,10 @@
 
 namespace renvola {
 
-// Lines, arcs, points, virtual points (JWC only), texts.
 struct JwcElementCounts {
-  std::uint64_t n1 = 0, n2 = 0, n3 = 0, n4 = 0, n5 = 0;
+  std::uint64_t lines = 0, arcs = 0, points = 0;
+  std::uint64_t virtualPoints = 0;  // JWC drawings only
+  std::uint64_t texts = 0;
 
   std::uint64_t Total() const;
   JwcElementCounts& operator+=(const JwcElementCounts& other);

@@ -2,18 +2,18 @@
 
 namespace renvola {
 
-JwcPenAndTypeChecks JwcTypes;
+JwcStartupDefaults JwcDefaults;
 
-void InitJwcTypes() { JwcTypes = JwcPenAndTypeChecks(); }
+void ResetJwcDefaults() { JwcDefaults = JwcStartupDefaults(); }
 
-std::uint8_t CheckPenColor(std::uint8_t col) { return (col >= 1 && col <= 9) ? col : JwcTypes.DefColor; }
+std::uint8_t CheckPenColor(std::uint8_t col) { return (col >= 1 && col <= 9) ? col : JwcDefaults.defaultPen; }
 
-std::uint16_t CheckPenColor(std::uint16_t col) { return (col >= 1 && col <= 9) ? col : JwcTypes.DefColor; }
+std::uint16_t CheckPenColor(std::uint16_t col) { return (col >= 1 && col <= 9) ? col : JwcDefaults.defaultPen; }
 
 void CheckPenColorType(std::uint8_t& col, std::uint8_t& typ) {
   col = CheckPenColor(col);
   const int type = typ & 0x0F;
-  if (type < 1 || type > 9) typ = JwcTypes.DefLtype;
+  if (type < 1 || type > 9) typ = JwcDefaults.defaultLineType;
 }
 
 }  // namespace renvola

@@ -90,10 +90,10 @@ struct JwcDefaultTextType {
 };
 
 // Start-up defaults shared by both older-generation documents.
-struct JwcPenAndTypeChecks {
-  std::uint8_t DefColor = 1;
-  std::uint8_t DefLtype = 1;
-  std::array<JwcDefaultTextType, 10> DefMojiType = {{{1, 2.0, 2.0, 0},
+struct JwcStartupDefaults {
+  std::uint8_t defaultPen = 1;
+  std::uint8_t defaultLineType = 1;
+  std::array<JwcDefaultTextType, 10> defaultTextTypes = {{{1, 2.0, 2.0, 0},
                                                   {1, 2.5, 2.5, 0.5},
                                                   {2, 3.0, 3.0, 0.5},
                                                   {2, 4.0, 4.0, 0.5},
@@ -105,9 +105,9 @@ struct JwcPenAndTypeChecks {
                                                   {5, 10.0, 10.0, 1.0}}};
 };
 
-// The one instance of the run; InitJwcTypes sets it to the start-up values.
-extern JwcPenAndTypeChecks JwcTypes;
-void InitJwcTypes();
+// The one instance of the run; ResetJwcDefaults sets it to the start-up values.
+extern JwcStartupDefaults JwcDefaults;
+void ResetJwcDefaults();
 
 // Write-time checks. Pens 1 to 9 occur in real files and are kept; 0 and
 // anything above 9 get the default pen. A line-type byte carries attribute

@@ -31,8 +31,8 @@ void JwkDocument::Clear() {
   lineRecordsN = arcRecordsN = pointRecordsN = textRecordsN = 0;
   fileHeader = JwkHeader();
   textTypeTable.fill(JwcTextType());
-  for (std::size_t i = 0; i < JwcTypes.DefMojiType.size(); ++i) {
-    const JwcDefaultTextType& d = JwcTypes.DefMojiType[i];
+  for (std::size_t i = 0; i < JwcDefaults.defaultTextTypes.size(); ++i) {
+    const JwcDefaultTextType& d = JwcDefaults.defaultTextTypes[i];
     // The table is in millimetres, the text types in 0.1 mm.
     textTypeTable[i + 1] = {static_cast<std::uint16_t>(d.pen), RoundInto<std::uint16_t>(d.width * 10),
                       RoundInto<std::uint16_t>(d.height * 10), RoundInto<std::uint16_t>(d.dist * 10)};
@@ -122,17 +122,11 @@ bool JwkDocument::WriteFile(const std::string& fileName) {
 
 JwcLayerCounts JwkDocument::CountElements() const {
   JwcLayerCounts t;
-  CountOnLayers(HeldRecords(lineRecords, lineRecordsN), &JwcElementCounts::n1, t);
-  CountOnLayers(HeldRecords(arcRecords, arcRecordsN), &JwcElementCounts::n2, t);
-  CountOnLayers(HeldRecords(pointRecords, pointRecordsN), &JwcElementCounts::n3, t);
-  CountOnLayers(HeldRecords(textRecords, textRecordsN), &JwcElementCounts::n5, t);
+  CountOnLayers(HeldRecords(lineRecords, lineRecordsN), &JwcElementCounts::lines, t);
+  CountOnLayers(HeldRecords(arcRecords, arcRecordsN), &JwcElementCounts::arcs, t);
+  CountOnLayers(HeldRecords(pointRecords, pointRecordsN), &JwcElementCounts::points, t);
+  CountOnLayers(HeldRecords(textRecords, textRecordsN), &JwcElementCounts::texts, t);
   return t;
-}
-
-void JwkDocument::CountLayerElements(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3,
-                             std::uint64_t& n4, std::uint64_t& n5) const {
-  const JwcElementCounts c = CountElements().Sum(lay1, lay2);
-  n1 = c.n1, n2 = c.n2, n3 = c.n3, n4 = c.n4, n5 = c.n5;
 }
 
 }  // namespace renvola

@@ -56,9 +56,6 @@ class JwkDocument {
   // Elements of every layer slot, in one walk: lines, arcs, points, always 0
   // (a symbol has no virtual points), texts.
   JwcLayerCounts CountElements() const;
-  // The counts of group lay1 (-1 any) and layer lay2 (-1 any).
-  void CountLayerElements(int lay1, int lay2, std::uint64_t& n1, std::uint64_t& n2, std::uint64_t& n3, std::uint64_t& n4,
-                     std::uint64_t& n5) const;
 };
 
 }  // namespace renvola

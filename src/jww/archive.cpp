@@ -246,7 +246,7 @@ bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 JwwEntityAttributes ValidAttr(const JwwEntityAttributes& att, int ver, int kind) {
   JwwEntityAttributes a = att;
-  const bool lineKind = kind == kJwwLine || kind == kJwwEnko;
+  const bool lineKind = kind == kJwwLine || kind == kJwwArc;
   const bool penKind = kind >= kJwwLine && kind <= kJwwSolid;
   if (ver < 420) {
     if (lineKind) a.nPenStyle = OldPenStyle(a.nPenStyle);
@@ -256,9 +256,9 @@ JwwEntityAttributes ValidAttr(const JwwEntityAttributes& att, int ver, int kind)
   const int s = a.nPenStyle;
   if (lineKind) {
     if (!In(s, 1, 9) && !In(s, 11, 19) && !In(s, 31, 62)) a.nPenStyle = kDefaultPenStyle;
-  } else if (kind == kJwwTen) {
+  } else if (kind == kJwwPoint) {
     if (s != 1 && s != 100) a.nPenStyle = 1;
-  } else if (kind == kJwwMoji) {
+  } else if (kind == kJwwText) {
     if (!In(s, 1, 9)) a.nPenStyle = 1;
   }
 

@@ -12,24 +12,24 @@ namespace {
 
 using Counter = std::uint64_t JwwElementCounts::*;
 
-constexpr Counter kElementCounters[] = {&JwwElementCounts::n1, &JwwElementCounts::n2, &JwwElementCounts::n3,
-                                        &JwwElementCounts::n4, &JwwElementCounts::n5, &JwwElementCounts::n6,
-                                        &JwwElementCounts::n7, &JwwElementCounts::n8};
-constexpr Counter kBlockCounters[] = {&JwwElementCounts::n1a, &JwwElementCounts::n2a, &JwwElementCounts::n3a,
-                                      &JwwElementCounts::n4a, &JwwElementCounts::n5a, &JwwElementCounts::n6a,
-                                      &JwwElementCounts::n7a};
+constexpr Counter kElementCounters[] = {&JwwElementCounts::lines, &JwwElementCounts::arcs, &JwwElementCounts::points,
+                                        &JwwElementCounts::temporaryPoints, &JwwElementCounts::texts, &JwwElementCounts::dimensions,
+                                        &JwwElementCounts::solids, &JwwElementCounts::blockInserts};
+constexpr Counter kBlockCounters[] = {&JwwElementCounts::placedLines, &JwwElementCounts::placedArcs, &JwwElementCounts::placedPoints,
+                                      &JwwElementCounts::placedTemporaryPoints, &JwwElementCounts::placedTexts, &JwwElementCounts::placedDimensions,
+                                      &JwwElementCounts::placedSolids};
 
 // Where the kinds of one set of arrays are counted: the top-level counters
 // or those of placed elements.
 struct KindCounters {
   Counter line, arc, point, temporary, text, dimension, solid;
 };
-constexpr KindCounters kTopLevel{&JwwElementCounts::n1, &JwwElementCounts::n2, &JwwElementCounts::n3,
-                                 &JwwElementCounts::n4, &JwwElementCounts::n5, &JwwElementCounts::n6,
-                                 &JwwElementCounts::n7};
-constexpr KindCounters kPlaced{&JwwElementCounts::n1a, &JwwElementCounts::n2a, &JwwElementCounts::n3a,
-                               &JwwElementCounts::n4a, &JwwElementCounts::n5a, &JwwElementCounts::n6a,
-                               &JwwElementCounts::n7a};
+constexpr KindCounters kTopLevel{&JwwElementCounts::lines, &JwwElementCounts::arcs, &JwwElementCounts::points,
+                                 &JwwElementCounts::temporaryPoints, &JwwElementCounts::texts, &JwwElementCounts::dimensions,
+                                 &JwwElementCounts::solids};
+constexpr KindCounters kPlaced{&JwwElementCounts::placedLines, &JwwElementCounts::placedArcs, &JwwElementCounts::placedPoints,
+                               &JwwElementCounts::placedTemporaryPoints, &JwwElementCounts::placedTexts, &JwwElementCounts::placedDimensions,
+                               &JwwElementCounts::placedSolids};
 
 // Placed elements keep their own group and layer when the placement's pen
 // style has this bit; otherwise they all stand on the placement's.
@@ -57,10 +57,10 @@ template <class F>
 void ForEachCountedAttribute(const ConstEntityArrays& a, const F& f) {
   const auto att = [&f](const auto& e) { f(e.att); };
   ForEachHeld(a.line, a.countOf(kJwwLine), att);
-  ForEachHeld(a.enko, a.countOf(kJwwEnko), att);
-  ForEachHeld(a.ten, a.countOf(kJwwTen), att);
-  ForEachHeld(a.moji, a.countOf(kJwwMoji), att);
-  ForEachHeld(a.sunpo, a.countOf(kJwwSunpo), att);
+  ForEachHeld(a.enko, a.countOf(kJwwArc), att);
+  ForEachHeld(a.ten, a.countOf(kJwwPoint), att);
+  ForEachHeld(a.moji, a.countOf(kJwwText), att);
+  ForEachHeld(a.sunpo, a.countOf(kJwwDimension), att);
   ForEachHeld(a.solid, a.countOf(kJwwSolid), att);
 }
 
@@ -74,12 +74,12 @@ void CountArray(const std::vector<T>& v, std::int32_t n, Counter counter, JwwLay
 // solids of one set of arrays.
 void CountKinds(const ConstEntityArrays& a, const KindCounters& kinds, JwwLayerCounts& t) {
   CountArray(a.line, a.countOf(kJwwLine), kinds.line, t);
-  CountArray(a.enko, a.countOf(kJwwEnko), kinds.arc, t);
-  ForEachHeld(a.ten, a.countOf(kJwwTen), [&](const JwwPoint& ten) {
+  CountArray(a.enko, a.countOf(kJwwArc), kinds.arc, t);
+  ForEachHeld(a.ten, a.countOf(kJwwPoint), [&](const JwwPoint& ten) {
     ++(SlotOf(t, ten.att).*(ten.bKariten == 1 ? kinds.temporary : kinds.point));
   });
-  CountArray(a.moji, a.countOf(kJwwMoji), kinds.text, t);
-  CountArray(a.sunpo, a.countOf(kJwwSunpo), kinds.dimension, t);
+  CountArray(a.moji, a.countOf(kJwwText), kinds.text, t);
+  CountArray(a.sunpo, a.countOf(kJwwDimension), kinds.dimension, t);
   CountArray(a.solid, a.countOf(kJwwSolid), kinds.solid, t);
 }
 
@@ -171,13 +171,13 @@ JwwLayerCounts CountJwwLayerElements(const JwwEntities& doc) {
   const std::int32_t orderUnused = 0;
   const ConstEntityArrays top = DrawingArrays(doc, orderUnused);
   CountKinds(top, kTopLevel, t);
-  CountArray(top.block, top.countOf(kJwwBlock), &JwwElementCounts::n8, t);
+  CountArray(top.block, top.countOf(kJwwBlockInsert), &JwwElementCounts::blockInserts, t);
   CountPlacements(doc, t);
   return t;
 }
 
-JwwElementCounts CountLayerElements(const JwwEntities& doc, int lay1, int lay2) {
-  return CountJwwLayerElements(doc).Sum(lay1, lay2);
+JwwElementCounts CountLayerElements(const JwwEntities& doc, int group, int layer) {
+  return CountJwwLayerElements(doc).Sum(group, layer);
 }
 
 }  // namespace renvola

@@ -13,12 +13,12 @@ namespace renvola {
 // Every counter is unsigned 64-bit and stops at its largest value: nested
 // block placements multiply the elements of a definition.
 struct JwwElementCounts {
-  // Top-level entities: lines, arcs, points, temporary points, texts,
-  // dimensions, solids, block inserts.
-  std::uint64_t n1 = 0, n2 = 0, n3 = 0, n4 = 0, n5 = 0, n6 = 0, n7 = 0, n8 = 0;
-  // Entities drawn through placed blocks: lines, arcs, points, temporary
-  // points, texts, dimensions, solids.
-  std::uint64_t n1a = 0, n2a = 0, n3a = 0, n4a = 0, n5a = 0, n6a = 0, n7a = 0;
+  // Top-level entities.
+  std::uint64_t lines = 0, arcs = 0, points = 0, temporaryPoints = 0, texts = 0, dimensions = 0, solids = 0,
+                blockInserts = 0;
+  // Entities drawn through placed blocks.
+  std::uint64_t placedLines = 0, placedArcs = 0, placedPoints = 0, placedTemporaryPoints = 0, placedTexts = 0,
+                placedDimensions = 0, placedSolids = 0;
 
   std::uint64_t Elements() const;
   std::uint64_t BlockElements() const;
@@ -41,7 +41,7 @@ using JwwLayerCounts = LayerSlots<JwwElementCounts, 17>;
 // and layer, or to their own when bit 0x40 of the entry's pen style is set.
 JwwLayerCounts CountJwwLayerElements(const JwwEntities& doc);
 
-// The counts of group lay1 (-1: any group) and layer lay2 (-1: any layer).
-JwwElementCounts CountLayerElements(const JwwEntities& doc, int lay1, int lay2);
+// The counts of a group (-1: any group) and layer (-1: any layer).
+JwwElementCounts CountLayerElements(const JwwEntities& doc, int group, int layer);
 
 }  // namespace renvola

@@ -82,7 +82,7 @@ class EntityListReader {
     if (!ReadClassTag(in_, tag)) return false;
     kind = kJwwNone;
     if (tag.kind == TagKind::NewClass) {
-      for (int k = kJwwLine; k <= kJwwBlock; ++k) {
+      for (int k = kJwwLine; k <= kJwwBlockInsert; ++k) {
         if (tag.name == kJwwClassNames[static_cast<std::size_t>(k)]) kind = k;
       }
       if (kind == kJwwNone) return false;
@@ -90,7 +90,7 @@ class EntityListReader {
       return true;
     }
     if (tag.kind == TagKind::ClassRef && tag.index != 0) {
-      for (int k = kJwwLine; k <= kJwwBlock; ++k) {
+      for (int k = kJwwLine; k <= kJwwBlockInsert; ++k) {
         if (classes_.classIndex[static_cast<std::size_t>(k)] == tag.index) kind = k;
       }
     }
@@ -107,26 +107,26 @@ class EntityListReader {
         index = append(ents.line, ents.lineRecordsN, std::move(r));
         break;
       }
-      case kJwwEnko: {
+      case kJwwArc: {
         JwwArc r;
         if (!ReadFixedPart(in_, r, ver_)) return false;
         index = append(ents.enko, ents.enkoN, std::move(r));
         break;
       }
-      case kJwwTen: {
+      case kJwwPoint: {
         JwwPoint r;
         // A point without code carries no scale; inside a definition it is stored as 0.
         if (!readTen(r, ver_, inDefinition ? 0.0 : 1.0)) return false;
         index = append(ents.ten, ents.pointRecordsN, std::move(r));
         break;
       }
-      case kJwwMoji: {
+      case kJwwText: {
         JwwText r;
         if (!readMoji(r, ver_)) return false;
         index = append(ents.moji, ents.textRecordsN, std::move(r));
         break;
       }
-      case kJwwSunpo: {
+      case kJwwDimension: {
         JwwDimension r;
         if (!readSunpo(r)) return false;
         index = append(ents.sunpo, ents.sunpoN, std::move(r));
@@ -143,7 +143,7 @@ class EntityListReader {
         index = append(ents.solid, ents.solidN, std::move(r));
         break;
       }
-      case kJwwBlock: {
+      case kJwwBlockInsert: {
         JwwBlockInsert r;
         if (!ReadFixedPart(in_, r, ver_)) return false;
         index = append(ents.block, ents.blockN, std::move(r));

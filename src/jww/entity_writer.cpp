@@ -48,7 +48,7 @@ class EntityListWriter {
       const JwwOrderEntry& e = a.order[i];
       if (!a.valid(e)) continue;
       ++n;
-      if (e.EntType == kJwwSunpo && expandsSxf(a.sunpo[static_cast<std::size_t>(e.drawOrder)])) n += kSxfSubRecords;
+      if (e.kind == kJwwDimension && expandsSxf(a.sunpo[static_cast<std::size_t>(e.index)])) n += kSxfSubRecords;
     }
     return n;
   }
@@ -57,28 +57,28 @@ class EntityListWriter {
     for (std::size_t i = 0; i < a.orderSize(); ++i) {
       const JwwOrderEntry& e = a.order[i];
       if (!a.valid(e)) continue;
-      const auto at = static_cast<std::size_t>(e.drawOrder);
-      tag(e.EntType);
-      switch (e.EntType) {
+      const auto at = static_cast<std::size_t>(e.index);
+      tag(e.kind);
+      switch (e.kind) {
         case kJwwLine:
           line(a.line[at], kJwwLine);
           break;
-        case kJwwEnko:
+        case kJwwArc:
           enko(a.enko[at]);
           break;
-        case kJwwTen:
+        case kJwwPoint:
           ten(a.ten[at], a.ten[at].bKariten);
           break;
-        case kJwwMoji:
+        case kJwwText:
           moji(a.moji[at], true);
           break;
-        case kJwwSunpo:
+        case kJwwDimension:
           sunpo(a.sunpo[at]);
           break;
         case kJwwSolid:
           solid(a.solid[at]);
           break;
-        case kJwwBlock:
+        case kJwwBlockInsert:
           block(a.block[at]);
           break;
       }
@@ -120,12 +120,12 @@ class EntityListWriter {
   }
 
   void enko(const JwwArc& r) {
-    WriteAttr(out_, ver_, r.att, kJwwEnko);
+    WriteAttr(out_, ver_, r.att, kJwwArc);
     PutBytes(out_, r, sizeof(JwwEntityAttributes), sizeof r);
   }
 
   void ten(const JwwPoint& r, std::uint32_t bKariten) {
-    const JwwEntityAttributes a = WriteAttr(out_, ver_, r.att, kJwwTen);
+    const JwwEntityAttributes a = WriteAttr(out_, ver_, r.att, kJwwPoint);
     PutBytes(out_, r, sizeof(JwwEntityAttributes), offsetof(JwwPoint, bKariten));
     PutValue(out_, bKariten);
     if (a.nPenStyle == kTenWithCode) PutBytes(out_, r, offsetof(JwwPoint, nCode), sizeof r);
@@ -134,7 +134,7 @@ class EntityListWriter {
   // A text entity (image-text edits apply) or a dimension's text (no edits).
   void moji(const JwwText& r, bool textEntity) {
     const JwwTextFixed& f = r;
-    WriteAttr(out_, ver_, f.att, kJwwMoji);
+    WriteAttr(out_, ver_, f.att, kJwwText);
     PutBytes(out_, f, sizeof(JwwEntityAttributes), offsetof(JwwTextFixed, dSizeX));
     PutValue(out_, ClampTextSize(f.dSizeX));
     PutValue(out_, ClampTextSize(f.dSizeY));
@@ -144,7 +144,7 @@ class EntityListWriter {
   }
 
   void sunpo(const JwwDimension& r) {
-    WriteAttr(out_, ver_, r.att, kJwwSunpo);
+    WriteAttr(out_, ver_, r.att, kJwwDimension);
     line(r.Sen, kJwwLine);
     moji(r.Moji, false);
     if (ver_ >= 420) {
@@ -162,11 +162,11 @@ class EntityListWriter {
       line(*l, kJwwLine);
     }
     for (const JwwPoint* t : {&r.Te1, &r.Te2}) {
-      nextObject(kJwwTen);
+      nextObject(kJwwPoint);
       ten(*t, t->bKariten);
     }
     for (const JwwPoint* t : {&r.Kt1, &r.Kt2}) {
-      nextObject(kJwwTen);
+      nextObject(kJwwPoint);
       ten(*t, 1);
     }
   }
@@ -184,7 +184,7 @@ class EntityListWriter {
   }
 
   void block(const JwwBlockInsert& r) {
-    WriteAttr(out_, ver_, r.att, kJwwBlock);
+    WriteAttr(out_, ver_, r.att, kJwwBlockInsert);
     PutBytes(out_, r, sizeof(JwwEntityAttributes), offsetof(JwwBlockInsert, nNumber));
     PutValue(out_, doc_.WrittenBlockNumber(r.nNumber));
   }

@@ -171,7 +171,7 @@ bool JwwDocument::WriteBoundImages(ByteWriter& out) {
   };
   const auto markTexts = [&](ConstEntityArrays a) {
     for (std::size_t i = 0; i < a.orderSize(); ++i) {
-      if (a.order[i].EntType == kJwwMoji && a.valid(a.order[i])) mark(a.moji[a.order[i].drawOrder].str);
+      if (a.order[i].kind == kJwwText && a.valid(a.order[i])) mark(a.moji[a.order[i].index].str);
     }
   };
   markTexts(DrawingArrays(std::as_const(*this)));

@@ -138,17 +138,17 @@ struct BasicEntityArrays {
     switch (kind) {
       case kJwwLine:
         return bounded(lineRecordsN, line);
-      case kJwwEnko:
+      case kJwwArc:
         return bounded(enkoN, enko);
-      case kJwwTen:
+      case kJwwPoint:
         return bounded(pointRecordsN, ten);
-      case kJwwMoji:
+      case kJwwText:
         return bounded(textRecordsN, moji);
-      case kJwwSunpo:
+      case kJwwDimension:
         return bounded(sunpoN, sunpo);
       case kJwwSolid:
         return bounded(solidN, solid);
-      case kJwwBlock:
+      case kJwwBlockInsert:
         return bounded(blockN, block);
       default:
         return 0;
@@ -156,7 +156,7 @@ struct BasicEntityArrays {
   }
 
   // True when a drawing-order entry names an existing record.
-  bool valid(const JwwOrderEntry& e) const { return e.drawOrder >= 0 && e.drawOrder < countOf(e.EntType); }
+  bool valid(const JwwOrderEntry& e) const { return e.index >= 0 && e.index < countOf(e.kind); }
 
   // Number of drawing-order entries to walk: the stored count, never past the list.
   std::size_t orderSize() const { return static_cast<std::size_t>(bounded(orderN, order)); }

@@ -18,16 +18,16 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace renvola {
 
-// Entity kind codes: the EntType of a drawing-order entry and the kind passed to WriteAttr.
+// Entity kind codes: the kind of a drawing-order entry and the kind passed to WriteAttr.
 enum JwwKind : int {
   kJwwNone = 0,  // drawing-order entry left empty
   kJwwLine = 1,
-  kJwwEnko = 2,
-  kJwwTen = 3,
-  kJwwMoji = 4,
-  kJwwSunpo = 5,
+  kJwwArc = 2,
+  kJwwPoint = 3,
+  kJwwText = 4,
+  kJwwDimension = 5,
   kJwwSolid = 6,
-  kJwwBlock = 7,
+  kJwwBlockInsert = 7,
   kJwwBlockDef = 8,  // only as a WriteAttr kind
 };
 
@@ -133,8 +133,8 @@ struct JwwDimension {
 
 // One entry of a drawing-order list: kind code and index into that kind's array.
 struct JwwOrderEntry {
-  std::int32_t EntType = kJwwNone;
-  std::int32_t drawOrder = 0;
+  std::int32_t kind = kJwwNone;  // entity kind code
+  std::int32_t index = 0;  // position in that kind's array
 };
 
 struct JwwBlockDef : JwwBlockDefFixed {

@@ -10,7 +10,7 @@
 namespace renvola {
 
 WorldPoint TransformPoint(double x, double y, const BlockTransform& t) {
-  return {(t.b1 * x + t.b2 * y + t.bx) / t.sc, (t.b3 * x + t.b4 * y + t.by) / t.sc};
+  return {(t.m11 * x + t.m12 * y + t.dx) / t.divisor, (t.m21 * x + t.m22 * y + t.dy) / t.divisor};
 }
 
 void TransformLine(double& x1, double& y1, double& x2, double& y2, const BlockTransform& t) {
@@ -26,15 +26,15 @@ PointPlacement TransformPoint(int penStyle, const PointPlacement& local, const B
   if (penStyle != 100) return {p.X, p.Y, 0, 0, 1.0};
   const WorldPoint axis = TransformPoint(local.x + 10, local.y, t);
   double angle = local.angle + VecAngle(axis.X - p.X, axis.Y - p.Y);
-  if (t.b1 < 0) angle += std::numbers::pi;
+  if (t.m11 < 0) angle += std::numbers::pi;
   return {p.X, p.Y, local.code, angle, local.scale};
 }
 
 namespace {
 
 bool KeepsShape(const BlockTransform& t) {
-  return std::fabs(t.b1 - 1) <= 1e-14 && std::fabs(t.b2) <= 1e-14 && std::fabs(t.b3) <= 1e-14 &&
-         std::fabs(t.b4 - 1) <= 1e-14;
+  return std::fabs(t.m11 - 1) <= 1e-14 && std::fabs(t.m12) <= 1e-14 && std::fabs(t.m21) <= 1e-14 &&
+         std::fabs(t.m22 - 1) <= 1e-14;
 }
 
 double RoundSize(double v) {
@@ -57,9 +57,9 @@ PlacedText PlaceMoji(const TextPlacementInBlock& m, const BlockTransform& t, boo
   TransformLine(e.x1, e.y1, e.x2, e.y2, t);
   reshaped = !KeepsShape(t);
   if (!reshaped) {
-    e.sizeX = m.sizeX / t.sc;
-    e.sizeY = m.sizeY / t.sc;
-    e.spacing = m.spacing / t.sc;
+    e.sizeX = m.sizeX / t.divisor;
+    e.sizeY = m.sizeY / t.divisor;
+    e.spacing = m.spacing / t.divisor;
   } else {
     const double theta = VecAngle(m.x2 - m.x1, m.y2 - m.y1), across = theta + std::numbers::pi / 2;
     const WorldPoint start{e.x1, e.y1}, end{e.x2, e.y2};
@@ -67,10 +67,10 @@ PlacedText PlaceMoji(const TextPlacementInBlock& m, const BlockTransform& t, boo
       return TransformPoint(m.x1 + dist * std::cos(angle), m.y1 + dist * std::sin(angle), t);
     };
     const WorldPoint w = along(m.sizeX, theta), k = along(m.spacing, theta), h = along(m.sizeY, across);
-    e.sizeX = Dist2P(start.X, start.Y, w.X, w.Y) / t.sc;
-    e.spacing = Dist2P(start.X, start.Y, k.X, k.Y) / t.sc;
-    e.sizeY = DistanceFromLine(start, end, h) / t.sc;
-    if (t.b1 * t.b4 < 0) {
+    e.sizeX = Dist2P(start.X, start.Y, w.X, w.Y) / t.divisor;
+    e.spacing = Dist2P(start.X, start.Y, k.X, k.Y) / t.divisor;
+    e.sizeY = DistanceFromLine(start, end, h) / t.divisor;
+    if (t.m11 * t.m22 < 0) {
       std::swap(e.x1, e.x2);
       std::swap(e.y1, e.y2);
     }

@@ -1,8 +1,8 @@
 // The placement of a block's contents in the drawing: a local point (x, y)
-// lands at ((b1·x + b2·y + bx) / sc, (b3·x + b4·y + by) / sc). For one insert
-// b1 = cos(rotation)·scaleX, b2 = −sin(rotation)·scaleY, b3 = sin(rotation)·scaleX,
-// b4 = cos(rotation)·scaleY and (bx, by) is the insertion point; nested inserts
-// carry the composed values.
+// lands at ((m11·x + m12·y + dx) / divisor, (m21·x + m22·y + dy) / divisor).
+// For one insert m11 = cos(rotation)·scaleX, m12 = −sin(rotation)·scaleY,
+// m21 = sin(rotation)·scaleX, m22 = cos(rotation)·scaleY and (dx, dy) is the
+// insertion point; nested inserts carry the composed values.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,9 @@
 namespace renvola {
 
 struct BlockTransform {
-  double bx = 0, by = 0;
-  double b1 = 1, b2 = 0, b3 = 0, b4 = 1;
-  double sc = 1.0;
+  double dx = 0, dy = 0;
+  double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
+  double divisor = 1.0;
 };
 
 WorldPoint TransformPoint(double x, double y, const BlockTransform& t);

@@ -13,17 +13,17 @@ void DrawingSurface::RestartDashing() {
   dashLineType = -1;
   dashEndX = 0;
   dashEndY = 0;
-  dashSegmentLeft = 0;
+  dashSegmentDone = 0;
   dashSegment = 0;
 }
 
 int DrawingSurface::DrawDashedLine(int lay, int typ, double x1, double y1, double x2, double y2) {
-  const int seg = Att.DashSegmentCount(typ);
+  const int seg = attributes.DashSegmentCount(typ);
   // Written so that a pattern length that is not a number draws solid too.
-  if (seg == 0 || !(Att.DashPeriod(typ) * View.ViewScale > 2)) return DrawWorldLine(x1, y1, x2, y2);
+  if (seg == 0 || !(attributes.DashPeriod(typ) * View.ViewScale > 2)) return DrawWorldLine(x1, y1, x2, y2);
   DashPattern pa{};
-  Att.CopyDashPattern(typ, pa);
-  const double amp = Att.WaveAmplitude(typ);
+  attributes.CopyDashPattern(typ, pa);
+  const double amp = attributes.WaveAmplitude(typ);
   // A pattern whose gaps (or waves) would close up on screen is drawn solid.
   double gap = 0;
   if (amp != 0)
@@ -52,7 +52,7 @@ int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double 
   double c = 0;
   if (dashLayer == lay && dashLineType == typ && std::fabs(x1 - dashEndX) <= 1e-14 && std::fabs(y1 - dashEndY) <= 1e-14) {
     k = dashSegment;
-    c = dashSegmentLeft;
+    c = dashSegmentDone;
   }
   if (k >= seg) {
     k = 0;
@@ -100,13 +100,13 @@ int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double 
   dashEndX = x2;
   dashEndY = y2;
   dashSegment = k;
-  dashSegmentLeft = c;
+  dashSegmentDone = c;
   return 0;
 }
 
 int DrawingSurface::DashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da,
                           const BlockTransform* bt) {
-  if (Att.DashSegmentCount(typ) == 0 || !(Att.DashPeriod(typ) * View.ViewScale > 2))
+  if (attributes.DashSegmentCount(typ) == 0 || !(attributes.DashPeriod(typ) * View.ViewScale > 2))
     return EllipseArc(cx, cy, r, h, a, sa, da, bt);
 
   // Size on screen: the arc's length, or for a block's arc the placed distance

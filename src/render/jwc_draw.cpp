@@ -62,8 +62,8 @@ JwcDrawSource SourceOf(const JwkDocument& doc) {
 
 // Which elements one run of the kinds draws, and when it asks whether to stop.
 struct Selection {
-  int lay1 = -1, lay2 = -1;  // group and layer, -1 for any
-  int slot = -1;             // one layer slot only, -1 for any
+  int group = -1, layer = -1;  // -1 for any
+  int slot = -1;               // one layer slot only, -1 for any
   bool skipHidden = true;
   bool skipAuxiliary = false;
   bool virtualPoints = true;
@@ -73,7 +73,7 @@ struct Selection {
 
   // The layer byte holds the group in its high nibble, the layer in the low one.
   bool Keeps(std::uint8_t lay, bool auxiliary, const DisplayAttributes& att) const {
-    const bool onLayer = (lay1 == -1 || (lay >> 4) == lay1) && (lay2 == -1 || (lay & 15) == lay2);
+    const bool onLayer = (group == -1 || (lay >> 4) == group) && (layer == -1 || (lay & 15) == layer);
     if (slot >= 0 ? lay != slot : !onLayer) return false;
     if (skipHidden && att.LayerState(lay) == 3) return false;
     return !(auxiliary && skipAuxiliary);
@@ -83,9 +83,9 @@ struct Selection {
 bool IsAuxiliary(std::uint8_t typ) { return typ == 9; }
 
 void DrawLine(DrawingSurface& g, const JwcDrawSource& src, const JwcLine& e) {
-  const bool detailed = g.Att.DetailedMode();
+  const bool detailed = g.attributes.DetailedMode();
   if (detailed) g.RestartDashing();
-  g.SetEntityPen(e.lay, e.col, e.typ, g.Att.PenWidth(e.col));
+  g.SetEntityPen(e.lay, e.col, e.typ, g.attributes.PenWidth(e.col));
   const double u = src.unit;
   if (detailed)
     g.DrawDashedLine(e.lay, e.typ, e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u);
@@ -101,7 +101,7 @@ bool ArcOffView(double cx, double cy, double r, double h) {
   return cx + reach < w.minx || cx - reach > w.maxx || cy + reach < w.miny || cy - reach > w.maxy;
 }
 
-void GLDrawArc(DrawingSurface& g, const JwcDrawSource& src, const JwcArc& e) {
+void DrawArc(DrawingSurface& g, const JwcDrawSource& src, const JwcArc& e) {
   const double u = src.unit;
   const double cx = e.x / u, cy = e.y / u, r = e.r / u;
   if (ArcOffView(cx, cy, r, e.h)) return;
@@ -115,9 +115,9 @@ void GLDrawArc(DrawingSurface& g, const JwcDrawSource& src, const JwcArc& e) {
   const double start = whole ? 0 : e.st * kDegToRad;
   const double da = whole ? 2 * std::numbers::pi : sweep * kDegToRad;
 
-  const bool detailed = g.Att.DetailedMode();
+  const bool detailed = g.attributes.DetailedMode();
   if (detailed) g.RestartDashing();
-  g.SetEntityPen(e.lay, e.col, e.typ, g.Att.PenWidth(e.col));
+  g.SetEntityPen(e.lay, e.col, e.typ, g.attributes.PenWidth(e.col));
   const double tilt = e.tt * kDegToRad;
   if (detailed)
     g.DrawDashedEllipseArc(e.lay, e.typ, cx, cy, r, e.h, tilt, start, da);
@@ -163,12 +163,12 @@ bool DrawKind(DrawingSurface& g, std::span<const Element> elements, int firstInd
 
 // One run of the kinds in their order; false when asked to stop.
 bool DrawKinds(DrawingSurface& g, const JwcDrawSource& src, const Selection& sel) {
-  const DisplayAttributes& att = g.Att;
+  const DisplayAttributes& att = g.attributes;
   if (att.DetailedMode()) g.RestartDashing();
   const auto lineLike = [&](const auto& e) { return sel.Keeps(e.lay, IsAuxiliary(e.typ), att); };
   const auto plain = [&](const auto& e) { return sel.Keeps(e.lay, false, att); };
   return DrawKind(g, src.lines, 0, sel, lineLike, [&](const auto& e) { DrawLine(g, src, e); }) &&
-         DrawKind(g, src.arcs, 0, sel, lineLike, [&](const auto& e) { GLDrawArc(g, src, e); }) &&
+         DrawKind(g, src.arcs, 0, sel, lineLike, [&](const auto& e) { DrawArc(g, src, e); }) &&
          DrawKind(g, src.texts, 0, sel, plain, [&](const auto& e) { DrawText(g, src, e); }) &&
          DrawKind(g, src.points, 0, sel, plain, [&](const auto& e) { DrawPoint(g, src, e); }) &&
          (!sel.virtualPoints ||
@@ -177,7 +177,7 @@ bool DrawKinds(DrawingSurface& g, const JwcDrawSource& src, const Selection& sel
 
 // The symbol's base point: a red circle of 5 pixels' radius about the origin.
 void DrawBaseMark(DrawingSurface& g, const JwcDrawSource& src) {
-  if (!src.baseMark || !g.Att.ShowReferenceMarks()) return;
+  if (!src.baseMark || !g.attributes.ShowReferenceMarks()) return;
   g.SetPixelPen(kPureRed, 0, 2);
   g.DrawWorldEllipse(0, 0, 5 / View.ViewScale, 1, 0);
 }
@@ -185,38 +185,39 @@ void DrawBaseMark(DrawingSurface& g, const JwcDrawSource& src) {
 void DrawAll(DrawingSurface& g, const JwcDrawSource& src) {
   View.DrawInterrupted = true;
   Selection sel;
-  sel.skipAuxiliary = !g.Att.ShowAuxiliary();
+  sel.skipAuxiliary = !g.attributes.ShowAuxiliary();
   if (!DrawKinds(g, src, sel)) return;
   DrawBaseMark(g, src);
   View.DrawInterrupted = false;
 }
 
-// The layer slots of a group (-1 all) and layer (-1 all), ascending.
-std::vector<int> SlotsOf(int lay1, int lay2) {
+// The layer slots of a selection, ascending.
+std::vector<int> SlotsOf(const LayerSelection& layers) {
   std::vector<int> slots;
   for (int group = 0; group < 16; ++group) {
     for (int layer = 0; layer < 16; ++layer) {
-      if ((lay1 < 0 || lay1 == group) && (lay2 < 0 || lay2 == layer)) slots.push_back(group * 16 + layer);
+      if ((layers.group < 0 || layers.group == group) && (layers.layer < 0 || layers.layer == layer)) {
+        slots.push_back(group * 16 + layer);
+      }
     }
   }
   return slots;
 }
 
-void DrawSelection(DrawingSurface& g, const JwcDrawSource& src, int dsporder, int lay1, int lay2, bool flg1, bool flg2,
-                   bool flg3) {
+void DrawSelection(DrawingSurface& g, const JwcDrawSource& src, const LayerSelection& layers, DrawOrder order) {
   View.DrawInterrupted = true;
   Selection sel;
-  sel.lay1 = lay1;
-  sel.lay2 = lay2;
-  sel.skipHidden = flg1;
-  sel.skipAuxiliary = flg2 && !g.Att.ShowAuxiliary();
-  sel.virtualPoints = flg3;
+  sel.group = layers.group;
+  sel.layer = layers.layer;
+  sel.skipHidden = layers.skipHidden;
+  sel.skipAuxiliary = layers.skipHiddenAuxiliary && !g.attributes.ShowAuxiliary();
+  sel.virtualPoints = layers.withTemporaryPoints;
   sel.pollAfterDrawn = true;
-  if (dsporder == 1 || dsporder == 2) {
-    std::vector<int> slots = SlotsOf(lay1, lay2);
-    if (dsporder == 2) std::reverse(slots.begin(), slots.end());
+  if (order != DrawOrder::AsStored) {
+    std::vector<int> slots = SlotsOf(layers);
+    if (order == DrawOrder::LayersDescending) std::reverse(slots.begin(), slots.end());
     for (const int slot : slots) {
-      if (flg1 && g.Att.LayerState(slot) == 3) continue;
+      if (layers.skipHidden && g.attributes.LayerState(slot) == 3) continue;
       sel.slot = slot;
       if (!DrawKinds(g, src, sel)) return;
     }
@@ -232,11 +233,11 @@ void DrawSelection(DrawingSurface& g, const JwcDrawSource& src, int dsporder, in
 void DrawAll(DrawingSurface& g, const JwcDocument& doc) { DrawAll(g, SourceOf(doc)); }
 void DrawAll(DrawingSurface& g, const JwkDocument& doc) { DrawAll(g, SourceOf(doc)); }
 
-void DrawLayers(DrawingSurface& g, const JwcDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
-  DrawSelection(g, SourceOf(doc), dsporder, lay1, lay2, flg1, flg2, flg3);
+void DrawLayers(DrawingSurface& g, const JwcDocument& doc, const LayerSelection& layers, DrawOrder order) {
+  DrawSelection(g, SourceOf(doc), layers, order);
 }
-void DrawLayers(DrawingSurface& g, const JwkDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
-  DrawSelection(g, SourceOf(doc), dsporder, lay1, lay2, flg1, flg2, flg3);
+void DrawLayers(DrawingSurface& g, const JwkDocument& doc, const LayerSelection& layers, DrawOrder order) {
+  DrawSelection(g, SourceOf(doc), layers, order);
 }
 
 }  // namespace renvola

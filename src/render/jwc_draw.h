@@ -7,6 +7,7 @@
 
 #include "jwc/jwc_document.h"
 #include "jwc/jwk_document.h"
+#include "render/layer_selection.h"
 #include "render/surface.h"
 
 namespace renvola {
@@ -17,13 +18,12 @@ namespace renvola {
 void DrawAll(DrawingSurface& g, const JwcDocument& doc);
 void DrawAll(DrawingSurface& g, const JwkDocument& doc);
 
-// Draws the elements of group lay1 and layer lay2 (-1 for any). flg1 leaves
-// out hidden layers, flg2 auxiliary lines and arcs while they are not shown,
-// flg3 false the virtual points. dsporder 1 repeats the drawing once per
-// layer slot of the selection in ascending order, 2 in descending order; any
-// other value draws the selection in one run. The thumbnails pass
-// (0, group, layer or -1, false, false, true).
-void DrawLayers(DrawingSurface& g, const JwcDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
-void DrawLayers(DrawingSurface& g, const JwkDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
+// Draws the selected layers' elements, in one run or once per layer slot of
+// the selection (DrawOrder). Without the temporary points the drawing's
+// virtual points are left out.
+void DrawLayers(DrawingSurface& g, const JwcDocument& doc, const LayerSelection& layers,
+                DrawOrder order = DrawOrder::AsStored);
+void DrawLayers(DrawingSurface& g, const JwkDocument& doc, const LayerSelection& layers,
+                DrawOrder order = DrawOrder::AsStored);
 
 }  // namespace renvola

@@ -18,11 +18,11 @@ constexpr int kLayerOwnFlag = 64;  // bit of a block's line type: its elements k
 
 // What a pass draws.
 struct Selection {
-  int lay1 = -1, lay2 = -1;  // layer group and layer kept, -1 all
+  int group = -1, layer = -1;  // layer group and layer kept, -1 all
   int slot = -1;             // the one layer slot of a layer-by-layer run, -1 any
   bool skipHidden = true;    // leave out layers of state 3
   bool skipAux = false;      // leave out auxiliary entities
-  bool hojof = false;        // leave out the auxiliary parts of dimensions
+  bool skipAuxDimensionParts = false;  // leave out the auxiliary parts of dimensions
   bool skipTemp = false;     // leave out temporary points
   // A block without the own-layer bit is kept or left out as a whole by the
   // layer of its insert (thumbnails); otherwise each element by its own layer.
@@ -49,24 +49,24 @@ class JwwPasses {
     g_.pictureFolder = src.ents.boundImageFolder;
   }
 
-  // The drawing, layer slot by layer slot for dsporder 1 (ascending) and 2
-  // (descending), then the symbol's base point. View.DrawInterrupted stays set
-  // when the stop check ended the pass.
-  void Run(Selection sel, int dsporder) {
+  // The drawing, in its own order or layer slot by layer slot, then the
+  // symbol's base point. View.DrawInterrupted stays set when the stop check
+  // ended the pass.
+  void Run(Selection sel, DrawOrder order) {
     View.DrawInterrupted = true;
     if (dispmode_) g_.RestartDashing();
-    if (dsporder == 1 || dsporder == 2) {
+    if (order != DrawOrder::AsStored) {
       for (int n = 0; n < kLayerSlots; ++n) {
-        const int slot = dsporder == 2 ? kLayerSlots - 1 - n : n;
-        if ((sel.lay1 >= 0 && slot / 16 != sel.lay1) || (sel.lay2 >= 0 && slot % 16 != sel.lay2)) continue;
-        if (sel.skipHidden && g_.Att.LayerState(slot) == 3) continue;
+        const int slot = order == DrawOrder::LayersDescending ? kLayerSlots - 1 - n : n;
+        if ((sel.group >= 0 && slot / 16 != sel.group) || (sel.layer >= 0 && slot % 16 != sel.layer)) continue;
+        if (sel.skipHidden && g_.attributes.LayerState(slot) == 3) continue;
         sel.slot = slot;
         if (!RunOnce(sel)) return;
       }
     } else if (!RunOnce(sel)) {
       return;
     }
-    if (src_.symbol && g_.Att.ShowReferenceMarks()) {
+    if (src_.symbol && g_.attributes.ShowReferenceMarks()) {
       g_.SetPixelPen(kRed, 0, 2);
       g_.DrawWorldEllipse(src_.symbol->BasePoint_x, src_.symbol->BasePoint_y, 5 / View.ViewScale, 1, 0);
     }
@@ -101,8 +101,8 @@ class JwwPasses {
   bool LayerKept(const JwwEntityAttributes& att) const {
     const int slot = JwwLayerSlot(att);
     if (sel_->slot >= 0 && slot != sel_->slot) return false;
-    if ((sel_->lay1 >= 0 && slot / 16 != sel_->lay1) || (sel_->lay2 >= 0 && slot % 16 != sel_->lay2)) return false;
-    return !(sel_->skipHidden && g_.Att.LayerState(slot) == 3);
+    if ((sel_->group >= 0 && slot / 16 != sel_->group) || (sel_->layer >= 0 && slot % 16 != sel_->layer)) return false;
+    return !(sel_->skipHidden && g_.attributes.LayerState(slot) == 3);
   }
 
   bool Kept(const JwwEntityAttributes& att, bool lineOrArc, bool byLayer) const {
@@ -121,15 +121,15 @@ class JwwPasses {
       if (Stopped(walked)) return false;
       const JwwOrderEntry& no = a.order[i];
       if (!a.valid(no)) continue;
-      if (no.EntType == kJwwMoji) {
-        const JwwText& m = a.moji[no.drawOrder];
+      if (no.kind == kJwwText) {
+        const JwwText& m = a.moji[no.index];
         if (!BeginsImageMark(m.str) || !Kept(m.att, false, byLayer)) continue;
         if (bt)
           draw_.DrawPictureInBlock(dispmode_, 0, m, lf, *bt);
         else
           draw_.DrawPicture(dispmode_, 0, m);
-      } else if (no.EntType == kJwwSolid) {
-        const JwwSolid& s = a.solid[no.drawOrder];
+      } else if (no.kind == kJwwSolid) {
+        const JwwSolid& s = a.solid[no.index];
         if (!Kept(s.att, false, byLayer)) continue;
         if (bt)
           draw_.DrawSolidInBlock(dispmode_, 0, s, lf, *bt);
@@ -148,9 +148,9 @@ class JwwPasses {
       if (Stopped(walked)) return false;
       const JwwOrderEntry& no = a.order[i];
       if (!a.valid(no)) continue;
-      switch (no.EntType) {
+      switch (no.kind) {
         case kJwwLine: {
-          const JwwLine& e = a.line[no.drawOrder];
+          const JwwLine& e = a.line[no.index];
           if (!Kept(e.att, true, byLayer)) break;
           if (bt)
             draw_.DrawLineInBlock(dispmode_, 0, e, lf, *bt);
@@ -158,8 +158,8 @@ class JwwPasses {
             draw_.DrawLine(dispmode_, 0, e);
           break;
         }
-        case kJwwEnko: {
-          const JwwArc& e = a.enko[no.drawOrder];
+        case kJwwArc: {
+          const JwwArc& e = a.enko[no.index];
           if (!Kept(e.att, true, byLayer)) break;
           if (bt)
             draw_.DrawArcInBlock(dispmode_, 0, e, lf, *bt);
@@ -167,8 +167,8 @@ class JwwPasses {
             draw_.DrawArc(dispmode_, 0, e);
           break;
         }
-        case kJwwTen: {
-          const JwwPoint& e = a.ten[no.drawOrder];
+        case kJwwPoint: {
+          const JwwPoint& e = a.ten[no.index];
           if (!Kept(e.att, false, byLayer) || (sel_->skipTemp && e.bKariten == 1)) break;
           if (bt)
             draw_.DrawPointInBlock(dispmode_, 0, e, lf, *bt);
@@ -176,18 +176,18 @@ class JwwPasses {
             draw_.DrawPoint(dispmode_, 0, e);
           break;
         }
-        case kJwwSunpo: {
+        case kJwwDimension: {
           // Dimensions are always entered; their auxiliary parts are left out inside.
-          const JwwDimension& e = a.sunpo[no.drawOrder];
+          const JwwDimension& e = a.sunpo[no.index];
           if (byLayer && !LayerKept(e.att)) break;
           if (bt)
-            draw_.DrawDimensionInBlock(dispmode_, sel_->hojof, 0, e, lf, *bt);
+            draw_.DrawDimensionInBlock(dispmode_, sel_->skipAuxDimensionParts, 0, e, lf, *bt);
           else
-            draw_.DrawDimension(dispmode_, sel_->hojof, 0, e);
+            draw_.DrawDimension(dispmode_, sel_->skipAuxDimensionParts, 0, e);
           break;
         }
-        case kJwwMoji: {
-          const JwwText& e = a.moji[no.drawOrder];
+        case kJwwText: {
+          const JwwText& e = a.moji[no.index];
           if (!DrawnAsText(e) || !Kept(e.att, false, byLayer)) break;
           if (bt)
             draw_.DrawTextInBlock(dispmode_, 0, e, lf, *bt);
@@ -205,24 +205,24 @@ class JwwPasses {
   DrawingSurface& g_;
   const Source& src_;
   JwwEntityDrawer draw_;
-  const bool dispmode_ = g_.Att.DetailedMode();
+  const bool dispmode_ = g_.attributes.DetailedMode();
   const Selection* sel_ = nullptr;
 };
 
 Selection WholeDrawing(const DisplayAttributes& att) {
   const bool H = att.ShowAuxiliary();
   Selection s;
-  s.skipAux = s.hojof = !H;
+  s.skipAux = s.skipAuxDimensionParts = !H;
   return s;
 }
 
-Selection Thumbnail(const DisplayAttributes& att, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
+Selection OfLayers(const DisplayAttributes& att, const LayerSelection& layers) {
   Selection s;
-  s.lay1 = lay1 >= 0 ? lay1 : -1;
-  s.lay2 = lay2 >= 0 ? lay2 : -1;
-  s.skipHidden = flg1;
-  s.skipAux = s.hojof = flg2 && !att.ShowAuxiliary();
-  s.skipTemp = !flg3;
+  s.group = layers.group >= 0 ? layers.group : -1;
+  s.layer = layers.layer >= 0 ? layers.layer : -1;
+  s.skipHidden = layers.skipHidden;
+  s.skipAux = s.skipAuxDimensionParts = layers.skipHiddenAuxiliary && !att.ShowAuxiliary();
+  s.skipTemp = !layers.withTemporaryPoints;
   s.blocksByInsertLayer = true;
   return s;
 }
@@ -236,22 +236,22 @@ Source SourceOf(const Doc& doc, const JwsHeader* symbol) {
 
 void DrawAll(DrawingSurface& g, const JwwDocument& doc) {
   const Source src = SourceOf(doc, nullptr);
-  JwwPasses(g, src).Run(WholeDrawing(g.Att), 0);
+  JwwPasses(g, src).Run(WholeDrawing(g.attributes), DrawOrder::AsStored);
 }
 
 void DrawAll(DrawingSurface& g, const JwsDocument& doc) {
   const Source src = SourceOf(doc, &doc.fileHeader);
-  JwwPasses(g, src).Run(WholeDrawing(g.Att), 0);
+  JwwPasses(g, src).Run(WholeDrawing(g.attributes), DrawOrder::AsStored);
 }
 
-void DrawLayers(DrawingSurface& g, const JwwDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
+void DrawLayers(DrawingSurface& g, const JwwDocument& doc, const LayerSelection& layers, DrawOrder order) {
   const Source src = SourceOf(doc, nullptr);
-  JwwPasses(g, src).Run(Thumbnail(g.Att, lay1, lay2, flg1, flg2, flg3), dsporder);
+  JwwPasses(g, src).Run(OfLayers(g.attributes, layers), order);
 }
 
-void DrawLayers(DrawingSurface& g, const JwsDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
+void DrawLayers(DrawingSurface& g, const JwsDocument& doc, const LayerSelection& layers, DrawOrder order) {
   const Source src = SourceOf(doc, &doc.fileHeader);
-  JwwPasses(g, src).Run(Thumbnail(g.Att, lay1, lay2, flg1, flg2, flg3), dsporder);
+  JwwPasses(g, src).Run(OfLayers(g.attributes, layers), order);
 }
 
 }  // namespace renvola

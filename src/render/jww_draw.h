@@ -8,6 +8,7 @@
 
 #include "jww/jws_document.h"
 #include "jww/jww_document.h"
+#include "render/layer_selection.h"
 #include "render/surface.h"
 
 namespace renvola {
@@ -17,13 +18,12 @@ namespace renvola {
 void DrawAll(DrawingSurface& g, const JwwDocument& doc);
 void DrawAll(DrawingSurface& g, const JwsDocument& doc);
 
-// A selection: lay1 the layer group and lay2 the layer within it (-1 all);
-// flg1 leaves out hidden layers; flg2 leaves out auxiliary entities while they
-// are not shown; flg3 false leaves out temporary points. dsporder 0 draws in
-// the drawing's order, 1 layer by layer ascending, 2 descending. A block
-// placed on a kept layer is drawn whole, unless bit 6 of its line type says
-// that its elements keep their own layers.
-void DrawLayers(DrawingSurface& g, const JwwDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
-void DrawLayers(DrawingSurface& g, const JwsDocument& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
+// A selection of layers, as the thumbnails draw them. A block placed on a kept
+// layer is drawn whole, unless bit 6 of its line type says that its elements
+// keep their own layers.
+void DrawLayers(DrawingSurface& g, const JwwDocument& doc, const LayerSelection& layers,
+                DrawOrder order = DrawOrder::AsStored);
+void DrawLayers(DrawingSurface& g, const JwsDocument& doc, const LayerSelection& layers,
+                DrawOrder order = DrawOrder::AsStored);
 
 }  // namespace renvola

@@ -45,8 +45,8 @@ MojiCell CellOf(const JwwText& e) {
 }
 
 bool IsIdentity(const BlockTransform& bt) {
-  return std::fabs(bt.b1 - 1) <= 1e-14 && std::fabs(bt.b2) <= 1e-14 && std::fabs(bt.b3) <= 1e-14 &&
-         std::fabs(bt.b4 - 1) <= 1e-14;
+  return std::fabs(bt.m11 - 1) <= 1e-14 && std::fabs(bt.m12) <= 1e-14 && std::fabs(bt.m21) <= 1e-14 &&
+         std::fabs(bt.m22 - 1) <= 1e-14;
 }
 
 // A solid whose last three corners coincide is a line from its start to its end.
@@ -63,7 +63,7 @@ bool EllipseOffView(const JwwArc& e, const BlockTransform* bt) {
   WorldPoint c{e.start_x, e.start_y};
   if (bt) {
     c = TransformPoint(c.X, c.Y, *bt);
-    reach *= std::sqrt(bt->b1 * bt->b1 + bt->b2 * bt->b2 + bt->b3 * bt->b3 + bt->b4 * bt->b4) / std::fabs(bt->sc);
+    reach *= std::sqrt(bt->m11 * bt->m11 + bt->m12 * bt->m12 + bt->m21 * bt->m21 + bt->m22 * bt->m22) / std::fabs(bt->divisor);
   }
   const ClipWindow w = View.Window();
   return c.X + reach < w.minx || c.X - reach > w.maxx || c.Y + reach < w.miny || c.Y - reach > w.maxy;
@@ -103,7 +103,7 @@ std::u16string JwwEntityDrawer::ImageFile(const std::u16string& name) const {
 }
 
 void JwwEntityDrawer::LinePen(std::uint32_t dcol, const JwwEntityAttributes& att) {
-  const double w = att.nPenWidth != 0 ? att.nPenWidth * 0.01 : g_.Att.PenWidth(att.nPenColor);
+  const double w = att.nPenWidth != 0 ? att.nPenWidth * 0.01 : g_.attributes.PenWidth(att.nPenColor);
   g_.SetEntityPen(JwwLayerSlot(att), att.nPenColor, att.nPenStyle, w, dcol);
 }
 
@@ -114,18 +114,18 @@ void JwwEntityDrawer::SolidPen(std::uint32_t dcol, const JwwSolid& e) {
     return;
   }
   std::uint32_t color;
-  switch (g_.Att.LayerState(slot)) {
+  switch (g_.attributes.LayerState(slot)) {
     case 2:
-      color = g_.Att.GrayColor();
+      color = g_.attributes.GrayColor();
       break;
     case 3:
-      color = g_.Att.BackgroundColor();
+      color = g_.attributes.BackgroundColor();
       break;
     default:
       color = ColorRefToARGB(e.Color);
       break;
   }
-  if (g_.Att.SingleColorMode()) color = g_.Att.SingleColor();
+  if (g_.attributes.SingleColorMode()) color = g_.attributes.SingleColor();
   if (dcol != 0) color = dcol;
   g_.SetPixelPen(ARGBToColorRef(color), 0, 1);
 }
@@ -302,7 +302,7 @@ void JwwEntityDrawer::DrawBlockText(const JwwText& e, bool lf, const BlockTransf
   const MojiCell c = CellOf(e);
   const TextPlacementInBlock local{e.start_x, e.start_y, e.end_x, e.end_y, e.nMojiShu, c.w, c.h, e.dKankaku};
   BlockTransform placement = bt;
-  if (lf) placement.sc = 1.0;
+  if (lf) placement.divisor = 1.0;
   if (sizes == TextSizes::Exact) {
     const TextPlacementInBlock m = TransformText(local, placement).exact;
     g_.DrawTextEntity(m.x1, m.y1, m.x2, m.y2, m.sizeY, m.sizeX, m.spacing, MojiStyle(e.nMojiShu), c.font, text);
@@ -341,7 +341,7 @@ void JwwEntityDrawer::DrawDimensionInBlock(bool dispmode, bool hojof, std::uint3
   }
   const std::u16string value =
       DimensionValueText(e.Moji.att.nPenWidth, e.Moji.att.sFlg, e.Sen.start_x, e.Sen.start_y, e.Sen.end_x, e.Sen.end_y,
-                     GroupScale(e.Sen.att.nGLayer), bt.sc, bt.bx, bt.by, bt.b1, bt.b2, bt.b3, bt.b4);
+                     GroupScale(e.Sen.att.nGLayer), bt.divisor, bt.dx, bt.dy, bt.m11, bt.m12, bt.m21, bt.m22);
   DrawDimensionValueInBlock(dispmode, dcol, e.Moji, lf, bt, value);
 }
 

@@ -43,7 +43,7 @@ std::string PicturePath(const DrawingSurface& g, const std::u16string& fn) {
 
 // The decoded picture, or null when it cannot be decoded or has no pixels.
 std::unique_ptr<CanvasPicture> DecodePicture(DrawingSurface& g, const std::string& path) {
-  std::unique_ptr<CanvasPicture> picture = g.C.LoadPicture(Utf8ToStr(path));
+  std::unique_ptr<CanvasPicture> picture = g.canvas.LoadPicture(Utf8ToStr(path));
   if (picture && (picture->Width() <= 0 || picture->Height() <= 0)) picture.reset();
   return picture;
 }
@@ -80,7 +80,7 @@ int DrawingSurface::DrawWorldPicture(double x1, double y1, double x2, double y2,
   if (px2 - px1 > 4 && py2 - py1 > 4) {
     const CanvasRectF target{static_cast<float>(px1), static_cast<float>(py1), static_cast<float>(px2 - px1),
                              static_cast<float>(py2 - py1)};
-    C.DrawPicture(*picture, target, {0, 0, picture->Width(), picture->Height()}, 0, {target.x, target.y});
+    canvas.DrawPicture(*picture, target, {0, 0, picture->Width(), picture->Height()}, 0, {target.x, target.y});
   } else {
     PictureOutline(*this, left, bottom, right, top, 0);
   }
@@ -133,7 +133,7 @@ int DrawingSurface::DrawTrimmedPicture(double x1, double y1, double x2, double y
   const bool turned = std::fabs(dan) > 1e-12 && std::fabs(dan - 360) > 1e-12;
   double pivotX, pivotY;
   WorldToPixel(left, bottom, pivotX, pivotY);
-  C.DrawPicture(*picture, target, {ix0, iy0, ix1 - ix0, iy1 - iy0}, turned ? static_cast<float>(-dan) : 0.0f,
+  canvas.DrawPicture(*picture, target, {ix0, iy0, ix1 - ix0, iy1 - iy0}, turned ? static_cast<float>(-dan) : 0.0f,
                 {static_cast<float>(pivotX), static_cast<float>(pivotY)});
   return 0;
 }

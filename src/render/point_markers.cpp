@@ -36,7 +36,7 @@ enum class Fill { None, Pen, Background };
 int MarkerPolygon(DrawingSurface& g, std::initializer_list<WorldPoint> corners, Fill fill) {
   const std::uint32_t penFill = g.fillColor;
   if (fill != Fill::None) {
-    if (fill == Fill::Background) g.fillColor = g.Att.BackgroundColor();
+    if (fill == Fill::Background) g.fillColor = g.attributes.BackgroundColor();
     g.ClearWorldPoints();
     for (const WorldPoint& p : corners) g.AddWorldPoint(p);
     g.FillWorldPolygon();
@@ -53,7 +53,7 @@ int MarkerPolygon(DrawingSurface& g, std::initializer_list<WorldPoint> corners, 
 int MarkerCircle(DrawingSurface& g, const MarkerFrame& f, double r, Fill fill) {
   const std::uint32_t penFill = g.fillColor;
   if (fill != Fill::None) {
-    if (fill == Fill::Background) g.fillColor = g.Att.BackgroundColor();
+    if (fill == Fill::Background) g.fillColor = g.attributes.BackgroundColor();
     g.FillWorldCircle(f.x, f.y, r * f.u);
     g.fillColor = penFill;
   }
@@ -79,12 +79,12 @@ int DrawingSurface::DrawPointMarker(double x, double y, int kf, int pc, double a
     SetEntityPen(lay, col, 1, 0, dcol);
     return DrawWorldEllipse(x, y, 3 / View.ViewScale, 1, 0);
   }
-  const double w = wd != 0 ? wd * 0.01 : Att.PenWidth(col);
+  const double w = wd != 0 ? wd * 0.01 : attributes.PenWidth(col);
   // A marker whose scale or angle is not a number (a damaged record) cannot be
   // placed: it shows as the plain point.
   if (!std::isfinite(ba) || !std::isfinite(a)) pc = 0;
   if (!(ba > 1e-8) || !std::isfinite(ba)) ba = 1;
-  const double reach = 7.5 * ba + w / 2 + Att.PenPointRadius(col) + ba * Att.PenWidth(col) + 2 / View.ViewScale;
+  const double reach = 7.5 * ba + w / 2 + attributes.PenPointRadius(col) + ba * attributes.PenWidth(col) + 2 / View.ViewScale;
   if (FarOffView(x, y, reach)) return 1;
   SetEntityPen(lay, col, 1, w, dcol);
   const MarkerFrame f(x, y, ba, a);
@@ -92,7 +92,7 @@ int DrawingSurface::DrawPointMarker(double x, double y, int kf, int pc, double a
   switch (pc) {
     case 0: {
       SetEntityPen(lay, col, 1, 0, dcol);
-      const double r = std::max(w / 2 + Att.PenPointRadius(col), 2 / View.ViewScale);
+      const double r = std::max(w / 2 + attributes.PenPointRadius(col), 2 / View.ViewScale);
       return FillWorldCircle(x, y, r);
     }
     case 1:
@@ -133,7 +133,7 @@ int DrawingSurface::DrawPointMarker(double x, double y, int kf, int pc, double a
       MarkerLine(*this, f.Polar(half, 30), f.Polar(half, 210));
       return MarkerLine(*this, f.Polar(half, 150), f.Polar(half, 330));
     case -3: {
-      const double r = std::max(ba * Att.PenWidth(col), 1 / View.ViewScale);
+      const double r = std::max(ba * attributes.PenWidth(col), 1 / View.ViewScale);
       return FillWorldCircle(x, y, r);
     }
     case -4:

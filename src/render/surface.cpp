@@ -58,7 +58,7 @@ constexpr double kFiveDegrees = 2 * std::numbers::pi / 72;
 
 void SetStopPredicate(std::function<bool()> stop) { StopPredicate() = std::move(stop); }
 
-DrawingSurface::DrawingSurface(Canvas& canvas, const DisplayAttributes& att) : C(canvas), Att(att) {}
+DrawingSurface::DrawingSurface(Canvas& canvas, const DisplayAttributes& att) : canvas(canvas), attributes(att) {}
 
 DrawingSurface::~DrawingSurface() { End(); }
 
@@ -80,7 +80,7 @@ void DrawingSurface::AddPixelPoint(double x, double y) {
 }
 
 void DrawingSurface::Begin() {
-  C.SetPen({0, 1, PenStyle::Solid});
+  canvas.SetPen({0, 1, PenStyle::Solid});
   fillColor = 0xFF000000;
   fillOpen_ = true;
 }
@@ -96,34 +96,34 @@ bool DrawingSurface::StopRequested() const {
 }
 
 void DrawingSurface::ClearTo(WinColor col) {
-  C.SetPen({col, 1, PenStyle::Solid});
-  C.SetBrush({col, BrushStyle::Solid});
-  C.SetMode(RasterMode::Copy);
-  C.FillRect(0, 0, ToPixel(View.ViewWidth), ToPixel(View.ViewHeight));
-  C.SetBrushStyle(BrushStyle::Hollow);
+  canvas.SetPen({col, 1, PenStyle::Solid});
+  canvas.SetBrush({col, BrushStyle::Solid});
+  canvas.SetMode(RasterMode::Copy);
+  canvas.FillRect(0, 0, ToPixel(View.ViewWidth), ToPixel(View.ViewHeight));
+  canvas.SetBrushStyle(BrushStyle::Hollow);
 }
 
 void DrawingSurface::SetPixelPen(WinColor col, int typ, int wid) {
-  C.SetBrushStyle(BrushStyle::Hollow);
-  C.SetPen({col, wid, PenStyleOf(typ)});
+  canvas.SetBrushStyle(BrushStyle::Hollow);
+  canvas.SetPen({col, wid, PenStyleOf(typ)});
   SetPixelBrush(col, 0);
 }
 
 void DrawingSurface::SetPixelBrush(WinColor col, int typ) {
-  C.SetBrush({col, BrushStyleOf(typ)});
+  canvas.SetBrush({col, BrushStyleOf(typ)});
   fillColor = ColorRefToARGB(col);
 }
 
 void DrawingSurface::SetEntityPen(int lay, int col, int /*typ*/, double wid, std::uint32_t dcol) {
   std::uint32_t color;
-  switch (Att.LayerState(lay)) {
-    case 2: color = Att.GrayColor(); break;
-    case 3: color = Att.BackgroundColor(); break;
-    default: color = Att.PenColor(col); break;
+  switch (attributes.LayerState(lay)) {
+    case 2: color = attributes.GrayColor(); break;
+    case 3: color = attributes.BackgroundColor(); break;
+    default: color = attributes.PenColor(col); break;
   }
-  if (Att.SingleColorMode()) color = Att.SingleColor();
+  if (attributes.SingleColorMode()) color = attributes.SingleColor();
   int width = 1;
-  if (Att.DetailedMode()) {
+  if (attributes.DetailedMode()) {
     double w = wid * View.ViewScale;
     if (!(w > 1)) w = 1;
     if (w > 400) w = 400;
@@ -131,34 +131,34 @@ void DrawingSurface::SetEntityPen(int lay, int col, int /*typ*/, double wid, std
   }
   SetPixelPen(ARGBToColorRef(color), 0, width);
   if (dcol != 0) {
-    C.SetPenColor(ARGBToColorRef(dcol));
-    C.SetBrushColor(ARGBToColorRef(dcol));
+    canvas.SetPenColor(ARGBToColorRef(dcol));
+    canvas.SetBrushColor(ARGBToColorRef(dcol));
     fillColor = dcol;
   }
 }
 
 void DrawingSurface::DrawPixelPoint(double x, double y) {
   const int px = ToPixel(x), py = ToPixel(y);
-  C.MoveTo(px, py);
-  C.LineTo(px + 1, py);
+  canvas.MoveTo(px, py);
+  canvas.LineTo(px + 1, py);
 }
 
 void DrawingSurface::DrawPixelLine(double x1, double y1, double x2, double y2) {
-  C.MoveTo(ToPixel(x1), ToPixel(y1));
-  C.LineTo(ToPixel(x2), ToPixel(y2));
+  canvas.MoveTo(ToPixel(x1), ToPixel(y1));
+  canvas.LineTo(ToPixel(x2), ToPixel(y2));
 }
 
 void DrawingSurface::DrawPixelBox(double x1, double y1, double x2, double y2) {
   const int l = ToPixel(x1), t = ToPixel(y1), r = ToPixel(x2), b = ToPixel(y2);
   const bool wide = std::abs(l - r) > 2, high = std::abs(t - b) > 2;
   if (wide && high) {
-    C.Rectangle(l, t, r, b);
+    canvas.Rectangle(l, t, r, b);
   } else if (wide) {
-    C.MoveTo(l, t);
-    C.LineTo(r, t);
+    canvas.MoveTo(l, t);
+    canvas.LineTo(r, t);
   } else if (high) {
-    C.MoveTo(l, t);
-    C.LineTo(l, b);
+    canvas.MoveTo(l, t);
+    canvas.LineTo(l, b);
   } else {
     DrawPixelPoint(l, t);
   }
@@ -168,7 +168,7 @@ void DrawingSurface::DrawPixelPolyline() {
   if (pixelPointsN < 2) return;
   polyPts_.resize(pixelPointsN);
   for (int i = 0; i < pixelPointsN; ++i) polyPts_[i] = {ToPixel(pixelPoints[i].x), ToPixel(pixelPoints[i].y)};
-  C.Polyline(polyPts_);
+  canvas.Polyline(polyPts_);
 }
 
 void DrawingSurface::FillPixelPolygon() {
@@ -177,7 +177,7 @@ void DrawingSurface::FillPixelPolygon() {
   const CanvasPointF& last = pixelPoints[pixelPointsN - 1];
   fillPts_.assign(pixelPoints.begin(), pixelPoints.begin() + pixelPointsN);
   if (std::fabs(first.x - last.x) > 0.01f || std::fabs(first.y - last.y) > 0.01f) fillPts_.push_back(first);
-  C.FillPolygon(fillPts_, fillColor);
+  canvas.FillPolygon(fillPts_, fillColor);
   fillPts_.clear();
 }
 

@@ -36,8 +36,8 @@ class DrawingSurface {
   DrawingSurface(const DrawingSurface&) = delete;
   DrawingSurface& operator=(const DrawingSurface&) = delete;
 
-  Canvas& C;
-  const DisplayAttributes& Att;
+  Canvas& canvas;
+  const DisplayAttributes& attributes;
   std::uint32_t fillColor = 0xFF000000;  // ARGB colour of solid fills
   // The work folder of the bound images (UTF-8, ending in a separator): a
   // picture named by a path of another machine is looked for there after the
@@ -48,7 +48,7 @@ class DrawingSurface {
   int dashLayer = -1, dashLineType = -1;
   double dashEndX = 0, dashEndY = 0;
   int dashSegment = 0;
-  double dashSegmentLeft = 0;
+  double dashSegmentDone = 0;  // length of that segment already drawn
 
   // Shared point buffers; the counts, not the vector sizes, are authoritative.
   // A caller fills worldPoints before DrawWorldPolyline or FillWorldPolygon; those two fill

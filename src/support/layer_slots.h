@@ -25,15 +25,15 @@ struct LayerSlots {
 
   Counts& At(unsigned group, unsigned layer) { return slot[IndexOf(group, layer)]; }
 
-  // Elements on group lay1 (-1: any group) and layer lay2 (-1: any layer);
-  // nothing for a number outside -1..15.
-  Counts Sum(int lay1, int lay2) const {
+  // Elements on a group (-1: any group) and layer (-1: any layer); nothing
+  // for a number outside -1..15.
+  Counts Sum(int group, int layer) const {
     Counts sum{};
-    if (lay1 < -1 || lay1 > 15 || lay2 < -1 || lay2 > 15) return sum;
-    const int g0 = lay1 < 0 ? 0 : lay1, g1 = lay1 < 0 ? kSide : lay1 + 1;
-    const int l0 = lay2 < 0 ? 0 : lay2, l1 = lay2 < 0 ? kSide : lay2 + 1;
-    for (int g = g0; g < g1; ++g) {
-      for (int l = l0; l < l1; ++l) sum += slot[static_cast<std::size_t>(g * kSide + l)];
+    if (group < -1 || group > 15 || layer < -1 || layer > 15) return sum;
+    const int firstGroup = group < 0 ? 0 : group, endGroup = group < 0 ? kSide : group + 1;
+    const int firstLayer = layer < 0 ? 0 : layer, endLayer = layer < 0 ? kSide : layer + 1;
+    for (int g = firstGroup; g < endGroup; ++g) {
+      for (int l = firstLayer; l < endLayer; ++l) sum += slot[static_cast<std::size_t>(g * kSide + l)];
     }
     return sum;
   }

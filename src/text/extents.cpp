@@ -167,10 +167,10 @@ void AddArrays(const Add& add, const ConstEntityArrays& a) {
     for (std::int32_t i = 0; i < n; ++i) fn(records[static_cast<std::size_t>(i)]);
   };
   each(a.line, a.countOf(kJwwLine), [&](const JwwLine& l) { AddLine(add, l); });
-  each(a.enko, a.countOf(kJwwEnko), [&](const JwwArc& e) { AddEnko(add, e); });
-  each(a.ten, a.countOf(kJwwTen), [&](const JwwPoint& t) { add({t.start_x, t.start_y}); });
-  each(a.moji, a.countOf(kJwwMoji), [&](const JwwText& m) { AddMoji(add, m); });
-  each(a.sunpo, a.countOf(kJwwSunpo), [&](const JwwDimension& d) { AddSunpo(add, d); });
+  each(a.enko, a.countOf(kJwwArc), [&](const JwwArc& e) { AddEnko(add, e); });
+  each(a.ten, a.countOf(kJwwPoint), [&](const JwwPoint& t) { add({t.start_x, t.start_y}); });
+  each(a.moji, a.countOf(kJwwText), [&](const JwwText& m) { AddMoji(add, m); });
+  each(a.sunpo, a.countOf(kJwwDimension), [&](const JwwDimension& d) { AddSunpo(add, d); });
   each(a.solid, a.countOf(kJwwSolid), [&](const JwwSolid& s) { AddSolid(add, s); });
 }
 
@@ -195,16 +195,16 @@ void SeedJww(const JwwEntities& doc) {
   const std::int32_t orderUnused = 0;
   const ConstEntityArrays a = DrawingArrays(doc, orderUnused);
   if (a.countOf(kJwwLine) > 0) return ExtSeed({doc.lineRecords[0].start_x, doc.lineRecords[0].start_y}, 1);
-  if (a.countOf(kJwwEnko) > 0) return ExtSeed({doc.arcRecords[0].start_x, doc.arcRecords[0].start_y}, 1);
-  if (a.countOf(kJwwTen) > 0) return ExtSeed({doc.pointRecords[0].start_x, doc.pointRecords[0].start_y}, 1);
-  if (a.countOf(kJwwMoji) == 0) return;
+  if (a.countOf(kJwwArc) > 0) return ExtSeed({doc.arcRecords[0].start_x, doc.arcRecords[0].start_y}, 1);
+  if (a.countOf(kJwwPoint) > 0) return ExtSeed({doc.pointRecords[0].start_x, doc.pointRecords[0].start_y}, 1);
+  if (a.countOf(kJwwText) == 0) return;
   const JwwText& m = doc.textRecords[0];
   if (SamePoint(m.start_x, m.start_y, m.end_x, m.end_y)) return;
   if (!IsPlaceholderText(m)) return ExtSeed({m.start_x, m.start_y}, 1);
   // The placeholder text has no place of its own: take the next kinds' first.
-  if (a.countOf(kJwwSunpo) > 0) return ExtSeed({doc.dimensionRecords[0].Sen.start_x, doc.dimensionRecords[0].Sen.start_y}, 1);
+  if (a.countOf(kJwwDimension) > 0) return ExtSeed({doc.dimensionRecords[0].Sen.start_x, doc.dimensionRecords[0].Sen.start_y}, 1);
   if (a.countOf(kJwwSolid) > 0) return ExtSeed({doc.solidRecords[0].start_x, doc.solidRecords[0].start_y}, 1);
-  if (a.countOf(kJwwBlock) > 0) return ExtSeed({doc.blockInsertRecords[0].DPKijunTen_x, doc.blockInsertRecords[0].DPKijunTen_y}, 1);
+  if (a.countOf(kJwwBlockInsert) > 0) return ExtSeed({doc.blockInsertRecords[0].DPKijunTen_x, doc.blockInsertRecords[0].DPKijunTen_y}, 1);
 }
 
 // ---- JWC and JWK: single-precision coordinates, angles in degrees ----

@@ -37,7 +37,7 @@ class EscapeWalker {
         dirY_(std::sin(at.ang)),
         upX_(std::cos(at.ang + std::numbers::pi / 2)),
         upY_(std::sin(at.ang + std::numbers::pi / 2)),
-        entryColor_(g.C.Pen().color),
+        entryColor_(g.canvas.Pen().color),
         styleSet_(at.Ftyp),
         runStyle_(at.Ftyp),
         face_(at.face),
@@ -164,14 +164,14 @@ class EscapeWalker {
     run_.clear();
     runStyle_ = styleSet_;
     if (pendingPen_ > 0) {
-      g_.C.SetPenColor(ARGBToColorRef(g_.Att.PenColor(pendingPen_)));
+      g_.canvas.SetPenColor(ARGBToColorRef(g_.attributes.PenColor(pendingPen_)));
       pendingPen_ = 0;
     }
     if (!carryOutAction) return;
     switch (action_) {
       case PendingAction::EntryColor:
-        g_.C.SetPenColor(entryColor_);
-        g_.C.SetBrushColor(entryColor_);
+        g_.canvas.SetPenColor(entryColor_);
+        g_.canvas.SetBrushColor(entryColor_);
         break;
       case PendingAction::GothicFace:
         face_ = u"ＭＳ ゴシック";

@@ -71,7 +71,7 @@ int DrawingSurface::DrawTextCell(double x, double y, double h, double w, double 
 
   // The logical width is the average character width, that of a half-width
   // character: half the cell of a full-width one.
-  const LogicalFont& current = C.Font();
+  const LogicalFont& current = canvas.Font();
   LogicalFont font;
   font.height = RoundHalfEven(hp);
   font.width = half ? RoundHalfEven(cwp) : RoundHalfEven(cwp) / 2;
@@ -82,9 +82,9 @@ int DrawingSurface::DrawTextCell(double x, double y, double h, double w, double 
   font.strikeOut = current.strikeOut;
   font.charSet = s.size() == 2 ? 77 : 1;
   font.faceName = current.faceName.substr(0, kMaxFaceNameLength);
-  C.SetFont(font);
-  C.SetBrushStyle(BrushStyle::Hollow);
-  C.TextOut(RoundHalfEven(sx), RoundHalfEven(sy), s, C.Pen().color);
+  canvas.SetFont(font);
+  canvas.SetBrushStyle(BrushStyle::Hollow);
+  canvas.TextOut(RoundHalfEven(sx), RoundHalfEven(sy), s, canvas.Pen().color);
   return 0;
 }
 

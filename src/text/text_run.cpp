@@ -47,13 +47,13 @@ int DrawingSurface::DrawTextRun(double xx, double yy, double ang, double h, doub
     vertical = true;
   }
 
-  LogicalFont font = C.Font();
+  LogicalFont font = canvas.Font();
   font.faceName = face;
   font.weight = (Ftyp & 1) ? 700 : 400;
   font.italic = (Ftyp & 2) != 0;
   font.underline = (Ftyp & 4) != 0;
   font.strikeOut = (Ftyp & 8) != 0;
-  C.SetFont(font);
+  canvas.SetFont(font);
 
   const double ca = std::cos(ang), sa = std::sin(ang);
   double px = xx, py = yy;

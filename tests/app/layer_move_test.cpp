@@ -10,23 +10,23 @@ namespace {
 struct WordCase {
   const char* name;
   std::uint16_t group, layer;
-  int src1, src2, dst1, dst2;
+  LayerMove move;
   std::uint16_t wantGroup, wantLayer;
 };
 
 void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
 
-class ConvEntLayerTest : public ::testing::TestWithParam<WordCase> {};
+class MoveElementLayerTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(ConvEntLayerTest, AppliesWordPairRule) {
+TEST_P(MoveElementLayerTest, AppliesWordPairRule) {
   const WordCase& c = GetParam();
   std::uint16_t layer = c.layer, group = c.group;
-  MoveElementLayer(layer, group, c.src1, c.src2, c.dst1, c.dst2);
+  MoveElementLayer(layer, group, c.move);
   EXPECT_EQ(group, c.wantGroup);
   EXPECT_EQ(layer, c.wantLayer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConvEntLayerTest,
+INSTANTIATE_TEST_SUITE_P(Cases, MoveElementLayerTest,
                          ::testing::Values(WordCase{"group_move_keeps_layer", 2, 9, 2, -1, 5, -1, 5, 9},
                                            WordCase{"other_group_untouched", 3, 9, 2, -1, 5, -1, 3, 9},
                                            WordCase{"layer_move_inside_group", 1, 3, 1, 3, 1, 7, 1, 7},
@@ -39,16 +39,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvEntLayerTest,
 
 TEST(MoveElementLayerByte, PackedByteRule) {
   std::uint8_t b = 0x37;
-  MoveElementLayerByte(b, 3, -1, 10, -1);
+  MoveElementLayerByte(b, LayerMove::Group(3, 10));
   EXPECT_EQ(b, 0xA7);
   b = 0x37;
-  MoveElementLayerByte(b, 3, 7, 3, 2);
+  MoveElementLayerByte(b, LayerMove::Layer(3, 7, 3, 2));
   EXPECT_EQ(b, 0x32);
   b = 0x36;
-  MoveElementLayerByte(b, 3, 7, 3, 2);
+  MoveElementLayerByte(b, LayerMove::Layer(3, 7, 3, 2));
   EXPECT_EQ(b, 0x36);
   b = 0x47;
-  MoveElementLayerByte(b, 3, -1, 10, -1);
+  MoveElementLayerByte(b, LayerMove::Group(3, 10));
   EXPECT_EQ(b, 0x47);
 }
 

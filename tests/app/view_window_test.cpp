@@ -61,10 +61,10 @@ TEST(FitWindow, CentresExtentsMovedByOffsetAndZoomed) {
 TEST(FitWindow, HoldsBaiWithinBounds) {
   ZoomState z{1e9, 0, 0};
   FittedView(z);
-  EXPECT_EQ(z.bai, kMaxBai);
-  z.bai = 0;
+  EXPECT_EQ(z.factor, kMaxZoom);
+  z.factor = 0;
   FittedView(z);
-  EXPECT_EQ(z.bai, kMinBai);
+  EXPECT_EQ(z.factor, kMinZoom);
 }
 
 TEST(FitWindow, PanelWithoutAreaChangesNothing) {
@@ -116,7 +116,7 @@ TEST(Gestures, ZoomOutOfAnySizeHalvesScaleCentredOnRectangle) {
     ASSERT_TRUE(ZoomOut(v, z, 40 + size, 10, 40, 10 + size));
     ASSERT_TRUE(FitWindow(v, z, 400, 400));
     EXPECT_NEAR(v.ViewScale, scale / 2, 1e-9) << size;
-    EXPECT_NEAR(z.bai, 0.5, 1e-12) << size;
+    EXPECT_NEAR(z.factor, 0.5, 1e-12) << size;
     EXPECT_NEAR(CentreX(v), 40 + size / 2, 1e-9) << size;
     EXPECT_NEAR(CentreY(v), 10 + size / 2, 1e-9) << size;
   }
@@ -131,7 +131,7 @@ TEST(Gestures, StoredWindowSurvivesResizeUntilTheNextFit) {
   EXPECT_EQ(v.ViewMinY, bottom);
   EXPECT_DOUBLE_EQ(v.ViewMaxX, left + 600 / scale);
   EXPECT_DOUBLE_EQ(v.ViewMaxY, bottom + 300 / scale);
-  EXPECT_EQ(z.bai, 1.0);
+  EXPECT_EQ(z.factor, 1.0);
   ASSERT_TRUE(FitWindow(v, z, 600, 300));
   EXPECT_DOUBLE_EQ(CentreX(v), 50);
 }
@@ -217,7 +217,7 @@ TEST(WheelZoom, KeepsWorldPointUnderCursor) {
   EXPECT_DOUBLE_EQ(v.ViewScale, scale * 2);
   EXPECT_NEAR(PixelToWorldX(v, 100), x, 1e-9);
   EXPECT_NEAR(PixelToWorldY(v, 250), y, 1e-9);
-  EXPECT_EQ(z.bai, 2.0);
+  EXPECT_EQ(z.factor, 2.0);
   ASSERT_TRUE(WheelZoom(v, z, 100, 250, 0.5, 400, 300));
   EXPECT_DOUBLE_EQ(v.ViewScale, scale);
   EXPECT_NEAR(PixelToWorldX(v, 100), x, 1e-9);
@@ -234,8 +234,8 @@ TEST(WheelZoom, WindowStoredAsBaiAndOffsetRefitsToSameWindow) {
   EXPECT_NEAR(v.ViewMaxY, zoomed.ViewMaxY, 1e-9);
 }
 
-// Twenty steps in from the full view: the zoom stops at the bound of bai (the
-// seventeenth step reaches it), so the picture keeps matching bai and the next
+// Twenty steps in from the full view: the zoom stops at the bound of factor (the
+// seventeenth step reaches it), so the picture keeps matching factor and the next
 // fit shows the same zoom; the scale can never run away to infinity.
 TEST(WheelZoom, StopsAtBaiBoundInsteadOfRunningAway) {
   ZoomState z;
@@ -244,14 +244,14 @@ TEST(WheelZoom, StopsAtBaiBoundInsteadOfRunningAway) {
   int changed = 0;
   for (int step = 0; step < 20; ++step) changed += WheelZoom(v, z, 200, 200, 2.0, 400, 400) ? 1 : 0;
   EXPECT_EQ(changed, 17);
-  EXPECT_EQ(z.bai, kMaxBai);
-  EXPECT_DOUBLE_EQ(v.ViewScale, fitted * kMaxBai);
+  EXPECT_EQ(z.factor, kMaxZoom);
+  EXPECT_DOUBLE_EQ(v.ViewScale, fitted * kMaxZoom);
   for (int step = 0; step < 2000; ++step) WheelZoom(v, z, 200, 200, 2.0, 400, 400);
   EXPECT_TRUE(std::isfinite(v.ViewScale));
   ASSERT_TRUE(FitWindow(v, z, 400, 400));
-  EXPECT_DOUBLE_EQ(v.ViewScale, fitted * kMaxBai);
+  EXPECT_DOUBLE_EQ(v.ViewScale, fitted * kMaxZoom);
   for (int step = 0; step < 4000; ++step) WheelZoom(v, z, 200, 200, 0.5, 400, 400);
-  EXPECT_EQ(z.bai, kMinBai);
+  EXPECT_EQ(z.factor, kMinZoom);
   EXPECT_GT(v.ViewScale, 0);
 }
 
@@ -259,7 +259,7 @@ TEST(WheelZoom, PanelWithoutAreaIsIgnored) {
   ZoomState z;
   ViewValues v = FittedView(z);
   EXPECT_FALSE(WheelZoom(v, z, 10, 10, 2.0, 0, 400));
-  EXPECT_EQ(z.bai, 1.0);
+  EXPECT_EQ(z.factor, 1.0);
 }
 
 struct DragCase {

@@ -45,8 +45,8 @@ void ExpectSameArrays(renvola::BasicEntityArrays<C1> a, renvola::BasicEntityArra
   ASSERT_EQ(a.orderN, b.orderN) << where;
   ASSERT_EQ(a.orderSize(), b.orderSize()) << where;
   for (std::size_t i = 0; i < a.orderSize(); ++i) {
-    EXPECT_EQ(a.order[i].EntType, b.order[i].EntType) << where << " order " << i;
-    EXPECT_EQ(a.order[i].drawOrder, b.order[i].drawOrder) << where << " order " << i;
+    EXPECT_EQ(a.order[i].kind, b.order[i].kind) << where << " order " << i;
+    EXPECT_EQ(a.order[i].index, b.order[i].index) << where << " order " << i;
   }
   ASSERT_EQ(a.lineRecordsN, b.lineRecordsN) << where;
   ASSERT_EQ(a.enkoN, b.enkoN) << where;

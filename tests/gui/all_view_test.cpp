@@ -57,13 +57,13 @@ TEST_F(AllViewTest, RightDownDragZoomsIntoTheRectangleWithItsHint) {
   EXPECT_EQ(form_->StatusText(), QStringLiteral("[画面拡大]"));
   EXPECT_NE(view.picture(), before);  // the band is drawn on the picture
   SendMouse(&view, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::RightButton);
-  EXPECT_GT(view.zoom().bai, 1.0);
+  EXPECT_GT(view.zoom().factor, 1.0);
   EXPECT_NEAR(Centre().x(), middle.x(), 1e-6);
   EXPECT_NEAR(Centre().y(), middle.y(), 1e-6);
   // A later release of the other button starts nothing.
-  const double bai = view.zoom().bai;
+  const double factor = view.zoom().factor;
   SendMouse(&view, QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::NoButton);
-  EXPECT_EQ(view.zoom().bai, bai);
+  EXPECT_EQ(view.zoom().factor, factor);
 }
 
 TEST_F(AllViewTest, BandDrawnTwiceRestoresThePicture) {
@@ -94,7 +94,7 @@ TEST_F(AllViewTest, OneButtonDragOrMiddleDoesNothing) {
   SendMouse(&view, QEvent::MouseButtonRelease, {120, 120}, Qt::LeftButton, Qt::NoButton);
   SendMouse(&view, QEvent::MouseButtonPress, {20, 20}, Qt::MiddleButton, Qt::MiddleButton);
   SendMouse(&view, QEvent::MouseButtonRelease, {120, 120}, Qt::MiddleButton, Qt::NoButton);
-  EXPECT_EQ(view.zoom().bai, z.bai);
+  EXPECT_EQ(view.zoom().factor, z.factor);
   EXPECT_EQ(view.zoom().px, z.px);
   EXPECT_TRUE(form_->StatusText().isEmpty());
 }
@@ -113,14 +113,14 @@ TEST_F(AllViewTest, WheelZoomsAboutTheCursorOneStepPerNotch) {
   const QPointF under = WorldAt(cursor);
   const double scale = View.ViewScale;
   SendWheel(&view, cursor, -120);  // down: in
-  EXPECT_DOUBLE_EQ(view.zoom().bai, 2.0);
+  EXPECT_DOUBLE_EQ(view.zoom().factor, 2.0);
   EXPECT_DOUBLE_EQ(View.ViewScale, scale * 2);
   EXPECT_NEAR(WorldAt(cursor).x(), under.x(), 1e-6);
   EXPECT_NEAR(WorldAt(cursor).y(), under.y(), 1e-6);
   SendWheel(&view, cursor, 60);  // half a notch: nothing yet
-  EXPECT_DOUBLE_EQ(view.zoom().bai, 2.0);
+  EXPECT_DOUBLE_EQ(view.zoom().factor, 2.0);
   SendWheel(&view, cursor, 60 + 120);  // up twice: out by 4
-  EXPECT_DOUBLE_EQ(view.zoom().bai, 0.5);
+  EXPECT_DOUBLE_EQ(view.zoom().factor, 0.5);
   EXPECT_NEAR(WorldAt(cursor).x(), under.x(), 1e-6);
 }
 
@@ -135,7 +135,7 @@ TEST_F(AllViewTest, BackgroundAndDetailedModeFromTheMenuRedraw) {
   const qint64 white = view.picture().cacheKey();
   EXPECT_NE(white, first);
   form_->ToggleDetailedDisplay();
-  EXPECT_TRUE(form_->session().GAtt.DetailedMode());
+  EXPECT_TRUE(form_->session().displayAttributes.DetailedMode());
   EXPECT_NE(view.picture().cacheKey(), white);
 }
 
@@ -150,14 +150,14 @@ TEST_F(AllViewTest, BackgroundFromTheGroupsPageRedrawsAndReturnsThere) {
 TEST_F(AllViewTest, ResizeKeepsThePictureAtTopLeftWithoutRedrawing) {
   renvola::AllView& view = Open();
   const QImage drawn = view.picture();
-  const double left = View.ViewMinX, bottom = View.ViewMinY, bai = view.zoom().bai;
+  const double left = View.ViewMinX, bottom = View.ViewMinY, factor = view.zoom().factor;
   form_->resize(form_->width() + 100, form_->height() + 60);
   ASSERT_EQ(view.picture().size(), view.size());
   EXPECT_EQ(view.picture().copy(0, 0, drawn.width(), drawn.height()), drawn);
   EXPECT_EQ(View.ViewMinX, left);
   EXPECT_EQ(View.ViewMinY, bottom);
   EXPECT_EQ(View.ViewWidth, view.width());
-  EXPECT_EQ(view.zoom().bai, bai);
+  EXPECT_EQ(view.zoom().factor, factor);
 }
 
 TEST_F(AllViewTest, HiddenPageFollowsTheWindowSize) {
@@ -195,7 +195,7 @@ TEST_F(AllViewTest, GesturesDoNothingWithoutADocument) {
   TwoButtonDrag(&view, {10, 10}, {100, 100});
   SendWheel(&view, {10, 10}, -120);
   EXPECT_TRUE(view.picture().isNull());
-  EXPECT_EQ(view.zoom().bai, 1.0);
+  EXPECT_EQ(view.zoom().factor, 1.0);
 }
 
 }  // namespace

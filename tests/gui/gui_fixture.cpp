@@ -22,7 +22,7 @@ class QtApplicationEnvironment final : public ::testing::Environment {
     static char* argv[] = {name, nullptr};
     app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Renvola"));
-    renvola::InitJwcTypes();
+    renvola::ResetJwcDefaults();
     renvola::QtCanvas::InstallFaceSubstitutions();
   }
   void TearDown() override { app_.reset(); }

@@ -190,7 +190,7 @@ TEST_F(LayerFlowTest, GrayOptionShowsTheMovedAwayGroupOnGray) {
   EXPECT_TRUE(AllGrayInside(groups().image(2).picture()));
   EXPECT_FALSE(AllGrayInside(groups().image(7).picture()));
   // The main window's background stays white.
-  EXPECT_EQ(form.session().GAtt.BackgroundColor(), 0xFFFFFFFFu);
+  EXPECT_EQ(form.session().displayAttributes.BackgroundColor(), 0xFFFFFFFFu);
 }
 
 TEST_F(LayerFlowTest, BlackBackgroundRedrawsTheShownPage) {

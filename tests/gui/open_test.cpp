@@ -6,6 +6,7 @@
 #include "app/core/ui_texts.h"
 #include "gui_fixture.h"
 #include "jww/document_values.h"
+#include "common/test_names.h"
 
 namespace renvola_gui_test {
 namespace {
@@ -50,7 +51,8 @@ TEST_P(OpenSampleTest, ShowsCaptionAndDrawnPicture) {
   EXPECT_TRUE(form.StatusText().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, OpenSampleTest, ::testing::Values("plan.jww", "door.jws", "site.jwc", "arrow.jwk"));
+INSTANTIATE_TEST_SUITE_P(Samples, OpenSampleTest, ::testing::Values("plan.jww", "door.jws", "site.jwc", "arrow.jwk"),
+                         [](const auto& info) { return testing_support::TestNameOf(info.param); });
 
 TEST_F(WindowTest, OpenDialogOffersSixFiltersWithTheFifthSelectedAndOpensTheChoice) {
   renvola::MainWindow& form = StartWindow();
@@ -135,7 +137,7 @@ TEST_F(WindowTest, FileUnreadableAfterItsCheckLeavesNoDocument) {
 TEST_F(WindowTest, UnsavedMovesAskBeforeAnotherFileReplacesThem) {
   renvola::MainWindow& form = StartWindow();
   form.OpenFile(Q(Sample("plan.jww")));
-  form.session().MoveLayers(2, -1, 5, -1);
+  form.session().MoveLayers(renvola::LayerMove::Group(2, 5));
   prompts_.yesNoAnswers = {false};
   form.OpenFile(Q(Sample("site.jwc")));
   EXPECT_EQ(prompts_.Texts("yesno"),
@@ -156,7 +158,7 @@ TEST_F(WindowTest, UnsavedMovesAskBeforeAnotherFileReplacesThem) {
 TEST_F(WindowTest, UnsavedMovesAskBeforeClosingAndNoKeepsTheWindow) {
   renvola::MainWindow& form = StartWindow();
   form.OpenFile(Q(Sample("site.jwc")));
-  form.session().MoveLayers(1, -1, 3, -1);
+  form.session().MoveLayers(renvola::LayerMove::Group(1, 3));
   prompts_.yesNoAnswers = {false, true};
   EXPECT_FALSE(CloseWindow());
   EXPECT_TRUE(form.session().IsOpen());
@@ -167,7 +169,7 @@ TEST_F(WindowTest, UnsavedMovesAskBeforeClosingAndNoKeepsTheWindow) {
 TEST_F(WindowTest, SavedMovesCloseWithoutAQuestion) {
   renvola::MainWindow& form = StartWindow();
   form.OpenFile(Q(Sample("site.jwc")));
-  form.session().MoveLayers(1, -1, 3, -1);
+  form.session().MoveLayers(renvola::LayerMove::Group(1, 3));
   prompts_.saveAnswer = Q(dir_.file("moved.jwc"));
   form.SaveAsWithDialog();
   EXPECT_TRUE(CloseWindow());

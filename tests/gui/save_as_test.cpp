@@ -6,6 +6,7 @@
 
 #include "app/core/ui_texts.h"
 #include "gui_fixture.h"
+#include "common/test_names.h"
 
 namespace renvola_gui_test {
 namespace {
@@ -160,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, SaveEachFormatTest,
                          ::testing::Values(std::pair{"plan.jww", "保存を行いました。｜JWW形式ファイル"},
                                            std::pair{"door.jws", "保存を行いました。｜JWS形式ファイル"},
                                            std::pair{"site.jwc", "保存を行いました。｜JWC形式ファイル"},
-                                           std::pair{"arrow.jwk", "保存を行いました。｜JWK形式ファイル"}));
+                                           std::pair{"arrow.jwk", "保存を行いました。｜JWK形式ファイル"}),
+                         [](const auto& info) { return testing_support::TestNameOf(info.param.first); });
 
 }  // namespace
 }  // namespace renvola_gui_test

@@ -27,8 +27,8 @@ TEST_F(WindowTest, StartsWithoutSettingsAt50x50WhiteAndOptionsOff) {
   EXPECT_FALSE(MenuAction(form, QStringLiteral("黒色(&B)"))->isChecked());
   EXPECT_FALSE(MenuAction(form, QStringLiteral("レイヤ内要素数が0の場合、背景色をグレーにする(&G)"))->isChecked());
   EXPECT_FALSE(MenuAction(form, QStringLiteral("詳細表示モード"))->isChecked());
-  EXPECT_EQ(form.session().GAtt.BackgroundColor(), 0xFFFFFFFFu);
-  EXPECT_FALSE(form.session().GAtt.DetailedMode());
+  EXPECT_EQ(form.session().displayAttributes.BackgroundColor(), 0xFFFFFFFFu);
+  EXPECT_FALSE(form.session().displayAttributes.DetailedMode());
   EXPECT_EQ(form.tabs().tabPosition(), QTabWidget::South);
   EXPECT_EQ(form.tabs().tabText(0), QStringLiteral("ALL"));
   EXPECT_EQ(form.tabs().tabText(1), QStringLiteral("LayerGroup"));
@@ -76,8 +76,8 @@ TEST_F(WindowTest, SettingsWrittenAtShutDownAreReadAtTheNextStart) {
   EXPECT_EQ(next.frameGeometry(), outer);
   EXPECT_TRUE(MenuAction(next, QStringLiteral("黒色(&B)"))->isChecked());
   EXPECT_TRUE(MenuAction(next, QStringLiteral("詳細表示モード"))->isChecked());
-  EXPECT_EQ(next.session().GAtt.BackgroundColor(), 0xFF000000u);
-  EXPECT_TRUE(next.session().GAtt.DetailedMode());
+  EXPECT_EQ(next.session().displayAttributes.BackgroundColor(), 0xFF000000u);
+  EXPECT_TRUE(next.session().displayAttributes.DetailedMode());
   // Line 16 is not read: nothing reopens.
   EXPECT_FALSE(next.session().IsOpen());
 }
@@ -99,7 +99,7 @@ TEST_F(WindowTest, BackgroundTwoFromTheFileChecksBlack) {
   EXPECT_EQ(form.settings().LGray, 1);
   EXPECT_TRUE(MenuAction(form, QStringLiteral("黒色(&B)"))->isChecked());
   EXPECT_FALSE(MenuAction(form, QStringLiteral("白色(&W)"))->isChecked());
-  EXPECT_EQ(form.session().GAtt.BackgroundColor(), 0xFF808080u);
+  EXPECT_EQ(form.session().displayAttributes.BackgroundColor(), 0xFF808080u);
 }
 
 }  // namespace

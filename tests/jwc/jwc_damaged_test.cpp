@@ -140,9 +140,7 @@ TEST(JwcDamaged, MoreThanHundredVirtualPointsStayWithinTheSlots) {
   ASSERT_TRUE(d.ReadFile(WriteTemp("vten150.jwc", testing_support::BuildJwc(s))));
   EXPECT_EQ(d.fileHeader.vtenCount, 150);
   EXPECT_EQ(d.VirtualPointsHeld(), 100);
-  std::uint64_t n1, n2, n3, n4, n5;
-  d.CountLayerElements(2, 2, n1, n2, n3, n4, n5);
-  EXPECT_EQ(n4, 100u);
+  EXPECT_EQ(d.CountElements().Sum(2, 2).virtualPoints, 100u);
   const std::string out = TempPath("vten150_out.jwc");
   ASSERT_TRUE(d.WriteFile(out));
   JwcDocument back;

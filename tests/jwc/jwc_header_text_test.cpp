@@ -111,16 +111,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckPenColorTypeTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckPenColor, UsesTheStartUpDefaults) {
-  JwcTypes.DefColor = 3;
-  JwcTypes.DefLtype = 2;
+  JwcDefaults.defaultPen = 3;
+  JwcDefaults.defaultLineType = 2;
   std::uint8_t col = 0, typ = 0;
   CheckPenColorType(col, typ);
   EXPECT_EQ(col, 3);
   EXPECT_EQ(typ, 2);
-  InitJwcTypes();
-  EXPECT_EQ(JwcTypes.DefColor, 1);
-  EXPECT_EQ(JwcTypes.DefLtype, 1);
-  EXPECT_EQ(JwcTypes.DefMojiType[9].height, 10.0);
+  ResetJwcDefaults();
+  EXPECT_EQ(JwcDefaults.defaultPen, 1);
+  EXPECT_EQ(JwcDefaults.defaultLineType, 1);
+  EXPECT_EQ(JwcDefaults.defaultTextTypes[9].height, 10.0);
 }
 
 }  // namespace

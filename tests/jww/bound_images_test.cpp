@@ -247,7 +247,7 @@ TEST_F(BoundImages, ClaimedSizesAndCountsAreNotTrusted) {
 
 TEST_F(BoundImages, NegativeSizeIsDamage) {
   JwwFileBuilder b(700);
-  b.header().count(1).line(JwwLineSpec{Att(1, 1, 0, 0)}).count(0);
+  b.header().count(1).line(JwwLineSpec{attributes(1, 1, 0, 0)}).count(0);
   b.raw().u32(2);
   b.str(u"a.png");
   b.raw().i32(-5).fill(1, 20);

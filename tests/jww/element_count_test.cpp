@@ -70,19 +70,19 @@ TEST(JwwElementCount, TopLevelKindsOnGroupAndLayer) {
   d.BuildBlockTree();
 
   const JwwElementCounts layer = CountLayerElements(d, 2, 1);
-  EXPECT_EQ(layer.n1, 1u);
-  EXPECT_EQ(layer.n2, 1u);
-  EXPECT_EQ(layer.n3, 1u);
-  EXPECT_EQ(layer.n4, 2u);  // temporary points apart from the others
-  EXPECT_EQ(layer.n5, 1u);
-  EXPECT_EQ(layer.n6, 1u);
-  EXPECT_EQ(layer.n7, 1u);
-  EXPECT_EQ(layer.n8, 1u);
+  EXPECT_EQ(layer.lines, 1u);
+  EXPECT_EQ(layer.arcs, 1u);
+  EXPECT_EQ(layer.points, 1u);
+  EXPECT_EQ(layer.temporaryPoints, 2u);  // temporary points apart from the others
+  EXPECT_EQ(layer.texts, 1u);
+  EXPECT_EQ(layer.dimensions, 1u);
+  EXPECT_EQ(layer.solids, 1u);
+  EXPECT_EQ(layer.blockInserts, 1u);
   EXPECT_EQ(layer.Elements(), 9u);
   EXPECT_EQ(layer.BlockElements(), 0u);
 
-  EXPECT_EQ(CountLayerElements(d, 2, -1).n1, 2u);
-  EXPECT_EQ(CountLayerElements(d, -1, 1).n1, 2u);
+  EXPECT_EQ(CountLayerElements(d, 2, -1).lines, 2u);
+  EXPECT_EQ(CountLayerElements(d, -1, 1).lines, 2u);
   EXPECT_EQ(CountLayerElements(d, -1, -1).Elements(), 11u);
   EXPECT_EQ(CountLayerElements(d, 5, -1).Elements(), 0u);
 }
@@ -120,14 +120,14 @@ TEST(JwwElementCount, PlacedElementsStandOnTheirPlacement) {
   const JwwDocument d = ThreeInserts(1);
   ASSERT_EQ(d.blockTreeN, 6);  // three inserts, each with one nested placement
   const JwwElementCounts c = CountLayerElements(d, 1, -1);
-  EXPECT_EQ(c.n8, 3u);
-  EXPECT_EQ(c.n1a, 12u);
-  EXPECT_EQ(c.n3a, 3u);
-  EXPECT_EQ(c.n4a, 3u);
-  EXPECT_EQ(c.n5a, 0u);  // the nested text stands on its own placement (group 3)
-  EXPECT_EQ(CountLayerElements(d, 1, 2).n1a, 12u);
+  EXPECT_EQ(c.blockInserts, 3u);
+  EXPECT_EQ(c.placedLines, 12u);
+  EXPECT_EQ(c.placedPoints, 3u);
+  EXPECT_EQ(c.placedTemporaryPoints, 3u);
+  EXPECT_EQ(c.placedTexts, 0u);  // the nested text stands on its own placement (group 3)
+  EXPECT_EQ(CountLayerElements(d, 1, 2).placedLines, 12u);
   EXPECT_EQ(CountLayerElements(d, 1, 0).BlockElements(), 0u);
-  EXPECT_EQ(CountLayerElements(d, 3, 3).n5a, 3u);
+  EXPECT_EQ(CountLayerElements(d, 3, 3).placedTexts, 3u);
   EXPECT_EQ(CountLayerElements(d, 6, -1).BlockElements(), 0u);  // the definitions' own layers do not count
 }
 
@@ -135,11 +135,11 @@ TEST(JwwElementCount, PlacementWithOwnLayerBitTestsTheElements) {
   const JwwDocument d = ThreeInserts(0x41);
   EXPECT_EQ(CountLayerElements(d, 1, -1).BlockElements(), 0u);
   const JwwElementCounts g6 = CountLayerElements(d, 6, -1);
-  EXPECT_EQ(g6.n1a, 12u);
-  EXPECT_EQ(g6.n3a, 3u);
-  EXPECT_EQ(g6.n4a, 3u);
-  EXPECT_EQ(g6.n5a, 3u);  // nested placements carry the bit too
-  EXPECT_EQ(CountLayerElements(d, 6, 2).n1a, 3u);
+  EXPECT_EQ(g6.placedLines, 12u);
+  EXPECT_EQ(g6.placedPoints, 3u);
+  EXPECT_EQ(g6.placedTemporaryPoints, 3u);
+  EXPECT_EQ(g6.placedTexts, 3u);  // nested placements carry the bit too
+  EXPECT_EQ(CountLayerElements(d, 6, 2).placedLines, 3u);
 }
 
 TEST(JwwElementCount, GroupNumbersBeyondFifteenCountOnlyInTheSumsOverAnyGroup) {
@@ -185,25 +185,25 @@ TEST(JwwElementCount, NestedPlacementsCountPastThirtyTwoBits) {
   static_assert(kPlaced > (std::uint64_t{1} << 32));
   {
     const JwwLayerCounts t = CountJwwLayerElements(NestedFanOut(kFanOut, kLines, false));
-    EXPECT_EQ(t.Sum(1, 2).n1a, kPlaced);
+    EXPECT_EQ(t.Sum(1, 2).placedLines, kPlaced);
     EXPECT_EQ(t.Sum(-1, -1).Total(), kPlaced + 1);  // and the insert of A
   }
   const JwwLayerCounts t = CountJwwLayerElements(NestedFanOut(kFanOut, kLines, true));
   EXPECT_EQ(t.Sum(1, -1).BlockElements(), 0u);
-  EXPECT_EQ(t.Sum(6, -1).n1a, kPlaced);
-  EXPECT_EQ(t.Sum(6, 0).n1a, std::uint64_t{kFanOut} * kFanOut * ((kLines + 15) / 16));
+  EXPECT_EQ(t.Sum(6, -1).placedLines, kPlaced);
+  EXPECT_EQ(t.Sum(6, 0).placedLines, std::uint64_t{kFanOut} * kFanOut * ((kLines + 15) / 16));
 }
 
 TEST(JwwElementCount, CountersStopAtTheirLargestValue) {
   JwwElementCounts c;
-  c.n1 = 3;
-  c.n5a = kCountMax - 1;
+  c.lines = 3;
+  c.placedTexts = kCountMax - 1;
   const JwwElementCounts big = c.Times(std::uint64_t{1} << 62);
-  EXPECT_EQ(big.n1, 3 * (std::uint64_t{1} << 62));
-  EXPECT_EQ(big.n5a, kCountMax);
+  EXPECT_EQ(big.lines, 3 * (std::uint64_t{1} << 62));
+  EXPECT_EQ(big.placedTexts, kCountMax);
   JwwElementCounts sum = big;
   sum += big;
-  EXPECT_EQ(sum.n1, kCountMax);
+  EXPECT_EQ(sum.lines, kCountMax);
   EXPECT_EQ(sum.Total(), kCountMax);
 }
 
@@ -215,20 +215,20 @@ JwwElementCounts CountedOneByOne(const JwwEntities& d, int lay1, int lay2) {
   };
   JwwElementCounts c;
   const auto kinds = [&](const ConstEntityArrays& a, const auto& test, JwwElementCounts& n, bool placed) {
-    std::uint64_t* k[7] = {placed ? &n.n1a : &n.n1, placed ? &n.n2a : &n.n2, placed ? &n.n3a : &n.n3,
-                           placed ? &n.n4a : &n.n4, placed ? &n.n5a : &n.n5, placed ? &n.n6a : &n.n6,
-                           placed ? &n.n7a : &n.n7};
+    std::uint64_t* k[7] = {placed ? &n.placedLines : &n.lines, placed ? &n.placedArcs : &n.arcs, placed ? &n.placedPoints : &n.points,
+                           placed ? &n.placedTemporaryPoints : &n.temporaryPoints, placed ? &n.placedTexts : &n.texts, placed ? &n.placedDimensions : &n.dimensions,
+                           placed ? &n.placedSolids : &n.solids};
     for (int i = 0; i < a.countOf(kJwwLine); ++i) *k[0] += test(a.line[i].att);
-    for (int i = 0; i < a.countOf(kJwwEnko); ++i) *k[1] += test(a.enko[i].att);
-    for (int i = 0; i < a.countOf(kJwwTen); ++i) *k[a.ten[i].bKariten == 1 ? 3 : 2] += test(a.ten[i].att);
-    for (int i = 0; i < a.countOf(kJwwMoji); ++i) *k[4] += test(a.moji[i].att);
-    for (int i = 0; i < a.countOf(kJwwSunpo); ++i) *k[5] += test(a.sunpo[i].att);
+    for (int i = 0; i < a.countOf(kJwwArc); ++i) *k[1] += test(a.enko[i].att);
+    for (int i = 0; i < a.countOf(kJwwPoint); ++i) *k[a.ten[i].bKariten == 1 ? 3 : 2] += test(a.ten[i].att);
+    for (int i = 0; i < a.countOf(kJwwText); ++i) *k[4] += test(a.moji[i].att);
+    for (int i = 0; i < a.countOf(kJwwDimension); ++i) *k[5] += test(a.sunpo[i].att);
     for (int i = 0; i < a.countOf(kJwwSolid); ++i) *k[6] += test(a.solid[i].att);
   };
   const std::int32_t n1 = 0;
   const ConstEntityArrays top = DrawingArrays(d, n1);
   kinds(top, on, c, false);
-  for (int i = 0; i < top.countOf(kJwwBlock); ++i) c.n8 += on(top.block[i].att);
+  for (int i = 0; i < top.countOf(kJwwBlockInsert); ++i) c.blockInserts += on(top.block[i].att);
   for (int k = 0; k < d.blockTreeN; ++k) {
     const JwwBlockTreeEntry& e = d.blockTree[k];
     if (e.defno < 0) continue;

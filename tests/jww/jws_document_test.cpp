@@ -133,14 +133,14 @@ TEST(JwsData, EmptyDocumentIsNotWritten) {
 TEST(JwsData, GroupMoveChangesOnlyGroupsAndLeavesNoNames) {
   JwsDocument doc;
   ASSERT_TRUE(doc.ReadData(SampleJws(700), "s.jws"));
-  MoveJwsLayers(doc, 2, -1, 9, -1);
+  MoveJwsLayers(doc, LayerMove::Group(2, 9));
   EXPECT_EQ(+doc.lineRecords[0].att.nGLayer, 9);
   EXPECT_EQ(+doc.lineRecords[0].att.nLayer, 1);
   EXPECT_EQ(+doc.textRecords[0].att.nGLayer, 9);
   EXPECT_EQ(+doc.textRecords[0].att.nLayer, 3);
   EXPECT_EQ(+doc.blockInsertRecords[0].att.nGLayer, 5);
   EXPECT_EQ(+doc.blockDefs[0].mLine[0].att.nGLayer, 9);
-  MoveJwsLayers(doc, 9, 3, 4, 0);
+  MoveJwsLayers(doc, LayerMove::Layer(9, 3, 4, 0));
   EXPECT_EQ(+doc.textRecords[0].att.nGLayer, 4);
   EXPECT_EQ(+doc.textRecords[0].att.nLayer, 0);
   EXPECT_EQ(+doc.lineRecords[0].att.nGLayer, 9);

@@ -22,31 +22,31 @@ void ExpectPrefixOf(ConstEntityArrays cut, ConstEntityArrays full, std::size_t k
   ASSERT_EQ(cut.orderSize(), kept);
   for (std::size_t i = 0; i < kept; ++i) {
     const JwwOrderEntry& e = cut.order[i];
-    ASSERT_EQ(e.EntType, full.order[i].EntType) << i;
-    ASSERT_EQ(e.drawOrder, full.order[i].drawOrder) << i;
+    ASSERT_EQ(e.kind, full.order[i].kind) << i;
+    ASSERT_EQ(e.index, full.order[i].index) << i;
     ASSERT_TRUE(cut.valid(e)) << i;
-    const auto at = static_cast<std::size_t>(e.drawOrder);
+    const auto at = static_cast<std::size_t>(e.index);
     bool same = true;
-    switch (e.EntType) {
+    switch (e.kind) {
       case kJwwLine:
         same = testing_support::SameBytes(cut.line[at], full.line[at]);
         break;
-      case kJwwEnko:
+      case kJwwArc:
         same = testing_support::SameBytes(cut.enko[at], full.enko[at]);
         break;
-      case kJwwTen:
+      case kJwwPoint:
         same = testing_support::SameBytes(cut.ten[at], full.ten[at]);
         break;
-      case kJwwMoji:
+      case kJwwText:
         same = cut.moji[at].str == full.moji[at].str;
         break;
-      case kJwwSunpo:
+      case kJwwDimension:
         same = cut.sunpo[at].Moji.str == full.sunpo[at].Moji.str;
         break;
       case kJwwSolid:
         same = testing_support::SameBytes(cut.solid[at], full.solid[at]);
         break;
-      case kJwwBlock:
+      case kJwwBlockInsert:
         same = testing_support::SameBytes(cut.block[at], full.block[at]);
         break;
     }

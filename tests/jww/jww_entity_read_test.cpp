@@ -38,8 +38,8 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
   ASSERT_EQ(d.fileHeader.n1, 12);
   ASSERT_EQ(d.drawOrder.size(), 12u);
   for (std::size_t i = 0; i < order.size(); ++i) {
-    EXPECT_EQ(d.drawOrder[i].EntType, order[i].first) << i;
-    EXPECT_EQ(d.drawOrder[i].drawOrder, order[i].second) << i;
+    EXPECT_EQ(d.drawOrder[i].kind, order[i].first) << i;
+    EXPECT_EQ(d.drawOrder[i].index, order[i].second) << i;
   }
   EXPECT_EQ(d.lineRecordsN, 2);
   EXPECT_EQ(d.arcRecordsN, 1);
@@ -123,7 +123,7 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
   ExpectPoint(a.mTen[0], s.defPoint, v, 0.0, "def point");  // inside a definition a plain point has scale 0
   ExpectText(a.mMoji[0], s.defText, v, "def text");
   EXPECT_EQ(+a.mBlock[0].nNumber, 20u);
-  EXPECT_EQ(a.mNo[3].EntType, kJwwBlock);
+  EXPECT_EQ(a.mNo[3].kind, kJwwBlockInsert);
   const JwwBlockDef& b = d.blockDefs[1];
   EXPECT_EQ(+b.dtime, 12345u);
   EXPECT_EQ(b.N, 3);
@@ -162,8 +162,8 @@ TEST(EntityRead, TagThatSelectsNoKindIsSkippedAndNotCounted) {
   b.count(2);
   b.raw().u16(0x8001);  // a class reference before any class was introduced
   b.raw().u16(0x0005);  // an object reference
-  b.line(JwwLineSpec{Att(1, 1, 0, 0), 1, 1, 2, 2});
-  b.line(JwwLineSpec{Att(1, 1, 0, 0), 3, 3, 4, 4});
+  b.line(JwwLineSpec{attributes(1, 1, 0, 0), 1, 1, 2, 2});
+  b.line(JwwLineSpec{attributes(1, 1, 0, 0), 3, 3, 4, 4});
   b.count(0);
   JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
@@ -174,10 +174,10 @@ TEST(EntityRead, TagThatSelectsNoKindIsSkippedAndNotCounted) {
 TEST(EntityRead, UnknownClassEndsReadingKeepingWhatCameBefore) {
   JwwFileBuilder b = Head();
   b.count(3);
-  b.line(JwwLineSpec{Att(1, 1, 0, 0), 1, 1, 2, 2});
+  b.line(JwwLineSpec{attributes(1, 1, 0, 0), 1, 1, 2, 2});
   b.tag("CDataImage");
   b.raw().fill(0, 47);
-  b.line(JwwLineSpec{Att(1, 1, 0, 0), 3, 3, 4, 4});
+  b.line(JwwLineSpec{attributes(1, 1, 0, 0), 3, 3, 4, 4});
   b.count(0);
   JwwDocument d;
   EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
@@ -189,7 +189,7 @@ TEST(EntityRead, UnknownClassEndsReadingKeepingWhatCameBefore) {
 TEST(EntityRead, ClassReferenceWithTheLongForm) {
   JwwFileBuilder b = Head();
   b.count(2);
-  b.line(JwwLineSpec{Att(1, 1, 0, 0), 1, 1, 2, 2});
+  b.line(JwwLineSpec{attributes(1, 1, 0, 0), 1, 1, 2, 2});
   b.raw().u16(0x7FFF).u32(0x80000001u);  // the line class, index 1, in the escaped form
   b.raw().u32(0).u8(1).u16(1).u16(0).u16(0).u16(0).u16(0).f64(5).f64(6).f64(7).f64(8);
   b.count(0);
@@ -204,12 +204,12 @@ TEST(EntityRead, TextSizesThatAreNotNumbersAreRepaired) {
   JwwFileBuilder b = Head();
   b.count(2);
   JwwTextSpec t;
-  t.att = Att(1, 1, 0, 0);
+  t.att = attributes(1, 1, 0, 0);
   t.sizeX = nan;
   t.sizeY = std::numeric_limits<double>::infinity();
   t.spacing = nan;
   b.text(t);
-  b.dim(Att(1, 1, 0, 0), JwwLineSpec{Att(1, 1, 0, 0)}, t);
+  b.dim(attributes(1, 1, 0, 0), JwwLineSpec{attributes(1, 1, 0, 0)}, t);
   b.count(0);
   JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
@@ -223,12 +223,12 @@ TEST(EntityRead, TextSizesThatAreNotNumbersAreRepaired) {
 
 TEST(EntityRead, PointWithCodeConsumesTwentyMoreBytes) {
   JwwFileBuilder plain = Head(), coded = Head();
-  plain.count(1).point(JwwPointSpec{Att(1, 1, 0, 0)}).count(0);
-  coded.count(1).point(JwwPointSpec{Att(100, 1, 0, 0)}).count(0);
+  plain.count(1).point(JwwPointSpec{attributes(1, 1, 0, 0)}).count(0);
+  coded.count(1).point(JwwPointSpec{attributes(100, 1, 0, 0)}).count(0);
   EXPECT_EQ(coded.bytes().size(), plain.bytes().size() + 20);
   JwwFileBuilder s1 = Head(), s10 = Head();
-  s1.count(1).solid(Att(1, 1, 0, 0), std::vector<double>(8, 1.0)).count(0);
-  s10.count(1).solid(Att(1, 10, 0, 0), std::vector<double>(8, 1.0), 5).count(0);
+  s1.count(1).solid(attributes(1, 1, 0, 0), std::vector<double>(8, 1.0)).count(0);
+  s10.count(1).solid(attributes(1, 10, 0, 0), std::vector<double>(8, 1.0), 5).count(0);
   EXPECT_EQ(s10.bytes().size(), s1.bytes().size() + 4);
   JwwDocument d;
   for (const JwwFileBuilder* f : {&plain, &coded, &s1, &s10}) EXPECT_TRUE(d.ReadData(f->bytes(), "x.jww"));
@@ -240,7 +240,7 @@ TEST(EntityRead, HugeCountsAreClaimsNotAllocations) {
   {
     JwwFileBuilder b = Head();
     b.count(0xFFFFFFFFu);
-    b.line(JwwLineSpec{Att(1, 1, 0, 0)});
+    b.line(JwwLineSpec{attributes(1, 1, 0, 0)});
     JwwDocument d;
     EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
     EXPECT_EQ(d.fileHeader.n1, 1);
@@ -249,8 +249,8 @@ TEST(EntityRead, HugeCountsAreClaimsNotAllocations) {
   {
     JwwFileBuilder b = Head();
     b.count(0).count(0xFFFFFFF0u);
-    b.def(Att(1, 1, 0, 0), 1, 0, 0, u"A", 0xFFFFFFFFu);
-    b.line(JwwLineSpec{Att(1, 1, 0, 0)});
+    b.def(attributes(1, 1, 0, 0), 1, 0, 0, u"A", 0xFFFFFFFFu);
+    b.line(JwwLineSpec{attributes(1, 1, 0, 0)});
     JwwDocument d;
     EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
     ASSERT_EQ(d.blockDefsN, 1);
@@ -271,7 +271,7 @@ TEST(EntityRead, HugeCountsAreClaimsNotAllocations) {
 
 TEST(EntityRead, EndOfFileBeforeTheDefinitionCountFails) {
   JwwFileBuilder b = Head();
-  b.count(1).line(JwwLineSpec{Att(1, 1, 0, 0)});
+  b.count(1).line(JwwLineSpec{attributes(1, 1, 0, 0)});
   JwwDocument d;
   EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
   EXPECT_EQ(d.lineRecordsN, 1);
@@ -290,12 +290,12 @@ TEST(FileRead, ReadsAsTheBytesInMemoryAcrossTheReadingWindow) {
       const double x = i;
       if (i % 3 == 0) {
         JwwTextSpec t;
-        t.att = Att(1, 2, i % 16, i / 16 % 16);
+        t.att = attributes(1, 2, i % 16, i / 16 % 16);
         t.x1 = x, t.x2 = x + 5, t.y2 = 1;
         t.text = std::u16string(static_cast<std::size_t>(i % 701), i % 2 ? u'図' : u'A');
         b.text(t);
       } else {
-        b.line(JwwLineSpec{Att(1, 1, i % 16, i / 7 % 16), x, x, x + 1, -x});
+        b.line(JwwLineSpec{attributes(1, 1, i % 16, i / 7 % 16), x, x, x + 1, -x});
       }
     }
     b.count(0);

@@ -23,7 +23,7 @@ using testing_support::JwwLineSpec;
 using testing_support::JwwPointSpec;
 using testing_support::JwwTextSpec;
 
-inline JwwAttr Att(std::uint8_t style, std::uint16_t color, std::uint16_t layer, std::uint16_t group,
+inline JwwAttr attributes(std::uint8_t style, std::uint16_t color, std::uint16_t layer, std::uint16_t group,
                    std::uint16_t width = 0, std::uint32_t lGroup = 0, std::uint16_t flg = 0) {
   return JwwAttr{lGroup, style, color, width, layer, group, flg};
 }
@@ -76,33 +76,33 @@ inline void ExpectText(const JwwText& m, const JwwTextSpec& s, int ver, const st
 
 // The parts of the drawing with every kind.
 struct EveryKindSpec {
-  JwwLineSpec line{Att(2, 3, 1, 2, 5, 0x01020304, 7), 1, 2, 3, 4};
-  JwwAttr arcAtt = Att(3, 4, 3, 2, 6);
-  JwwPointSpec plainPoint{Att(1, 2, 0, 5), 5, 6, 0, 0, 0, 0};
-  JwwPointSpec codedPoint{Att(100, 5, 4, 5, 8), 7, 8, 1, 7, 0.5, 2.0};
-  JwwTextSpec text{Att(1, 6, 2, 2, 9), 10, 20, 30, 20, 3, 2.5, 3.5, 0.5, 30, u"ＭＳ 明朝", u"図面 text"};
+  JwwLineSpec line{attributes(2, 3, 1, 2, 5, 0x01020304, 7), 1, 2, 3, 4};
+  JwwAttr arcAtt = attributes(3, 4, 3, 2, 6);
+  JwwPointSpec plainPoint{attributes(1, 2, 0, 5), 5, 6, 0, 0, 0, 0};
+  JwwPointSpec codedPoint{attributes(100, 5, 4, 5, 8), 7, 8, 1, 7, 0.5, 2.0};
+  JwwTextSpec text{attributes(1, 6, 2, 2, 9), 10, 20, 30, 20, 3, 2.5, 3.5, 0.5, 30, u"ＭＳ 明朝", u"図面 text"};
   // A dimension without SXF extras and one with them.
-  JwwAttr dimAtt = Att(1, 1, 6, 7, 1);
-  JwwLineSpec dimSen{Att(1, 1, 6, 7, 2), 0, 0, 100, 0};
-  JwwTextSpec dimMoji{Att(1, 1, 6, 8, 3), 40, 2, 60, 2, 0, 2.5, 2.5, 0, 0, u"ＭＳ ゴシック", u"100"};
-  JwwAttr sxfAtt = Att(1, 2, 9, 7);
-  JwwLineSpec sxfSen{Att(1, 2, 9, 7), 0, 10, 50, 10};
-  JwwTextSpec sxfMoji{Att(1, 2, 9, 7), 20, 12, 30, 12, 0, 2, 2, 0, 0, u"ＭＳ ゴシック", u"50"};
-  JwwLineSpec ho1{Att(1, 2, 9, 7), 0, 0, 0, 10}, ho2{Att(1, 2, 10, 7), 50, 0, 50, 10};
-  JwwPointSpec te1{Att(100, 2, 9, 7), 0, 10, 0, 3, 0.25, 1.5}, te2{Att(1, 2, 9, 7), 50, 10, 0};
-  JwwPointSpec kt1{Att(1, 2, 11, 7), 0, 0, 0}, kt2{Att(1, 2, 9, 8), 50, 0, 0};
-  JwwAttr solidAtt = Att(1, 1, 0, 9);
-  JwwAttr ownColourSolidAtt = Att(1, 10, 0, 9);
+  JwwAttr dimAtt = attributes(1, 1, 6, 7, 1);
+  JwwLineSpec dimSen{attributes(1, 1, 6, 7, 2), 0, 0, 100, 0};
+  JwwTextSpec dimMoji{attributes(1, 1, 6, 8, 3), 40, 2, 60, 2, 0, 2.5, 2.5, 0, 0, u"ＭＳ ゴシック", u"100"};
+  JwwAttr sxfAtt = attributes(1, 2, 9, 7);
+  JwwLineSpec sxfSen{attributes(1, 2, 9, 7), 0, 10, 50, 10};
+  JwwTextSpec sxfMoji{attributes(1, 2, 9, 7), 20, 12, 30, 12, 0, 2, 2, 0, 0, u"ＭＳ ゴシック", u"50"};
+  JwwLineSpec ho1{attributes(1, 2, 9, 7), 0, 0, 0, 10}, ho2{attributes(1, 2, 10, 7), 50, 0, 50, 10};
+  JwwPointSpec te1{attributes(100, 2, 9, 7), 0, 10, 0, 3, 0.25, 1.5}, te2{attributes(1, 2, 9, 7), 50, 10, 0};
+  JwwPointSpec kt1{attributes(1, 2, 11, 7), 0, 0, 0}, kt2{attributes(1, 2, 9, 8), 50, 0, 0};
+  JwwAttr solidAtt = attributes(1, 1, 0, 9);
+  JwwAttr ownColourSolidAtt = attributes(1, 10, 0, 9);
   std::vector<double> corners{0, 0, 10, 0, 10, 10, 0, 10};
-  JwwAttr insertAtt = Att(1, 1, 0, 3);
-  JwwAttr strayInsertAtt = Att(1, 1, 1, 3);
+  JwwAttr insertAtt = attributes(1, 1, 0, 3);
+  JwwAttr strayInsertAtt = attributes(1, 1, 1, 3);
   // Definitions: A (number 10, extended time stamp) holds a line, a point, a
   // text and an insert of B (number 20); B holds an arc, a solid and a
   // dimension; C (number 30) is placed nowhere.
-  JwwAttr defAtt = Att(1, 1, 2, 4);
-  JwwLineSpec defLine{Att(1, 1, 5, 4), -1, -2, -3, -4};
-  JwwPointSpec defPoint{Att(1, 1, 5, 4), 1, 1, 0};
-  JwwTextSpec defText{Att(1, 1, 5, 6), 0, 0, 5, 0, 1, 3, 3, 0, 0, u"ＭＳ 明朝", u"部品"};
+  JwwAttr defAtt = attributes(1, 1, 2, 4);
+  JwwLineSpec defLine{attributes(1, 1, 5, 4), -1, -2, -3, -4};
+  JwwPointSpec defPoint{attributes(1, 1, 5, 4), 1, 1, 0};
+  JwwTextSpec defText{attributes(1, 1, 5, 6), 0, 0, 5, 0, 1, 3, 3, 0, 0, u"ＭＳ 明朝", u"部品"};
 };
 
 struct EveryKindFile {
@@ -131,7 +131,7 @@ struct EveryKindFile {
     b.solid(s.ownColourSolidAtt, s.corners, 0x123456), mark();
     b.block(s.insertAtt, 100, 100, 2, 3, 0.25, 10), mark();
     b.block(s.strayInsertAtt, 0, 0, 1, 1, 0, 99), mark();  // no definition has 99
-    b.line(JwwLineSpec{Att(1, 1, 15, 15), 9, 9, 9, 9}), mark();
+    b.line(JwwLineSpec{attributes(1, 1, 15, 15), 9, 9, 9, 9}), mark();
 
     b.count(3);
     defEntityEnds.resize(3);
@@ -140,13 +140,13 @@ struct EveryKindFile {
     b.line(s.defLine), markDef(0);
     b.point(s.defPoint), markDef(0);
     b.text(s.defText), markDef(0);
-    b.block(Att(1, 1, 5, 4), 5, 0, 1, 1, 0, 20), markDef(0);
-    b.def(Att(1, 1, 3, 4), 20, 0, 12345, u"B", 3), defHeadEnds.push_back(b.raw().size());
-    b.arc(Att(2, 2, 3, 4), 0, 0, 1, 0, 6.28, 0, 1, 1), markDef(1);
-    b.solid(Att(1, 10, 3, 4), s.corners, 0xFF00FF), markDef(1);
+    b.block(attributes(1, 1, 5, 4), 5, 0, 1, 1, 0, 20), markDef(0);
+    b.def(attributes(1, 1, 3, 4), 20, 0, 12345, u"B", 3), defHeadEnds.push_back(b.raw().size());
+    b.arc(attributes(2, 2, 3, 4), 0, 0, 1, 0, 6.28, 0, 1, 1), markDef(1);
+    b.solid(attributes(1, 10, 3, 4), s.corners, 0xFF00FF), markDef(1);
     b.dim(s.dimAtt, s.dimSen, s.dimMoji), markDef(1);
-    b.def(Att(1, 1, 0, 0), 30, 0, 7, u"C", 1), defHeadEnds.push_back(b.raw().size());
-    b.line(JwwLineSpec{Att(1, 1, 0, 0), 0, 0, 1, 1}), markDef(2);
+    b.def(attributes(1, 1, 0, 0), 30, 0, 7, u"C", 1), defHeadEnds.push_back(b.raw().size());
+    b.line(JwwLineSpec{attributes(1, 1, 0, 0), 0, 0, 1, 1}), markDef(2);
     imagesStart = b.raw().size();
     if (ver >= 700) b.raw().u32(0);
   }

@@ -15,24 +15,20 @@ namespace {
 
 using namespace jww_test;
 
-struct Move {
-  int src1, src2, dst1, dst2;
-};
-
 // The test's own statement of the rule, applied to every attribute a move covers.
-void Rule(JwwEntityAttributes& a, const Move& m) {
-  if (a.nGLayer != m.src1) return;
-  if (m.src2 != -1 && a.nLayer != m.src2) return;
-  a.nGLayer = static_cast<std::uint16_t>(m.dst1);
-  if (m.dst2 != -1) a.nLayer = static_cast<std::uint16_t>(m.dst2);
+void Rule(JwwEntityAttributes& a, const LayerMove& m) {
+  if (a.nGLayer != m.fromGroup) return;
+  if (m.fromLayer != -1 && a.nLayer != m.fromLayer) return;
+  a.nGLayer = static_cast<std::uint16_t>(m.toGroup);
+  if (m.toLayer != -1) a.nLayer = static_cast<std::uint16_t>(m.toLayer);
 }
 
 template <class T>
-void RuleAll(std::vector<T>& v, const Move& m) {
+void RuleAll(std::vector<T>& v, const LayerMove& m) {
   for (T& r : v) Rule(r.att, m);
 }
 
-void RuleDims(std::vector<JwwDimension>& v, int jwVer, const Move& m) {
+void RuleDims(std::vector<JwwDimension>& v, int jwVer, const LayerMove& m) {
   for (JwwDimension& s : v) {
     Rule(s.att, m);
     Rule(s.Sen.att, m);
@@ -43,7 +39,7 @@ void RuleDims(std::vector<JwwDimension>& v, int jwVer, const Move& m) {
   }
 }
 
-JwwDocument Expected(JwwDocument d, const Move& m) {
+JwwDocument Expected(JwwDocument d, const LayerMove& m) {
   const int v = d.fileHeader.jwVer;
   RuleAll(d.lineRecords, m), RuleAll(d.arcRecords, m), RuleAll(d.pointRecords, m), RuleAll(d.textRecords, m);
   RuleDims(d.dimensionRecords, v, m);
@@ -55,12 +51,12 @@ JwwDocument Expected(JwwDocument d, const Move& m) {
     RuleAll(def.mSolid, m), RuleAll(def.mBlock, m);
   }
   RuleAll(d.blockTree, m);
-  if (m.src2 == -1) {
-    d.layerGroups[m.dst1].aStrGLayName = d.layerGroups[m.src1].aStrGLayName;
-    d.layerGroups[m.src1].aStrGLayName.clear();
+  if (m.fromLayer == -1) {
+    d.layerGroups[m.toGroup].aStrGLayName = d.layerGroups[m.fromGroup].aStrGLayName;
+    d.layerGroups[m.fromGroup].aStrGLayName.clear();
   } else {
-    d.layerTable[m.dst1 * 16 + m.dst2].aStrLayName = d.layerTable[m.src1 * 16 + m.src2].aStrLayName;
-    d.layerTable[m.src1 * 16 + m.src2].aStrLayName.clear();
+    d.layerTable[m.toGroup * 16 + m.toLayer].aStrLayName = d.layerTable[m.fromGroup * 16 + m.fromLayer].aStrLayName;
+    d.layerTable[m.fromGroup * 16 + m.fromLayer].aStrLayName.clear();
   }
   return d;
 }
@@ -68,7 +64,7 @@ JwwDocument Expected(JwwDocument d, const Move& m) {
 struct MoveCase {
   const char* name;
   int ver;
-  Move move;
+  LayerMove move;
 };
 
 class JwwMoveTest : public ::testing::TestWithParam<MoveCase> {};
@@ -77,9 +73,9 @@ TEST_P(JwwMoveTest, ChangesOnlyTheNamedFields) {
   const EveryKindFile f(GetParam().ver);
   JwwDocument d;
   ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
-  const Move& m = GetParam().move;
+  const LayerMove& m = GetParam().move;
   const JwwDocument want = Expected(d, m);
-  MoveJwwLayers(d, m.src1, m.src2, m.dst1, m.dst2);
+  MoveJwwLayers(d, m);
   testing_support::ExpectSameJww(want, d);
 }
 
@@ -99,7 +95,7 @@ TEST(JwwMove, DimensionSubRecordsMoveFromVersion420On) {
     const EveryKindFile f(v);
     JwwDocument d;
     ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
-    MoveJwwLayers(d, 7, 9, 3, 0);
+    MoveJwwLayers(d, LayerMove::Layer(7, 9, 3, 0));
     const JwwDimension& s = d.dimensionRecords[1];  // the SXF dimension, on layer (7, 9)
     EXPECT_EQ(+s.att.nGLayer, 3);
     EXPECT_EQ(+s.Sen.att.nLayer, 0);
@@ -117,7 +113,7 @@ TEST(JwwMove, DimensionSubRecordsMoveFromVersion420On) {
       }
     }
     // A dimension whose text lies on another group: only the parts on the source move.
-    MoveJwwLayers(d, 7, -1, 1, -1);
+    MoveJwwLayers(d, LayerMove::Group(7, 1));
     EXPECT_EQ(+d.dimensionRecords[0].att.nGLayer, 1);
     EXPECT_EQ(+d.dimensionRecords[0].Moji.att.nGLayer, 8);
   }
@@ -128,14 +124,14 @@ TEST(JwwMove, DefinitionContentsAndInsertsMoveByTheirOwnAttributes) {
   JwwDocument d;
   ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
   // Group 4 holds definitions A and B and their contents; the insert of A lies on group 3.
-  MoveJwwLayers(d, 4, -1, 6, -1);
+  MoveJwwLayers(d, LayerMove::Group(4, 6));
   EXPECT_EQ(+d.blockDefs[0].att.nGLayer, 6);
   EXPECT_EQ(+d.blockDefs[0].mLine[0].att.nGLayer, 6);
   EXPECT_EQ(+d.blockDefs[0].mBlock[0].att.nGLayer, 6);
   EXPECT_EQ(+d.blockInsertRecords[0].att.nGLayer, 3);
   EXPECT_EQ(+d.blockTree[0].att.nGLayer, 3);
   EXPECT_EQ(+d.blockTree[2].att.nGLayer, 6);  // the nested placement carries A's attribute
-  MoveJwwLayers(d, 3, -1, 9, -1);
+  MoveJwwLayers(d, LayerMove::Group(3, 9));
   EXPECT_EQ(+d.blockInsertRecords[0].att.nGLayer, 9);
   EXPECT_EQ(+d.blockTree[0].att.nGLayer, 9);
   EXPECT_EQ(+d.blockDefs[0].att.nGLayer, 6);
@@ -145,12 +141,12 @@ TEST(JwwMove, NamesMoveAndOverwrite) {
   const EveryKindFile f(600);
   JwwDocument d;
   ASSERT_TRUE(d.ReadData(f.bytes(), "x.jww"));
-  MoveJwwLayers(d, 2, -1, 5, -1);
+  MoveJwwLayers(d, LayerMove::Group(2, 5));
   EXPECT_EQ(d.layerGroups[2].aStrGLayName, u"");
   EXPECT_EQ(d.layerGroups[5].aStrGLayName, u"G2");
-  MoveJwwLayers(d, 2, -1, 6, -1);  // an empty source name empties the target's
+  MoveJwwLayers(d, LayerMove::Group(2, 6));  // an empty source name empties the target's
   EXPECT_EQ(d.layerGroups[6].aStrGLayName, u"");
-  MoveJwwLayers(d, 1, 3, 4, 0);
+  MoveJwwLayers(d, LayerMove::Layer(1, 3, 4, 0));
   EXPECT_EQ(d.layerTable[19].aStrLayName, u"");
   EXPECT_EQ(d.layerTable[64].aStrLayName, u"L13");
   EXPECT_EQ(d.layerTable[1 * 16 + 4].aStrLayName, u"L14");
@@ -162,7 +158,7 @@ TEST(JwwMove, DocumentWithoutTablesMovesItsElementsOnly) {
   l.att.nGLayer = 2;
   d.lineRecords.push_back(l);
   d.lineRecordsN = 1;
-  MoveJwwLayers(d, 2, -1, 5, -1);
+  MoveJwwLayers(d, LayerMove::Group(2, 5));
   EXPECT_EQ(+d.lineRecords[0].att.nGLayer, 5);
 }
 

@@ -99,7 +99,7 @@ std::size_t EntityListStart(const JwwDocument& withHeader, int ver) {
 TEST(Writer, ClassTagsAreIntroducedOnceAndReferencedAfter) {
   JwwFileBuilder b(600);
   b.header().count(3);
-  b.line(JwwLineSpec{Att(1, 1, 0, 0)}).line(JwwLineSpec{Att(1, 1, 0, 0)}).point(JwwPointSpec{Att(1, 1, 0, 0)});
+  b.line(JwwLineSpec{attributes(1, 1, 0, 0)}).line(JwwLineSpec{attributes(1, 1, 0, 0)}).point(JwwPointSpec{attributes(1, 1, 0, 0)});
   b.count(0);
   JwwDocument d = Read(b.bytes());
   const Bytes out = Write(d, 600);
@@ -116,8 +116,8 @@ TEST(Writer, ClassTagsAreIntroducedOnceAndReferencedAfter) {
   // further point would refer to 0x8004.
   b = JwwFileBuilder(600);
   b.header().count(4);
-  b.line(JwwLineSpec{Att(1, 1, 0, 0)}).line(JwwLineSpec{Att(1, 1, 0, 0)});
-  b.point(JwwPointSpec{Att(1, 1, 0, 0)}).point(JwwPointSpec{Att(1, 1, 0, 0)});
+  b.line(JwwLineSpec{attributes(1, 1, 0, 0)}).line(JwwLineSpec{attributes(1, 1, 0, 0)});
+  b.point(JwwPointSpec{attributes(1, 1, 0, 0)}).point(JwwPointSpec{attributes(1, 1, 0, 0)});
   b.count(0);
   d = Read(b.bytes());
   const Bytes out4 = Write(d, 600);
@@ -127,10 +127,10 @@ TEST(Writer, ClassTagsAreIntroducedOnceAndReferencedAfter) {
 
 TEST(Writer, AllDefinitionsAreWrittenNumberedByPosition) {
   JwwFileBuilder b(600);
-  b.header().count(1).block(Att(1, 1, 0, 0), 0, 0, 1, 1, 0, 71).count(3);
-  b.def(Att(1, 1, 0, 0), 70, 0, 1, u"a", 1).line(JwwLineSpec{Att(1, 1, 0, 0)});
-  b.def(Att(1, 1, 0, 0), 71, 0, 2, u"b", 1).line(JwwLineSpec{Att(1, 1, 0, 0)});
-  b.def(Att(1, 1, 0, 0), 72, 0, 3, u"c", 1).block(Att(1, 1, 0, 0), 0, 0, 1, 1, 0, 70);
+  b.header().count(1).block(attributes(1, 1, 0, 0), 0, 0, 1, 1, 0, 71).count(3);
+  b.def(attributes(1, 1, 0, 0), 70, 0, 1, u"a", 1).line(JwwLineSpec{attributes(1, 1, 0, 0)});
+  b.def(attributes(1, 1, 0, 0), 71, 0, 2, u"b", 1).line(JwwLineSpec{attributes(1, 1, 0, 0)});
+  b.def(attributes(1, 1, 0, 0), 72, 0, 3, u"c", 1).block(attributes(1, 1, 0, 0), 0, 0, 1, 1, 0, 70);
   JwwDocument d = Read(b.bytes());
   EXPECT_EQ(d.placedBlockDefs, 1);  // one placed definition
   const JwwDocument back = Read(Write(d, 600));
@@ -143,8 +143,8 @@ TEST(Writer, AllDefinitionsAreWrittenNumberedByPosition) {
 
   JwwFileBuilder noInsert(600);
   noInsert.header().count(0).count(2);
-  noInsert.def(Att(1, 1, 0, 0), 5, 0, 1, u"a", 0);
-  noInsert.def(Att(1, 1, 0, 0), 6, 0, 1, u"b", 1).line(JwwLineSpec{Att(1, 1, 0, 0)});
+  noInsert.def(attributes(1, 1, 0, 0), 5, 0, 1, u"a", 0);
+  noInsert.def(attributes(1, 1, 0, 0), 6, 0, 1, u"b", 1).line(JwwLineSpec{attributes(1, 1, 0, 0)});
   JwwDocument lib = Read(noInsert.bytes());
   const JwwDocument libBack = Read(Write(lib, 600));
   ASSERT_EQ(libBack.blockDefsN, 2);
@@ -158,7 +158,7 @@ TEST(Writer, SxfDimensionForAnOldVersionBecomesSevenEntities) {
   b.header().count(2);
   b.dim(s.sxfAtt, s.sxfSen, s.sxfMoji, 2, s.ho1, s.ho2, s.te1, s.te2, s.kt1, s.kt2);
   b.dim(s.dimAtt, s.dimSen, s.dimMoji, 0, s.ho1, s.ho2, s.te1, s.te2, s.kt1, s.kt2);  // SXF mode 0: nothing added
-  b.count(1).def(Att(1, 1, 0, 0), 1, 0, 1, u"d", 1);
+  b.count(1).def(attributes(1, 1, 0, 0), 1, 0, 1, u"d", 1);
   b.dim(s.sxfAtt, s.sxfSen, s.sxfMoji, 1, s.ho1, s.ho2, s.te1, s.te2, s.kt1, s.kt2);
   JwwDocument d = Read(b.bytes());
   const Bytes out = Write(d, 351);
@@ -171,8 +171,8 @@ TEST(Writer, SxfDimensionForAnOldVersionBecomesSevenEntities) {
   ASSERT_EQ(back.pointRecordsN, 4);
   ExpectLine(back.lineRecords[0], s.ho1, 351, "Ho1");
   ExpectLine(back.lineRecords[1], s.ho2, 351, "Ho2");
-  const std::vector<int> kinds = {kJwwSunpo, kJwwLine, kJwwLine, kJwwTen, kJwwTen, kJwwTen, kJwwTen, kJwwSunpo};
-  for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(back.drawOrder[i].EntType, kinds[i]) << i;
+  const std::vector<int> kinds = {kJwwDimension, kJwwLine, kJwwLine, kJwwPoint, kJwwPoint, kJwwPoint, kJwwPoint, kJwwDimension};
+  for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(back.drawOrder[i].kind, kinds[i]) << i;
   ExpectPoint(back.pointRecords[0], s.te1, 351, 1.0, "Te1");
   ExpectPoint(back.pointRecords[1], s.te2, 351, 1.0, "Te2");
   EXPECT_EQ(+back.pointRecords[2].bKariten, 1u);  // reference points become temporary points
@@ -185,8 +185,8 @@ TEST(Writer, SxfDimensionForAnOldVersionBecomesSevenEntities) {
 TEST(Writer, ConvertsExtendedAttributesForOldVersions) {
   JwwFileBuilder b(600);
   b.header().count(2);
-  b.line(JwwLineSpec{Att(40, 108, 1, 1, 7)});
-  b.line(JwwLineSpec{Att(31, 300, 1, 1, 7)});
+  b.line(JwwLineSpec{attributes(40, 108, 1, 1, 7)});
+  b.line(JwwLineSpec{attributes(31, 300, 1, 1, 7)});
   b.count(0);
   JwwDocument d = Read(b.bytes());
   const JwwDocument old = Read(Write(d, 351));

@@ -10,6 +10,7 @@
 #include "common/jww_normalise.h"
 #include "jww/jww_document.h"
 #include "support/file_io.h"
+#include "common/test_names.h"
 
 namespace renvola {
 namespace {
@@ -35,7 +36,7 @@ TEST_P(RealSampleTest, ReadsCompletely) {
   EXPECT_EQ(doc.fileHeader.jwVer, GetParam().version);
   EXPECT_EQ(doc.fileHeader.n1, GetParam().entities);
   EXPECT_EQ(doc.blockDefsN, GetParam().definitions);
-  for (const JwwOrderEntry& e : doc.drawOrder) EXPECT_NE(e.EntType, kJwwNone);
+  for (const JwwOrderEntry& e : doc.drawOrder) EXPECT_NE(e.kind, kJwwNone);
 }
 
 TEST_P(RealSampleTest, WrittenBackReadsAsTheSameDocument) {
@@ -54,12 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, RealSampleTest,
                          ::testing::Values(Sample{"drawing-v600-a.jww", 600, 1686, 0},
                                            Sample{"drawing-v600-b.jww", 600, 199, 0},
                                            Sample{"nested-blocks-v700.jww", 700, 8, 1}),
-                         [](const auto& info) {
-                           std::string n = info.param.file;
-                           for (char& c : n)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+                         [](const auto& info) { return testing_support::TestNameOf(info.param.file); });
 
 }  // namespace
 }  // namespace renvola

@@ -53,14 +53,14 @@ TEST_F(Dashing, PatternContinuesIntoTheNextLine) {
   // Dash 0.36, then 0.64 of the 0.72 gap.
   EXPECT_EQ(Lines(), (std::vector<std::array<int, 4>>{{10, 150, 14, 150}}));
   EXPECT_EQ(g.dashSegment, 1);
-  EXPECT_NEAR(g.dashSegmentLeft, 0.64, 1e-12);
+  EXPECT_NEAR(g.dashSegmentDone, 0.64, 1e-12);
   rec.lines.clear();
   EXPECT_EQ(g.DrawDashedLine(0, 2, 2, 5, 3, 5), 0);
   // The remaining 0.08 of the gap, the last dash 0.36, and the next round's
   // first dash 0.36 right after it.
   EXPECT_EQ(Lines(), (std::vector<std::array<int, 4>>{{21, 150, 24, 150}, {24, 150, 28, 150}}));
   EXPECT_EQ(g.dashSegment, 1);
-  EXPECT_NEAR(g.dashSegmentLeft, 0.2, 1e-12);
+  EXPECT_NEAR(g.dashSegmentDone, 0.2, 1e-12);
 
   // Another layer, or a line starting elsewhere, starts the pattern afresh.
   rec.lines.clear();
@@ -86,12 +86,12 @@ TEST_F(Dashing, OutsideLineLeavesTheContinuation) {
   SetView(10, 20);
   g.DrawDashedLine(0, 2, 1, 5, 2, 5);
   const int seg = g.dashSegment;
-  const double len = g.dashSegmentLeft, x = g.dashEndX;
+  const double len = g.dashSegmentDone, x = g.dashEndX;
   rec.lines.clear();
   EXPECT_EQ(g.DrawDashedLine(0, 2, -5, 5, -1, 5), 1);
   EXPECT_TRUE(rec.lines.empty());
   EXPECT_EQ(g.dashSegment, seg);
-  EXPECT_EQ(g.dashSegmentLeft, len);
+  EXPECT_EQ(g.dashSegmentDone, len);
   EXPECT_EQ(g.dashEndX, x);
   EXPECT_EQ(g.DrawDashedLine(0, 2, 1, 5, 1.15, 5), 2);  // 1.5 pixels: a dot
   EXPECT_EQ(g.dashEndX, x);

@@ -51,7 +51,7 @@ class JwcDraw : public ::testing::Test {
   void SetUp() override {
     ResetViewValues();
     ResetDocValues();
-    InitJwcTypes();
+    ResetJwcDefaults();
     View.ViewScale = 1;
     View.ViewWidth = View.ViewHeight = kViewPixels;
     View.ViewMaxX = View.ViewMaxY = kViewPixels;
@@ -167,8 +167,8 @@ TEST_F(JwcDraw, HiddenAndAuxiliaryElementsInTheWholeDrawing) {
 
 struct SelectionCase {
   const char* name;
-  int dsporder, lay1, lay2;
-  bool flg1, flg2;
+  DrawOrder order;
+  LayerSelection layers;
   std::vector<int> drawn;  // start x of the lines drawn, in drawing order
 };
 
@@ -182,23 +182,23 @@ TEST_P(JwcSelection, LinesDrawnInOrder) {
   AddLine(jwc, Line(40, 40, 90, 40, 0x12));
   AddLine(jwc, Line(50, 50, 90, 50, 0x15));  // hidden layer
   att.SetLayerDisplay(0x15, 3);
-  DrawLayers(g, jwc, c.dsporder, c.lay1, c.lay2, c.flg1, c.flg2, true);
+  DrawLayers(g, jwc, c.layers, c.order);
   EXPECT_EQ(LineStartsX(), c.drawn);
   EXPECT_FALSE(View.DrawInterrupted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JwcSelection,
-    ::testing::Values(SelectionCase{"ThumbnailOfGroup1", 0, 1, -1, false, false, {10, 30, 40, 50}},
-                      SelectionCase{"ThumbnailOfLayer13", 0, 1, 3, false, false, {10, 30}},
-                      SelectionCase{"AnyGroupLayer3", 0, -1, 3, false, false, {10, 30}},
-                      SelectionCase{"HiddenLayersLeftOut", 0, 1, -1, true, false, {10, 30, 40}},
-                      SelectionCase{"AuxiliaryLeftOutWhileNotShown", 0, 1, -1, false, true, {10, 40, 50}},
-                      SelectionCase{"EverythingInArrayOrder", 0, -1, -1, false, false, {10, 20, 30, 40, 50}},
-                      SelectionCase{"SlotsAscending", 1, -1, -1, false, false, {40, 10, 30, 50, 20}},
-                      SelectionCase{"SlotsDescending", 2, -1, -1, false, false, {20, 50, 10, 30, 40}},
-                      SelectionCase{"SlotsDescendingHiddenSkipped", 2, 1, -1, true, false, {10, 30, 40}},
-                      SelectionCase{"GroupOutOfRange", 1, 16, -1, false, false, {}}),
+    ::testing::Values(SelectionCase{"ThumbnailOfGroup1", DrawOrder::AsStored, {.group = 1}, {10, 30, 40, 50}},
+                      SelectionCase{"ThumbnailOfLayer13", DrawOrder::AsStored, {.group = 1, .layer = 3}, {10, 30}},
+                      SelectionCase{"AnyGroupLayer3", DrawOrder::AsStored, {.layer = 3}, {10, 30}},
+                      SelectionCase{"HiddenLayersLeftOut", DrawOrder::AsStored, {.group = 1, .skipHidden = true}, {10, 30, 40}},
+                      SelectionCase{"AuxiliaryLeftOutWhileNotShown", DrawOrder::AsStored, {.group = 1, .skipHiddenAuxiliary = true}, {10, 40, 50}},
+                      SelectionCase{"EverythingInArrayOrder", DrawOrder::AsStored, {}, {10, 20, 30, 40, 50}},
+                      SelectionCase{"SlotsAscending", DrawOrder::LayersAscending, {}, {40, 10, 30, 50, 20}},
+                      SelectionCase{"SlotsDescending", DrawOrder::LayersDescending, {}, {20, 50, 10, 30, 40}},
+                      SelectionCase{"SlotsDescendingHiddenSkipped", DrawOrder::LayersDescending, {.group = 1, .skipHidden = true}, {10, 30, 40}},
+                      SelectionCase{"GroupOutOfRange", DrawOrder::LayersAscending, {.group = 16}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JwcDraw, StopBeforeTheFirstElementLeavesDrawInterruptedSet) {
@@ -211,7 +211,7 @@ TEST_F(JwcDraw, StopBeforeTheFirstElementLeavesDrawInterruptedSet) {
 
   rec.lines.clear();
   asked = 0;
-  DrawLayers(g, jwc, 0, -1, -1, false, false, true);
+  DrawLayers(g, jwc, LayerSelection{});
   EXPECT_TRUE(View.DrawInterrupted);
   EXPECT_EQ(rec.lines.size(), 101u);  // asked after index 0 and after index 100
 }
@@ -254,7 +254,7 @@ TEST_F(JwcDraw, JwkBasePointMarkOnlyWhenShownAndNotInterrupted) {
   EXPECT_NEAR(rec.polylines.back().front().x, 105, 1);  // 5 pixels right of the origin's pixel
   EXPECT_NEAR(rec.polylines.back().front().y, 100, 1);
   rec.polylines.clear();
-  DrawLayers(g, jwk, 0, 3, -1, false, false, true);
+  DrawLayers(g, jwk, LayerSelection{.group = 3});
   EXPECT_EQ(marks(), 1);
   rec.polylines.clear();
   SetStopPredicate([] { return true; });
@@ -368,8 +368,8 @@ TEST_F(JwcVirtualPoints, PenTwoWhateverTheLayerAndLeftOutOfThumbnailsWithoutFlg3
   att.SetLayerDisplay(0x47, 2);  // display only: still pen 2, not gray
   att.SetLayerDisplay(0x00, 3);  // slots 1 and 3 lie on a hidden layer
   EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawAll(pg, jwc); }), (std::vector<int>{2}));
-  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawLayers(pg, jwc, 0, 4, -1, false, false, true); }), (std::vector<int>{2}));
-  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawLayers(pg, jwc, 0, 4, -1, false, false, false); }), (std::vector<int>{}));
+  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawLayers(pg, jwc, LayerSelection{.group = 4}); }), (std::vector<int>{2}));
+  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawLayers(pg, jwc, LayerSelection{.group = 4, .withTemporaryPoints = false}); }), (std::vector<int>{}));
 }
 
 }  // namespace

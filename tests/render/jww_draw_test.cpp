@@ -51,7 +51,7 @@ struct Builder {
     t.att = att;
     t.start_x = x, t.start_y = y, t.nCode = static_cast<std::uint32_t>(code), t.dBairitsu = 1;
     d.pointRecords.push_back(t);
-    Order(kJwwTen, d.pointRecordsN++);
+    Order(kJwwPoint, d.pointRecordsN++);
   }
   void Moji(const JwwEntityAttributes& att, double x1, double y1, double x2, double y2, const std::u16string& s) {
     JwwText m;
@@ -59,7 +59,7 @@ struct Builder {
     m.start_x = x1, m.start_y = y1, m.end_x = x2, m.end_y = y2, m.dSizeX = m.dSizeY = 3;
     m.str = s;
     d.textRecords.push_back(m);
-    Order(kJwwMoji, d.textRecordsN++);
+    Order(kJwwText, d.textRecordsN++);
   }
 };
 
@@ -87,7 +87,7 @@ void AddBlock(JwwDocument& d, int number, const JwwEntityAttributes& insertAtt, 
   b.dBairitsuX = b.dBairitsuY = 1;
   b.nNumber = static_cast<std::uint32_t>(number);
   d.blockInsertRecords.push_back(b);
-  Builder<JwwDocument>{d}.Order(kJwwBlock, d.blockInsertRecordsN++);
+  Builder<JwwDocument>{d}.Order(kJwwBlockInsert, d.blockInsertRecordsN++);
 }
 
 class JwwDraw : public ::testing::Test {
@@ -172,7 +172,7 @@ TEST_F(JwwDraw, GroupAboveFifteenIsGroupZeroAndMissingGroupTableIsScaleOne) {
   JwwDocument d = Drawing();
   Builder<JwwDocument> b{d};
   b.Moji(Attr(40, 99), 10, 10, 40, 10, u"text");
-  DrawLayers(g, d, 0, 0, 0, false, false, true);
+  DrawLayers(g, d, LayerSelection{.group = 0, .layer = 0});
   EXPECT_EQ(DocValues.CurGLayScale, 1);  // group 0 of the table
   DocValues.CurGLayScale = 0;
   d.layerGroups.clear();
@@ -264,7 +264,7 @@ TEST_F(JwwDraw, ThumbnailOfOneLayerKeepsBlocksPlacedOnItAndOwnLayerElements) {
   AddBlock(d, 3, ownLayers, Attr(1, 3), 60);  // its elements keep their layers: the line is kept
   AddBlock(d, 4, ownLayers, Attr(1, 5), 70);  // ... and left out here
   d.BuildBlockTree();
-  DrawLayers(g, d, 0, 1, 3, false, false, true);
+  DrawLayers(g, d, LayerSelection{.group = 1, .layer = 3});
   EXPECT_EQ(LineRows(), (std::vector<int>{90, 60, 40}));
 }
 
@@ -274,10 +274,10 @@ TEST_F(JwwDraw, LayerByLayerOrder) {
   b.Line(Attr(0, 2), 0, 20, 90, 20);
   b.Line(Attr(0, 1), 0, 10, 90, 10);
   b.Line(Attr(1, 0), 0, 30, 90, 30);
-  DrawLayers(g, d, 1, 0, -1, false, false, true);
+  DrawLayers(g, d, LayerSelection{.group = 0}, DrawOrder::LayersAscending);
   EXPECT_EQ(LineRows(), (std::vector<int>{90, 80}));
   rec.lines.clear();
-  DrawLayers(g, d, 2, -1, -1, false, false, true);
+  DrawLayers(g, d, LayerSelection{}, DrawOrder::LayersDescending);
   EXPECT_EQ(LineRows(), (std::vector<int>{70, 80, 90}));
 }
 
@@ -289,11 +289,11 @@ TEST_F(JwwDraw, ThumbnailFlags) {
   b.Ten(Attr(0, 0), 50, 50);
   d.pointRecords[0].bKariten = 1;  // temporary point
   att.SetLayerDisplay(1, 3);
-  DrawLayers(g, d, 0, -1, -1, false, false, true);
+  DrawLayers(g, d, LayerSelection{});
   EXPECT_EQ(std::count(rec.calls.begin(), rec.calls.end(), "Line"), 2);
   EXPECT_EQ(rec.polylines.size(), 1u);  // the temporary point's circle
   rec = RecordingCanvas();
-  DrawLayers(g, d, 0, -1, -1, true, true, false);
+  DrawLayers(g, d, LayerSelection{.skipHidden = true, .skipHiddenAuxiliary = true, .withTemporaryPoints = false});
   EXPECT_TRUE(rec.lines.empty());
 }
 
@@ -329,7 +329,7 @@ std::u16string DimensionTextInBlock(double rotation, double scale, std::uint16_t
   dim.Moji.str = u"20";
   def.mSunpo.push_back(dim);
   def.mSunpoN = 1;
-  def.mNo.push_back({kJwwSunpo, 0});
+  def.mNo.push_back({kJwwDimension, 0});
   def.N = 1;
   d.blockDefs.push_back(def);
   d.blockDefsN = 1;
@@ -340,7 +340,7 @@ std::u16string DimensionTextInBlock(double rotation, double scale, std::uint16_t
   insert.nNumber = 1;
   d.blockInsertRecords.push_back(insert);
   d.blockInsertRecordsN = 1;
-  Builder<JwwDocument>{d}.Order(kJwwBlock, 0);
+  Builder<JwwDocument>{d}.Order(kJwwBlockInsert, 0);
   d.BuildBlockTree();
   renvola_test::EnsureGuiApp();
   View.ViewScale = 5;  // characters 20 pixels high
@@ -382,7 +382,7 @@ TEST_F(JwwDraw, HostileValuesDrawWithoutFault) {
     e.dHenpeiRitsu = v;
     e.radEnkoKaku = v;
     d.arcRecords.push_back(e);
-    b.Order(kJwwEnko, d.arcRecordsN++);
+    b.Order(kJwwArc, d.arcRecordsN++);
   }
   d.drawOrder.push_back({kJwwLine, 1000});
   d.drawOrder.push_back({99, 0});
@@ -406,7 +406,8 @@ TEST_F(JwwDraw, HostileValuesDrawWithoutFault) {
       att.SetDetailedMode(detailed);
       DrawAll(*surface, d);
       EXPECT_FALSE(View.DrawInterrupted);
-      for (int order : {0, 1, 2}) DrawLayers(*surface, d, order, -1, -1, true, true, false);
+      for (DrawOrder order : {DrawOrder::AsStored, DrawOrder::LayersAscending, DrawOrder::LayersDescending})
+        DrawLayers(*surface, d, LayerSelection{.skipHidden = true, .skipHiddenAuxiliary = true, .withTemporaryPoints = false}, order);
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "render/qt_test_support.h"
 #include "render/view_values.h"
 #include "support/sjis.h"
+#include "common/test_names.h"
 
 namespace renvola {
 namespace {
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Names, PictureExtension,
                                            ExtensionRow{u"C:\\図面\\plan.emf", true}, ExtensionRow{u"x.jpe", true},
                                            ExtensionRow{u"photo.jfif", false}, ExtensionRow{u"noextension", false},
                                            ExtensionRow{u"C:\\a.bmp\\folder", false},
-                                           ExtensionRow{u"a.png.gz", false}));
+                                           ExtensionRow{u"a.png.gz", false}),
+                         testing_support::RowName());
 
 class PictureFiles : public ::testing::Test {
  protected:
@@ -263,7 +265,7 @@ class ImageTexts : public GLImageTest {
 TEST_F(ImageTexts, DetailedModeDrawsThePictureOtherwiseItsOutline) {
   doc.textRecords.push_back(ImageText(u"^@BM%temp%p.png,10,10"));
   doc.textRecordsN = 1;
-  doc.drawOrder.push_back({kJwwMoji, 0});
+  doc.drawOrder.push_back({kJwwText, 0});
   doc.fileHeader.n1 = 1;
   DrawAll(g, doc);
   EXPECT_TRUE(canvas.loaded.empty());
@@ -282,7 +284,7 @@ TEST_F(ImageTexts, PictureInATurnedAndScaledBlock) {
   def.nNumber = 1;
   def.mMoji.push_back(ImageText(u"^@BM%temp%p.png,5,2,0,0,1,0"));
   def.mMojiN = 1;
-  def.mNo.push_back({kJwwMoji, 0});
+  def.mNo.push_back({kJwwText, 0});
   def.N = 1;
   doc.blockDefs.push_back(def);
   doc.blockDefsN = 1;
@@ -293,7 +295,7 @@ TEST_F(ImageTexts, PictureInATurnedAndScaledBlock) {
   insert.nNumber = 1;
   doc.blockInsertRecords.push_back(insert);
   doc.blockInsertRecordsN = 1;
-  doc.drawOrder.push_back({kJwwBlock, 0});
+  doc.drawOrder.push_back({kJwwBlockInsert, 0});
   doc.fileHeader.n1 = 1;
   doc.BuildBlockTree();
   att.SetDetailedMode(true);

@@ -19,7 +19,7 @@ std::string Sample(const char* name) { return std::string(RENVOLA_SOURCE_DIR) + 
 
 int KindCount(const JwwEntities& d, std::int32_t n1, int kind) {
   int n = 0;
-  for (std::int32_t i = 0; i < n1; ++i) n += d.drawOrder[static_cast<std::size_t>(i)].EntType == kind ? 1 : 0;
+  for (std::int32_t i = 0; i < n1; ++i) n += d.drawOrder[static_cast<std::size_t>(i)].kind == kind ? 1 : 0;
   return n;
 }
 
@@ -38,7 +38,7 @@ TEST(Samples, PlanJwwReadsCompleteWithEveryKindNestedBlocksAndTheBoundPicture) {
   EXPECT_EQ(d.layerGroups[1].adScale, 200);
   EXPECT_EQ(d.layerGroups[2].adScale, 20);
   EXPECT_EQ(d.layerTable[1 * 16 + 2].aStrLayName, u"植栽");
-  for (int kind = kJwwLine; kind <= kJwwBlock; ++kind) EXPECT_GT(KindCount(d, d.fileHeader.n1, kind), 0) << kind;
+  for (int kind = kJwwLine; kind <= kJwwBlockInsert; ++kind) EXPECT_GT(KindCount(d, d.fileHeader.n1, kind), 0) << kind;
   EXPECT_EQ(d.lineRecordsN + d.arcRecordsN + d.pointRecordsN + d.textRecordsN + d.dimensionRecordsN + d.solidRecordsN + d.blockInsertRecordsN, d.fileHeader.n1);
 
   bool marker = false, temporary = false, vertical = false, ellipse = false, sxf = false;

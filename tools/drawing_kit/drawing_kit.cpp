@@ -164,7 +164,7 @@ void AddArc(EntityArrays a, const JwwEntityAttributes& att, double cx, double cy
   e.radKatamukiKaku = tilt;
   e.dHenpeiRitsu = flattening;
   e.bZenEnFlg = full ? 1 : 0;
-  Order(a, kJwwEnko, a.enkoN);
+  Order(a, kJwwArc, a.enkoN);
 }
 
 void AddCircle(EntityArrays a, const JwwEntityAttributes& att, double cx, double cy, double r) {
@@ -174,7 +174,7 @@ void AddCircle(EntityArrays a, const JwwEntityAttributes& att, double cx, double
 void AddPoint(EntityArrays a, const JwwEntityAttributes& att, double x, double y, bool temporary) {
   JwwPoint& t = Append(a.ten, a.pointRecordsN) = Point(att, x, y);
   t.bKariten = temporary ? 1 : 0;
-  Order(a, kJwwTen, a.pointRecordsN);
+  Order(a, kJwwPoint, a.pointRecordsN);
 }
 
 void AddMarker(EntityArrays a, JwwEntityAttributes att, double x, double y, std::uint32_t code, double rotation,
@@ -182,7 +182,7 @@ void AddMarker(EntityArrays a, JwwEntityAttributes att, double x, double y, std:
   att.nPenStyle = kTenWithCode;
   JwwPoint& t = Append(a.ten, a.pointRecordsN) = Point(att, x, y, code, scale);
   t.radKaitenKaku = rotation;
-  Order(a, kJwwTen, a.pointRecordsN);
+  Order(a, kJwwPoint, a.pointRecordsN);
 }
 
 JwwText MakeText(const JwwEntityAttributes& att, double x, double y, const std::u16string& text, const TextStyle& style,
@@ -212,7 +212,7 @@ void AddText(EntityArrays a, const JwwEntityAttributes& att, double x, double y,
 
 void AddText(EntityArrays a, const JwwText& text) {
   Append(a.moji, a.textRecordsN) = text;
-  Order(a, kJwwMoji, a.textRecordsN);
+  Order(a, kJwwText, a.textRecordsN);
 }
 
 void AddDimension(EntityArrays a, const JwwEntityAttributes& att, double x1, double y1, double x2, double y2,
@@ -251,7 +251,7 @@ void AddDimension(EntityArrays a, const JwwEntityAttributes& att, double x1, dou
     for (JwwLine* l : {&s.Ho1, &s.Ho2}) l->att = att;
     for (JwwPoint* t : {&s.Te1, &s.Te2, &s.Kt1, &s.Kt2}) t->att = att;
   }
-  Order(a, kJwwSunpo, a.sunpoN);
+  Order(a, kJwwDimension, a.sunpoN);
 }
 
 void AddSolid(EntityArrays a, const JwwEntityAttributes& att, double x1, double y1, double x2, double y2, double x3,
@@ -272,7 +272,7 @@ void AddInsert(EntityArrays a, const JwwEntityAttributes& att, double x, double 
   b.dBairitsuX = scaleX, b.dBairitsuY = scaleY;
   b.radKaitenKaku = rotation;
   b.nNumber = number;
-  Order(a, kJwwBlock, a.blockN);
+  Order(a, kJwwBlockInsert, a.blockN);
 }
 
 JwwBlockDef& AddBlockDef(JwwEntities& doc, std::int32_t& n2, const JwwEntityAttributes& att, std::uint32_t number,

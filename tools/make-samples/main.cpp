@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   fs::create_directories(out);
   fs::create_directories(work);
 
-  renvola::InitJwcTypes();  // the text types of the older generation
+  renvola::ResetJwcDefaults();  // the text types of the older generation
   using namespace renvola::samples;
   struct {
     const char* name;

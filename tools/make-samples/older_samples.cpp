@@ -63,7 +63,7 @@ bool WriteSiteJwc(const std::string& path) {
   h.drawtime = 1800;
 
   for (int t = 1; t <= 10; ++t) {
-    const JwcDefaultTextType& def = JwcTypes.DefMojiType[static_cast<std::size_t>(t - 1)];
+    const JwcDefaultTextType& def = JwcDefaults.defaultTextTypes[static_cast<std::size_t>(t - 1)];
     d.textTypeTable[static_cast<std::size_t>(t)] = {static_cast<std::uint16_t>(def.pen),
                                               static_cast<std::uint16_t>(std::lround(def.width * 10)),
                                               static_cast<std::uint16_t>(std::lround(def.height * 10)),

@@ -52,8 +52,8 @@ DocumentCounts CountsOf(const JwwEntities& d) {
   const JwwLayerCounts t = CountJwwLayerElements(d);
   const JwwElementCounts n = t.Sum(-1, -1);
   DocumentCounts c;
-  c.kinds.lines = n.n1, c.kinds.arcs = n.n2, c.kinds.points = n.n3, c.kinds.temporaryPoints = n.n4;
-  c.kinds.texts = n.n5, c.kinds.dimensions = n.n6, c.kinds.solids = n.n7, c.kinds.blockInserts = n.n8;
+  c.kinds.lines = n.lines, c.kinds.arcs = n.arcs, c.kinds.points = n.points, c.kinds.temporaryPoints = n.temporaryPoints;
+  c.kinds.texts = n.texts, c.kinds.dimensions = n.dimensions, c.kinds.solids = n.solids, c.kinds.blockInserts = n.blockInserts;
   c.kinds.blockDefinitions = Held(d.blockDefsN, d.blockDefs);
   c.sums = SlotSums(t, [](const JwwElementCounts& s) { return LayerSums{s.Elements(), s.BlockElements()}; });
   return c;
@@ -64,8 +64,8 @@ DocumentCounts OlderCountsOf(const Older& d, bool withVirtualPoints) {
   const JwcLayerCounts t = d.CountElements();
   const JwcElementCounts n = t.Sum(-1, -1);
   DocumentCounts c;
-  c.kinds.lines = n.n1, c.kinds.arcs = n.n2, c.kinds.points = n.n3, c.kinds.texts = n.n5;
-  if (withVirtualPoints) c.kinds.virtualPoints = n.n4;
+  c.kinds.lines = n.lines, c.kinds.arcs = n.arcs, c.kinds.points = n.points, c.kinds.texts = n.texts;
+  if (withVirtualPoints) c.kinds.virtualPoints = n.virtualPoints;
   c.sums = SlotSums(t, [](const JwcElementCounts& s) { return LayerSums{s.Total(), 0}; });
   return c;
 }
@@ -108,10 +108,10 @@ ExtentBox BoxOf(const Older& d) requires(!std::is_base_of_v<JwwEntities, Older>)
           SingleAsDecimal(d.extMaxY)};
 }
 
-void MoveOf(JwwDocument& d, int s1, int s2, int d1, int d2) { MoveJwwLayers(d, s1, s2, d1, d2); }
-void MoveOf(JwsDocument& d, int s1, int s2, int d1, int d2) { MoveJwsLayers(d, s1, s2, d1, d2); }
-void MoveOf(JwcDocument& d, int s1, int s2, int d1, int d2) { MoveJwcLayers(d, s1, s2, d1, d2); }
-void MoveOf(JwkDocument& d, int s1, int s2, int d1, int d2) { MoveJwkLayers(d, s1, s2, d1, d2); }
+void MoveOf(JwwDocument& d, const LayerMove& move) { MoveJwwLayers(d, move); }
+void MoveOf(JwsDocument& d, const LayerMove& move) { MoveJwsLayers(d, move); }
+void MoveOf(JwcDocument& d, const LayerMove& move) { MoveJwcLayers(d, move); }
+void MoveOf(JwkDocument& d, const LayerMove& move) { MoveJwkLayers(d, move); }
 
 // The newer formats are written in the version read, with UTF-16 strings when
 // the file had any.
@@ -276,8 +276,8 @@ std::vector<std::u16string> Document::BoundImageNames() const {
   return names;
 }
 
-void Document::MoveLayers(int src1, int src2, int dst1, int dst2) {
-  std::visit([=](auto& d) { MoveOf(d, src1, src2, dst1, dst2); }, doc_);
+void Document::MoveLayers(const LayerMove& move) {
+  std::visit([=](auto& d) { MoveOf(d, move); }, doc_);
 }
 
 bool Document::WriteFile(const std::string& path) {

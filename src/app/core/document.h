@@ -3,6 +3,8 @@
 // count, name, measure, move and write.
 #pragma once
 
+#include "app/core/layer_move.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -85,7 +87,7 @@ class Document {
   // Names of the images bound into a JWW file.
   std::vector<std::u16string> BoundImageNames() const;
 
-  void MoveLayers(int src1, int src2, int dst1, int dst2);
+  void MoveLayers(const LayerMove& move);
   // Writes with the format's writer in the version read; no file is left behind on failure.
   bool WriteFile(const std::string& path);
 

@@ -18,7 +18,7 @@ constexpr WinColor kBlue = 0xFF0000;  // Windows colour value: blue in the high 
 // The frame along the picture's edge and the background under everything.
 void StartPicture(DrawingSurface& g) {
   g.Begin();
-  g.ClearTo(ARGBToColorRef(g.Att.BackgroundColor()));
+  g.ClearTo(ARGBToColorRef(g.attributes.BackgroundColor()));
   g.SetPixelPen(kBlue, 0, 0);
   g.DrawPixelBox(0, 0, View.ViewWidth - 1, View.ViewHeight - 1);
 }
@@ -46,8 +46,8 @@ void DrawAll(DrawingSurface& g, const Document& doc) {
   std::visit([&g](const auto& d) { DrawAll(g, d); }, doc.data());
 }
 
-void DrawLayers(DrawingSurface& g, const Document& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3) {
-  std::visit([&](const auto& d) { DrawLayers(g, d, dsporder, lay1, lay2, flg1, flg2, flg3); }, doc.data());
+void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& layers, DrawOrder order) {
+  std::visit([&](const auto& d) { DrawLayers(g, d, layers, order); }, doc.data());
 }
 
 void DrawAllPicture(DrawingSurface& g, const Document& doc) {
@@ -56,9 +56,9 @@ void DrawAllPicture(DrawingSurface& g, const Document& doc) {
   g.End();
 }
 
-void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int lay1, int lay2) {
+void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer) {
   StartPicture(g);
-  DrawLayers(g, doc, 0, lay1, lay2, false, false, true);
+  DrawLayers(g, doc, LayerSelection{.group = group, .layer = layer});
   g.End();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/core/document.h"
 #include "render/display_attributes.h"
+#include "render/layer_selection.h"
 #include "render/surface.h"
 
 namespace renvola {
@@ -19,13 +20,14 @@ void SetUpDisplay(DisplayAttributes& att, Document& doc);
 
 // DrawAll and DrawLayers of the document's format.
 void DrawAll(DrawingSurface& g, const Document& doc);
-void DrawLayers(DrawingSurface& g, const Document& doc, int dsporder, int lay1, int lay2, bool flg1, bool flg2, bool flg3);
+void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& layers,
+                DrawOrder order = DrawOrder::AsStored);
 
 // The picture of the ALL page in the current view: the surface cleared to the
 // background colour, a blue frame along its edge, the whole drawing.
 void DrawAllPicture(DrawingSurface& g, const Document& doc);
 // The picture of a thumbnail: cleared and framed alike, then the elements of
-// group lay1 and layer lay2 (-1 for all its layers) as the thumbnails select them.
-void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int lay1, int lay2);
+// a group, or of one layer of it, hidden layers and auxiliary elements included.
+void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer);
 
 }  // namespace renvola

@@ -32,22 +32,22 @@ LocalDateTime FileDateOf(const std::string& path) {
 DocumentSession::DocumentSession(std::string workFolder) : workFolder_(std::move(workFolder)) {
   View.BkBlack = 0;
   ResetDocValues();
-  GAtt.SetDetailedMode(true);
-  GAtt.SetBackgroundNumber(View.BkBlack);
-  GAtt.ResetPenColors();
-  GAtt.SetShowAuxiliary(1);
-  GAtt.SetShowReferenceMarks(1);
-  GAtt.SetGrayColor(0xFF808080);
-  GAtt.SetSingleColorMode(false);
+  displayAttributes.SetDetailedMode(true);
+  displayAttributes.SetBackgroundNumber(View.BkBlack);
+  displayAttributes.ResetPenColors();
+  displayAttributes.SetShowAuxiliary(1);
+  displayAttributes.SetShowReferenceMarks(1);
+  displayAttributes.SetGrayColor(0xFF808080);
+  displayAttributes.SetSingleColorMode(false);
 }
 
 DocumentSession::~DocumentSession() { Close(); }
 
 void DocumentSession::ApplySettings(int bkCol, bool detailed) {
   View.BkBlack = bkCol != 0 ? 1 : 0;
-  GAtt.SetBackgroundNumber(bkCol);
-  GAtt.ResetPenColors();
-  GAtt.SetDetailedMode(detailed);
+  displayAttributes.SetBackgroundNumber(bkCol);
+  displayAttributes.ResetPenColors();
+  displayAttributes.SetDetailedMode(detailed);
 }
 
 bool DocumentSession::WouldReplace(const std::string& path) const {
@@ -67,7 +67,7 @@ OpenResult DocumentSession::Open(const std::string& path) {
   if (DocValues.CurFileName.empty()) return OpenResult::kUnreadable;
   doc_ = std::move(doc);
   DocValues.CurFileDate = FileDateOf(FileName());
-  SetUpDisplay(GAtt, *doc_);
+  SetUpDisplay(displayAttributes, *doc_);
   doc_->Extents();
   return complete ? OpenResult::kOpened : OpenResult::kPartial;
 }
@@ -80,9 +80,9 @@ void DocumentSession::Close() {
 
 std::string DocumentSession::FileName() const { return StrToUtf8Bytes(DocValues.CurFileName); }
 
-void DocumentSession::MoveLayers(int src1, int src2, int dst1, int dst2) {
+void DocumentSession::MoveLayers(const LayerMove& move) {
   if (!doc_) return;
-  doc_->MoveLayers(src1, src2, dst1, dst2);
+  doc_->MoveLayers(move);
   unsavedMoves_ = true;
 }
 

@@ -1,8 +1,10 @@
 // The life of the one open document of the window program: opening a file by
 // its extension, the display set-up that follows, moves, Save As and closing.
-// It owns the display attributes GAtt that every drawing of the run uses. The
+// It owns the display attributes displayAttributes that every drawing of the run uses. The
 // window asks the user and shows the texts; this class decides and acts.
 #pragma once
+
+#include "app/core/layer_move.h"
 
 #include <memory>
 #include <optional>
@@ -30,7 +32,7 @@ class DocumentSession {
   DocumentSession& operator=(const DocumentSession&) = delete;
 
   // The display attributes of the run.
-  DisplayAttributes GAtt;
+  DisplayAttributes displayAttributes;
 
   // The background and display mode of the settings, with the pens of that background.
   void ApplySettings(int bkCol, bool detailed);
@@ -48,7 +50,7 @@ class DocumentSession {
   // CurFileName in UTF-8, empty while none is open.
   std::string FileName() const;
 
-  void MoveLayers(int src1, int src2, int dst1, int dst2);
+  void MoveLayers(const LayerMove& move);
   // Moves were made since the document was opened or last saved.
   bool HasUnsavedMoves() const { return unsavedMoves_; }
   // Writes the open document to the target in its own format, keeping a

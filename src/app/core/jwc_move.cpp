@@ -10,8 +10,8 @@ namespace renvola {
 namespace {
 
 template <typename Range>
-void ConvLayers(Range&& elements, int src1, int src2, int dst1, int dst2) {
-  for (auto& e : elements) MoveElementLayerByte(e.lay, src1, src2, dst1, dst2);
+void MoveLayerBytes(Range&& elements, const LayerMove& move) {
+  for (auto& e : elements) MoveElementLayerByte(e.lay, move);
 }
 
 void MoveName(std::u16string& source, std::u16string& target) {
@@ -22,24 +22,24 @@ void MoveName(std::u16string& source, std::u16string& target) {
 
 }  // namespace
 
-void MoveJwcLayers(JwcDocument& doc, int src1, int src2, int dst1, int dst2) {
-  if (src2 == -1) {
-    MoveName(doc.layerGroups[src1].name, doc.layerGroups[dst1].name);
+void MoveJwcLayers(JwcDocument& doc, const LayerMove& move) {
+  if (move.IsGroupMove()) {
+    MoveName(doc.layerGroups[move.fromGroup].name, doc.layerGroups[move.toGroup].name);
   } else {
-    MoveName(doc.layerTable[src1 * 16 + src2].name, doc.layerTable[dst1 * 16 + dst2].name);
+    MoveName(doc.layerTable[move.fromGroup * 16 + move.fromLayer].name, doc.layerTable[move.toGroup * 16 + move.toLayer].name);
   }
-  ConvLayers(HeldRecords(doc.lineRecords, doc.lineRecordsN), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.arcRecords, doc.arcRecordsN), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.pointRecords, doc.pointRecordsN), src1, src2, dst1, dst2);
-  ConvLayers(std::span(doc.virtualPointRecords.data() + 1, static_cast<std::size_t>(doc.VirtualPointsHeld())), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.textRecords, doc.textRecordsN), src1, src2, dst1, dst2);
+  MoveLayerBytes(HeldRecords(doc.lineRecords, doc.lineRecordsN), move);
+  MoveLayerBytes(HeldRecords(doc.arcRecords, doc.arcRecordsN), move);
+  MoveLayerBytes(HeldRecords(doc.pointRecords, doc.pointRecordsN), move);
+  MoveLayerBytes(std::span(doc.virtualPointRecords.data() + 1, static_cast<std::size_t>(doc.VirtualPointsHeld())), move);
+  MoveLayerBytes(HeldRecords(doc.textRecords, doc.textRecordsN), move);
 }
 
-void MoveJwkLayers(JwkDocument& doc, int src1, int src2, int dst1, int dst2) {
-  ConvLayers(HeldRecords(doc.lineRecords, doc.lineRecordsN), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.arcRecords, doc.arcRecordsN), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.pointRecords, doc.pointRecordsN), src1, src2, dst1, dst2);
-  ConvLayers(HeldRecords(doc.textRecords, doc.textRecordsN), src1, src2, dst1, dst2);
+void MoveJwkLayers(JwkDocument& doc, const LayerMove& move) {
+  MoveLayerBytes(HeldRecords(doc.lineRecords, doc.lineRecordsN), move);
+  MoveLayerBytes(HeldRecords(doc.arcRecords, doc.arcRecordsN), move);
+  MoveLayerBytes(HeldRecords(doc.pointRecords, doc.pointRecordsN), move);
+  MoveLayerBytes(HeldRecords(doc.textRecords, doc.textRecordsN), move);
 }
 
 }  // namespace renvola

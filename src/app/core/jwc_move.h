@@ -1,7 +1,9 @@
 // Moving a layer group or a layer of an older-generation drawing or symbol
-// onto another, in memory. The request (src1, src2, dst1, dst2) is that of
+// onto another, in memory. Every element's packed layer byte is rewritten by
 // MoveElementLayerByte; every element's packed layer byte is rewritten by it.
 #pragma once
+
+#include "app/core/layer_move.h"
 
 #include "jwc/jwc_document.h"
 #include "jwc/jwk_document.h"
@@ -11,9 +13,9 @@ namespace renvola {
 // The source's name moves first (it replaces the target's, which is lost,
 // and the source's becomes empty); then lines, arcs, points, the virtual
 // points held and texts are re-homed.
-void MoveJwcLayers(JwcDocument& doc, int src1, int src2, int dst1, int dst2);
+void MoveJwcLayers(JwcDocument& doc, const LayerMove& move);
 
 // Lines, arcs, points and texts are re-homed; a symbol has no names.
-void MoveJwkLayers(JwkDocument& doc, int src1, int src2, int dst1, int dst2);
+void MoveJwkLayers(JwkDocument& doc, const LayerMove& move);
 
 }  // namespace renvola

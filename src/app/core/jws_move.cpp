@@ -4,8 +4,8 @@
 
 namespace renvola {
 
-void MoveJwsLayers(JwsDocument& doc, int src1, int src2, int dst1, int dst2) {
-  MoveEntityLayers(doc, doc.fileHeader.jwVer, src1, src2, dst1, dst2);
+void MoveJwsLayers(JwsDocument& doc, const LayerMove& move) {
+  MoveEntityLayers(doc, doc.fileHeader.jwVer, move);
 }
 
 }  // namespace renvola

@@ -2,10 +2,12 @@
 // layer names, so only the elements' attributes change.
 #pragma once
 
+#include "app/core/layer_move.h"
+
 #include "jww/jws_document.h"
 
 namespace renvola {
 
-void MoveJwsLayers(JwsDocument& doc, int src1, int src2, int dst1, int dst2);
+void MoveJwsLayers(JwsDocument& doc, const LayerMove& move);
 
 }  // namespace renvola

@@ -2,6 +2,8 @@
 // in memory: the group and layer of every element change, nothing else does.
 #pragma once
 
+#include "app/core/layer_move.h"
+
 #include "jww/jww_document.h"
 #include "jww/jww_entities.h"
 
@@ -13,12 +15,12 @@ namespace renvola {
 // sub-records), solids and inserts; then every block definition's own
 // attribute and its elements in the same order; then the block tree entries.
 // jwVer is the version of the file the document was read from.
-void MoveEntityLayers(JwwEntities& doc, int jwVer, int src1, int src2, int dst1, int dst2);
+void MoveEntityLayers(JwwEntities& doc, int jwVer, const LayerMove& move);
 
 // The JWW move: the source's name moves onto the target (group name for a
-// group move, src2 = dst2 = -1; layer name for a layer move), overwriting the
+// group move, layer name for a layer move), overwriting the
 // target's name and leaving the source's empty; then MoveEntityLayers.
 // A document without layer tables (nothing read) only has its elements moved.
-void MoveJwwLayers(JwwDocument& doc, int src1, int src2, int dst1, int dst2);
+void MoveJwwLayers(JwwDocument& doc, const LayerMove& move);
 
 }  // namespace renvola

@@ -1,17 +1,29 @@
 // The two rules that re-home one element onto another layer group or layer.
-// A move request is (src1, src2, dst1, dst2): source group, source layer or -1
-// for the whole group, target group, target layer or -1 to keep each element's
-// layer. Only a group move (-1, -1) and a layer move (both 0..15) are requested.
+// Only a group move (both layers -1) and a layer move (both layers 0..15) are
+// requested.
 #pragma once
 
 #include <cstdint>
 
 namespace renvola {
 
+struct LayerMove {
+  int fromGroup = 0;
+  int fromLayer = -1;  // -1: every layer of the group
+  int toGroup = 0;
+  int toLayer = -1;  // -1: each element keeps its layer
+
+  static constexpr LayerMove Group(int from, int to) { return {from, -1, to, -1}; }
+  static constexpr LayerMove Layer(int fromGroup, int fromLayer, int toGroup, int toLayer) {
+    return {fromGroup, fromLayer, toGroup, toLayer};
+  }
+  bool IsGroupMove() const { return fromLayer == -1; }
+};
+
 // Word-pair rule of JWW and JWS elements: nGLayer is the group, nLayer the layer.
-void MoveElementLayer(std::uint16_t& nLayer, std::uint16_t& nGLayer, int src1, int src2, int dst1, int dst2);
+void MoveElementLayer(std::uint16_t& nLayer, std::uint16_t& nGLayer, const LayerMove& move);
 
 // Packed-byte rule of JWC and JWK elements: the group in the high nibble, the layer in the low one.
-void MoveElementLayerByte(std::uint8_t& lay, int src1, int src2, int dst1, int dst2);
+void MoveElementLayerByte(std::uint8_t& lay, const LayerMove& move);
 
 }  // namespace renvola

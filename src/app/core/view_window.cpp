@@ -34,10 +34,10 @@ double FittedScale(const ViewValues& v, double w, double h) {
 bool FitWindow(ViewValues& v, ZoomState& z, double w, double h) {
   const double fitted = FittedScale(v, w, h);
   if (!UsableScale(fitted)) return false;
-  z.bai = std::clamp(z.bai, kMinBai, kMaxBai);
+  z.factor = std::clamp(z.factor, kMinZoom, kMaxZoom);
   v.ViewWidth = w;
   v.ViewHeight = h;
-  v.ViewScale = fitted * z.bai;
+  v.ViewScale = fitted * z.factor;
   const double halfW = v.ViewWidth / 2 / v.ViewScale;
   const double halfH = v.ViewHeight / 2 / v.ViewScale;
   v.ViewMinX = CentreX(v) - halfW + z.px;
@@ -49,9 +49,9 @@ bool FitWindow(ViewValues& v, ZoomState& z, double w, double h) {
 
 bool SetWindow(ViewValues& v, ZoomState& z, double scale, double cx, double cy) {
   if (!HasArea(v.ViewWidth, v.ViewHeight) || !UsableScale(scale) || !UsableScale(v.ViewScale)) return false;
-  const double bai = scale / (v.ViewScale / z.bai);
-  if (!UsableScale(bai)) return false;
-  z.bai = bai;
+  const double factor = scale / (v.ViewScale / z.factor);
+  if (!UsableScale(factor)) return false;
+  z.factor = factor;
   v.ViewScale = scale;
   v.ViewMinX = cx - 0.5 * v.ViewWidth / scale;
   v.ViewMinY = cy - 0.5 * v.ViewHeight / scale;
@@ -92,8 +92,8 @@ bool FitBox(ViewValues& v, ZoomState& z, const ExtentBox& box) {
 
 bool WheelZoom(ViewValues& v, ZoomState& z, double x, double y, double m, double w, double h) {
   if (!HasArea(w, h) || !UsableScale(m) || !UsableScale(v.ViewScale)) return false;
-  const double bai = std::clamp(z.bai * m, kMinBai, kMaxBai);
-  m = bai / z.bai;
+  const double factor = std::clamp(z.factor * m, kMinZoom, kMaxZoom);
+  m = factor / z.factor;
   if (!UsableScale(m) || m == 1 || !UsableScale(v.ViewScale * m)) return false;
   v.ViewWidth = w;
   v.ViewHeight = h;
@@ -110,7 +110,7 @@ bool WheelZoom(ViewValues& v, ZoomState& z, double x, double y, double m, double
   v.ViewMaxX = cx0 + hw + shiftX;
   v.ViewMinY = cy0 - hh + shiftY;
   v.ViewMaxY = cy0 + hh + shiftY;
-  z.bai = bai;
+  z.factor = factor;
   z.px = v.ViewMinX - CentreX(v) + v.ViewWidth / 2 / v.ViewScale;
   z.py = v.ViewMinY - CentreY(v) + v.ViewHeight / 2 / v.ViewScale;
   return true;

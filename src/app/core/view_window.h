@@ -3,10 +3,10 @@
 // redraws, and the window each gesture asks for. Pure arithmetic over the
 // shared view values, so both programs and the tests share it.
 //
-// The window is kept as bai (zoom relative to the fitted view) and px, py
+// The window is kept as factor (zoom relative to the fitted view) and px, py
 // (offset of the window centre from the centre of the extents, in mm). A
 // gesture computes its new scale and centre; SetWindow stores them back as
-// bai, px, py, and the next FitWindow recomputes the window from them.
+// factor, px, py, and the next FitWindow recomputes the window from them.
 #pragma once
 
 #include <optional>
@@ -16,11 +16,11 @@
 
 namespace renvola {
 
-constexpr double kMinBai = 1e-6;
-constexpr double kMaxBai = 100000;
+constexpr double kMinZoom = 1e-6;
+constexpr double kMaxZoom = 100000;
 
 struct ZoomState {
-  double bai = 1.0;  // zoom relative to the fitted view, kept within kMinBai..kMaxBai
+  double factor = 1.0;  // zoom relative to the fitted view, kept within kMinZoom..kMaxZoom
   double px = 0, py = 0;
 };
 
@@ -28,14 +28,14 @@ struct ZoomState {
 // the extents of 1e-14 or less counts as 1e-14. 0 for a target without area.
 double FittedScale(const ViewValues& v, double w, double h);
 
-// The window of RedrawAll for a w × h panel: the fitted scale times bai (held
+// The window of RedrawAll for a w × h panel: the fitted scale times factor (held
 // within its bounds first), centred on the extents' centre moved by px, py.
 // A panel without area changes nothing and answers false: nothing can be
 // fitted or drawn into it.
 bool FitWindow(ViewValues& v, ZoomState& z, double w, double h);
 
 // A gesture's result: the window of the scale centred on (cx, cy), stored as
-// bai, px, py relative to the current scale and bai. False and nothing changed
+// factor, px, py relative to the current scale and factor. False and nothing changed
 // when the view has no size or the scale is not a positive finite number.
 bool SetWindow(ViewValues& v, ZoomState& z, double scale, double cx, double cy);
 
@@ -56,8 +56,8 @@ bool ZoomOut(ViewValues& v, ZoomState& z, double x1, double y1, double x2, doubl
 bool FitBox(ViewValues& v, ZoomState& z, const ExtentBox& box);
 
 // Zoom by the factor m about the panel pixel (x, y): the world point under it
-// stays under it. The factor is held so that bai stays within its bounds: at
-// a bound the wheel stops zooming, and the picture always matches bai. The
+// stays under it. The factor is held so that factor stays within its bounds: at
+// a bound the wheel stops zooming, and the picture always matches factor. The
 // panel's size w × h becomes the view size. False when nothing changed.
 bool WheelZoom(ViewValues& v, ZoomState& z, double x, double y, double m, double w, double h);
 
