@@ -12,8 +12,8 @@
 #include "bench.h"
 #include "bench_timing.h"
 #include "render/display_attributes.h"
-#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 #include "support/file_helpers.h"
 

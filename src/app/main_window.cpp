@@ -140,8 +140,9 @@ void MainWindow::PlaceWindow() {
 void MainWindow::PlaceLayerWindows() {
   const Settings designed = DesignedSettings();
   const std::vector<ScreenRect> screens = Screens();
-  for (auto [window, place, fallback] : {std::tuple{&layerGroupPage_->layerWindowA(), &settings_.layerA, designed.layerA},
-                                         std::tuple{&layerGroupPage_->layerWindowB(), &settings_.layerB, designed.layerB}}) {
+  for (auto [window, place, fallback] :
+       {std::tuple{&layerGroupPage_->layerWindowA(), &settings_.layerA, designed.layerA},
+        std::tuple{&layerGroupPage_->layerWindowB(), &settings_.layerB, designed.layerB}}) {
     if (!UsablePlace(*place, screens)) *place = fallback;
     window->move(place->left, place->top);
     window->resize(place->width, place->height);

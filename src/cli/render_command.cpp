@@ -14,8 +14,8 @@
 #include "cli/macro_dates.h"
 #include "cli/open_document.h"
 #include "render/display_attributes.h"
-#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola::cli {

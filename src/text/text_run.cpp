@@ -24,7 +24,7 @@ constexpr int kMaxVerticalMarks = 4;
 }  // namespace
 
 int DrawingSurface::DrawTextRun(double xx, double yy, double ang, double h, double w, double sp, int Ftyp,
-                      const std::u16string& f, const std::u16string& s) {
+                                const std::u16string& f, const std::u16string& s) {
   if (RemoveSpaces(s).empty()) return 2;
   if (!IsFiniteNum(xx) || !IsFiniteNum(yy) || !IsFiniteNum(ang) || !IsFiniteNum(h) || !IsFiniteNum(w) ||
       !IsFiniteNum(sp))

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/prompts.h"
 #include "app/main_window.h"
+#include "app/prompts.h"
 #include "common/jww_temp_folder.h"
 
 namespace renvola_gui_test {

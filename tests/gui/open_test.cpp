@@ -4,9 +4,9 @@
 
 #include "app/all_view.h"
 #include "app/core/ui_texts.h"
+#include "common/test_names.h"
 #include "gui_fixture.h"
 #include "jww/document_values.h"
-#include "common/test_names.h"
 
 namespace renvola_gui_test {
 namespace {
