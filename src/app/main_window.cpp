@@ -18,6 +18,7 @@
 #include "app/core/ui_texts.h"
 #include "app/layer_group_page.h"
 #include "app/layer_window.h"
+#include "app/paper_commands.h"
 #include "app/settings_save.h"
 #include "jww/document_values.h"
 #include "render/view_values.h"
@@ -99,6 +100,9 @@ void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   file->addAction(QStringLiteral("開く(&O)..."), this, &MainWindow::OpenWithDialog);
   file->addAction(QStringLiteral("名前を付けて保存(&A)..."), this, &MainWindow::SaveAsWithDialog);
+  file->addSeparator();
+  file->addAction(QStringLiteral("印刷(&P)..."), QKeySequence::Print, this, &MainWindow::PrintWithDialog);
+  file->addAction(QStringLiteral("PDF出力(&E)..."), this, &MainWindow::ExportPdfWithDialog);
   file->addSeparator();
   file->addAction(QStringLiteral("閉じる(&X)"), this, &MainWindow::CloseProgram);
 
@@ -251,6 +255,14 @@ void MainWindow::SaveAsWithDialog() {
   ShowStatus(Text(ui_text::Saving(chosen.toStdU16String())));
   ShowStatus(session_.SaveAs(target) ? Text(ui_text::Saved(doc->format())) : Text(ui_text::kSaveFailed));
   ShowCaption();
+}
+
+void MainWindow::PrintWithDialog() {
+  PrintDocument({this, prompts_, session_, [this](const QString& text) { ShowStatus(text); }});
+}
+
+void MainWindow::ExportPdfWithDialog() {
+  ExportPdf({this, prompts_, session_, [this](const QString& text) { ShowStatus(text); }});
 }
 
 void MainWindow::CloseProgram() { close(); }
