@@ -103,6 +103,7 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   file->addAction(QStringLiteral("印刷(&P)..."), QKeySequence::Print, this, &MainWindow::PrintWithDialog);
   file->addAction(QStringLiteral("PDF出力(&E)..."), this, &MainWindow::ExportPdfWithDialog);
+  file->addAction(QStringLiteral("DXF出力(&D)..."), this, &MainWindow::ExportDxfWithDialog);
   file->addSeparator();
   file->addAction(QStringLiteral("閉じる(&X)"), this, &MainWindow::CloseProgram);
 

@@ -35,6 +35,8 @@ class MainWindow final : public QMainWindow {
   void SaveAsWithDialog();
   void PrintWithDialog();
   void ExportPdfWithDialog();
+  // "DXF出力(&D)...", in dxf_export_command.cpp.
+  void ExportDxfWithDialog();
   void CloseProgram();
   void UseWhiteBackground();
   void UseBlackBackground();

@@ -12,6 +12,8 @@ const char kUsageText[] =
     R"(usage: renvola-cli info FILE
        renvola-cli move FILE OUT MOVE... [--force]
        renvola-cli move MOVE... --out-dir DIR FILE... [--force]
+       renvola-cli export FILE OUT.dxf [--paper] [--force]
+       renvola-cli export [--paper] --out-dir DIR FILE... [--force]
        renvola-cli render FILE OUT.png [--size WxH] [--group G [--layer L]]
                           [--thumbnails] [--black] [--detail]
        renvola-cli render FILE OUT.pdf|OUT.svg [--page SHEET] [--fit]
@@ -68,6 +70,23 @@ move MOVE... --out-dir DIR FILE... [--force]
   (partial: read only in part, written; failed: not written). The exit
   status is the worst of the files'.
 
+export FILE OUT.dxf [--paper] [--force]
+  Writes the drawing as an ASCII DXF file of version R2007 (AC1021, UTF-8)
+  for other CAD programs: every layer as a DXF layer "G-L name" (hidden
+  layers frozen), lines, arcs, circles, ellipses, points, texts (Japanese as
+  it is), solids, blocks and their placements, dimensions as their lines and
+  text, line types and pen colours. Model space holds real-world
+  millimetres: every entity is multiplied by its layer group's scale (a
+  wall of 37 mm on a 1:100 group measures 3,700); --paper keeps the paper
+  millimetres instead. Pictures placed in a JWW drawing are copied beside
+  OUT as OUT's name, "_" and their own name. OUT must end in .dxf; an
+  existing OUT is replaced only with --force, and only once the new file is
+  complete. Nothing is printed on stdout.
+
+export [--paper] --out-dir DIR FILE... [--force]
+  Exports every FILE as DIR/its name.dxf, on all cores, with the rules and
+  the summary line of move --out-dir.
+
 render FILE OUT.png [options]
   Draws the drawing as the program shows it and writes a PNG picture to OUT
   (an existing OUT is replaced only once the new picture or page is complete):
@@ -114,7 +133,8 @@ thumbnail [--size N] [--budget MS] FILE OUT.png
 Exit status:
   0  success
   1  the file was read only in part (damaged or cut short): info still
-     prints what was read, move still writes it, render still draws it
+     prints what was read, move and export still write it, render still
+     draws it
   2  usage error, unknown extension, a file that is not of its format, or a
      refused OUT
   3  OUT could not be written; no file is left behind (an existing OUT is
@@ -199,6 +219,37 @@ CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
   return a;
 }
 
+CliArgs ParseExportCommand(const std::vector<std::string>& args) {
+  CliArgs a;
+  a.command = CliArgs::Command::kExport;
+  std::vector<std::string> positional;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--force") {
+      a.force = true;
+    } else if (arg == "--paper") {
+      a.paperUnits = true;
+    } else if (arg == "--out-dir") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return Invalid("--out-dir needs a folder");
+      a.outDir = args[++i];
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return Invalid("unknown option " + arg + "; see renvola-cli --help");
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (!a.outDir.empty()) {
+    if (positional.empty()) return Invalid("export --out-dir needs at least one FILE; see renvola-cli --help");
+    a.command = CliArgs::Command::kExportMany;
+    a.files = std::move(positional);
+    return a;
+  }
+  if (positional.size() != 2) return Invalid("export needs FILE and OUT.dxf; see renvola-cli --help");
+  a.file = positional[0];
+  a.out = positional[1];
+  return a;
+}
+
 }  // namespace
 
 CliArgs ParseArgs(const std::vector<std::string>& args) {
@@ -218,6 +269,7 @@ CliArgs ParseArgs(const std::vector<std::string>& args) {
     return a;
   }
   if (args[0] == "move") return ParseMoveCommand(args);
+  if (args[0] == "export") return ParseExportCommand(args);
   if (args[0] == "render") {
     CliArgs a;
     a.command = CliArgs::Command::kRender;

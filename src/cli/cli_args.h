@@ -1,5 +1,6 @@
 // The command line of renvola-cli: `info FILE`, `move FILE OUT MOVE... [--force]`,
-// `move MOVE... --out-dir DIR FILE... [--force]`, `render FILE OUT.png [options]`,
+// `move MOVE... --out-dir DIR FILE... [--force]`, `export FILE OUT.dxf [--paper] [--force]`,
+// `export [--paper] --out-dir DIR FILE... [--force]`, `render FILE OUT.png [options]`,
 // `thumbnail [--size N] [--budget MS] FILE OUT.png` and `--help`.
 #pragma once
 
@@ -12,13 +13,14 @@
 namespace renvola::cli {
 
 struct CliArgs {
-  enum class Command { kHelp, kInfo, kMove, kMoveMany, kRender, kInvalid };
+  enum class Command { kHelp, kInfo, kMove, kMoveMany, kExport, kExportMany, kRender, kInvalid };
   Command command = Command::kInvalid;
   std::string file, out;
-  std::vector<std::string> files;  // the inputs of kMoveMany, in the order given
-  std::string outDir;              // the folder kMoveMany writes into
+  std::vector<std::string> files;  // the inputs of kMoveMany and kExportMany, in the order given
+  std::string outDir;              // the folder kMoveMany and kExportMany write into
   std::vector<LayerMove> moves;    // in the order given
   bool force = false;              // an existing OUT may be replaced
+  bool paperUnits = false;         // export: paper millimetres instead of real-world sizes
   RenderOptions render;
   std::string error;  // what is wrong, for kInvalid
 };

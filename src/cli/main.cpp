@@ -1,11 +1,12 @@
-// renvola-cli: reads, summarises, moves layers of and draws JWW, JWS, JWC and
-// JWK files without a window, on the same libraries as the program.
+// renvola-cli: reads, summarises, moves layers of, exports and draws JWW, JWS,
+// JWC and JWK files without a window, on the same libraries as the program.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/cli_args.h"
 #include "cli/cli_status.h"
+#include "cli/export_command.h"
 #include "cli/info_command.h"
 #include "cli/move_command.h"
 #include "cli/move_many_command.h"
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
       return RunRender(args.file, args.out, args.render);
     case CliArgs::Command::kMoveMany:
       return RunMoveMany(args);
+    case CliArgs::Command::kExport:
+      return RunExport(args);
+    case CliArgs::Command::kExportMany:
+      return RunExportMany(args);
     case CliArgs::Command::kInvalid:
       break;
   }

@@ -66,12 +66,14 @@ int PrepareOutDir(const CliArgs& args) {
 // One job per input, its result under the input's name in DIR. Of inputs with
 // the same name (letter case ignored, as the program compares names) only the
 // first is written: the others would overwrite its result.
-std::vector<MoveJob> PlanJobs(const CliArgs& args) {
+std::vector<MoveJob> PlanJobs(const CliArgs& args, const std::string& outExtension) {
   std::vector<MoveJob> jobs;
   std::map<std::u16string, std::string> firstOfName;
   for (const std::string& file : args.files) {
-    MoveJob job{file, (fs::path(args.outDir) / fs::path(file).filename()).string()};
-    const auto [first, added] = firstOfName.emplace(UpperText(Utf8ToStr(ExtractName(file))), file);
+    std::string name = fs::path(file).filename().string();
+    if (!outExtension.empty()) name = ChangeExt(name, outExtension);
+    MoveJob job{file, (fs::path(args.outDir) / name).string()};
+    const auto [first, added] = firstOfName.emplace(UpperText(Utf8ToStr(name)), file);
     if (!added) {
       ReportFile(file, "has the same name as " + first->second + " (letter case ignored); not written");
       job.run = false;
@@ -82,9 +84,9 @@ std::vector<MoveJob> PlanJobs(const CliArgs& args) {
   return jobs;
 }
 
-int RunJob(const MoveJob& job, const CliArgs& args) {
+int RunJob(const MoveJob& job, const FileWork& work) {
   try {
-    return MoveFile(job.file, job.out, args.moves, args.force);
+    return work(job.file, job.out);
   } catch (const std::exception& e) {  // one file's failure never stops the others
     ReportFile(job.file, std::string("could not be processed: ") + e.what());
     return kExitWriteFailed;
@@ -92,13 +94,13 @@ int RunJob(const MoveJob& job, const CliArgs& args) {
 }
 
 // Works through the jobs on as many threads as the machine has cores.
-void RunJobs(std::vector<MoveJob>& jobs, const CliArgs& args) {
+void RunJobs(std::vector<MoveJob>& jobs, const FileWork& fileWork) {
   const bool progress = StderrIsTerminal();
   const std::string total = std::to_string(jobs.size());
   std::atomic<std::size_t> next{0}, finished{0};
   const auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      if (jobs[i].run) jobs[i].status = RunJob(jobs[i], args);
+      if (jobs[i].run) jobs[i].status = RunJob(jobs[i], fileWork);
       const std::size_t n = ++finished;
       if (progress) ShowProgress("renvola-cli: " + std::to_string(n) + " of " + total + " files");
     }
@@ -115,9 +117,15 @@ void RunJobs(std::vector<MoveJob>& jobs, const CliArgs& args) {
 }  // namespace
 
 int RunMoveMany(const CliArgs& args) {
+  return RunOnManyFiles(args, "", [&args](const std::string& file, const std::string& out) {
+    return MoveFile(file, out, args.moves, args.force);
+  });
+}
+
+int RunOnManyFiles(const CliArgs& args, const std::string& outExtension, const FileWork& work) {
   if (const int refused = PrepareOutDir(args); refused != kExitOk) return refused;
-  std::vector<MoveJob> jobs = PlanJobs(args);
-  RunJobs(jobs, args);
+  std::vector<MoveJob> jobs = PlanJobs(args, outExtension);
+  RunJobs(jobs, work);
 
   int done = 0, partial = 0, failed = 0, worst = kExitOk;
   for (const MoveJob& job : jobs) {

@@ -101,6 +101,12 @@ class ByteWriter {
 
   void putRaw(const void* data, std::size_t n) {
     const auto* p = static_cast<const std::uint8_t*>(data);
+    if (sink_ != nullptr && n >= kFlushSize) {  // a piece this big goes to the file without a copy
+      flush();
+      if (ok_) ok_ = std::fwrite(p, 1, n, sink_) == n;
+      passedOn_ += n;
+      return;
+    }
     bytes_.insert(bytes_.end(), p, p + n);
     passOn();
   }

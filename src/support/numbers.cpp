@@ -132,7 +132,7 @@ std::u16string FormatFixed(int decimals, double value) {
   // rather than on the exact binary value.
   const DecimalDigits d = ToDecimalDigits(value, 17);
   const long long kept = static_cast<long long>(d.exponent) + 1 + decimals;  // digits left of the cut
-  std::string units;  // the result × 10^decimals as an integer
+  std::string units;                                                         // the result × 10^decimals as an integer
   if (kept >= static_cast<long long>(d.digits.size())) {
     units = d.digits + std::string(static_cast<std::size_t>(kept) - d.digits.size(), '0');
   } else if (kept >= 0) {
@@ -171,12 +171,26 @@ double RoundDecimal(int decimals, int mode, double value) {
   const double a = std::fabs(value) * factor;
   double rounded;
   switch (mode) {
-    case 0: rounded = std::trunc(a); break;
-    case 1: rounded = std::trunc(a + 0.9999999999); break;
-    default: rounded = std::trunc(a + 0.5); break;
+    case 0:
+      rounded = std::trunc(a);
+      break;
+    case 1:
+      rounded = std::trunc(a + 0.9999999999);
+      break;
+    default:
+      rounded = std::trunc(a + 0.5);
+      break;
   }
   const double result = rounded / factor;
   return value < 0 ? -result : result;
+}
+
+double SingleAsDecimal(float value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  double d = value;
+  std::from_chars(text, written.ptr, d);
+  return d;
 }
 
 }  // namespace renvola

@@ -35,4 +35,8 @@ std::u16string FormatNumber(int decimals, double value);
 // result keeps the sign of the value.
 double RoundDecimal(int decimals, int mode, double value);
 
+// A single-precision value as the double of its shortest decimal text, so that
+// 0.1f reads 0.1 and not 0.10000000149011612.
+double SingleAsDecimal(float value);
+
 }  // namespace renvola

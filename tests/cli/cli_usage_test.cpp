@@ -12,8 +12,9 @@ TEST(CliUsage, HelpDocumentsCommandsMovesAndStatuses) {
     EXPECT_EQ(run.err, "");
     for (const char* part :
          {"info FILE", "move FILE OUT MOVE... [--force]", "move MOVE... --out-dir DIR FILE... [--force]", "--group S:D",
-          "--layer GL:GL", "block_elements", "bound_images", "render FILE OUT.png", "--thumbnails", "--detail",
-          "Exit status", "  3  "}) {
+          "--layer GL:GL", "export FILE OUT.dxf [--paper] [--force]", "--out-dir DIR FILE... [--force]",
+          "block_elements", "bound_images", "render FILE OUT.png", "--thumbnails", "--detail", "Exit status",
+          "  3  "}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
   }
@@ -56,6 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "--layer 1:2: expected two hexadecimal digits (group, layer) on each side, e.g. 13:40"},
         UsageCase{"MoveValueMissing", {"move", "a.jww", "b.jww", "--layer"}, "--layer needs a value such as 13:40"},
         UsageCase{"OutDirWithoutFolder", {"move", "--group", "1:2", "a.jww", "--out-dir"}, "--out-dir needs a folder"},
+        UsageCase{"ExportWithoutOut", {"export", "a.jww"}, "export needs FILE and OUT.dxf; see renvola-cli --help"},
+        UsageCase{"ExportUnknownOption",
+                  {"export", "a.jww", "a.dxf", "--group", "1:2"},
+                  "unknown option --group; see renvola-cli --help"},
+        UsageCase{"ExportOutDirWithoutFiles",
+                  {"export", "--out-dir", "out"},
+                  "export --out-dir needs at least one FILE; see renvola-cli --help"},
         UsageCase{"OutDirWithoutFiles",
                   {"move", "--group", "1:2", "--out-dir", "out"},
                   "move --out-dir needs at least one FILE; see renvola-cli --help"},

@@ -1,7 +1,6 @@
 #include "app/core/document.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "app/core/jww_move.h"
 #include "jww/element_count.h"
 #include "render/view_values.h"
+#include "support/numbers.h"
 #include "support/saturating.h"
 #include "text/extents.h"
 
@@ -23,16 +23,6 @@ constexpr int kOutUtf16 = 32;  // writer option: strings in UTF-16
 template <class T>
 std::size_t Held(std::int32_t count, const std::vector<T>& v) {
   return count <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(count), v.size());
-}
-
-// A single-precision value as the double of its shortest decimal text, so that
-// 0.1f reads 0.1 and not 0.10000000149011612.
-double SingleAsDecimal(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double d = value;
-  std::from_chars(text, written.ptr, d);
-  return d;
 }
 
 // ---- per format ----

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // Writes the document to a fresh name beside the target; that name, or empty
 // when the write failed (the writer then leaves nothing behind).
-std::string WriteBeside(Document& doc, const std::string& out) {
+std::string WriteBeside(const FileWriter& write, const std::string& out) {
   std::string part;
   std::error_code ec;
   for (int n = 0; part.empty() || fs::exists(fs::symlink_status(part, ec)); ++n) {
@@ -28,7 +28,7 @@ std::string WriteBeside(Document& doc, const std::string& out) {
     part.append(".part").append(std::to_string(getpid()));
     if (n > 0) part.append("-").append(std::to_string(n));
   }
-  return doc.WriteFile(part) ? part : std::string();
+  return write(part) ? part : std::string();
 }
 
 // Renames the written file over the target; deletes it when that fails.
@@ -53,12 +53,20 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 bool WriteReplacing(Document& doc, const std::string& out) {
-  const std::string part = WriteBeside(doc, out);
-  return !part.empty() && MoveIntoPlace(part, out);
+  return WriteReplacing([&doc](const std::string& path) { return doc.WriteFile(path); }, out);
 }
 
 bool WriteKeepingBackup(Document& doc, const std::string& out) {
-  const std::string part = WriteBeside(doc, out);
+  return WriteKeepingBackup([&doc](const std::string& path) { return doc.WriteFile(path); }, out);
+}
+
+bool WriteReplacing(const FileWriter& write, const std::string& out) {
+  const std::string part = WriteBeside(write, out);
+  return !part.empty() && MoveIntoPlace(part, out);
+}
+
+bool WriteKeepingBackup(const FileWriter& write, const std::string& out) {
+  const std::string part = WriteBeside(write, out);
   if (part.empty()) return false;
   std::error_code ec;
   const bool replaces = fs::exists(fs::symlink_status(out, ec));

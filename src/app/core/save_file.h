@@ -3,6 +3,7 @@
 // replaced file as its "_" backup.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/core/document.h"
@@ -27,6 +28,12 @@ bool WriteKeepingBackup(Document& doc, const std::string& out);
 // The path with its extension replaced by its lower-case extension and "_":
 // plan.JWW becomes plan.jww_.
 std::string BackupName(const std::string& path);
+
+// The same for any writer: write(path) writes the whole file at path and
+// leaves nothing behind when it fails.
+using FileWriter = std::function<bool(const std::string& path)>;
+bool WriteReplacing(const FileWriter& write, const std::string& out);
+bool WriteKeepingBackup(const FileWriter& write, const std::string& out);
 
 // Renames a file unless the new name exists already; false then, and on any failure.
 bool RenameNoReplace(const std::string& from, const std::string& to);
