@@ -1,12 +1,10 @@
 #include "cli/export_command.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "app/core/dxf_export_file.h"
 #include "cli/cli_status.h"
 #include "cli/move_many_command.h"
 #include "cli/open_document.h"
+#include "cli/output_target.h"
 #include "render/qt/picture_size.h"
 #include "support/file_helpers.h"
 
@@ -14,23 +12,12 @@ namespace renvola::cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 bool TargetAccepted(const std::string& out, bool force) {
-  std::error_code ec;
   if (ExtractExtLower(out) != ".dxf") {
     ReportFile(out, "must end in .dxf");
     return false;
   }
-  if (fs::is_directory(out, ec)) {
-    ReportFile(out, "is a folder");
-    return false;
-  }
-  if (fs::exists(fs::symlink_status(out, ec)) && !force) {
-    ReportFile(out, "exists already; give --force to replace it");
-    return false;
-  }
-  return true;
+  return OutputTargetFree(out, force);
 }
 
 }  // namespace

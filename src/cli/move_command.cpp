@@ -1,22 +1,17 @@
 #include "cli/move_command.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "app/core/save_file.h"
 #include "cli/cli_status.h"
 #include "cli/open_document.h"
+#include "cli/output_target.h"
 #include "support/file_helpers.h"
 
 namespace renvola::cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The checks of Save As that hold without a window; reports and returns false on refusal.
 bool TargetAccepted(const std::string& file, const std::string& out, bool force) {
-  std::error_code ec;
   if (SameFile(file, out)) {
     ReportFile(out, "is the file being read (letter case ignored); choose another name");
     return false;
@@ -26,15 +21,7 @@ bool TargetAccepted(const std::string& file, const std::string& out, bool force)
     ReportFile(out, "must keep the extension " + ext + ": a file is written only in its own format");
     return false;
   }
-  if (fs::is_directory(out, ec)) {
-    ReportFile(out, "is a folder");
-    return false;
-  }
-  if (fs::exists(fs::symlink_status(out, ec)) && !force) {
-    ReportFile(out, "exists already; give --force to replace it");
-    return false;
-  }
-  return true;
+  return OutputTargetFree(out, force);
 }
 
 }  // namespace
