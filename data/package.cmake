@@ -6,6 +6,7 @@ set(CPACK_PACKAGE_VENDOR "Renvola")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Moves the layers of JWW, JWS, JWC and JWK drawings")
 set(CPACK_PACKAGE_DESCRIPTION
     "Renvola opens drawings and symbols of a Japanese 2-D CAD program in its four binary formats, shows the whole drawing and its 16 layer groups, moves layer groups and layers onto others and saves the result in the same format. renvola-cli summarises, moves and renders drawings without a window and makes the file managers' previews.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Renvola maintainers <maintainers@renvola.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -41,6 +41,13 @@ Settings DesignedSettings() {
   return s;
 }
 
+// The platform's key for a standard command, or the usual one where the
+// platform theme has none (Save As and Quit have none on some desktops).
+QKeySequence StandardKey(QKeySequence::StandardKey key, const char* usual) {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  return keys.isEmpty() ? QKeySequence(QString::fromLatin1(usual)) : keys.first();
+}
+
 QStringList OpenFilters() {
   return {QStringLiteral("JWC File(*.jwc) (*.jwc)"),
           QStringLiteral("JWK File(*.jwk) (*.jwk)"),
@@ -98,14 +105,16 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-  file->addAction(QStringLiteral("開く(&O)..."), this, &MainWindow::OpenWithDialog);
-  file->addAction(QStringLiteral("名前を付けて保存(&A)..."), this, &MainWindow::SaveAsWithDialog);
+  file->addAction(QStringLiteral("開く(&O)..."), QKeySequence::Open, this, &MainWindow::OpenWithDialog);
+  file->addAction(QStringLiteral("名前を付けて保存(&A)..."), StandardKey(QKeySequence::SaveAs, "Ctrl+Shift+S"), this,
+                  &MainWindow::SaveAsWithDialog);
   file->addSeparator();
   file->addAction(QStringLiteral("印刷(&P)..."), QKeySequence::Print, this, &MainWindow::PrintWithDialog);
   file->addAction(QStringLiteral("PDF出力(&E)..."), this, &MainWindow::ExportPdfWithDialog);
   file->addAction(QStringLiteral("DXF出力(&D)..."), this, &MainWindow::ExportDxfWithDialog);
   file->addSeparator();
-  file->addAction(QStringLiteral("閉じる(&X)"), this, &MainWindow::CloseProgram);
+  file->addAction(QStringLiteral("閉じる(&X)"), StandardKey(QKeySequence::Quit, "Ctrl+Q"), this,
+                  &MainWindow::CloseProgram);
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
   QMenu* background = settings->addMenu(QStringLiteral("背景色(&B)"));

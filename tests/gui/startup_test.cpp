@@ -46,7 +46,14 @@ TEST_F(WindowTest, MenusCarryTheirTextsInOrder) {
   EXPECT_EQ(file, QStringList({QStringLiteral("開く(&O)..."), QStringLiteral("名前を付けて保存(&A)..."),
                                QStringLiteral("-"), QStringLiteral("印刷(&P)..."), QStringLiteral("PDF出力(&E)..."),
                                QStringLiteral("DXF出力(&D)..."), QStringLiteral("-"), QStringLiteral("閉じる(&X)")}));
-  EXPECT_EQ(MenuAction(form, QStringLiteral("印刷(&P)..."))->shortcut(), QKeySequence(QKeySequence::Print));
+  // The desktop's standard keys, shown in the menu: Ctrl+O, Ctrl+Shift+S, Ctrl+P, Ctrl+Q.
+  const std::pair<const char*, const char*> keys[] = {{"開く(&O)...", "Ctrl+O"},
+                                                      {"名前を付けて保存(&A)...", "Ctrl+Shift+S"},
+                                                      {"印刷(&P)...", "Ctrl+P"},
+                                                      {"閉じる(&X)", "Ctrl+Q"}};
+  for (const auto& [text, key] : keys) {
+    EXPECT_EQ(MenuAction(form, QString::fromUtf8(text))->shortcut(), QKeySequence(QString::fromLatin1(key))) << key;
+  }
   EXPECT_NE(MenuAction(form, QStringLiteral("背景色(&B)")), nullptr);
 }
 
