@@ -190,6 +190,7 @@ void MainWindow::OpenWithDialog() {
 
 void MainWindow::OpenFile(const QString& path) {
   const std::string file = path.toStdString();
+  tabs_->setCurrentWidget(allView_);
   // A file that cannot be opened is answered, whoever asked for it (the
   // command line, the dialog), and the open document stays.
   const OpenCheck check = CheckOpen(file);
@@ -197,7 +198,6 @@ void MainWindow::OpenFile(const QString& path) {
     prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::OpenRefused(check, path.toStdU16String())));
     return;
   }
-  tabs_->setCurrentWidget(allView_);
   if (!MayDiscardMoves()) return;
   layerGroupPage_->CloseLayerWindows();
   ShowStatus(Text(ui_text::Opening(path.toStdU16String())));

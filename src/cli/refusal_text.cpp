@@ -79,8 +79,9 @@ std::string RefusalText(const OpenCheck& check) {
     case FileRefusal::kWrongSignature:
       return kind + ": wrong signature";
     case FileRefusal::kUnsupportedVersion:
-      return kind + " of a version it reads: version " + std::to_string(check.file.version) + ", readable are " +
-             std::to_string(check.file.lowestVersion) + " to " + std::to_string(check.file.highestVersion);
+      return std::string(FormatDescription(*check.format)) + " of version " + std::to_string(check.file.version) +
+             "; versions " + std::to_string(check.file.lowestVersion) + " to " +
+             std::to_string(check.file.highestVersion) + " can be read";
   }
   return "";
 }

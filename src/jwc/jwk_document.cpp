@@ -69,7 +69,12 @@ bool JwkDocument::ReadFile(const std::string& fileName) {
 bool JwkDocument::Read(ByteReader& in, const std::string& fileName) {
   if (!ReadHeader(in, fileHeader, readStop)) return false;
   SetOlderDocValues(fileName, fileHeader.comment1, fileHeader.comment2);
-  const auto at = [this](FileSection section, FilePart part) { readStop = {section, part}; };
+  // A header cut short inside its last block's padding reads; a file that
+  // ends there is damaged in its header, not in the lists that follow.
+  const bool headerWhole = in.position() == 2 * kHeaderBlockSize;
+  const auto at = [this, headerWhole](FileSection section, FilePart part) {
+    if (headerWhole) readStop = {section, part};
+  };
 
   constexpr float kUnscaled = 1.0f;
   at(FileSection::kLines, FilePart::kLine);

@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SameFileThroughDots", "plan.jww", "sub/../Plan.jww", {}, "{out}: is the file being read (letter case ignored); choose another name"},
         RefusalCase{"OtherExtension", "plan.jww", "plan.jwc", {}, "{out}: must keep the extension .jww: a file is written only in its own format"},
         RefusalCase{"ExistingWithoutForce", "plan.jww", "existing.jww", {}, "{out}: exists already; give --force to replace it"},
-        RefusalCase{"WrongSignature", "wrong.jww", "out.jww", {}, "{in}: not a JWW drawing: wrong signature or unsupported version"},
+        RefusalCase{"WrongSignature", "wrong.jww", "out.jww", {}, "{in}: not a JWW drawing: wrong signature"},
         RefusalCase{"UnknownExtension", "plan.txt", "out.txt", {}, "{in}: unknown extension; expected .jww, .jws, .jwc or .jwk"},
         RefusalCase{"GroupOntoItself", "plan.jww", "out.jww", {"--group", "7:7"}, "--group 7:7: a group cannot be moved onto itself"},
         RefusalCase{"LayerOntoItself", "plan.jww", "out.jww", {"--layer", "3A:3a"}, "--layer 3A:3a: a layer cannot be moved onto itself"}),

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,6 +25,7 @@ namespace testing_support {
 struct CliRun {
   int status = -1;  // exit status, -1 when the process did not exit normally
   std::string out, err;
+  bool hung = false;  // still running at the time limit, and stopped
 };
 
 inline std::string SlurpFile(const std::string& path) {
@@ -32,7 +35,9 @@ inline std::string SlurpFile(const std::string& path) {
   return s.str();
 }
 
-inline CliRun RunCli(const std::vector<std::string>& args) {
+// Runs renvola-cli; a process still running after `limit` seconds is stopped
+// and reported as hung.
+inline CliRun RunCli(const std::vector<std::string>& args, int limit = 600) {
   JwwTempFolder streams("cli_streams");
   const std::string outPath = streams.file("stdout"), errPath = streams.file("stderr");
   posix_spawn_file_actions_t actions;
@@ -48,7 +53,15 @@ inline CliRun RunCli(const std::vector<std::string>& args) {
   pid_t pid = 0;
   if (posix_spawn(&pid, RENVOLA_CLI, &actions, nullptr, cargs.data(), environ) == 0) {
     int wstatus = 0;
-    if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+    pid_t done = 0;
+    for (int tenths = 0; (done = waitpid(pid, &wstatus, WNOHANG)) == 0 && tenths < limit * 10; ++tenths) usleep(100000);
+    if (done == 0) {
+      run.hung = true;
+      kill(pid, SIGKILL);
+      waitpid(pid, &wstatus, 0);
+    } else if (done == pid && WIFEXITED(wstatus)) {
+      run.status = WEXITSTATUS(wstatus);
+    }
   }
   posix_spawn_file_actions_destroy(&actions);
   run.out = SlurpFile(outPath);
