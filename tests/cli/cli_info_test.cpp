@@ -89,8 +89,11 @@ TEST(CliInfoFailures, DamagedFileIsSummarisedWithStatusOne) {
   ASSERT_TRUE(renvola::WriteFileBytes(path, bytes));
   const CliRun run = RunCli({"info", path});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out.rfind("{\"format\":\"jww\",\"version\":700,\"complete\":false,\"counts\":{\"lines\":1,", 0), 0u)
+  // Where the damage is, then the counts of what was read completely.
+  EXPECT_EQ(run.out.rfind("{\"format\":\"jww\",\"version\":700,\"complete\":false,\"damage\":{\"offset\":", 0), 0u)
       << run.out;
+  ExpectInOrder(run.out, {"\"section\":\"block definitions\",\"detail\":\"definition 1, record 2 (line)\"},",
+                          "\"counts\":{\"lines\":1,"});
   EXPECT_EQ(LineCount(run.err), 1);
   EXPECT_NE(run.err.find(path + ": read only in part"), std::string::npos) << run.err;
 }

@@ -1,6 +1,5 @@
 // Files renvola-cli cannot read: each answered with one line and status 2,
-// without waiting on a pipe or device; and a damaged file's summary names
-// where the damage is.
+// without waiting on a pipe or device; and a drawing cut in its header.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,19 +86,6 @@ TEST(CliDamage, HeaderCutKeepsTheVersionAndNamesTheHeader) {
             0u)
       << run.out;
   ExpectInOrder(run.out, {"\"section\":\"header\",\"detail\":\"layer group 1\"}", "\"counts\":{\"lines\":0,"});
-}
-
-// A drawing cut inside its entity list: the record and its class.
-TEST(CliDamage, EntityCutNamesTheRecord) {
-  JwwTempFolder dir("cli_unreadable");
-  std::vector<std::uint8_t> bytes = CliJww();
-  bytes.resize(bytes.size() - 60);  // inside the block definition's second line
-  const std::string path = dir.file("cut.jww");
-  ASSERT_TRUE(renvola::WriteFileBytes(path, bytes));
-  const CliRun run = RunCli({"info", path});
-  EXPECT_EQ(run.status, 1);
-  ExpectInOrder(run.out,
-                {"\"complete\":false,\"damage\":{\"offset\":", "\"section\":\"block definitions\",\"detail\":\"definition 1, record 2 (line)\"}"});
 }
 
 }  // namespace
