@@ -8,6 +8,7 @@
 
 #include "app/core/document.h"
 #include "app/core/document_draw.h"
+#include "app/core/open_check.h"
 #include "app/core/view_window.h"
 #include "bench.h"
 #include "bench_timing.h"
@@ -15,7 +16,6 @@
 #include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_values.h"
-#include "support/file_helpers.h"
 
 namespace renvola::bench {
 
@@ -58,8 +58,9 @@ void MoveAndRedraw(Document& doc, const DisplayAttributes& att, QImage& image, i
 }  // namespace
 
 int Render(const std::string& path, int repeats) {
-  const std::optional<DocFormat> format = FormatOfExtension(ExtractExtLower(path));
-  if (!format || !Document(*format).AcceptsFile(path)) {
+  const OpenCheck check = CheckOpen(path);
+  const std::optional<DocFormat> format = check.format;
+  if (!check.Accepted()) {
     std::fprintf(stderr, "renvola-bench: %s is no drawing that can be read\n", path.c_str());
     return 2;
   }
