@@ -20,7 +20,7 @@ constexpr int kDefinitions = 8;
 void DefineBlocks(JwwDocument& d) {
   for (int b = 0; b < kDefinitions; ++b) {
     JwwBlockDef& def = AddBlockDef(d, d.fileHeader.n2, Attr(b, 0), static_cast<std::uint32_t>(b),
-                                       u"部品" + std::u16string(1, static_cast<char16_t>(u'A' + b)));
+                                   u"部品" + std::u16string(1, static_cast<char16_t>(u'A' + b)));
     auto a = DefArrays(def);
     for (int i = 0; i < 6; ++i) AddLine(a, Attr(b, 0, 1, 1 + i % 9), i, 0, i, 5 + b);
     AddCircle(a, Attr(b, 0, 1, 2), 2.5, 2.5, 2);

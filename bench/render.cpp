@@ -1,20 +1,26 @@
 // Times drawing against reading: the document read from its file, a full
 // redraw of the ALL page at 1280 × 960 and the 16 group thumbnails of a
-// LayerGroup page of 620 × 440 (cells of 155 × 110, 13 pixels of caption).
+// LayerGroup page of 620 × 440 (cells of 155 × 110, 13 pixels of caption),
+// and the drawing written as the PDF page of renvola-cli render: its paper
+// at true scale, and its extents fitted to that paper, every entity on it.
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/core/document.h"
 #include "app/core/document_draw.h"
 #include "app/core/open_check.h"
+#include "app/core/paper_choice.h"
+#include "app/core/paper_draw.h"
 #include "app/core/view_window.h"
 #include "bench.h"
 #include "bench_timing.h"
 #include "render/display_attributes.h"
-#include "render/surface.h"
+#include "render/qt/paper_output.h"
 #include "render/qt/qt_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola::bench {
@@ -55,6 +61,18 @@ void MoveAndRedraw(Document& doc, const DisplayAttributes& att, QImage& image, i
   }
 }
 
+// The PDF page of renvola-cli render (with --fit when fit), written to a scratch file; its size in bytes.
+std::uintmax_t ExportPdf(const Document& doc, const DisplayAttributes& att, const std::string& out, bool fit) {
+  PaperOptions options;
+  options.fitExtents = fit;
+  const PaperLayout layout = ChoosePaper(doc, {View.ExtMinX, View.ExtMinY, View.ExtMaxX, View.ExtMaxY}, options);
+  WritePaperFile(out, PaperFormat::kPdf, u"bench", layout, att,
+                 [&doc](DrawingSurface& g) { DrawPaperPicture(g, doc, -1, -1); });
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(out, ec);
+  return ec ? 0 : size;
+}
+
 }  // namespace
 
 int Render(const std::string& path, int repeats) {
@@ -85,6 +103,13 @@ int Render(const std::string& path, int repeats) {
   const double redrawMs = Median(repeats, [&](int) { Redraw(*doc, att, page); });
   const double thumbsMs = Median(repeats, [&](int) { Thumbnails(*doc, att, thumb); });
   const double moveMs = Median(repeats, [&](int run) { MoveAndRedraw(*doc, att, thumb, run); });
+  const std::string pdfPath = (std::filesystem::temp_directory_path() / "renvola-bench-page.pdf").string();
+  std::uintmax_t pdfBytes = 0, fitBytes = 0;
+  const double pdfMs = Median(repeats, [&](int) { pdfBytes = ExportPdf(*doc, att, pdfPath, false); });
+  const double fitMs = Median(repeats, [&](int) { fitBytes = ExportPdf(*doc, att, pdfPath, true); });
+  std::filesystem::remove(pdfPath);
+  std::error_code ec;
+  const double fileBytes = static_cast<double>(std::filesystem::file_size(path, ec));
   att.SetDetailedMode(true);
   const double detailMs = Median(repeats, [&](int) { Redraw(*doc, att, page); });
 
@@ -96,7 +121,15 @@ int Render(const std::string& path, int repeats) {
   std::printf("thumbnails  %10.2f ms  %6.2f x redraw  (16 of 155 x 97)\n", thumbsMs, thumbsMs / redrawMs);
   std::printf("move        %10.2f ms  (group 2 onto 5, the counts and the two cells drawn again)\n", moveMs);
   std::printf("detailed    %10.2f ms  %6.2f x read  (redraw in detailed display mode)\n", detailMs, detailMs / readMs);
-  std::printf("read_ms=%.2f redraw_ms=%.2f thumbs_ms=%.2f move_ms=%.2f\n", readMs, redrawMs, thumbsMs, moveMs);
+  const auto ofFile = [fileBytes](std::uintmax_t bytes) { return fileBytes > 0 ? bytes / fileBytes : 0.0; };
+  std::printf("pdf         %10.2f ms  %6.2f x redraw  (the paper at true scale; %.1f MB, %.2f x the file)\n", pdfMs,
+              pdfMs / redrawMs, pdfBytes / 1e6, ofFile(pdfBytes));
+  std::printf(
+      "pdf --fit   %10.2f ms  %6.2f x redraw  (the extents fitted, every entity on the page; %.1f MB, %.2f x the "
+      "file)\n",
+      fitMs, fitMs / redrawMs, fitBytes / 1e6, ofFile(fitBytes));
+  std::printf("read_ms=%.2f redraw_ms=%.2f thumbs_ms=%.2f move_ms=%.2f pdf_ms=%.2f pdf_fit_ms=%.2f\n", readMs, redrawMs,
+              thumbsMs, moveMs, pdfMs, fitMs);
   return complete ? 0 : 1;
 }
 

@@ -58,7 +58,6 @@ int Run(const std::string& path, int repeats) {
   const double fileMb = static_cast<double>(size) / (1024.0 * 1024.0);
   const std::string out = (std::filesystem::temp_directory_path() / "renvola-bench-out.jww").string();
 
-
   JwwDocument doc;
   bool complete = true;
   // The first read is also reported: it gets all its memory afresh from the
@@ -67,7 +66,8 @@ int Run(const std::string& path, int repeats) {
   const double readMs = Median(repeats, [&](int i) {
     const auto start = std::chrono::steady_clock::now();
     complete = doc.ReadFile(path) && complete;
-    if (i == 0) firstReadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (i == 0)
+      firstReadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   });
   const double readRssMb = PeakRssMb();
   std::uint64_t counted = 0;

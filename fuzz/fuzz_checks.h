@@ -24,9 +24,9 @@
 
 #include "app/core/jwc_move.h"
 #include "app/core/jww_move.h"
-#include "jww/element_count.h"
 #include "jwc/jwc_document.h"
 #include "jwc/jwk_document.h"
+#include "jww/element_count.h"
 #include "jww/jws_document.h"
 #include "jww/jww_document.h"
 #include "support/file_io.h"
@@ -38,8 +38,7 @@ using Check = std::string (*)(const std::uint8_t* data, std::size_t size);
 // The older-generation documents read and write named files only: the input
 // goes through files of this process in the temporary folder, removed at exit.
 struct ScratchFolder {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("renvola-fuzz-" + std::to_string(getpid()));
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("renvola-fuzz-" + std::to_string(getpid()));
   ScratchFolder() { std::filesystem::create_directories(dir); }
   ~ScratchFolder() {
     std::error_code ignored;
@@ -82,8 +81,8 @@ inline std::string CheckOrder(ConstEntityArrays a, const char* where) {
   const struct {
     std::int32_t n;
     std::size_t size;
-  } kinds[] = {{a.lineRecordsN, a.line.size()},   {a.enkoN, a.enko.size()},   {a.pointRecordsN, a.ten.size()},
-               {a.textRecordsN, a.moji.size()},   {a.sunpoN, a.sunpo.size()}, {a.solidN, a.solid.size()},
+  } kinds[] = {{a.lineRecordsN, a.line.size()}, {a.enkoN, a.enko.size()},   {a.pointRecordsN, a.ten.size()},
+               {a.textRecordsN, a.moji.size()}, {a.sunpoN, a.sunpo.size()}, {a.solidN, a.solid.size()},
                {a.blockN, a.block.size()}};
   for (std::size_t k = 0; k < std::size(kinds); ++k) {
     if (kinds[k].n < 0 || static_cast<std::size_t>(kinds[k].n) > kinds[k].size) {
@@ -170,8 +169,10 @@ std::string CheckOlderCounts(const Doc& d) {
     return "a count of records held exceeds its array";
   }
   const JwcElementCounts all = d.CountElements().Sum(-1, -1);
-  if (all.lines != static_cast<std::uint64_t>(d.lineRecordsN) || all.arcs != static_cast<std::uint64_t>(d.arcRecordsN) ||
-      all.points != static_cast<std::uint64_t>(d.pointRecordsN) || all.texts != static_cast<std::uint64_t>(d.textRecordsN)) {
+  if (all.lines != static_cast<std::uint64_t>(d.lineRecordsN) ||
+      all.arcs != static_cast<std::uint64_t>(d.arcRecordsN) ||
+      all.points != static_cast<std::uint64_t>(d.pointRecordsN) ||
+      all.texts != static_cast<std::uint64_t>(d.textRecordsN)) {
     return "the counts of the whole drawing differ from the records held";
   }
   return {};
@@ -275,7 +276,8 @@ inline std::string CheckJwcRoundTrip(const std::uint8_t* data, std::size_t size)
   JwcDocument b;
   std::string fault;
   if (!WriteAndRead(a, b, "out-1.jwc", fault)) return fault;
-  if (a.lineRecordsN != b.lineRecordsN || a.arcRecordsN != b.arcRecordsN || a.textRecordsN != b.textRecordsN || a.pointRecordsN != b.pointRecordsN) {
+  if (a.lineRecordsN != b.lineRecordsN || a.arcRecordsN != b.arcRecordsN || a.textRecordsN != b.textRecordsN ||
+      a.pointRecordsN != b.pointRecordsN) {
     return "record counts changed by writing";
   }
   const auto sameLayers = [](const auto& x, const auto& y, std::int32_t n) {
@@ -284,24 +286,30 @@ inline std::string CheckJwcRoundTrip(const std::uint8_t* data, std::size_t size)
     }
     return true;
   };
-  if (!sameLayers(a.lineRecords, b.lineRecords, a.lineRecordsN) || !sameLayers(a.arcRecords, b.arcRecords, a.arcRecordsN) ||
-      !sameLayers(a.pointRecords, b.pointRecords, a.pointRecordsN) || !sameLayers(a.textRecords, b.textRecords, a.textRecordsN)) {
+  if (!sameLayers(a.lineRecords, b.lineRecords, a.lineRecordsN) ||
+      !sameLayers(a.arcRecords, b.arcRecords, a.arcRecordsN) ||
+      !sameLayers(a.pointRecords, b.pointRecords, a.pointRecordsN) ||
+      !sameLayers(a.textRecords, b.textRecords, a.textRecordsN)) {
     return "an element changed its layer by writing";
   }
   for (int v = 1; v <= a.VirtualPointsHeld(); ++v) {
-    if (a.virtualPointRecords[v].lay != b.virtualPointRecords[v].lay) return "a virtual point changed its layer by writing";
+    if (a.virtualPointRecords[v].lay != b.virtualPointRecords[v].lay)
+      return "a virtual point changed its layer by writing";
   }
 
   JwcDocument c;
-  if (!WriteAndRead(b, c, "out-2.jwc", fault)) return fault.empty() ? "the written drawing cannot be written again" : fault;
+  if (!WriteAndRead(b, c, "out-2.jwc", fault))
+    return fault.empty() ? "the written drawing cannot be written again" : fault;
   for (std::int32_t i = 0; i < b.textRecordsN; ++i) {
     if (b.textRecords[i].s != c.textRecords[i].s) return "text " + std::to_string(i) + " changed by writing it again";
   }
   for (std::size_t i = 0; i < b.layerTable.size(); ++i) {
-    if (b.layerTable[i].name != c.layerTable[i].name) return "layer name " + std::to_string(i) + " changed by writing it again";
+    if (b.layerTable[i].name != c.layerTable[i].name)
+      return "layer name " + std::to_string(i) + " changed by writing it again";
   }
   for (std::size_t g = 0; g < b.layerGroups.size(); ++g) {
-    if (b.layerGroups[g].name != c.layerGroups[g].name) return "group name " + std::to_string(g) + " changed by writing it again";
+    if (b.layerGroups[g].name != c.layerGroups[g].name)
+      return "group name " + std::to_string(g) + " changed by writing it again";
   }
   return {};
 }

@@ -15,8 +15,8 @@
 #include "app/core/view_window.h"
 #include "fuzz_checks.h"
 #include "render/display_attributes.h"
-#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola::fuzz {

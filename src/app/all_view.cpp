@@ -10,8 +10,8 @@
 #include "app/core/ui_texts.h"
 #include "app/drawing_pass.h"
 #include "render/color.h"
-#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -193,7 +193,8 @@ void AllView::wheelEvent(QWheelEvent* event) {
     const bool up = wheelDelta_ > 0;
     wheelDelta_ -= up ? kWheelStep : -kWheelStep;
     bandShown_ = false;
-    if (WheelZoom(View, z_, p.x(), p.y(), up ? 1 / wheelZoomFactor_ : wheelZoomFactor_, width(), height())) DrawDocument();
+    if (WheelZoom(View, z_, p.x(), p.y(), up ? 1 / wheelZoomFactor_ : wheelZoomFactor_, width(), height()))
+      DrawDocument();
   }
 }
 

@@ -57,7 +57,7 @@ class AllView final : public QWidget {
   int bandX1_ = 0, bandY1_ = 0, bandX2_ = 0, bandY2_ = 0;
   int wheelDelta_ = 0;  // wheel units not yet turned into a step
   double wheelZoomFactor_ = 2.0;
-  QImage im_;      // the picture shown
+  QImage im_;           // the picture shown
   QImage lastPicture_;  // copy of the last complete drawing
   bool pendingResize_ = false;
   bool drawWhenSized_ = false;  // a redraw asked for while the page had no area

@@ -21,7 +21,7 @@ DragWindow::DragWindow()
 }
 
 void DragWindow::StartDrag(const QImage& picture, QSize size, const QString& caption, QPoint screenTopLeft,
-                        QPoint pressPoint) {
+                           QPoint pressPoint) {
   status_->setText(caption);
   // An empty picture of the thumbnail's size with the thumbnail copied in.
   picture_ = QImage(size, QImage::Format_RGB32);

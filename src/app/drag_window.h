@@ -33,8 +33,8 @@ class DragWindow final : public QWidget {
  private:
   QImage picture_;
   QLabel* status_;
-  int grabX_ = 0, grabY_ = 0;  // press point inside the thumbnail
-  int lastCursorX_ = -1, lastCursorY_ = -1;      // last cursor position followed
+  int grabX_ = 0, grabY_ = 0;                // press point inside the thumbnail
+  int lastCursorX_ = -1, lastCursorY_ = -1;  // last cursor position followed
 };
 
 }  // namespace renvola

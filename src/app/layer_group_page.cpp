@@ -3,8 +3,8 @@
 #include <QResizeEvent>
 
 #include "app/core/move_prompt.h"
-#include "app/layer_window.h"
 #include "app/drag_window.h"
+#include "app/layer_window.h"
 #include "app/thumbnail_panel.h"
 
 namespace renvola {
@@ -39,7 +39,9 @@ void LayerGroupPage::resizeEvent(QResizeEvent* event) {
   panel_->setGeometry(QRect(QPoint(0, 0), event->size()));
 }
 
-int& LayerGroupPage::GroupShownIn(const LayerWindow& window) { return &window == layerWindowA_ ? groupInWindowA : groupInWindowB; }
+int& LayerGroupPage::GroupShownIn(const LayerWindow& window) {
+  return &window == layerWindowA_ ? groupInWindowA : groupInWindowB;
+}
 
 ThumbnailLook LayerGroupPage::Look() const { return {main_.zoom(), main_.settings.LGray, main_.settings.BKCol}; }
 

@@ -101,7 +101,8 @@ void LayerWindow::MoveDropped(int group, int layer, QPoint screen) {
   if (otherGroup < 0 || !other_->isVisible()) return;
   const std::optional<int> target = other_->panel().CellAtScreen(screen);
   if (!target) return;
-  if (!prompts.AskYesNo(nullptr, QString::fromStdU16String(CrossGroupLayerMoveQuestion(group, layer, otherGroup, *target)))) {
+  if (!prompts.AskYesNo(nullptr,
+                        QString::fromStdU16String(CrossGroupLayerMoveQuestion(group, layer, otherGroup, *target)))) {
     ShowStatus(Text(kMoveCancelledStatus));
     return;
   }

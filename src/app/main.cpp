@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "app/main_window.h"
 #include "app/program_paths.h"
 #include "app/qt_prompts.h"
 #include "app/quit_on_signal.h"
-#include "app/main_window.h"
 #include "jwc/jwc_records.h"
 #include "render/qt/qt_canvas.h"
 

@@ -18,6 +18,7 @@
 #include "app/core/ui_texts.h"
 #include "app/layer_group_page.h"
 #include "app/layer_window.h"
+#include "app/paper_commands.h"
 #include "app/settings_save.h"
 #include "jww/document_values.h"
 #include "render/view_values.h"
@@ -100,6 +101,9 @@ void MainWindow::BuildMenus() {
   file->addAction(QStringLiteral("開く(&O)..."), this, &MainWindow::OpenWithDialog);
   file->addAction(QStringLiteral("名前を付けて保存(&A)..."), this, &MainWindow::SaveAsWithDialog);
   file->addSeparator();
+  file->addAction(QStringLiteral("印刷(&P)..."), QKeySequence::Print, this, &MainWindow::PrintWithDialog);
+  file->addAction(QStringLiteral("PDF出力(&E)..."), this, &MainWindow::ExportPdfWithDialog);
+  file->addSeparator();
   file->addAction(QStringLiteral("閉じる(&X)"), this, &MainWindow::CloseProgram);
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
@@ -140,8 +144,9 @@ void MainWindow::PlaceWindow() {
 void MainWindow::PlaceLayerWindows() {
   const Settings designed = DesignedSettings();
   const std::vector<ScreenRect> screens = Screens();
-  for (auto [window, place, fallback] : {std::tuple{&layerGroupPage_->layerWindowA(), &settings_.layerA, designed.layerA},
-                                         std::tuple{&layerGroupPage_->layerWindowB(), &settings_.layerB, designed.layerB}}) {
+  for (auto [window, place, fallback] :
+       {std::tuple{&layerGroupPage_->layerWindowA(), &settings_.layerA, designed.layerA},
+        std::tuple{&layerGroupPage_->layerWindowB(), &settings_.layerB, designed.layerB}}) {
     if (!UsablePlace(*place, screens)) *place = fallback;
     window->move(place->left, place->top);
     window->resize(place->width, place->height);
@@ -257,6 +262,14 @@ void MainWindow::SaveAsWithDialog() {
   ShowStatus(Text(ui_text::Saving(chosen.toStdU16String())));
   ShowStatus(session_.SaveAs(target) ? Text(ui_text::Saved(doc->format())) : Text(ui_text::kSaveFailed));
   ShowCaption();
+}
+
+void MainWindow::PrintWithDialog() {
+  PrintDocument({this, prompts_, session_, [this](const QString& text) { ShowStatus(text); }});
+}
+
+void MainWindow::ExportPdfWithDialog() {
+  ExportPdf({this, prompts_, session_, [this](const QString& text) { ShowStatus(text); }});
 }
 
 void MainWindow::CloseProgram() { close(); }

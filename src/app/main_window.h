@@ -35,6 +35,8 @@ class MainWindow final : public QMainWindow {
   // Menu commands.
   void OpenWithDialog();
   void SaveAsWithDialog();
+  void PrintWithDialog();
+  void ExportPdfWithDialog();
   void CloseProgram();
   void UseWhiteBackground();
   void UseBlackBackground();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace renvola {
@@ -30,6 +31,9 @@ class Prompts {
   // The chosen path; empty when the dialog was cancelled.
   virtual QString OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual QString SaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+  // The print dialog on a printer preset with the paper; true when the user
+  // chose to print, the printer then set as chosen.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 }  // namespace renvola

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace renvola {
 
@@ -59,6 +60,11 @@ QString QtPrompts::OpenFileName(QWidget* parent, const FileDialogRequest& reques
 
 QString QtPrompts::SaveFileName(QWidget* parent, const FileDialogRequest& request) {
   return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+bool QtPrompts::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace renvola

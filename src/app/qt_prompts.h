@@ -1,5 +1,6 @@
-// The prompts on screen: QMessageBox titled "Renvola" and Qt's own file
-// dialogs, whose filters ignore letter case so that PLAN.JWW shows.
+// The prompts on screen: QMessageBox titled "Renvola", Qt's own file
+// dialogs, whose filters ignore letter case so that PLAN.JWW shows, and the
+// standard print dialog.
 #pragma once
 
 #include "app/prompts.h"
@@ -12,6 +13,7 @@ class QtPrompts final : public Prompts {
   bool AskYesNo(QWidget* parent, const QString& text) override;
   QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace renvola

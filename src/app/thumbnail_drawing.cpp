@@ -6,8 +6,8 @@
 #include "app/core/thumbnail_captions.h"
 #include "app/drawing_pass.h"
 #include "app/thumbnail_panel.h"
-#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -62,7 +62,9 @@ void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
     const int cellGroup = group < 0 ? cell : group, cellLayer = group < 0 ? -1 : cell;
     panel.PlaceCell(grid, cell, atLeastFourPixels);
     panel.label(cell).setText(group < 0 ? GroupLabelText(*doc, cell) : LayerLabelText(*doc, group, cell));
-    if (look.gray == 1) session.displayAttributes.SetBackgroundNumber(ElementTotal(counts, cellGroup, cellLayer) == 0 ? kGrayBackground : look.bkCol);
+    if (look.gray == 1)
+      session.displayAttributes.SetBackgroundNumber(ElementTotal(counts, cellGroup, cellLayer) == 0 ? kGrayBackground
+                                                                                                    : look.bkCol);
     QImage picture(grid.pictureWidth(), grid.pictureHeight(), QImage::Format_RGB32);
     {
       QtCanvas canvas(picture);

@@ -14,6 +14,8 @@ const char kUsageText[] =
        renvola-cli move MOVE... --out-dir DIR FILE... [--force]
        renvola-cli render FILE OUT.png [--size WxH] [--group G [--layer L]]
                           [--thumbnails] [--black] [--detail]
+       renvola-cli render FILE OUT.pdf|OUT.svg [--page SHEET] [--fit]
+                          [--group G [--layer L]] [--black] [--detail]
        renvola-cli thumbnail [--size N] [--budget MS] FILE OUT.png
        renvola-cli --help
 
@@ -68,7 +70,7 @@ move MOVE... --out-dir DIR FILE... [--force]
 
 render FILE OUT.png [options]
   Draws the drawing as the program shows it and writes a PNG picture to OUT
-  (an existing OUT is replaced only once the new picture is complete):
+  (an existing OUT is replaced only once the new picture or page is complete):
     (default)       the whole drawing fitted into the picture as the ALL page
                     fits it, on a blue frame
     --group G       only layer group G (hexadecimal digit 0 to F), as its
@@ -82,6 +84,20 @@ render FILE OUT.png [options]
                     settings menu chooses it
     --detail        detailed display mode: line types and widths, point
                     markers at their size, bound and linked pictures
+  With OUT.pdf or OUT.svg the drawing is written as one vector page: lines,
+  arcs and polylines as paths, solids as filled paths, texts as text in the
+  embedded IPA fonts (a PDF viewer finds them), pictures as images. A JWW or
+  JWC drawing is drawn at true scale on its paper (A4 to A0 and the larger
+  sheets the file names, as the paper view frames it): a line of 100 mm on
+  the paper is 100 mm on the page. Thin lines are 0.13 mm; in detailed
+  display mode the pens have their widths in mm. Symbols (JWS, JWK) are
+  fitted to an A4 page as the ALL page fits them. The page is white, also
+  for a drawing that keeps a black background, unless --black is given; the
+  selection options and --detail work as for a picture, and
+    --page SHEET    another sheet (A0 to A5, B4, B5, Letter), turned to lie
+                    as the drawing does, the paper scaled to fit it
+    --fit           the drawing's extents fitted to the sheet (a margin of
+                    5 % each side) instead of the paper at true scale
   Date macros in texts show the file's last-write time and today's date;
   with SOURCE_DATE_EPOCH set (seconds since 1970) both show that moment in
   UTC, so that a picture can be drawn again alike. Nothing is printed on

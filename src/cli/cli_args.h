@@ -3,15 +3,13 @@
 // `thumbnail [--size N] [--budget MS] FILE OUT.png` and `--help`.
 #pragma once
 
-#include "app/core/layer_move.h"
-
 #include <string>
 #include <vector>
 
+#include "app/core/layer_move.h"
 #include "cli/render_args.h"
 
 namespace renvola::cli {
-
 
 struct CliArgs {
   enum class Command { kHelp, kInfo, kMove, kMoveMany, kRender, kInvalid };
@@ -19,7 +17,7 @@ struct CliArgs {
   std::string file, out;
   std::vector<std::string> files;  // the inputs of kMoveMany, in the order given
   std::string outDir;              // the folder kMoveMany writes into
-  std::vector<LayerMove> moves;  // in the order given
+  std::vector<LayerMove> moves;    // in the order given
   bool force = false;              // an existing OUT may be replaced
   RenderOptions render;
   std::string error;  // what is wrong, for kInvalid

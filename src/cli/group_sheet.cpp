@@ -8,8 +8,8 @@
 #include "app/core/layer_grid.h"
 #include "app/core/thumbnail_captions.h"
 #include "app/core/view_window.h"
-#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola::cli {

@@ -117,7 +117,8 @@ std::string SectionText(FileSection section) {
 std::string StopDetailText(const ReadStop& stop) {
   std::string detail;
   const auto add = [&detail](const std::string& text) { detail += (detail.empty() ? "" : ", ") + text; };
-  if (stop.section == FileSection::kBlockDefinitions && stop.number != 0) add("definition " + std::to_string(stop.number));
+  if (stop.section == FileSection::kBlockDefinitions && stop.number != 0)
+    add("definition " + std::to_string(stop.number));
   if (stop.section == FileSection::kBoundImages && stop.number != 0) add("image " + std::to_string(stop.number));
   const std::string part = PartText(stop.part);
   if (stop.part == FilePart::kLayerGroup) {

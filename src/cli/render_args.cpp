@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/core/paper_choice.h"
+
 namespace renvola::cli {
 
 namespace {
@@ -36,11 +38,16 @@ bool ParseSize(const std::string& text, RenderOptions& options) {
   return true;
 }
 
-bool EndsWithPng(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ext = path.substr(path.size() - 4);
+// The output by OUT's extension in any letter case; none for another one.
+std::optional<RenderOutput> OutputOf(const std::string& path) {
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
+  std::string ext = path.substr(dot);
   for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return ext == ".png";
+  if (ext == ".png") return RenderOutput::kPng;
+  if (ext == ".pdf") return RenderOutput::kPdf;
+  if (ext == ".svg") return RenderOutput::kSvg;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -48,6 +55,7 @@ bool EndsWithPng(const std::string& path) {
 std::string ParseRenderArgs(const std::vector<std::string>& args, std::string& file, std::string& out,
                             RenderOptions& options) {
   std::vector<std::string> positional;
+  bool sizeGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--thumbnails") {
@@ -56,10 +64,18 @@ std::string ParseRenderArgs(const std::vector<std::string>& args, std::string& f
       options.black = true;
     } else if (arg == "--detail") {
       options.detail = true;
-    } else if (arg == "--size" || arg == "--group" || arg == "--layer") {
+    } else if (arg == "--fit") {
+      options.fit = true;
+    } else if (arg == "--size" || arg == "--group" || arg == "--layer" || arg == "--page") {
       if (i + 1 >= args.size()) return arg + " needs a value; see renvola-cli --help";
       const std::string& value = args[++i];
+      if (arg == "--page") {
+        options.sheet = SheetOfName(value);
+        if (!options.sheet) return "--page " + value + ": expected one of " + SheetNames();
+        continue;
+      }
       if (arg == "--size") {
+        sizeGiven = true;
         if (!ParseSize(value, options)) {
           return "--size " + value + ": expected WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxRenderSide) +
                  ", e.g. 1280x960";
@@ -75,12 +91,24 @@ std::string ParseRenderArgs(const std::vector<std::string>& args, std::string& f
       positional.push_back(arg);
     }
   }
-  if (positional.size() != 2) return "render needs FILE and OUT.png; see renvola-cli --help";
+  if (positional.size() != 2) return "render needs FILE and OUT (.png, .pdf or .svg); see renvola-cli --help";
   if (options.layer >= 0 && options.group < 0) return "--layer needs --group";
   if (options.thumbnails && options.group >= 0) return "--thumbnails draws every group; it takes no --group";
   file = positional[0];
   out = positional[1];
-  if (!EndsWithPng(out)) return "render writes a PNG picture: OUT must end with .png, not " + out;
+  const std::optional<RenderOutput> output = OutputOf(out);
+  if (!output)
+    return "render writes a PNG picture or a PDF or SVG page: OUT must end with .png, .pdf or .svg, not " + out;
+  options.output = *output;
+  if (options.output == RenderOutput::kPng) {
+    if (options.fit || options.sheet)
+      return "--fit and --page lay out a PDF or SVG page; OUT " + out + " is a PNG picture";
+    return {};
+  }
+  if (sizeGiven) return "--size is a PNG picture's size; a PDF or SVG page is the drawing's paper, or --page";
+  if (options.thumbnails) return "--thumbnails draws a PNG picture; OUT " + out + " is a PDF or SVG page";
+  // Paper is white, also under a drawing that keeps a black background; --black asks for black.
+  options.white = true;
   return {};
 }
 

@@ -13,9 +13,10 @@
 #include "cli/group_sheet.h"
 #include "cli/macro_dates.h"
 #include "cli/open_document.h"
+#include "cli/paper_render.h"
 #include "render/display_attributes.h"
-#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola::cli {
@@ -111,11 +112,18 @@ int RunRender(const std::string& file, const std::string& out, const RenderOptio
   doc.Extents();
   if (options.budgetMs >= 0) StopDrawingAfter(options.budgetMs);
 
-  const QImage picture =
-      options.thumbnails ? DrawGroupSheet(doc, att, options.width, options.height) : DrawPicture(doc, att, options);
-  if (!WritePng(picture, out)) {
-    ReportFile(out, "the picture could not be written");
-    return kExitWriteFailed;
+  if (options.output != RenderOutput::kPng) {
+    if (!WritePaperPage(doc, att, options, file, out)) {
+      ReportFile(out, "the page could not be written");
+      return kExitWriteFailed;
+    }
+  } else {
+    const QImage picture =
+        options.thumbnails ? DrawGroupSheet(doc, att, options.width, options.height) : DrawPicture(doc, att, options);
+    if (!WritePng(picture, out)) {
+      ReportFile(out, "the picture could not be written");
+      return kExitWriteFailed;
+    }
   }
   if (!opened.complete) {
     ReportFile(file, "read only in part: the file is damaged or cut short; the picture shows what was read");

@@ -1,5 +1,5 @@
-// `renvola-cli render FILE OUT.png [options]`: the drawing as the program
-// shows it, written as a PNG picture.
+// `renvola-cli render FILE OUT.png|.pdf|.svg [options]`: the drawing as the
+// program shows it, written as a PNG picture or as a PDF or SVG page.
 #pragma once
 
 #include <string>

@@ -15,15 +15,15 @@ namespace {
 
 constexpr std::size_t kLayerNameSize = 8;
 constexpr std::size_t kGroupNameSize = 16;
-constexpr int kMojiTypesStored = 11;
+constexpr int kTextTypesStored = 11;
 constexpr int kBlock4Known = 22;  // fields up to flg25Dm
 
 // The fields of header blocks 2, 3 and 4 in file order; reader and writer
 // share these tables.
 std::vector<HeaderField> Block2Fields(JwcHeader& h) {
-  std::vector<HeaderField> f = {&h.lineCount, &h.arcCount, &h.mojiCount, &h.tenCount, &h.vtenCount,
-                                &h.curFno,    &h.curMfno,  &h.curMlcol,  &h.curMpcol, &h.wLayScale,
-                                &h.wLayNo,    &h.psize,    &h.lcol,      &h.ltyp,     &h.plotOrgX,
+  std::vector<HeaderField> f = {&h.lineCount, &h.arcCount, &h.textCount, &h.pointCount, &h.virtualPointCount,
+                                &h.curFno,    &h.curMfno,  &h.curMlcol,  &h.curMpcol,   &h.wLayScale,
+                                &h.wLayNo,    &h.psize,    &h.lcol,      &h.ltyp,       &h.plotOrgX,
                                 &h.plotOrgY,  &h.lpitch1,  &h.lpitch2,   &h.drawtime};
   for (auto& w : h.penWidth) f.push_back(&w);
   for (float* r : {&h.gridX, &h.gridY, &h.gridOrgX, &h.gridOrgY, &h.gridScale}) f.push_back(r);
@@ -167,9 +167,10 @@ bool JwcDocument::Read(ByteReader& in, const std::string& fileName) {
   at(FileSection::kHeader, FilePart::kVirtualPoints);
   if (!ReadColumn<float>(in, virtualPointRecords, [&](JwcVirtualPoint& v, float x) { v.x = x * unit; })) return false;
   if (!ReadColumn<float>(in, virtualPointRecords, [&](JwcVirtualPoint& v, float y) { v.y = y * unit; })) return false;
-  if (!ReadColumn<std::uint8_t>(in, virtualPointRecords, [](JwcVirtualPoint& v, std::uint8_t lay) { v.lay = lay; })) return false;
+  if (!ReadColumn<std::uint8_t>(in, virtualPointRecords, [](JwcVirtualPoint& v, std::uint8_t lay) { v.lay = lay; }))
+    return false;
 
-  const std::span<JwcTextType> types(textTypeTable.data(), kMojiTypesStored);
+  const std::span<JwcTextType> types(textTypeTable.data(), kTextTypesStored);
   at(FileSection::kHeader, FilePart::kTextKinds);
   if (!ReadColumn<std::uint16_t>(in, types, [](JwcTextType& t, std::uint16_t v) { t.penNo = v; })) return false;
   if (!ReadColumn<std::uint16_t>(in, types, [](JwcTextType& t, std::uint16_t v) { t.width = v; })) return false;
@@ -178,8 +179,9 @@ bool JwcDocument::Read(ByteReader& in, const std::string& fileName) {
 
   at(FileSection::kHeader, FilePart::kGroupScales);
   const bool scalesRead =
-      fileHeader.scaleF ? ReadColumn<float>(in, layerGroups, [](JwcLayerGroup& g, float s) { g.scale = s; })
-                   : ReadColumn<std::uint16_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint16_t s) { g.scale = s; });
+      fileHeader.scaleF
+          ? ReadColumn<float>(in, layerGroups, [](JwcLayerGroup& g, float s) { g.scale = s; })
+          : ReadColumn<std::uint16_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint16_t s) { g.scale = s; });
   if (!scalesRead) return false;
   at(FileSection::kHeader, FilePart::kLayerFlags);
   if (!ReadColumn<std::uint8_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint8_t f) { g.srchF = f; })) return false;
@@ -189,17 +191,19 @@ bool JwcDocument::Read(ByteReader& in, const std::string& fileName) {
   if (!ReadColumn<std::uint8_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint8_t f) { g.w_lay = f; })) return false;
 
   at(FileSection::kLines, FilePart::kLine);
-  if (!ReadRecords<JwcLine>(in, fileHeader.lineCount, lineRecords, lineRecordsN,
-                                [&](const JwcLine& r) { return LineFromFile(r, unit); }, readStop))
+  if (!ReadRecords<JwcLine>(
+          in, fileHeader.lineCount, lineRecords, lineRecordsN, [&](const JwcLine& r) { return LineFromFile(r, unit); },
+          readStop))
     return false;
   at(FileSection::kArcs, FilePart::kArc);
-  if (!ReadRecords<JwcArcRecord>(in, fileHeader.arcCount, arcRecords, arcRecordsN,
-                               [&](const JwcArcRecord& r) { return ArcFromFile(r, unit); }, readStop))
+  if (!ReadRecords<JwcArcRecord>(
+          in, fileHeader.arcCount, arcRecords, arcRecordsN, [&](const JwcArcRecord& r) { return ArcFromFile(r, unit); },
+          readStop))
     return false;
   at(FileSection::kTexts, FilePart::kText);
-  if (!ReadRecords<JwcTextRecord>(in, fileHeader.mojiCount, textRecords, textRecordsN,
-                                [&](const JwcTextRecord& r) { return MojiFromFile(r, unit, r.seg * 16 + r.ofs); },
-                                readStop))
+  if (!ReadRecords<JwcTextRecord>(
+          in, fileHeader.textCount, textRecords, textRecordsN,
+          [&](const JwcTextRecord& r) { return TextFromFile(r, unit, r.seg * 16 + r.ofs); }, readStop))
     return false;
 
   at(FileSection::kStringArea, FilePart::kNone);
@@ -209,8 +213,9 @@ bool JwcDocument::Read(ByteReader& in, const std::string& fileName) {
   if (!areaRead) return false;
 
   at(FileSection::kPoints, FilePart::kPoint);
-  if (!ReadRecords<JwcPoint>(in, fileHeader.tenCount, pointRecords, pointRecordsN,
-                               [&](const JwcPoint& r) { return TenFromFile(r, unit); }, readStop))
+  if (!ReadRecords<JwcPoint>(
+          in, fileHeader.pointCount, pointRecords, pointRecordsN,
+          [&](const JwcPoint& r) { return PointFromFile(r, unit); }, readStop))
     return false;
   at(FileSection::kNames, FilePart::kNone);
   return ReadNames(in, layerTable, layerGroups);
@@ -219,12 +224,12 @@ bool JwcDocument::Read(ByteReader& in, const std::string& fileName) {
 bool JwcDocument::WriteFile(const std::string& fileName) {
   const auto lines = HeldRecords(lineRecords, lineRecordsN);
   const auto arcs = HeldRecords(arcRecords, arcRecordsN);
-  const auto mojis = HeldRecords(textRecords, textRecordsN);
+  const auto heldTexts = HeldRecords(textRecords, textRecordsN);
   const auto tens = HeldRecords(pointRecords, pointRecordsN);
 
   std::int64_t areaSize = 0;
-  for (auto& m : mojis) {
-    m.s = NormaliseMojiText(m.s);
+  for (auto& m : heldTexts) {
+    m.s = NormaliseText(m.s);
     areaSize += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
   }
   if (!StringAreaAddressable(fileHeader.sBufAdr1, areaSize)) return false;
@@ -234,9 +239,9 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
   JwcHeader h = fileHeader;
   h.lineCount = static_cast<std::int32_t>(lines.size());
   h.arcCount = static_cast<std::int32_t>(arcs.size());
-  h.mojiCount = static_cast<std::int32_t>(mojis.size());
-  h.tenCount = static_cast<std::int32_t>(tens.size());
-  h.vtenCount = VirtualPointsHeld();
+  h.textCount = static_cast<std::int32_t>(heldTexts.size());
+  h.pointCount = static_cast<std::int32_t>(tens.size());
+  h.virtualPointCount = VirtualPointsHeld();
   const auto block4 = Block4Fields(h);
   const std::size_t block4Fields = std::clamp<std::size_t>(h.block4Fields, kBlock4Known, block4.size());
 
@@ -251,7 +256,7 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
   PutColumn<float>(out, virtualPointRecords, [&](const JwcVirtualPoint& v) { return v.y / unit; });
   PutColumn<std::uint8_t>(out, virtualPointRecords, [](const JwcVirtualPoint& v) { return v.lay; });
 
-  const std::span<const JwcTextType> types(textTypeTable.data(), kMojiTypesStored);
+  const std::span<const JwcTextType> types(textTypeTable.data(), kTextTypesStored);
   PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return CheckPenColor(t.penNo); });
   PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return t.width; });
   PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return t.height; });
@@ -273,19 +278,21 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
   for (const auto& a : arcs) out.put(ArcToFile(a, unit));
   const auto segment = static_cast<std::uint16_t>(h.sBufAdr1 / 16);
   std::int64_t offset = h.sBufAdr1 % 16;
-  for (const auto& m : mojis) {
-    out.put(MojiToFile(m, unit, static_cast<std::uint16_t>(offset), segment));
+  for (const auto& m : heldTexts) {
+    out.put(TextToFile(m, unit, static_cast<std::uint16_t>(offset), segment));
     offset += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
   }
-  for (const auto& m : mojis) PutAreaString(out, m.s);
-  for (const auto& t : tens) out.put(TenToFile(t, unit));
+  for (const auto& m : heldTexts) PutAreaString(out, m.s);
+  for (const auto& t : tens) out.put(PointToFile(t, unit));
 
   for (auto& l : layerTable) PutName(out, l.name, kLayerNameSize);
   for (auto& g : layerGroups) PutName(out, g.name, kGroupNameSize);
   return WriteFileBytes(fileName, out.bytes());
 }
 
-int JwcDocument::VirtualPointsHeld() const { return std::clamp(fileHeader.vtenCount, 0, kVirtualPointSlots - 1); }
+int JwcDocument::VirtualPointsHeld() const {
+  return std::clamp(fileHeader.virtualPointCount, 0, kVirtualPointSlots - 1);
+}
 
 JwcLayerCounts JwcDocument::CountElements() const {
   JwcLayerCounts t;
@@ -293,7 +300,8 @@ JwcLayerCounts JwcDocument::CountElements() const {
   CountOnLayers(HeldRecords(arcRecords, arcRecordsN), &JwcElementCounts::arcs, t);
   CountOnLayers(HeldRecords(pointRecords, pointRecordsN), &JwcElementCounts::points, t);
   // Slot 0 of the virtual points is no element.
-  CountOnLayers(std::span(virtualPointRecords.data() + 1, static_cast<std::size_t>(VirtualPointsHeld())), &JwcElementCounts::virtualPoints, t);
+  CountOnLayers(std::span(virtualPointRecords.data() + 1, static_cast<std::size_t>(VirtualPointsHeld())),
+                &JwcElementCounts::virtualPoints, t);
   CountOnLayers(HeldRecords(textRecords, textRecordsN), &JwcElementCounts::texts, t);
   return t;
 }

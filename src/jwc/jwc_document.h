@@ -28,7 +28,7 @@ struct JwcHeader {
 
   // Block 2. The counts are what the file claims; lineRecordsN... of the document
   // count the records actually held.
-  std::int32_t lineCount = 0, arcCount = 0, mojiCount = 0, tenCount = 0, vtenCount = 0;
+  std::int32_t lineCount = 0, arcCount = 0, textCount = 0, pointCount = 0, virtualPointCount = 0;
   std::int32_t curFno = 1, curMfno = 1, curMlcol = 1, curMpcol = 1;
   float wLayScale = 1.0f;
   std::int32_t wLayNo = 0, psize = 3, lcol = 2, ltyp = 1;
@@ -64,8 +64,8 @@ struct JwcHeader {
 
 class JwcDocument {
  public:
-  static constexpr int kVirtualPointSlots = 101;     // slot 0 is no element
-  static constexpr int kTextTypeSlots = 12;  // slots 0-10 are stored
+  static constexpr int kVirtualPointSlots = 101;  // slot 0 is no element
+  static constexpr int kTextTypeSlots = 12;       // slots 0-10 are stored
 
   std::int32_t lineRecordsN = 0, arcRecordsN = 0, textRecordsN = 0, pointRecordsN = 0;
   JwcHeader fileHeader;

@@ -1,6 +1,5 @@
 #include "jwc/jwc_elements.h"
 
-
 #include "support/sjis.h"
 
 namespace renvola {
@@ -41,13 +40,13 @@ JwcArc ArcFromFile(const JwcArcRecord& rec, float unit) {
   return arc;
 }
 
-JwcPoint TenFromFile(JwcPoint rec, float unit) {
+JwcPoint PointFromFile(JwcPoint rec, float unit) {
   rec.x *= unit;
   rec.y *= unit;
   return rec;
 }
 
-JwcText MojiFromFile(const JwcTextRecord& rec, float unit, std::int32_t p) {
+JwcText TextFromFile(const JwcTextRecord& rec, float unit, std::int32_t p) {
   JwcText moji;
   moji.x1 = rec.x1 * unit;
   moji.y1 = rec.y1 * unit;
@@ -89,14 +88,14 @@ JwcArcRecord ArcToFile(const JwcArc& arc, float unit) {
   return rec;
 }
 
-JwcPoint TenToFile(JwcPoint ten, float unit) {
+JwcPoint PointToFile(JwcPoint ten, float unit) {
   ten.x /= unit;
   ten.y /= unit;
   ten.col = CheckPenColor(ten.col);
   return ten;
 }
 
-JwcTextRecord MojiToFile(const JwcText& moji, float unit, std::uint16_t ofs, std::uint16_t seg) {
+JwcTextRecord TextToFile(const JwcText& moji, float unit, std::uint16_t ofs, std::uint16_t seg) {
   JwcTextRecord rec;
   rec.x1 = moji.x1 / unit;
   rec.y1 = moji.y1 / unit;
@@ -128,7 +127,7 @@ std::u16string StringAt(const std::vector<std::uint8_t>& area, std::int64_t pos)
   return StripCtrl(AnsiBytesToStr(area.data() + from, area.size() - from));
 }
 
-std::u16string NormaliseMojiText(const std::u16string& text) {
+std::u16string NormaliseText(const std::u16string& text) {
   std::u16string s = StripCtrl(text);
   if (s.compare(0, 10, u"^@BM%temp%") == 0) s.erase(4, 6);
   return s;

@@ -52,17 +52,17 @@ bool ReadRecords(ByteReader& in, std::int32_t count, std::vector<T>& records, st
 
 JwcLine LineFromFile(JwcLine rec, float unit);
 JwcArc ArcFromFile(const JwcArcRecord& rec, float unit);
-JwcPoint TenFromFile(JwcPoint rec, float unit);
+JwcPoint PointFromFile(JwcPoint rec, float unit);
 // The string `s` stays empty; `p` is the address the caller takes from the record.
-JwcText MojiFromFile(const JwcTextRecord& rec, float unit, std::int32_t p);
+JwcText TextFromFile(const JwcTextRecord& rec, float unit, std::int32_t p);
 
 // File forms as written: coordinates divided by the unit, pens and line
 // types checked, arc values rounded to the nearest integer (ties to even).
 JwcLine LineToFile(JwcLine line, float unit);
 JwcArcRecord ArcToFile(const JwcArc& arc, float unit);
-JwcPoint TenToFile(JwcPoint ten, float unit);
+JwcPoint PointToFile(JwcPoint ten, float unit);
 // The address goes into ofs (low half) and seg (high half) as the caller's format wants.
-JwcTextRecord MojiToFile(const JwcText& moji, float unit, std::uint16_t ofs, std::uint16_t seg);
+JwcTextRecord TextToFile(const JwcText& moji, float unit, std::uint16_t ofs, std::uint16_t seg);
 
 // Takes the string area of `size` bytes; false when the file ends before
 // the area does. A cut area keeps only the strings whose zero byte was read.
@@ -75,7 +75,7 @@ std::u16string StringAt(const std::vector<std::uint8_t>& area, std::int64_t pos)
 
 // A text as written: control characters dropped, and a leading
 // "^@BM%temp%" (a picture bound into the drawing) shortened to "^@BM".
-std::u16string NormaliseMojiText(const std::u16string& text);
+std::u16string NormaliseText(const std::u16string& text);
 
 // Appends a text's Shift-JIS bytes and its zero byte to the string area.
 void PutAreaString(ByteWriter& out, const std::u16string& text);

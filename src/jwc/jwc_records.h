@@ -94,15 +94,15 @@ struct JwcStartupDefaults {
   std::uint8_t defaultPen = 1;
   std::uint8_t defaultLineType = 1;
   std::array<JwcDefaultTextType, 10> defaultTextTypes = {{{1, 2.0, 2.0, 0},
-                                                  {1, 2.5, 2.5, 0.5},
-                                                  {2, 3.0, 3.0, 0.5},
-                                                  {2, 4.0, 4.0, 0.5},
-                                                  {3, 5.0, 5.0, 1.0},
-                                                  {3, 6.0, 6.0, 1.0},
-                                                  {4, 7.0, 7.0, 1.0},
-                                                  {4, 8.0, 8.0, 1.0},
-                                                  {5, 9.0, 9.0, 1.0},
-                                                  {5, 10.0, 10.0, 1.0}}};
+                                                          {1, 2.5, 2.5, 0.5},
+                                                          {2, 3.0, 3.0, 0.5},
+                                                          {2, 4.0, 4.0, 0.5},
+                                                          {3, 5.0, 5.0, 1.0},
+                                                          {3, 6.0, 6.0, 1.0},
+                                                          {4, 7.0, 7.0, 1.0},
+                                                          {4, 8.0, 8.0, 1.0},
+                                                          {5, 9.0, 9.0, 1.0},
+                                                          {5, 10.0, 10.0, 1.0}}};
 };
 
 // The one instance of the run; ResetJwcDefaults sets it to the start-up values.

@@ -14,8 +14,8 @@ namespace renvola {
 namespace {
 
 std::vector<HeaderField> Block2Fields(JwkHeader& h) {
-  return {&h.lineCount, &h.arcCount,  &h.tenCount, &h.mojiCount, &h.org_x,
-          &h.org_y,     &h.dispScale, &h.strSpace, &h.scale};
+  return {&h.lineCount, &h.arcCount,  &h.pointCount, &h.textCount, &h.org_x,
+          &h.org_y,     &h.dispScale, &h.strSpace,   &h.scale};
 }
 
 bool ReadHeader(ByteReader& in, JwkHeader& h, ReadStop& place) {
@@ -37,7 +37,7 @@ void JwkDocument::Clear() {
     const JwcDefaultTextType& d = JwcDefaults.defaultTextTypes[i];
     // The table is in millimetres, the text types in 0.1 mm.
     textTypeTable[i + 1] = {static_cast<std::uint16_t>(d.pen), RoundInto<std::uint16_t>(d.width * 10),
-                      RoundInto<std::uint16_t>(d.height * 10), RoundInto<std::uint16_t>(d.dist * 10)};
+                            RoundInto<std::uint16_t>(d.height * 10), RoundInto<std::uint16_t>(d.dist * 10)};
   }
   lineRecords.clear();
   arcRecords.clear();
@@ -78,22 +78,26 @@ bool JwkDocument::Read(ByteReader& in, const std::string& fileName) {
 
   constexpr float kUnscaled = 1.0f;
   at(FileSection::kLines, FilePart::kLine);
-  if (!ReadRecords<JwcLine>(in, fileHeader.lineCount, lineRecords, lineRecordsN,
-                                [](const JwcLine& r) { return LineFromFile(r, kUnscaled); }, readStop))
+  if (!ReadRecords<JwcLine>(
+          in, fileHeader.lineCount, lineRecords, lineRecordsN,
+          [](const JwcLine& r) { return LineFromFile(r, kUnscaled); }, readStop))
     return false;
   at(FileSection::kArcs, FilePart::kArc);
-  if (!ReadRecords<JwcArcRecord>(in, fileHeader.arcCount, arcRecords, arcRecordsN,
-                               [](const JwcArcRecord& r) { return ArcFromFile(r, kUnscaled); }, readStop))
+  if (!ReadRecords<JwcArcRecord>(
+          in, fileHeader.arcCount, arcRecords, arcRecordsN,
+          [](const JwcArcRecord& r) { return ArcFromFile(r, kUnscaled); }, readStop))
     return false;
   at(FileSection::kPoints, FilePart::kPoint);
-  if (!ReadRecords<JwcPoint>(in, fileHeader.tenCount, pointRecords, pointRecordsN,
-                               [](const JwcPoint& r) { return TenFromFile(r, kUnscaled); }, readStop))
+  if (!ReadRecords<JwcPoint>(
+          in, fileHeader.pointCount, pointRecords, pointRecordsN,
+          [](const JwcPoint& r) { return PointFromFile(r, kUnscaled); }, readStop))
     return false;
   // A text's offset is taken from its low 16 bits only; the high half of
   // the stored 32-bit value is not used.
   at(FileSection::kTexts, FilePart::kText);
-  if (!ReadRecords<JwcTextRecord>(in, fileHeader.mojiCount, textRecords, textRecordsN,
-                                [](const JwcTextRecord& r) { return MojiFromFile(r, kUnscaled, r.ofs); }, readStop))
+  if (!ReadRecords<JwcTextRecord>(
+          in, fileHeader.textCount, textRecords, textRecordsN,
+          [](const JwcTextRecord& r) { return TextFromFile(r, kUnscaled, r.ofs); }, readStop))
     return false;
 
   at(FileSection::kStringArea, FilePart::kNone);
@@ -107,14 +111,14 @@ bool JwkDocument::WriteFile(const std::string& fileName) {
   const auto lines = HeldRecords(lineRecords, lineRecordsN);
   const auto arcs = HeldRecords(arcRecords, arcRecordsN);
   const auto tens = HeldRecords(pointRecords, pointRecordsN);
-  const auto mojis = HeldRecords(textRecords, textRecordsN);
+  const auto heldTexts = HeldRecords(textRecords, textRecordsN);
 
   std::int64_t strSpace = 0;
-  for (auto& m : mojis) {
+  for (auto& m : heldTexts) {
     // The file holds 32-bit offsets, but readers take only their low 16 bits:
     // a text that starts beyond them would read back as another text.
     if (strSpace > 0xFFFF) return false;
-    m.s = NormaliseMojiText(m.s);
+    m.s = NormaliseText(m.s);
     strSpace += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
   }
   fileHeader.strSpace = static_cast<std::int32_t>(strSpace);
@@ -122,8 +126,8 @@ bool JwkDocument::WriteFile(const std::string& fileName) {
   JwkHeader h = fileHeader;
   h.lineCount = static_cast<std::int32_t>(lines.size());
   h.arcCount = static_cast<std::int32_t>(arcs.size());
-  h.tenCount = static_cast<std::int32_t>(tens.size());
-  h.mojiCount = static_cast<std::int32_t>(mojis.size());
+  h.pointCount = static_cast<std::int32_t>(tens.size());
+  h.textCount = static_cast<std::int32_t>(heldTexts.size());
 
   ByteWriter out;
   PutHeaderBlock1(out, h.jwID, h.comment1, h.comment2);
@@ -132,13 +136,13 @@ bool JwkDocument::WriteFile(const std::string& fileName) {
   constexpr float kUnscaled = 1.0f;
   for (const auto& l : lines) out.put(LineToFile(l, kUnscaled));
   for (const auto& a : arcs) out.put(ArcToFile(a, kUnscaled));
-  for (const auto& t : tens) out.put(TenToFile(t, kUnscaled));
+  for (const auto& t : tens) out.put(PointToFile(t, kUnscaled));
   std::uint32_t offset = 0;
-  for (const auto& m : mojis) {
-    out.put(MojiToFile(m, kUnscaled, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16)));
+  for (const auto& m : heldTexts) {
+    out.put(TextToFile(m, kUnscaled, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16)));
     offset += static_cast<std::uint32_t>(AnsiByteLength(m.s)) + 1;
   }
-  for (const auto& m : mojis) PutAreaString(out, m.s);
+  for (const auto& m : heldTexts) PutAreaString(out, m.s);
   return WriteFileBytes(fileName, out.bytes());
 }
 

@@ -23,7 +23,7 @@ namespace renvola {
 struct JwkHeader {
   std::u16string jwID, comment1, comment2;
   // What the file claims; lineRecordsN... of the document count the records held.
-  std::int32_t lineCount = 0, arcCount = 0, tenCount = 0, mojiCount = 0;
+  std::int32_t lineCount = 0, arcCount = 0, pointCount = 0, textCount = 0;
   float org_x = 0, org_y = 0;
   float dispScale = 1.0f;
   std::int32_t strSpace = 0;  // byte size of the string area

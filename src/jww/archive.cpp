@@ -15,7 +15,7 @@ constexpr std::uint16_t kBigClassRefTag = 0x7FFF;
 
 }  // namespace
 
-bool ReadStr(ByteReader& in, std::u16string& text, bool& mojiEncode) {
+bool ReadStr(ByteReader& in, std::u16string& text, bool& utf16Strings) {
   text.clear();
   std::uint8_t len8 = 0;
   if (!in.read(len8)) return false;
@@ -26,7 +26,7 @@ bool ReadStr(ByteReader& in, std::u16string& text, bool& mojiEncode) {
     if (!in.read(len16)) return false;
     n = len16;
     if (len16 == kUtf16Marker) {
-      mojiEncode = true;
+      utf16Strings = true;
       utf16 = true;
       std::uint8_t units8 = 0;
       if (!in.read(units8)) return false;
@@ -45,8 +45,8 @@ bool ReadStr(ByteReader& in, std::u16string& text, bool& mojiEncode) {
   return true;
 }
 
-bool ReadStrClean(ByteReader& in, std::u16string& text, bool& mojiEncode) {
-  const bool ok = ReadStr(in, text, mojiEncode);
+bool ReadStrClean(ByteReader& in, std::u16string& text, bool& utf16Strings) {
+  const bool ok = ReadStr(in, text, utf16Strings);
   text = StripCtrl(text);
   return ok;
 }

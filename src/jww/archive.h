@@ -18,11 +18,11 @@ namespace renvola {
 
 // Reads one archive string. A length byte below 255 gives that many Shift-JIS
 // bytes; 255 and a uint16 give a longer Shift-JIS string, or with the marker
-// 0xFFFE a UTF-16 string (which sets mojiEncode). The text ends at the first NUL.
+// 0xFFFE a UTF-16 string (which sets utf16Strings). The text ends at the first NUL.
 // False when the file ends inside the string; text is then empty.
-bool ReadStr(ByteReader& in, std::u16string& text, bool& mojiEncode);
+bool ReadStr(ByteReader& in, std::u16string& text, bool& utf16Strings);
 // ReadStr without the characters below U+0020.
-bool ReadStrClean(ByteReader& in, std::u16string& text, bool& mojiEncode);
+bool ReadStrClean(ByteReader& in, std::u16string& text, bool& utf16Strings);
 
 // Writes a string in UTF-16 form (FF FE FF, length, UTF-16LE) or in Shift-JIS
 // form (length, bytes), without terminator. False, writing nothing, when the

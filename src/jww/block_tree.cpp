@@ -65,7 +65,8 @@ void JwwEntities::BuildBlockTree() {
     def.ref_flag = false;
     def.ref_no = -1;
   }
-  const std::size_t inserts = blockInsertRecordsN <= 0 ? 0 : std::min<std::size_t>(blockInsertRecordsN, blockInsertRecords.size());
+  const std::size_t inserts =
+      blockInsertRecordsN <= 0 ? 0 : std::min<std::size_t>(blockInsertRecordsN, blockInsertRecords.size());
   if (inserts == 0) return;
 
   // The first definition of each block number, found once for all placements.

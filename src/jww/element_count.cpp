@@ -12,11 +12,13 @@ namespace {
 
 using Counter = std::uint64_t JwwElementCounts::*;
 
-constexpr Counter kElementCounters[] = {&JwwElementCounts::lines, &JwwElementCounts::arcs, &JwwElementCounts::points,
-                                        &JwwElementCounts::temporaryPoints, &JwwElementCounts::texts, &JwwElementCounts::dimensions,
+constexpr Counter kElementCounters[] = {&JwwElementCounts::lines,  &JwwElementCounts::arcs,
+                                        &JwwElementCounts::points, &JwwElementCounts::temporaryPoints,
+                                        &JwwElementCounts::texts,  &JwwElementCounts::dimensions,
                                         &JwwElementCounts::solids, &JwwElementCounts::blockInserts};
-constexpr Counter kBlockCounters[] = {&JwwElementCounts::placedLines, &JwwElementCounts::placedArcs, &JwwElementCounts::placedPoints,
-                                      &JwwElementCounts::placedTemporaryPoints, &JwwElementCounts::placedTexts, &JwwElementCounts::placedDimensions,
+constexpr Counter kBlockCounters[] = {&JwwElementCounts::placedLines,  &JwwElementCounts::placedArcs,
+                                      &JwwElementCounts::placedPoints, &JwwElementCounts::placedTemporaryPoints,
+                                      &JwwElementCounts::placedTexts,  &JwwElementCounts::placedDimensions,
                                       &JwwElementCounts::placedSolids};
 
 // Where the kinds of one set of arrays are counted: the top-level counters
@@ -24,11 +26,13 @@ constexpr Counter kBlockCounters[] = {&JwwElementCounts::placedLines, &JwwElemen
 struct KindCounters {
   Counter line, arc, point, temporary, text, dimension, solid;
 };
-constexpr KindCounters kTopLevel{&JwwElementCounts::lines, &JwwElementCounts::arcs, &JwwElementCounts::points,
-                                 &JwwElementCounts::temporaryPoints, &JwwElementCounts::texts, &JwwElementCounts::dimensions,
+constexpr KindCounters kTopLevel{&JwwElementCounts::lines,  &JwwElementCounts::arcs,
+                                 &JwwElementCounts::points, &JwwElementCounts::temporaryPoints,
+                                 &JwwElementCounts::texts,  &JwwElementCounts::dimensions,
                                  &JwwElementCounts::solids};
-constexpr KindCounters kPlaced{&JwwElementCounts::placedLines, &JwwElementCounts::placedArcs, &JwwElementCounts::placedPoints,
-                               &JwwElementCounts::placedTemporaryPoints, &JwwElementCounts::placedTexts, &JwwElementCounts::placedDimensions,
+constexpr KindCounters kPlaced{&JwwElementCounts::placedLines,  &JwwElementCounts::placedArcs,
+                               &JwwElementCounts::placedPoints, &JwwElementCounts::placedTemporaryPoints,
+                               &JwwElementCounts::placedTexts,  &JwwElementCounts::placedDimensions,
                                &JwwElementCounts::placedSolids};
 
 // Placed elements keep their own group and layer when the placement's pen
@@ -123,8 +127,7 @@ void CountPlacements(const JwwEntities& doc, JwwLayerCounts& t) {
   std::vector<bool> counted(defs, false);
   std::vector<std::uint64_t> ownLayerPlacements(defs, 0);
   DefinitionCounter counter;
-  const std::size_t entries =
-      doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
   for (std::size_t k = 0; k < entries; ++k) {
     const JwwBlockTreeEntry& entry = doc.blockTree[k];
     if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= defs) continue;

@@ -16,9 +16,8 @@ constexpr std::uint16_t kSolidOwnColor = 10;
 constexpr std::uint32_t kDtimeExtended = 0x80000000u;
 
 // The place of a record by its kind code.
-constexpr FilePart kRecordParts[] = {FilePart::kNone,  FilePart::kLine,      FilePart::kArc,
-                                     FilePart::kPoint, FilePart::kText,      FilePart::kDimension,
-                                     FilePart::kSolid, FilePart::kBlockInsert};
+constexpr FilePart kRecordParts[] = {FilePart::kNone, FilePart::kLine,      FilePart::kArc,   FilePart::kPoint,
+                                     FilePart::kText, FilePart::kDimension, FilePart::kSolid, FilePart::kBlockInsert};
 
 // Raw bytes of a packed record from byte `from` on (for the optional tail of points).
 bool ReadTail(ByteReader& in, void* rec, std::size_t from, std::size_t to) {
@@ -26,7 +25,7 @@ bool ReadTail(ByteReader& in, void* rec, std::size_t from, std::size_t to) {
 }
 
 // Text sizes that are not numbers would break the layout of every text drawn with them.
-void RepairMojiSize(JwwTextFixed& m) {
+void RepairTextRecordSize(JwwTextFixed& m) {
   if (!IsFiniteNum(m.dSizeX)) m.dSizeX = 3.0;
   if (!IsFiniteNum(m.dSizeY)) m.dSizeY = 3.0;
   if (!IsFiniteNum(m.dKankaku)) m.dKankaku = 0;
@@ -34,8 +33,8 @@ void RepairMojiSize(JwwTextFixed& m) {
 
 class EntityListReader {
  public:
-  EntityListReader(ByteReader& in, int ver, bool& mojiEncode, ReadStop& place)
-      : in_(in), ver_(ver), mojiEncode_(mojiEncode), place_(place) {}
+  EntityListReader(ByteReader& in, int ver, bool& utf16Strings, ReadStop& place)
+      : in_(in), ver_(ver), utf16Strings_(utf16Strings), place_(place) {}
 
   // Reads `count` tagged entities, appending them to the arrays and the order.
   // The count is a claim: every entry consumes bytes, so the file bounds the loop.
@@ -74,7 +73,7 @@ class EntityListReader {
         def.dtime = i + 1;
       }
       std::uint32_t n = 0;
-      if (!ReadStrClean(in_, def.strName, mojiEncode_) || !ReadCount(in_, n)) return false;
+      if (!ReadStrClean(in_, def.strName, utf16Strings_) || !ReadCount(in_, n)) return false;
       ++classes_.mapIndex;  // for the definition itself
 
       doc.blockDefs.push_back(std::move(def));
@@ -127,19 +126,19 @@ class EntityListReader {
       case kJwwPoint: {
         JwwPoint r;
         // A point without code carries no scale; inside a definition it is stored as 0.
-        if (!readTen(r, ver_, inDefinition ? 0.0 : 1.0)) return false;
+        if (!readPoint(r, ver_, inDefinition ? 0.0 : 1.0)) return false;
         index = append(ents.ten, ents.pointRecordsN, std::move(r));
         break;
       }
       case kJwwText: {
         JwwText r;
-        if (!readMoji(r, ver_)) return false;
+        if (!readText(r, ver_)) return false;
         index = append(ents.moji, ents.textRecordsN, std::move(r));
         break;
       }
       case kJwwDimension: {
         JwwDimension r;
-        if (!readSunpo(r)) return false;
+        if (!readDimension(r)) return false;
         index = append(ents.sunpo, ents.sunpoN, std::move(r));
         break;
       }
@@ -176,7 +175,7 @@ class EntityListReader {
   }
 
   // A point; plainScale is the dBairitsu a point without code gets.
-  bool readTen(JwwPoint& r, int ver, double plainScale) {
+  bool readPoint(JwwPoint& r, int ver, double plainScale) {
     if (!ReadFixedPart(in_, r, ver, offsetof(JwwPoint, nCode))) return false;
     if (r.att.nPenStyle == kTenWithCode) return ReadTail(in_, &r, offsetof(JwwPoint, nCode), sizeof r);
     r.nCode = 0;
@@ -185,14 +184,14 @@ class EntityListReader {
     return true;
   }
 
-  bool readMoji(JwwText& r, int ver) {
+  bool readText(JwwText& r, int ver) {
     if (!ReadFixedPart(in_, static_cast<JwwTextFixed&>(r), ver)) return false;
-    RepairMojiSize(r);
-    return ReadStrClean(in_, r.strFontName, mojiEncode_) && ReadStrClean(in_, r.str, mojiEncode_);
+    RepairTextRecordSize(r);
+    return ReadStrClean(in_, r.strFontName, utf16Strings_) && ReadStrClean(in_, r.str, utf16Strings_);
   }
 
-  bool readSunpo(JwwDimension& r) {
-    if (!ReadAttr(in_, r.att, ver_) || !ReadFixedPart(in_, r.Sen, ver_) || !readMoji(r.Moji, ver_)) return false;
+  bool readDimension(JwwDimension& r) {
+    if (!ReadAttr(in_, r.att, ver_) || !ReadFixedPart(in_, r.Sen, ver_) || !readText(r.Moji, ver_)) return false;
     if (ver_ < 420) {
       // The SXF extras came with version 420: the six sub-records get the
       // dimension's attribute (so they share its layer) and nothing else.
@@ -204,14 +203,14 @@ class EntityListReader {
     }
     if (!in_.read(r.bSxfMode) || !ReadFixedPart(in_, r.Ho1, ver_) || !ReadFixedPart(in_, r.Ho2, ver_)) return false;
     for (JwwPoint* t : {&r.Te1, &r.Te2, &r.Kt1, &r.Kt2}) {
-      if (!readTen(*t, ver_, 0.0)) return false;
+      if (!readPoint(*t, ver_, 0.0)) return false;
     }
     return true;
   }
 
   ByteReader& in_;
   int ver_;
-  bool& mojiEncode_;
+  bool& utf16Strings_;
   ReadStop& place_;
   ArchiveClasses classes_;
 };

@@ -89,8 +89,7 @@ class EntityListWriter {
   void writeBlockDefs() {
     // Every definition is written, placed or not: symbol and drawing files keep
     // definitions no insert places. Each is numbered by its position.
-    const std::size_t n =
-        doc_.blockDefsN <= 0 ? 0 : std::min<std::size_t>(doc_.blockDefsN, doc_.blockDefs.size());
+    const std::size_t n = doc_.blockDefsN <= 0 ? 0 : std::min<std::size_t>(doc_.blockDefsN, doc_.blockDefs.size());
     WriteCount(out_, static_cast<std::uint32_t>(n));
     for (std::size_t i = 0; i < n; ++i) {
       const JwwBlockDef& def = doc_.blockDefs[i];

@@ -117,9 +117,11 @@ void JwsDocument::WriteHeader(ByteWriter& out, int Ver) const {
   out.put(fileHeader.BasePoint_x);
   out.put(fileHeader.BasePoint_y);
   for (const JwwLayerGroup& g : layerGroups) out.put(g.adScale);
-  for (std::int32_t v : {fileHeader.dmy01, fileHeader.dmy02, fileHeader.dmy03, fileHeader.dmy04, fileHeader.dmy05, fileHeader.dmy06}) out.put(v);
-  for (double v : {fileHeader.dmy11, fileHeader.dmy12, fileHeader.dmy13, fileHeader.dmy14, fileHeader.dmy15, fileHeader.dmy16, fileHeader.Mx1, fileHeader.My1,
-                   fileHeader.Mx2, fileHeader.My2})
+  for (std::int32_t v :
+       {fileHeader.dmy01, fileHeader.dmy02, fileHeader.dmy03, fileHeader.dmy04, fileHeader.dmy05, fileHeader.dmy06})
+    out.put(v);
+  for (double v : {fileHeader.dmy11, fileHeader.dmy12, fileHeader.dmy13, fileHeader.dmy14, fileHeader.dmy15,
+                   fileHeader.dmy16, fileHeader.Mx1, fileHeader.My1, fileHeader.Mx2, fileHeader.My2})
     out.put(v);
 }
 

@@ -18,12 +18,12 @@ namespace renvola {
 struct JwsHeader {
   std::u16string jwID;  // "JwsData" after reading
   std::int32_t jwVer = 0;
-  double BasePoint_x = 0, BasePoint_y = 0;  // the symbol's base point
+  double BasePoint_x = 0, BasePoint_y = 0;                                        // the symbol's base point
   std::int32_t dmy01 = 0, dmy02 = 0, dmy03 = 0, dmy04 = 0, dmy05 = 0, dmy06 = 0;  // carried
   double dmy11 = 0, dmy12 = 0, dmy13 = 0, dmy14 = 0, dmy15 = 0, dmy16 = 0;        // carried
-  double Mx1 = 0, My1 = 0, Mx2 = 0, My2 = 0;  // the rectangle the paper view frames
-  std::int32_t n1 = 0;                        // entities in the drawing order list (drawOrder)
-  std::int32_t n2 = 0;                        // block definitions
+  double Mx1 = 0, My1 = 0, Mx2 = 0, My2 = 0;                                      // the rectangle the paper view frames
+  std::int32_t n1 = 0;  // entities in the drawing order list (drawOrder)
+  std::int32_t n2 = 0;  // block definitions
 };
 
 class JwsDocument : public JwwEntities {

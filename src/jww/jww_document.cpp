@@ -147,13 +147,14 @@ bool JwwDocument::WriteData(Bytes& out, int Ver) {
 bool JwwDocument::Writable(int Ver) const {
   // Without a header read there are no tables to write.
   return Ver >= 220 && Ver <= 700 && layerGroups.size() == 16 && layerTable.size() == 256 && penTable.size() == 10 &&
-         lineTypeTable.size() == 8 && randomLineTable.size() == 5 && doubleLengthLineTable.size() == 4 && extraPenTable.size() == 257 &&
-         extraLineTypeTable.size() == 33 && textTypeTable.size() == 10;
+         lineTypeTable.size() == 8 && randomLineTable.size() == 5 && doubleLengthLineTable.size() == 4 &&
+         extraPenTable.size() == 257 && extraLineTypeTable.size() == 33 && textTypeTable.size() == 10;
 }
 
 bool JwwDocument::Write(ByteWriter& w, int Ver) {
   fileHeader.jwID = u"JwwData.";
-  bool ok = WriteHeader(w, Ver) && WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, fileHeader.jwVer);
+  bool ok =
+      WriteHeader(w, Ver) && WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, fileHeader.jwVer);
   if (ok && Ver >= 700) ok = WriteBoundImages(w);
   return ok;
 }

@@ -17,15 +17,15 @@ namespace renvola {
 class JwwDocument : public JwwEntities {
  public:
   JwwHeader fileHeader;
-  std::vector<JwwLayerGroup> layerGroups;    // 16 once a header is read, index = group
-  std::vector<JwwLayerEntry> layerTable;          // 256, index = group × 16 + layer
-  std::vector<JwwPenEntry> penTable;        // 10, index = pen number (0 is the background)
-  std::vector<JwwLineTypeEntry> lineTypeTable;    // 8, line types 2 to 9
-  std::vector<JwwRandomLineEntry> randomLineTable;  // 5, line types 11 to 15
+  std::vector<JwwLayerGroup> layerGroups;                 // 16 once a header is read, index = group
+  std::vector<JwwLayerEntry> layerTable;                  // 256, index = group × 16 + layer
+  std::vector<JwwPenEntry> penTable;                      // 10, index = pen number (0 is the background)
+  std::vector<JwwLineTypeEntry> lineTypeTable;            // 8, line types 2 to 9
+  std::vector<JwwRandomLineEntry> randomLineTable;        // 5, line types 11 to 15
   std::vector<JwwLineTypeEntry> doubleLengthLineTable;    // 4, line types 16 to 19
-  std::vector<JwwExtraPenEntry> extraPenTable;     // 257, entry i (1 to 256) is pen 100 + i
+  std::vector<JwwExtraPenEntry> extraPenTable;            // 257, entry i (1 to 256) is pen 100 + i
   std::vector<JwwExtraLineTypeEntry> extraLineTypeTable;  // 33, entry i (1 to 32) is line type 30 + i
-  std::vector<JwwTextType> textTypeTable;       // 10, text kinds 1 to 10
+  std::vector<JwwTextType> textTypeTable;                 // 10, text kinds 1 to 10
 
   JwwDocument() { Clear(); }
 

@@ -13,7 +13,8 @@ void JwwEntities::InitEntities() {
   dimensionRecords.clear();
   solidRecords.clear();
   blockInsertRecords.clear();
-  lineRecordsN = arcRecordsN = pointRecordsN = textRecordsN = dimensionRecordsN = solidRecordsN = blockInsertRecordsN = 0;
+  lineRecordsN = arcRecordsN = pointRecordsN = textRecordsN = dimensionRecordsN = solidRecordsN = blockInsertRecordsN =
+      0;
   blockDefs.clear();
   blockDefsN = 0;
   blockTree.clear();

@@ -17,7 +17,7 @@
 namespace renvola {
 
 // Bits of writeOptions.
-inline constexpr int kWriteUtf16Strings = 32;          // strings in the UTF-16 form, else Shift-JIS
+inline constexpr int kWriteUtf16Strings = 32;   // strings in the UTF-16 form, else Shift-JIS
 inline constexpr int kWriteDropTempMarker = 8;  // image texts: "^@BM%temp%..." loses "%temp%"
 inline constexpr int kWriteImageNameOnly = 1;   // image texts: the picture's path becomes its file name
 
@@ -51,14 +51,14 @@ class JwwEntities {
   std::vector<JwwBoundImage> boundImages;
   std::int32_t boundImagesN = 0;
   bool unpackBoundImages = false;  // the reader stores bound images in the work folder
-  bool readImageSection = false;  // the image section is read and written
+  bool readImageSection = false;   // the image section is read and written
   // Unpacking stops at these sizes: a small packed image can stand for an
   // enormous picture and would otherwise fill the disk.
   std::uint64_t maxUnpackedImageBytes = std::uint64_t{256} << 20;  // one image
-  std::uint64_t maxUnpackedImagesTotal = std::uint64_t{1} << 30;       // all images of the drawing
+  std::uint64_t maxUnpackedImagesTotal = std::uint64_t{1} << 30;   // all images of the drawing
 
   std::int32_t writeOptions = 0;  // writer options, see SetWriteOptions
-  bool readUtf16Strings = false;      // some string of the file read was stored in UTF-16
+  bool readUtf16Strings = false;  // some string of the file read was stored in UTF-16
   // Where the last read stopped when the file was damaged; section kNone after a complete read.
   ReadStop readStop;
 
@@ -175,12 +175,24 @@ using ConstEntityArrays = BasicEntityArrays<true>;
 
 // The drawing's arrays with the order count n1 of its header.
 inline EntityArrays DrawingArrays(JwwEntities& d, std::int32_t& n1) {
-  return {d.drawOrder,   n1,         d.lineRecords,  d.lineRecordsN,  d.arcRecords,  d.arcRecordsN,  d.pointRecords,   d.pointRecordsN,
-          d.textRecords, d.textRecordsN, d.dimensionRecords, d.dimensionRecordsN, d.solidRecords, d.solidRecordsN, d.blockInsertRecords, d.blockInsertRecordsN};
+  return {d.drawOrder,          n1,
+          d.lineRecords,        d.lineRecordsN,
+          d.arcRecords,         d.arcRecordsN,
+          d.pointRecords,       d.pointRecordsN,
+          d.textRecords,        d.textRecordsN,
+          d.dimensionRecords,   d.dimensionRecordsN,
+          d.solidRecords,       d.solidRecordsN,
+          d.blockInsertRecords, d.blockInsertRecordsN};
 }
 inline ConstEntityArrays DrawingArrays(const JwwEntities& d, const std::int32_t& n1) {
-  return {d.drawOrder,   n1,         d.lineRecords,  d.lineRecordsN,  d.arcRecords,  d.arcRecordsN,  d.pointRecords,   d.pointRecordsN,
-          d.textRecords, d.textRecordsN, d.dimensionRecords, d.dimensionRecordsN, d.solidRecords, d.solidRecordsN, d.blockInsertRecords, d.blockInsertRecordsN};
+  return {d.drawOrder,          n1,
+          d.lineRecords,        d.lineRecordsN,
+          d.arcRecords,         d.arcRecordsN,
+          d.pointRecords,       d.pointRecordsN,
+          d.textRecords,        d.textRecordsN,
+          d.dimensionRecords,   d.dimensionRecordsN,
+          d.solidRecords,       d.solidRecordsN,
+          d.blockInsertRecords, d.blockInsertRecordsN};
 }
 // Doc is JwwDocument or JwsDocument, whose header holds n1.
 template <class Doc>

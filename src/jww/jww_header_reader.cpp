@@ -11,7 +11,7 @@ namespace {
 // Reads header fields in sequence; once a read fails every later one is skipped.
 class HeaderIn {
  public:
-  HeaderIn(ByteReader& in, bool& mojiEncode, ReadStop& place) : in_(in), mojiEncode_(mojiEncode), place_(place) {}
+  HeaderIn(ByteReader& in, bool& utf16Strings, ReadStop& place) : in_(in), utf16Strings_(utf16Strings), place_(place) {}
 
   bool ok() const { return ok_; }
 
@@ -26,14 +26,14 @@ class HeaderIn {
   }
 
   // A string without control characters (every header string but the memo).
-  void str(std::u16string& s) { ok_ = ok_ && ReadStrClean(in_, s, mojiEncode_); }
+  void str(std::u16string& s) { ok_ = ok_ && ReadStrClean(in_, s, utf16Strings_); }
   // A string as stored, line breaks included.
-  void rawStr(std::u16string& s) { ok_ = ok_ && ReadStr(in_, s, mojiEncode_); }
+  void rawStr(std::u16string& s) { ok_ = ok_ && ReadStr(in_, s, utf16Strings_); }
   void skip(std::size_t n) { ok_ = ok_ && in_.skip(n); }
 
  private:
   ByteReader& in_;
-  bool& mojiEncode_;
+  bool& utf16Strings_;
   ReadStop& place_;
   bool ok_ = true;
 };
@@ -126,11 +126,13 @@ bool JwwDocument::ReadHeader(ByteReader& in) {
   for (JwwPenEntry& c : penTable) io(c.aPenColor, c.anPenWidth);
   for (JwwPenEntry& c : penTable) io(c.aPrtPenColor, c.anPrtPenWidth, c.adPrtTenHankei);
   io.at(FilePart::kLineTypes);
-  for (JwwLineTypeEntry& t : lineTypeTable) io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
+  for (JwwLineTypeEntry& t : lineTypeTable)
+    io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
   for (JwwRandomLineEntry& t : randomLineTable) {
     io(t.alLType, t.anRandSenWide, t.anTokushuSenPich, t.anPrtRandSenWide, t.anPrtTokushuSenPich);
   }
-  for (JwwLineTypeEntry& t : doubleLengthLineTable) io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
+  for (JwwLineTypeEntry& t : doubleLengthLineTable)
+    io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
   io.at(FilePart::kSettings);
   io(h.nDrawGamenTen, h.nDrawPrtTen, h.nBitMapFirstDraw, h.nGyakuDraw, h.nGyakuSearch, h.nColorPrint, h.nLayJunPrint,
      h.nColJunPrint, h.nPrtRenzoku, h.nPrtKyoutsuuGray);

@@ -134,7 +134,7 @@ struct JwwDimension {
 // One entry of a drawing-order list: kind code and index into that kind's array.
 struct JwwOrderEntry {
   std::int32_t kind = kJwwNone;  // entity kind code
-  std::int32_t index = 0;  // position in that kind's array
+  std::int32_t index = 0;        // position in that kind's array
 };
 
 struct JwwBlockDef : JwwBlockDefFixed {
@@ -149,8 +149,8 @@ struct JwwBlockDef : JwwBlockDefFixed {
   std::vector<JwwDimension> mSunpo;
   std::vector<JwwSolid> mSolid;
   std::vector<JwwBlockInsert> mBlock;  // nested inserts
-  bool ref_flag = false;             // placed, directly or through nesting (BuildBlockTree)
-  std::int32_t ref_no = -1;          // position among the placed definitions, -1 when not placed
+  bool ref_flag = false;               // placed, directly or through nesting (BuildBlockTree)
+  std::int32_t ref_no = -1;            // position among the placed definitions, -1 when not placed
 };
 
 // One placed block after flattening: a local point (u, v) lands at

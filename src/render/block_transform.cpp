@@ -50,7 +50,7 @@ double DistanceFromLine(const WorldPoint& a, const WorldPoint& b, const WorldPoi
 }
 
 // The exact placement and whether the block changed the text's shape.
-PlacedText PlaceMoji(const TextPlacementInBlock& m, const BlockTransform& t, bool& reshaped) {
+PlacedText PlaceText(const TextPlacementInBlock& m, const BlockTransform& t, bool& reshaped) {
   PlacedText out;
   TextPlacementInBlock& e = out.exact;
   e = m;
@@ -86,12 +86,13 @@ PlacedText PlaceMoji(const TextPlacementInBlock& m, const BlockTransform& t, boo
 
 PlacedText TransformText(const TextPlacementInBlock& local, const BlockTransform& t) {
   bool reshaped;
-  return PlaceMoji(local, t, reshaped);
+  return PlaceText(local, t, reshaped);
 }
 
-PlacedText TransformDimensionText(const TextPlacementInBlock& local, const std::u16string& text, const BlockTransform& t) {
+PlacedText TransformDimensionText(const TextPlacementInBlock& local, const std::u16string& text,
+                                  const BlockTransform& t) {
   bool reshaped;
-  PlacedText out = PlaceMoji(local, t, reshaped);
+  PlacedText out = PlaceText(local, t, reshaped);
   if (!reshaped) return out;
   TextPlacementInBlock& e = out.exact;
   const double phi = VecAngle(e.x2 - e.x1, e.y2 - e.y1);

@@ -59,6 +59,7 @@ PlacedText TransformText(const TextPlacementInBlock& local, const BlockTransform
 // TransformText for the text of a dimension; when the block changes the text's
 // shape, the text is centred again on the middle of its placed base line with
 // the width of its characters at the rounded sizes.
-PlacedText TransformDimensionText(const TextPlacementInBlock& local, const std::u16string& text, const BlockTransform& t);
+PlacedText TransformDimensionText(const TextPlacementInBlock& local, const std::u16string& text,
+                                  const BlockTransform& t);
 
 }  // namespace renvola

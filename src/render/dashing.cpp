@@ -35,7 +35,7 @@ int DrawingSurface::DrawDashedLine(int lay, int typ, double x1, double y1, doubl
 }
 
 int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2, double amp,
-                          const DashPattern& pa, int seg) {
+                                 const DashPattern& pa, int seg) {
   if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
   // The pattern is walked along the length; a length that is not a number
   // (a coordinate of a damaged file) would never be used up.
@@ -50,7 +50,8 @@ int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double 
 
   int k = 0;
   double c = 0;
-  if (dashLayer == lay && dashLineType == typ && std::fabs(x1 - dashEndX) <= 1e-14 && std::fabs(y1 - dashEndY) <= 1e-14) {
+  if (dashLayer == lay && dashLineType == typ && std::fabs(x1 - dashEndX) <= 1e-14 &&
+      std::fabs(y1 - dashEndY) <= 1e-14) {
     k = dashSegment;
     c = dashSegmentDone;
   }
@@ -104,8 +105,8 @@ int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double 
   return 0;
 }
 
-int DrawingSurface::DashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da,
-                          const BlockTransform* bt) {
+int DrawingSurface::DashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa,
+                                     double da, const BlockTransform* bt) {
   if (attributes.DashSegmentCount(typ) == 0 || !(attributes.DashPeriod(typ) * View.ViewScale > 2))
     return EllipseArc(cx, cy, r, h, a, sa, da, bt);
 
@@ -148,13 +149,13 @@ int DrawingSurface::DashedEllipseArc(int lay, int typ, double cx, double cy, dou
   return allOutside ? 1 : 0;
 }
 
-int DrawingSurface::DrawDashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa,
-                            double da) {
+int DrawingSurface::DrawDashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a,
+                                         double sa, double da) {
   return DashedEllipseArc(lay, typ, cx, cy, r, h, a, sa, da, nullptr);
 }
 
-int DrawingSurface::DrawPlacedDashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa,
-                              double da, const BlockTransform& bt) {
+int DrawingSurface::DrawPlacedDashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a,
+                                               double sa, double da, const BlockTransform& bt) {
   return DashedEllipseArc(lay, typ, cx, cy, r, h, a, sa, da, &bt);
 }
 

@@ -83,7 +83,11 @@ constexpr RandomLtype kRandomLtypes[] = {{9, 0.6, 0.3}, {10, 1.2, 0.3}, {11, 1.8
 }  // namespace
 
 DisplayAttributes::DisplayAttributes()
-    : layerAttributes(kLayerSlots), layerAttributesN(kLayerSlots), penAttributes(kPenSlots), penAttributesN(kPenSlots), lineTypeAttributes(kLineTypeSlots),
+    : layerAttributes(kLayerSlots),
+      layerAttributesN(kLayerSlots),
+      penAttributes(kPenSlots),
+      penAttributesN(kPenSlots),
+      lineTypeAttributes(kLineTypeSlots),
       lineTypeAttributesN(kLineTypeSlots) {
   Clear();
 }
@@ -144,7 +148,7 @@ const LineTypeAttributes* DisplayAttributes::Typ(int jn) const {
 }
 
 void DisplayAttributes::SetLayerDisplay(int n, int st, double sc, const std::u16string& glayname,
-                                 const std::u16string& layname) {
+                                        const std::u16string& layname) {
   if (n < 0 || n >= layerAttributesN) return;
   SetLayerDisplay(n, st, sc);
   layerAttributes[n].gna = GroupLabel(n, glayname);

@@ -94,7 +94,7 @@ class DisplayAttributes {
   void SetPenAttributes(int jn, std::uint32_t col, double wid, double ten);
   std::uint32_t PenColor(int jn) const;  // backColor without a slot
   double PenWidth(int jn) const;         // 0 without a slot
-  double PenPointRadius(int jn) const;         // 0.1 without a slot
+  double PenPointRadius(int jn) const;   // 0.1 without a slot
 
   int DashSegmentCount(int jn) const;
   double WaveAmplitude(int jn) const;

@@ -62,7 +62,7 @@ void LoadLayerAttributes(DisplayAttributes& att, const JwwDocument& doc) {
     const JwwLayerGroup& group = doc.layerGroups[g];
     const JwwLayerEntry& layer = doc.layerTable[slot];
     att.SetLayerDisplay(slot, JwwLayerState(group.anGLay, layer.aanLay), 1.0 / group.adScale, group.aStrGLayName,
-                     layer.aStrLayName);
+                        layer.aStrLayName);
   }
 }
 
@@ -94,12 +94,13 @@ void LoadFilePens(DisplayAttributes& att, const JwwDocument& doc) {
   const double unit = PenWidthUnit(doc.fileHeader);
   for (int pen = 1; pen <= 8 && pen < static_cast<int>(doc.penTable.size()); ++pen) {
     const JwwPenEntry& c = doc.penTable[pen];
-    att.SetPenAttributes(pen, ColorRefToARGB(static_cast<WinColor>(c.aPenColor)), unit * c.anPenWidth, c.adPrtTenHankei);
+    att.SetPenAttributes(pen, ColorRefToARGB(static_cast<WinColor>(c.aPenColor)), unit * c.anPenWidth,
+                         c.adPrtTenHankei);
   }
   for (int i = 1; i <= 256 && i < static_cast<int>(doc.extraPenTable.size()); ++i) {
     const JwwExtraPenEntry& c = doc.extraPenTable[i];
     att.SetPenAttributes(100 + i, ColorRefToARGB(static_cast<WinColor>(c.aPenColor)), c.anPenWidth * 0.01,
-                   c.adPrtTenHankei);
+                         c.adPrtTenHankei);
   }
   std::uint8_t a, r, g, b;
   SplitARGB(ColorRefToARGB(static_cast<WinColor>(doc.penTable[0].aPenColor)), a, r, g, b);

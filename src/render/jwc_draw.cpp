@@ -29,8 +29,8 @@ struct JwcDrawSource {
   std::span<const JwcVirtualPoint> virtualPoints;  // slots 1 onwards; none in a symbol
   std::span<const JwcTextType> textTypes;
   const std::array<JwcLayerGroup, 16>* groups = nullptr;  // none in a symbol: texts see scale 1
-  double unit = 1;                                            // coordinates are divided by it
-  bool baseMark = false;                                      // a symbol marks its base point
+  double unit = 1;                                        // coordinates are divided by it
+  bool baseMark = false;                                  // a symbol marks its base point
 };
 
 JwcDrawSource SourceOf(const JwcDocument& doc) {
@@ -145,7 +145,9 @@ void DrawPoint(DrawingSurface& g, const JwcDrawSource& src, const JwcPoint& e) {
 }
 
 // A virtual point is the small circle of a temporary point in pen 2, whatever its layer.
-void DrawVirtualPoints(DrawingSurface& g, const JwcVirtualPoint& e) { g.DrawPointMarker(e.x, e.y, 1, 0, 0, 1.0, -1, 2, 0, 0); }
+void DrawVirtualPoints(DrawingSurface& g, const JwcVirtualPoint& e) {
+  g.DrawPointMarker(e.x, e.y, 1, 0, 0, 1.0, -1, 2, 0, 0);
+}
 
 // Draws the kept elements of one kind; false when asked to stop.
 template <typename Element, typename Keep, typename Draw>

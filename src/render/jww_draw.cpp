@@ -18,12 +18,12 @@ constexpr int kLayerOwnFlag = 64;  // bit of a block's line type: its elements k
 
 // What a pass draws.
 struct Selection {
-  int group = -1, layer = -1;  // layer group and layer kept, -1 all
-  int slot = -1;             // the one layer slot of a layer-by-layer run, -1 any
-  bool skipHidden = true;    // leave out layers of state 3
-  bool skipAux = false;      // leave out auxiliary entities
+  int group = -1, layer = -1;          // layer group and layer kept, -1 all
+  int slot = -1;                       // the one layer slot of a layer-by-layer run, -1 any
+  bool skipHidden = true;              // leave out layers of state 3
+  bool skipAux = false;                // leave out auxiliary entities
   bool skipAuxDimensionParts = false;  // leave out the auxiliary parts of dimensions
-  bool skipTemp = false;     // leave out temporary points
+  bool skipTemp = false;               // leave out temporary points
   // A block without the own-layer bit is kept or left out as a whole by the
   // layer of its insert (thumbnails); otherwise each element by its own layer.
   bool blocksByInsertLayer = false;
@@ -54,7 +54,7 @@ class JwwPasses {
   // ended the pass.
   void Run(Selection sel, DrawOrder order) {
     View.DrawInterrupted = true;
-    if (dispmode_) g_.RestartDashing();
+    if (detailed_) g_.RestartDashing();
     if (order != DrawOrder::AsStored) {
       for (int n = 0; n < kLayerSlots; ++n) {
         const int slot = order == DrawOrder::LayersDescending ? kLayerSlots - 1 - n : n;
@@ -86,14 +86,14 @@ class JwwPasses {
       const JwwBlockTreeEntry& t = e.blockTree[k];
       DocValues.CurGLayScale = draw_.GroupScale(t.att.nGLayer);
       if (t.defno < 0 || t.defno >= defN) continue;
-      const bool lf = (t.att.nPenStyle & kLayerOwnFlag) != 0;
-      const bool byLayer = lf || !sel.blocksByInsertLayer;
+      const bool ownGroupScale = (t.att.nPenStyle & kLayerOwnFlag) != 0;
+      const bool byLayer = ownGroupScale || !sel.blocksByInsertLayer;
       if (!byLayer && !LayerKept(t.att)) continue;
       const BlockTransform bt{t.x, t.y, t.r1, t.r2, t.r3, t.r4, 1.0};
       const ConstEntityArrays def = DefArrays(e.blockDefs[t.defno]);
-      if (!FillPass(def, &bt, lf, byLayer)) return false;
+      if (!FillPass(def, &bt, ownGroupScale, byLayer)) return false;
       g_.SetPixelBrush(kWhite, 0);
-      if (!LinePass(def, &bt, lf, byLayer)) return false;
+      if (!LinePass(def, &bt, ownGroupScale, byLayer)) return false;
     }
     return true;
   }
@@ -114,7 +114,7 @@ class JwwPasses {
   bool Stopped(int& walked) const { return walked++ % 100 == 0 && g_.StopRequested(); }
 
   // Pass 1: pictures and solids.
-  bool FillPass(const ConstEntityArrays& a, const BlockTransform* bt, bool lf, bool byLayer) {
+  bool FillPass(const ConstEntityArrays& a, const BlockTransform* bt, bool ownGroupScale, bool byLayer) {
     int walked = 0;
     const std::size_t n = a.orderSize();
     for (std::size_t i = 0; i < n; ++i) {
@@ -125,23 +125,23 @@ class JwwPasses {
         const JwwText& m = a.moji[no.index];
         if (!BeginsImageMark(m.str) || !Kept(m.att, false, byLayer)) continue;
         if (bt)
-          draw_.DrawPictureInBlock(dispmode_, 0, m, lf, *bt);
+          draw_.DrawPictureInBlock(detailed_, 0, m, ownGroupScale, *bt);
         else
-          draw_.DrawPicture(dispmode_, 0, m);
+          draw_.DrawPicture(detailed_, 0, m);
       } else if (no.kind == kJwwSolid) {
         const JwwSolid& s = a.solid[no.index];
         if (!Kept(s.att, false, byLayer)) continue;
         if (bt)
-          draw_.DrawSolidInBlock(dispmode_, 0, s, lf, *bt);
+          draw_.DrawSolidInBlock(detailed_, 0, s, ownGroupScale, *bt);
         else
-          draw_.DrawSolid(dispmode_, 0, s);
+          draw_.DrawSolid(detailed_, 0, s);
       }
     }
     return true;
   }
 
   // Pass 2: lines, arcs, points, dimensions and texts.
-  bool LinePass(const ConstEntityArrays& a, const BlockTransform* bt, bool lf, bool byLayer) {
+  bool LinePass(const ConstEntityArrays& a, const BlockTransform* bt, bool ownGroupScale, bool byLayer) {
     int walked = 0;
     const std::size_t n = a.orderSize();
     for (std::size_t i = 0; i < n; ++i) {
@@ -153,27 +153,27 @@ class JwwPasses {
           const JwwLine& e = a.line[no.index];
           if (!Kept(e.att, true, byLayer)) break;
           if (bt)
-            draw_.DrawLineInBlock(dispmode_, 0, e, lf, *bt);
+            draw_.DrawLineInBlock(detailed_, 0, e, ownGroupScale, *bt);
           else
-            draw_.DrawLine(dispmode_, 0, e);
+            draw_.DrawLine(detailed_, 0, e);
           break;
         }
         case kJwwArc: {
           const JwwArc& e = a.enko[no.index];
           if (!Kept(e.att, true, byLayer)) break;
           if (bt)
-            draw_.DrawArcInBlock(dispmode_, 0, e, lf, *bt);
+            draw_.DrawArcInBlock(detailed_, 0, e, ownGroupScale, *bt);
           else
-            draw_.DrawArc(dispmode_, 0, e);
+            draw_.DrawArc(detailed_, 0, e);
           break;
         }
         case kJwwPoint: {
           const JwwPoint& e = a.ten[no.index];
           if (!Kept(e.att, false, byLayer) || (sel_->skipTemp && e.bKariten == 1)) break;
           if (bt)
-            draw_.DrawPointInBlock(dispmode_, 0, e, lf, *bt);
+            draw_.DrawPointInBlock(detailed_, 0, e, ownGroupScale, *bt);
           else
-            draw_.DrawPoint(dispmode_, 0, e);
+            draw_.DrawPoint(detailed_, 0, e);
           break;
         }
         case kJwwDimension: {
@@ -181,18 +181,18 @@ class JwwPasses {
           const JwwDimension& e = a.sunpo[no.index];
           if (byLayer && !LayerKept(e.att)) break;
           if (bt)
-            draw_.DrawDimensionInBlock(dispmode_, sel_->skipAuxDimensionParts, 0, e, lf, *bt);
+            draw_.DrawDimensionInBlock(detailed_, sel_->skipAuxDimensionParts, 0, e, ownGroupScale, *bt);
           else
-            draw_.DrawDimension(dispmode_, sel_->skipAuxDimensionParts, 0, e);
+            draw_.DrawDimension(detailed_, sel_->skipAuxDimensionParts, 0, e);
           break;
         }
         case kJwwText: {
           const JwwText& e = a.moji[no.index];
           if (!DrawnAsText(e) || !Kept(e.att, false, byLayer)) break;
           if (bt)
-            draw_.DrawTextInBlock(dispmode_, 0, e, lf, *bt);
+            draw_.DrawTextInBlock(detailed_, 0, e, ownGroupScale, *bt);
           else
-            draw_.DrawText(dispmode_, 0, e);
+            draw_.DrawText(detailed_, 0, e);
           break;
         }
         default:
@@ -205,7 +205,7 @@ class JwwPasses {
   DrawingSurface& g_;
   const Source& src_;
   JwwEntityDrawer draw_;
-  const bool dispmode_ = g_.attributes.DetailedMode();
+  const bool detailed_ = g_.attributes.DetailedMode();
   const Selection* sel_ = nullptr;
 };
 

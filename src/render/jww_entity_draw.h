@@ -33,41 +33,47 @@ class JwwEntityDrawer {
   // The scale of the layer group; 1 without a group table.
   double GroupScale(int group) const;
 
-  // dispmode: detailed display mode; dcol: override colour (ARGB, 0 none).
-  void DrawPicture(bool dispmode, std::uint32_t dcol, const JwwText& e);
-  void DrawSolid(bool dispmode, std::uint32_t dcol, const JwwSolid& e);
-  void DrawLine(bool dispmode, std::uint32_t dcol, const JwwLine& e);
-  void DrawArc(bool dispmode, std::uint32_t dcol, const JwwArc& e);
-  void DrawPoint(bool dispmode, std::uint32_t dcol, const JwwPoint& e);
-  void DrawText(bool dispmode, std::uint32_t dcol, const JwwText& e);
-  // hojof: leave out the auxiliary parts.
-  void DrawDimension(bool dispmode, bool hojof, std::uint32_t dcol, const JwwDimension& e);
+  // detailed: detailed display mode; overrideColor: override colour (ARGB, 0 none).
+  void DrawPicture(bool detailed, std::uint32_t overrideColor, const JwwText& e);
+  void DrawSolid(bool detailed, std::uint32_t overrideColor, const JwwSolid& e);
+  void DrawLine(bool detailed, std::uint32_t overrideColor, const JwwLine& e);
+  void DrawArc(bool detailed, std::uint32_t overrideColor, const JwwArc& e);
+  void DrawPoint(bool detailed, std::uint32_t overrideColor, const JwwPoint& e);
+  void DrawText(bool detailed, std::uint32_t overrideColor, const JwwText& e);
+  // skipAuxiliary: leave out the auxiliary parts.
+  void DrawDimension(bool detailed, bool skipAuxiliary, std::uint32_t overrideColor, const JwwDimension& e);
 
-  // Inside a placed block: bt is the placement of the block tree entry; lf
+  // Inside a placed block: bt is the placement of the block tree entry; ownGroupScale
   // (bit 6 of the entry's line type) makes texts take the scale of their own
   // layer group instead of the entry's.
-  void DrawPictureInBlock(bool dispmode, std::uint32_t dcol, const JwwText& e, bool lf, const BlockTransform& bt);
-  void DrawSolidInBlock(bool dispmode, std::uint32_t dcol, const JwwSolid& e, bool lf, const BlockTransform& bt);
-  void DrawLineInBlock(bool dispmode, std::uint32_t dcol, const JwwLine& e, bool lf, const BlockTransform& bt);
-  void DrawArcInBlock(bool dispmode, std::uint32_t dcol, const JwwArc& e, bool lf, const BlockTransform& bt);
-  void DrawPointInBlock(bool dispmode, std::uint32_t dcol, const JwwPoint& e, bool lf, const BlockTransform& bt);
-  void DrawTextInBlock(bool dispmode, std::uint32_t dcol, const JwwText& e, bool lf, const BlockTransform& bt);
+  void DrawPictureInBlock(bool detailed, std::uint32_t overrideColor, const JwwText& e, bool ownGroupScale,
+                          const BlockTransform& bt);
+  void DrawSolidInBlock(bool detailed, std::uint32_t overrideColor, const JwwSolid& e, bool ownGroupScale,
+                        const BlockTransform& bt);
+  void DrawLineInBlock(bool detailed, std::uint32_t overrideColor, const JwwLine& e, bool ownGroupScale,
+                       const BlockTransform& bt);
+  void DrawArcInBlock(bool detailed, std::uint32_t overrideColor, const JwwArc& e, bool ownGroupScale,
+                      const BlockTransform& bt);
+  void DrawPointInBlock(bool detailed, std::uint32_t overrideColor, const JwwPoint& e, bool ownGroupScale,
+                        const BlockTransform& bt);
+  void DrawTextInBlock(bool detailed, std::uint32_t overrideColor, const JwwText& e, bool ownGroupScale,
+                       const BlockTransform& bt);
   // DrawTextInBlock for a dimension's recomputed value sm, centred again on the
   // dimension line, with sizes rounded to four decimals.
-  void DrawDimensionValueInBlock(bool dispmode, std::uint32_t dcol, const JwwText& e, bool lf, const BlockTransform& bt,
-                   const std::u16string& sm);
-  void DrawDimensionInBlock(bool dispmode, bool hojof, std::uint32_t dcol, const JwwDimension& e, bool lf,
-                    const BlockTransform& bt);
+  void DrawDimensionValueInBlock(bool detailed, std::uint32_t overrideColor, const JwwText& e, bool ownGroupScale,
+                                 const BlockTransform& bt, const std::u16string& sm);
+  void DrawDimensionInBlock(bool detailed, bool skipAuxiliary, std::uint32_t overrideColor, const JwwDimension& e,
+                            bool ownGroupScale, const BlockTransform& bt);
 
  private:
   // Pen colour and fill colour of a solid: its own colour for pen 10.
-  void SolidPen(std::uint32_t dcol, const JwwSolid& e);
+  void SolidPen(std::uint32_t overrideColor, const JwwSolid& e);
   // Pen of a line or arc: its own width, or the pen's when it has none.
-  void LinePen(std::uint32_t dcol, const JwwEntityAttributes& att);
+  void LinePen(std::uint32_t overrideColor, const JwwEntityAttributes& att);
   // The picture file of an image text, "%temp%" standing for the work folder.
   std::u16string ImageFile(const std::u16string& name) const;
   enum class TextSizes { Exact, Rounded };
-  void DrawBlockText(const JwwText& e, bool lf, const BlockTransform& bt, std::uint32_t dcol,
+  void DrawBlockText(const JwwText& e, bool ownGroupScale, const BlockTransform& bt, std::uint32_t overrideColor,
                      const std::u16string& text, TextSizes sizes);
 
   DrawingSurface& g_;

@@ -6,8 +6,8 @@
 namespace renvola {
 
 struct LayerSelection {
-  int group = -1;  // 0 to 15, -1 every group
-  int layer = -1;  // 0 to 15 within the selected groups, -1 every layer
+  int group = -1;                    // 0 to 15, -1 every group
+  int layer = -1;                    // 0 to 15 within the selected groups, -1 every layer
   bool skipHidden = false;           // leave out the elements of hidden layers
   bool skipHiddenAuxiliary = false;  // leave out auxiliary elements while they are not shown
   bool withTemporaryPoints = true;   // draw temporary points (JWC: virtual points)

@@ -7,8 +7,8 @@
 
 #include "jww/document_values.h"
 #include "render/clip.h"
-#include "render/surface.h"
 #include "render/picture_file.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 #include "support/file_helpers.h"
 #include "support/sjis.h"
@@ -87,8 +87,8 @@ int DrawingSurface::DrawWorldPicture(double x1, double y1, double x2, double y2,
   return 0;
 }
 
-int DrawingSurface::DrawTrimmedPicture(double x1, double y1, double x2, double y2, double drx, double dry, double drr, double dan,
-                      const std::u16string& fn) {
+int DrawingSurface::DrawTrimmedPicture(double x1, double y1, double x2, double y2, double drx, double dry, double drr,
+                                       double dan, const std::u16string& fn) {
   const std::string path = PicturePath(*this, fn);
   if (path.empty()) return 3;
   const double W = std::fabs(x2 - x1), H = std::fabs(y2 - y1);
@@ -99,7 +99,7 @@ int DrawingSurface::DrawTrimmedPicture(double x1, double y1, double x2, double y
   const ClipWindow w = View.Window();
   int common = ClipOutcode(left, bottom, w);
   for (const WorldPoint& p : {RotPointDeg(right, bottom, left, bottom, dan), RotPointDeg(right, top, left, bottom, dan),
-                           RotPointDeg(left, top, left, bottom, dan)})
+                              RotPointDeg(left, top, left, bottom, dan)})
     common &= ClipOutcode(p.X, p.Y, w);
   if (common) return 1;
   const std::unique_ptr<CanvasPicture> picture = DecodePicture(*this, path);
@@ -134,7 +134,7 @@ int DrawingSurface::DrawTrimmedPicture(double x1, double y1, double x2, double y
   double pivotX, pivotY;
   WorldToPixel(left, bottom, pivotX, pivotY);
   canvas.DrawPicture(*picture, target, {ix0, iy0, ix1 - ix0, iy1 - iy0}, turned ? static_cast<float>(-dan) : 0.0f,
-                {static_cast<float>(pivotX), static_cast<float>(pivotY)});
+                     {static_cast<float>(pivotX), static_cast<float>(pivotY)});
   return 0;
 }
 

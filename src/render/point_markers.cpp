@@ -60,7 +60,9 @@ int MarkerCircle(DrawingSurface& g, const MarkerFrame& f, double r, Fill fill) {
   return g.DrawWorldEllipse(f.x, f.y, r * f.u, 1, 0);
 }
 
-int MarkerLine(DrawingSurface& g, const WorldPoint& a, const WorldPoint& b) { return g.DrawWorldLine(a.X, a.Y, b.X, b.Y); }
+int MarkerLine(DrawingSurface& g, const WorldPoint& a, const WorldPoint& b) {
+  return g.DrawWorldLine(a.X, a.Y, b.X, b.Y);
+}
 
 // True when nothing within r of the point can reach the window.
 bool FarOffView(double x, double y, double r) {
@@ -71,12 +73,12 @@ bool FarOffView(double x, double y, double r) {
 }  // namespace
 
 int DrawingSurface::DrawPointMarker(double x, double y, int kf, int pc, double a, double ba, int lay, int col, int wd,
-                         std::uint32_t dcol) {
+                                    std::uint32_t overrideColor) {
   // Points off the view cost no pen and no shape: every marker lies within
   // 7.5 marker units of its point, a dot within its radius.
   if (kf == 1) {
     if (FarOffView(x, y, 3 / View.ViewScale)) return 1;
-    SetEntityPen(lay, col, 1, 0, dcol);
+    SetEntityPen(lay, col, 1, 0, overrideColor);
     return DrawWorldEllipse(x, y, 3 / View.ViewScale, 1, 0);
   }
   const double w = wd != 0 ? wd * 0.01 : attributes.PenWidth(col);
@@ -84,14 +86,15 @@ int DrawingSurface::DrawPointMarker(double x, double y, int kf, int pc, double a
   // placed: it shows as the plain point.
   if (!std::isfinite(ba) || !std::isfinite(a)) pc = 0;
   if (!(ba > 1e-8) || !std::isfinite(ba)) ba = 1;
-  const double reach = 7.5 * ba + w / 2 + attributes.PenPointRadius(col) + ba * attributes.PenWidth(col) + 2 / View.ViewScale;
+  const double reach =
+      7.5 * ba + w / 2 + attributes.PenPointRadius(col) + ba * attributes.PenWidth(col) + 2 / View.ViewScale;
   if (FarOffView(x, y, reach)) return 1;
-  SetEntityPen(lay, col, 1, w, dcol);
+  SetEntityPen(lay, col, 1, w, overrideColor);
   const MarkerFrame f(x, y, ba, a);
   const double arrowTail = 7.5, half = 1.25;
   switch (pc) {
     case 0: {
-      SetEntityPen(lay, col, 1, 0, dcol);
+      SetEntityPen(lay, col, 1, 0, overrideColor);
       const double r = std::max(w / 2 + attributes.PenPointRadius(col), 2 / View.ViewScale);
       return FillWorldCircle(x, y, r);
     }

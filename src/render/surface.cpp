@@ -30,25 +30,39 @@ int ToPixel(double v) {
 
 PenStyle PenStyleOf(int typ) {
   switch (typ) {
-    case 1: return PenStyle::Dash;
-    case 2: return PenStyle::Dot;
-    case 3: return PenStyle::DashDot;
-    case 4: return PenStyle::DashDotDot;
-    case 5: return PenStyle::None;
-    default: return PenStyle::Solid;
+    case 1:
+      return PenStyle::Dash;
+    case 2:
+      return PenStyle::Dot;
+    case 3:
+      return PenStyle::DashDot;
+    case 4:
+      return PenStyle::DashDotDot;
+    case 5:
+      return PenStyle::None;
+    default:
+      return PenStyle::Solid;
   }
 }
 
 BrushStyle BrushStyleOf(int typ) {
   switch (typ) {
-    case 1: return BrushStyle::Solid;
-    case 2: return BrushStyle::Horizontal;
-    case 3: return BrushStyle::Vertical;
-    case 4: return BrushStyle::ForwardDiagonal;
-    case 5: return BrushStyle::BackwardDiagonal;
-    case 6: return BrushStyle::Cross;
-    case 7: return BrushStyle::DiagonalCross;
-    default: return BrushStyle::Hollow;
+    case 1:
+      return BrushStyle::Solid;
+    case 2:
+      return BrushStyle::Horizontal;
+    case 3:
+      return BrushStyle::Vertical;
+    case 4:
+      return BrushStyle::ForwardDiagonal;
+    case 5:
+      return BrushStyle::BackwardDiagonal;
+    case 6:
+      return BrushStyle::Cross;
+    case 7:
+      return BrushStyle::DiagonalCross;
+    default:
+      return BrushStyle::Hollow;
   }
 }
 
@@ -114,12 +128,18 @@ void DrawingSurface::SetPixelBrush(WinColor col, int typ) {
   fillColor = ColorRefToARGB(col);
 }
 
-void DrawingSurface::SetEntityPen(int lay, int col, int /*typ*/, double wid, std::uint32_t dcol) {
+void DrawingSurface::SetEntityPen(int lay, int col, int /*typ*/, double wid, std::uint32_t overrideColor) {
   std::uint32_t color;
   switch (attributes.LayerState(lay)) {
-    case 2: color = attributes.GrayColor(); break;
-    case 3: color = attributes.BackgroundColor(); break;
-    default: color = attributes.PenColor(col); break;
+    case 2:
+      color = attributes.GrayColor();
+      break;
+    case 3:
+      color = attributes.BackgroundColor();
+      break;
+    default:
+      color = attributes.PenColor(col);
+      break;
   }
   if (attributes.SingleColorMode()) color = attributes.SingleColor();
   int width = 1;
@@ -130,10 +150,10 @@ void DrawingSurface::SetEntityPen(int lay, int col, int /*typ*/, double wid, std
     width = static_cast<int>(std::nearbyint(w));
   }
   SetPixelPen(ARGBToColorRef(color), 0, width);
-  if (dcol != 0) {
-    canvas.SetPenColor(ARGBToColorRef(dcol));
-    canvas.SetBrushColor(ARGBToColorRef(dcol));
-    fillColor = dcol;
+  if (overrideColor != 0) {
+    canvas.SetPenColor(ARGBToColorRef(overrideColor));
+    canvas.SetBrushColor(ARGBToColorRef(overrideColor));
+    fillColor = overrideColor;
   }
 }
 
@@ -220,7 +240,7 @@ int DrawingSurface::DrawWorldTurnedBox(double x1, double y1, double x2, double y
 }
 
 void DrawingSurface::AddEllipsePoints(double cx, double cy, double r, double h, double a, double start, double step,
-                               int count, const BlockTransform* bt) {
+                                      int count, const BlockTransform* bt) {
   for (int k = 0; k < count; ++k) {
     const WorldPoint p = EllipsePoint(cx, cy, r, h, a, start + k * step);
     AddWorldPoint(bt ? TransformPoint(p.X, p.Y, *bt) : p);
@@ -228,7 +248,7 @@ void DrawingSurface::AddEllipsePoints(double cx, double cy, double r, double h, 
 }
 
 int DrawingSurface::EllipseArc(double cx, double cy, double r, double h, double a, double sa, double da,
-                        const BlockTransform* bt) {
+                               const BlockTransform* bt) {
   ClearWorldPoints();
   AddEllipsePoints(cx, cy, r, h, a, sa, da / 72, 73, bt);
   const int code = DrawWorldPolyline();
@@ -249,7 +269,7 @@ int DrawingSurface::DrawPlacedEllipse(double cx, double cy, double r, double h, 
 }
 
 int DrawingSurface::DrawPlacedEllipseArc(double cx, double cy, double r, double h, double a, double sa, double da,
-                            const BlockTransform& bt) {
+                                         const BlockTransform& bt) {
   return EllipseArc(cx, cy, r, h, a, sa, da, &bt);
 }
 
@@ -370,8 +390,8 @@ int DrawingSurface::FillWorldCircle(double cx, double cy, double r) {
   return 2;
 }
 
-int DrawingSurface::SolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
-                      const BlockTransform* bt) {
+int DrawingSurface::SolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da,
+                             double zf, const BlockTransform* bt) {
   const bool whole = std::fabs(zf - 100) <= 1e-14;
   ClearWorldPoints();
   int code;
@@ -409,12 +429,12 @@ int DrawingSurface::SolidArc(int sty, double cx, double cy, double r, double h, 
 }
 
 int DrawingSurface::DrawArcSolid(int sty, double cx, double cy, double r, double h, double a, double sa, double da,
-                        double zf) {
+                                 double zf) {
   return SolidArc(sty, cx, cy, r, h, a, sa, da, zf, nullptr);
 }
 
-int DrawingSurface::DrawPlacedArcSolid(int sty, double cx, double cy, double r, double h, double a, double sa, double da,
-                          double zf, const BlockTransform& bt) {
+int DrawingSurface::DrawPlacedArcSolid(int sty, double cx, double cy, double r, double h, double a, double sa,
+                                       double da, double zf, const BlockTransform& bt) {
   return SolidArc(sty, cx, cy, r, h, a, sa, da, zf, &bt);
 }
 

@@ -17,8 +17,8 @@
 
 #include "render/block_transform.h"
 #include "render/canvas.h"
-#include "render/geometry.h"
 #include "render/display_attributes.h"
+#include "render/geometry.h"
 
 namespace renvola {
 
@@ -83,9 +83,9 @@ class DrawingSurface {
   // display-only layer, the background colour on a hidden one, else the pen's
   // colour, or the single colour when that mode is on. In detailed display mode
   // the width is wid mm at the view scale, held to 1..400 pixels; otherwise one
-  // pixel. typ is not used: dashing is drawn piece by piece. A non-zero dcol
+  // pixel. typ is not used: dashing is drawn piece by piece. A non-zero overrideColor
   // (ARGB) then overrides pen, brush and fill colour.
-  void SetEntityPen(int lay, int col, int typ, double wid, std::uint32_t dcol = 0);
+  void SetEntityPen(int lay, int col, int typ, double wid, std::uint32_t overrideColor = 0);
 
   // Screen primitives; coordinates are rounded to whole pixels (ties to even).
   void DrawPixelPoint(double x, double y);
@@ -108,7 +108,7 @@ class DrawingSurface {
   int DrawWorldEllipseArc(double cx, double cy, double r, double h, double a, double sa, double da);
   int DrawPlacedEllipse(double cx, double cy, double r, double h, double a, const BlockTransform& bt);
   int DrawPlacedEllipseArc(double cx, double cy, double r, double h, double a, double sa, double da,
-                     const BlockTransform& bt);
+                           const BlockTransform& bt);
   int DrawWorldPolyline();
   int FillWorldPolygon();
   int FillWorldCircle(double cx, double cy, double r);
@@ -118,7 +118,7 @@ class DrawingSurface {
   // sector with inner radius zf (106 keeps the ring's width across).
   int DrawArcSolid(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf);
   int DrawPlacedArcSolid(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
-                   const BlockTransform& bt);
+                         const BlockTransform& bt);
 
   // Point markers and pictures placed by image texts. A picture is drawn
   // stretched into its rectangle when that is more than 4 pixels each way,
@@ -127,10 +127,10 @@ class DrawingSurface {
   // trimmed by drx, dry (left and bottom edge as fractions of the picture) and
   // drr (width as a fraction), turned by dan degrees about (x1, y1).
   int DrawPointMarker(double x, double y, int kf, int pc, double a, double ba, int lay, int col, int wd,
-                  std::uint32_t dcol);
+                      std::uint32_t overrideColor);
   int DrawWorldPicture(double x1, double y1, double x2, double y2, int Fm, const std::u16string& fn);
   int DrawTrimmedPicture(double x1, double y1, double x2, double y2, double drx, double dry, double drr, double dan,
-               const std::u16string& fn);
+                         const std::u16string& fn);
 
   // Text: one character cell, a run of characters along a direction, and a
   // whole text entity between its start and end point (layout markers, macros
@@ -138,9 +138,9 @@ class DrawingSurface {
   // too small (a point or a line stands in for it).
   int DrawTextCell(double x, double y, double h, double w, double a, int Fm, const std::u16string& s);
   int DrawTextRun(double xx, double yy, double ang, double h, double w, double sp, int Ftyp, const std::u16string& f,
-               const std::u16string& s);
+                  const std::u16string& s);
   int DrawTextEntity(double x1, double y1, double x2, double y2, double h, double w, double sp, int Ftyp,
-               const std::u16string& f, const std::u16string& s);
+                     const std::u16string& f, const std::u16string& s);
 
   // Dashing in detailed display mode: the line types' patterns are walked in
   // world millimetres and the pen-down pieces drawn with DrawWorldLine. RestartDashing starts
@@ -149,8 +149,8 @@ class DrawingSurface {
   void RestartDashing();
   int DrawDashedLine(int lay, int typ, double x1, double y1, double x2, double y2);
   int DrawDashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da);
-  int DrawPlacedDashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da,
-                       const BlockTransform& bt);
+  int DrawPlacedDashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa,
+                                 double da, const BlockTransform& bt);
 
  private:
   double PixelLength(double x1, double y1, double x2, double y2) const;
@@ -164,7 +164,7 @@ class DrawingSurface {
   int SolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
                const BlockTransform* bt);
   int DashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da,
-                   const BlockTransform* bt);
+                       const BlockTransform* bt);
   int WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2, double amp, const DashPattern& pa,
                    int seg);
 

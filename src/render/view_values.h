@@ -11,11 +11,14 @@ namespace renvola {
 
 struct ViewValues {
   double ViewMinX = 0, ViewMinY = 0, ViewMaxX = 0, ViewMaxY = 0;  // visible world window, mm
-  double ViewScale = 1;                                             // pixels per mm
-  double ViewWidth = 0, ViewHeight = 0;                             // pixel size of the target
-  double ExtMinX = 0, ExtMinY = 0, ExtMaxX = 0, ExtMaxY = 0;        // drawing extents, mm
+  double ViewScale = 1;                                           // pixels per mm
+  double ViewWidth = 0, ViewHeight = 0;                           // pixel size of the target
+  double ExtMinX = 0, ExtMinY = 0, ExtMaxX = 0, ExtMaxY = 0;      // drawing extents, mm
   bool DrawInterrupted = false;  // set while a whole-drawing pass runs, left set when Esc stopped it
   int BkBlack = 0;               // 0 white, 1 black background
+  // A text or character cell taller or wider than this many pixels is too
+  // large to be text and is not drawn; it also keeps every pixel value in int range.
+  double MaxTextPixels = 3000;
 
   ClipWindow Window() const { return {ViewMinX, ViewMinY, ViewMaxX, ViewMaxY}; }
 };

@@ -37,8 +37,8 @@ void RemoveTrailingZeros(std::u16string& text) {
 }  // namespace
 
 std::u16string DimensionValueText(int formatWord, int kindWord, double x1, double y1, double x2, double y2,
-                              double groupScale, double sc, double bx, double by, double b1, double b2, double b3,
-                              double b4) {
+                                  double groupScale, double sc, double bx, double by, double b1, double b2, double b3,
+                                  double b4) {
   const double px1 = (b1 * x1 + b2 * y1 + bx) / sc;
   const double py1 = (b3 * x1 + b4 * y1 + by) / sc;
   const double px2 = (b1 * x2 + b2 * y2 + bx) / sc;

@@ -16,7 +16,7 @@ namespace renvola {
 // group (not above 0 counts as 1); the placement maps (x, y) to
 // ((b1·x + b2·y + bx) / sc, (b3·x + b4·y + by) / sc).
 std::u16string DimensionValueText(int formatWord, int kindWord, double x1, double y1, double x2, double y2,
-                              double groupScale, double sc, double bx, double by, double b1, double b2, double b3,
-                              double b4);
+                                  double groupScale, double sc, double bx, double by, double b1, double b2, double b3,
+                                  double b4);
 
 }  // namespace renvola

@@ -38,7 +38,7 @@ FileCheck CheckFileHead(const std::string& path, std::size_t headSize,
 // The judgement for a format that starts with the ASCII signature and, when
 // versionAt is not zero, keeps a 32-bit version at that byte: a head too short
 // for either is taken as a wrong signature.
-FileCheck JudgeSignature(const std::vector<std::uint8_t>& head, const std::string& signature,
-                         std::size_t versionAt = 0, int lowestVersion = 0, int highestVersion = 0);
+FileCheck JudgeSignature(const std::vector<std::uint8_t>& head, const std::string& signature, std::size_t versionAt = 0,
+                         int lowestVersion = 0, int highestVersion = 0);
 
 }  // namespace renvola

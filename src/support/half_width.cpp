@@ -41,11 +41,16 @@ static_assert(kFullWidthKana.size() == 0xFF9F - 0xFF61 + 1);
 
 char16_t FullWidthOf(char16_t c) {
   switch (c) {
-    case u' ': return u'　';
-    case u'"': return u'”';
-    case u'\'': return u'’';
-    case u'\\': return u'￥';
-    default: break;
+    case u' ':
+      return u'　';
+    case u'"':
+      return u'”';
+    case u'\'':
+      return u'’';
+    case u'\\':
+      return u'￥';
+    default:
+      break;
   }
   if (c >= 0x21 && c <= 0x7E) return static_cast<char16_t>(c - 0x21 + 0xFF01);
   if (c >= 0xFF61 && c <= 0xFF9F) return kFullWidthKana[c - 0xFF61];

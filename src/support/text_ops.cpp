@@ -22,8 +22,8 @@ std::u16string MapCase(const std::u16string& text, CaseMap map) {
     const std::size_t len = SurrogateKind(text, static_cast<std::ptrdiff_t>(i)) == 1 ? 2 : 1;
     UChar mapped[8];
     UErrorCode err = U_ZERO_ERROR;
-    const int32_t n = map(mapped, 8, reinterpret_cast<const UChar*>(text.data() + i), static_cast<int32_t>(len), "",
-                          &err);
+    const int32_t n =
+        map(mapped, 8, reinterpret_cast<const UChar*>(text.data() + i), static_cast<int32_t>(len), "", &err);
     if (U_SUCCESS(err) && n == static_cast<int32_t>(len)) {
       out.append(reinterpret_cast<const char16_t*>(mapped), len);
     } else {

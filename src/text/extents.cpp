@@ -97,7 +97,7 @@ void AddLine(const Add& add, const JwwLine& l) {
 }
 
 template <class Add>
-void AddEnko(const Add& add, const JwwArc& a) {
+void ExtendByArc(const Add& add, const JwwArc& a) {
   if (a.bZenEnFlg != 0) {
     for (int q = 0; q < 4; ++q) {
       add(EllipsePoint(a.start_x, a.start_y, a.dHankei, a.dHenpeiRitsu, a.radKatamukiKaku, q * std::numbers::pi / 2));
@@ -115,7 +115,7 @@ bool IsPlaceholderText(const JwwTextFixed& m) {
 }
 
 template <class Add>
-void AddMoji(const Add& add, const JwwText& m) {
+void ExtendByText(const Add& add, const JwwText& m) {
   if (SamePoint(m.start_x, m.start_y, m.end_x, m.end_y) || IsPlaceholderText(m)) return;
   add({m.start_x, m.start_y});
   add({m.end_x, m.end_y});
@@ -127,7 +127,7 @@ void AddMoji(const Add& add, const JwwText& m) {
 }
 
 template <class Add>
-void AddSunpo(const Add& add, const JwwDimension& d) {
+void ExtendByDimension(const Add& add, const JwwDimension& d) {
   AddLine(add, d.Sen);
   add({d.Moji.start_x, d.Moji.start_y});
   add({d.Moji.end_x, d.Moji.end_y});
@@ -167,10 +167,10 @@ void AddArrays(const Add& add, const ConstEntityArrays& a) {
     for (std::int32_t i = 0; i < n; ++i) fn(records[static_cast<std::size_t>(i)]);
   };
   each(a.line, a.countOf(kJwwLine), [&](const JwwLine& l) { AddLine(add, l); });
-  each(a.enko, a.countOf(kJwwArc), [&](const JwwArc& e) { AddEnko(add, e); });
+  each(a.enko, a.countOf(kJwwArc), [&](const JwwArc& e) { ExtendByArc(add, e); });
   each(a.ten, a.countOf(kJwwPoint), [&](const JwwPoint& t) { add({t.start_x, t.start_y}); });
-  each(a.moji, a.countOf(kJwwText), [&](const JwwText& m) { AddMoji(add, m); });
-  each(a.sunpo, a.countOf(kJwwDimension), [&](const JwwDimension& d) { AddSunpo(add, d); });
+  each(a.moji, a.countOf(kJwwText), [&](const JwwText& m) { ExtendByText(add, m); });
+  each(a.sunpo, a.countOf(kJwwDimension), [&](const JwwDimension& d) { ExtendByDimension(add, d); });
   each(a.solid, a.countOf(kJwwSolid), [&](const JwwSolid& s) { AddSolid(add, s); });
 }
 
@@ -179,8 +179,7 @@ void AddArrays(const Add& add, const ConstEntityArrays& a) {
 void AddJwwEntities(const JwwEntities& doc) {
   const std::int32_t orderUnused = 0;
   AddArrays(AddOwnPoint{}, DrawingArrays(doc, orderUnused));
-  const std::size_t entries =
-      doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
   for (std::size_t k = 0; k < entries; ++k) {
     const JwwBlockTreeEntry& entry = doc.blockTree[k];
     if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= doc.blockDefs.size()) continue;
@@ -202,9 +201,11 @@ void SeedJww(const JwwEntities& doc) {
   if (SamePoint(m.start_x, m.start_y, m.end_x, m.end_y)) return;
   if (!IsPlaceholderText(m)) return ExtSeed({m.start_x, m.start_y}, 1);
   // The placeholder text has no place of its own: take the next kinds' first.
-  if (a.countOf(kJwwDimension) > 0) return ExtSeed({doc.dimensionRecords[0].Sen.start_x, doc.dimensionRecords[0].Sen.start_y}, 1);
+  if (a.countOf(kJwwDimension) > 0)
+    return ExtSeed({doc.dimensionRecords[0].Sen.start_x, doc.dimensionRecords[0].Sen.start_y}, 1);
   if (a.countOf(kJwwSolid) > 0) return ExtSeed({doc.solidRecords[0].start_x, doc.solidRecords[0].start_y}, 1);
-  if (a.countOf(kJwwBlockInsert) > 0) return ExtSeed({doc.blockInsertRecords[0].DPKijunTen_x, doc.blockInsertRecords[0].DPKijunTen_y}, 1);
+  if (a.countOf(kJwwBlockInsert) > 0)
+    return ExtSeed({doc.blockInsertRecords[0].DPKijunTen_x, doc.blockInsertRecords[0].DPKijunTen_y}, 1);
 }
 
 // ---- JWC and JWK: single-precision coordinates, angles in degrees ----
@@ -291,21 +292,24 @@ void ComputeExtents(JwsDocument& doc) {
 void ComputeExtents(JwcDocument& doc) {
   const auto lines = HeldRecords(doc.lineRecords, doc.lineRecordsN);
   const auto arcs = HeldRecords(doc.arcRecords, doc.arcRecordsN);
-  const auto mojis = HeldRecords(doc.textRecords, doc.textRecordsN);
+  const auto heldTexts = HeldRecords(doc.textRecords, doc.textRecordsN);
   const auto tens = HeldRecords(doc.pointRecords, doc.pointRecordsN);
   if (!lines.empty()) {
     ExtSeed({lines[0].x1, lines[0].y1}, 1);
   } else if (!arcs.empty()) {
     ExtSeed({arcs[0].x, arcs[0].y}, 1);
-  } else if (!mojis.empty()) {
-    if (!SamePoint(mojis[0].x1, mojis[0].y1, mojis[0].x2, mojis[0].y2)) ExtSeed({mojis[0].x1, mojis[0].y1}, 1);
+  } else if (!heldTexts.empty()) {
+    if (!SamePoint(heldTexts[0].x1, heldTexts[0].y1, heldTexts[0].x2, heldTexts[0].y2))
+      ExtSeed({heldTexts[0].x1, heldTexts[0].y1}, 1);
   } else if (!tens.empty()) {
     ExtSeed({tens[0].x, tens[0].y}, 1);
   } else {
-    ExtSeed({doc.virtualPointRecords[0].x, doc.virtualPointRecords[0].y}, 1);  // the first stored slot, even though it is no element
+    ExtSeed({doc.virtualPointRecords[0].x, doc.virtualPointRecords[0].y},
+            1);  // the first stored slot, even though it is no element
   }
   AddOlderElements(doc, 1);
-  for (int i = 1; i <= doc.VirtualPointsHeld(); ++i) ExtAdd({doc.virtualPointRecords[i].x, doc.virtualPointRecords[i].y}, 1);
+  for (int i = 1; i <= doc.VirtualPointsHeld(); ++i)
+    ExtAdd({doc.virtualPointRecords[i].x, doc.virtualPointRecords[i].y}, 1);
   FinishBox(doc);
 }
 

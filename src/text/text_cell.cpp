@@ -13,9 +13,6 @@ namespace renvola {
 
 namespace {
 
-// Beyond this a cell is too large to be text (the text runs refuse such sizes
-// before they reach a cell); it also keeps every pixel value in int range.
-constexpr double kMaxCellPixels = 3000;
 constexpr std::size_t kMaxFaceNameLength = 31;
 
 // Offset from the anchor to the cell's top-left corner, in the cell's frame (x
@@ -67,7 +64,7 @@ int DrawingSurface::DrawTextCell(double x, double y, double h, double w, double 
     DrawPixelPoint(sx, sy);
     return 2;
   }
-  if (cwp > kMaxCellPixels || hp > kMaxCellPixels) return 1;
+  if (cwp > View.MaxTextPixels || hp > View.MaxTextPixels) return 1;
 
   // The logical width is the average character width, that of a half-width
   // character: half the cell of a full-width one.

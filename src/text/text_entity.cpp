@@ -16,7 +16,6 @@ namespace renvola {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kMaxTextPixels = 3000;
 
 // Direction from the start to the end point in [0, 2π); 0 for coinciding points.
 double RunDirection(double dx, double dy) {
@@ -29,7 +28,7 @@ double RunDirection(double dx, double dy) {
 }  // namespace
 
 int DrawingSurface::DrawTextEntity(double x1, double y1, double x2, double y2, double h, double w, double sp, int Ftyp,
-                      const std::u16string& f, const std::u16string& s) {
+                                   const std::u16string& f, const std::u16string& s) {
   if (RemoveSpaces(s).empty()) return 2;
   if (!IsFiniteNum(x1) || !IsFiniteNum(y1) || !IsFiniteNum(x2) || !IsFiniteNum(y2) || !IsFiniteNum(h) ||
       !IsFiniteNum(w) || !IsFiniteNum(sp))
@@ -39,7 +38,7 @@ int DrawingSurface::DrawTextEntity(double x1, double y1, double x2, double y2, d
     DrawWorldLine(x1, y1, x2, y2);
     return 2;
   }
-  if (std::abs(h) * scale > kMaxTextPixels || std::abs(w) * scale > kMaxTextPixels) return 1;
+  if (std::abs(h) * scale > View.MaxTextPixels || std::abs(w) * scale > View.MaxTextPixels) return 1;
 
   double ang = RunDirection(x2 - x1, y2 - y1);
   if (w < 0) {

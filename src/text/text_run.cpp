@@ -15,8 +15,6 @@ namespace renvola {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// Texts taller or wider than this many pixels are not drawn at all.
-constexpr double kMaxTextPixels = 3000;
 // Each leading "@" of a face name turns the glyphs a quarter turn; no more than
 // four are honoured.
 constexpr int kMaxVerticalMarks = 4;
@@ -24,7 +22,7 @@ constexpr int kMaxVerticalMarks = 4;
 }  // namespace
 
 int DrawingSurface::DrawTextRun(double xx, double yy, double ang, double h, double w, double sp, int Ftyp,
-                      const std::u16string& f, const std::u16string& s) {
+                                const std::u16string& f, const std::u16string& s) {
   if (RemoveSpaces(s).empty()) return 2;
   if (!IsFiniteNum(xx) || !IsFiniteNum(yy) || !IsFiniteNum(ang) || !IsFiniteNum(h) || !IsFiniteNum(w) ||
       !IsFiniteNum(sp))
@@ -34,7 +32,7 @@ int DrawingSurface::DrawTextRun(double xx, double yy, double ang, double h, doub
     DrawWorldPoint(xx, yy);
     return 2;
   }
-  if (std::abs(h) * scale > kMaxTextPixels || std::abs(w) * scale > kMaxTextPixels) return 1;
+  if (std::abs(h) * scale > View.MaxTextPixels || std::abs(w) * scale > View.MaxTextPixels) return 1;
 
   // Vertical writing: the face name's leading "@"s turn the glyphs against the run.
   std::u16string face = f;

@@ -92,35 +92,37 @@ Layout JwcLayoutOf() {
   testing_support::JwcLayout at;
   const jwc_test::JwcFile s = jwc_test::SmallJwc();
   Bytes bytes = testing_support::BuildJwc(s, &at);
-  return {bytes,
-          {{FileSection::kHeader, 0, at.lines},
-           {FileSection::kLines, at.lines, at.arcs, at.lines, FixedRecordEnds(at.lines, 22, s.lines.size()),
-            [](const Document& d) { return d.Counts().kinds.lines; }},
-           {FileSection::kArcs, at.arcs, at.mojis, at.arcs, FixedRecordEnds(at.arcs, 32, s.arcs.size()),
-            [](const Document& d) { return d.Counts().kinds.arcs; }},
-           {FileSection::kTexts, at.mojis, at.area, at.mojis, FixedRecordEnds(at.mojis, 24, s.mojis.size()),
-            [](const Document& d) { return d.Counts().kinds.texts; }},
-           {FileSection::kStringArea, at.area, at.tens},
-           {FileSection::kPoints, at.tens, at.names, at.tens, FixedRecordEnds(at.tens, 12, s.tens.size()),
-            [](const Document& d) { return d.Counts().kinds.points; }},
-           {FileSection::kNames, at.names, at.end}}};
+  return {
+      bytes,
+      {{FileSection::kHeader, 0, at.lines},
+       {FileSection::kLines, at.lines, at.arcs, at.lines, FixedRecordEnds(at.lines, 22, s.lines.size()),
+        [](const Document& d) { return d.Counts().kinds.lines; }},
+       {FileSection::kArcs, at.arcs, at.heldTexts, at.arcs, FixedRecordEnds(at.arcs, 32, s.arcs.size()),
+        [](const Document& d) { return d.Counts().kinds.arcs; }},
+       {FileSection::kTexts, at.heldTexts, at.area, at.heldTexts, FixedRecordEnds(at.heldTexts, 24, s.heldTexts.size()),
+        [](const Document& d) { return d.Counts().kinds.texts; }},
+       {FileSection::kStringArea, at.area, at.tens},
+       {FileSection::kPoints, at.tens, at.names, at.tens, FixedRecordEnds(at.tens, 12, s.tens.size()),
+        [](const Document& d) { return d.Counts().kinds.points; }},
+       {FileSection::kNames, at.names, at.end}}};
 }
 
 Layout JwkLayoutOf() {
   testing_support::JwcLayout at;
   const jwc_test::JwkFile s = jwc_test::TwoTextJwk();
   Bytes bytes = testing_support::BuildJwk(s, &at);
-  return {bytes,
-          {{FileSection::kHeader, 0, at.lines},
-           {FileSection::kLines, at.lines, at.arcs, at.lines, FixedRecordEnds(at.lines, 22, s.lines.size()),
-            [](const Document& d) { return d.Counts().kinds.lines; }},
-           {FileSection::kArcs, at.arcs, at.tens, at.arcs, FixedRecordEnds(at.arcs, 32, s.arcs.size()),
-            [](const Document& d) { return d.Counts().kinds.arcs; }},
-           {FileSection::kPoints, at.tens, at.mojis, at.tens, FixedRecordEnds(at.tens, 12, s.tens.size()),
-            [](const Document& d) { return d.Counts().kinds.points; }},
-           {FileSection::kTexts, at.mojis, at.area, at.mojis, FixedRecordEnds(at.mojis, 24, s.mojis.size()),
-            [](const Document& d) { return d.Counts().kinds.texts; }},
-           {FileSection::kStringArea, at.area, at.end}}};
+  return {
+      bytes,
+      {{FileSection::kHeader, 0, at.lines},
+       {FileSection::kLines, at.lines, at.arcs, at.lines, FixedRecordEnds(at.lines, 22, s.lines.size()),
+        [](const Document& d) { return d.Counts().kinds.lines; }},
+       {FileSection::kArcs, at.arcs, at.tens, at.arcs, FixedRecordEnds(at.arcs, 32, s.arcs.size()),
+        [](const Document& d) { return d.Counts().kinds.arcs; }},
+       {FileSection::kPoints, at.tens, at.heldTexts, at.tens, FixedRecordEnds(at.tens, 12, s.tens.size()),
+        [](const Document& d) { return d.Counts().kinds.points; }},
+       {FileSection::kTexts, at.heldTexts, at.area, at.heldTexts, FixedRecordEnds(at.heldTexts, 24, s.heldTexts.size()),
+        [](const Document& d) { return d.Counts().kinds.texts; }},
+       {FileSection::kStringArea, at.area, at.end}}};
 }
 
 // The cuts of a region: its first two bytes, its middle, its last byte, and
@@ -191,7 +193,7 @@ struct FlipCase {
   const char* name;
   DocFormat format;
   std::function<Bytes()> bytes;
-  ReadStop expected;  // section, part, number, record; offset is the earliest byte allowed
+  ReadStop expected;   // section, part, number, record; offset is the earliest byte allowed
   std::size_t latest;  // the last offset allowed
 };
 
@@ -247,19 +249,28 @@ const jww_test::EveryKindFile kJww350(350);
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, DamageFlip,
-    ::testing::Values(
-        FlipCase{"JwwUnknownClass", DocFormat::kJww, [] { return UnknownFirstClass(350); },
-                 {FileSection::kEntities, FilePart::kClassTag, kJww350.headerEnd, 0, 1}, kJww350.entityEnds[0]},
-        FlipCase{"JwwNegativeImageSize", DocFormat::kJww, NegativeImageSize,
-                 {FileSection::kBoundImages, FilePart::kImage, 0, 1, 0}, SIZE_MAX},
-        // The JWC drawing's long name lists take up what the lines took too much.
-        FlipCase{"JwcLineCount", DocFormat::kJwc,
-                 [] { return NineLines(testing_support::BuildJwc(jwc_test::SmallJwc())); },
-                 {FileSection::kNames, FilePart::kNone, SmallJwcLayout().names, 0, 0}, SmallJwcLayout().end},
-        // The symbol's 124 bytes of lists hold 5 lines of 22 bytes: the sixth breaks.
-        FlipCase{"JwkLineCount", DocFormat::kJwk,
-                 [] { return NineLines(testing_support::BuildJwk(jwc_test::TwoTextJwk())); },
-                 {FileSection::kLines, FilePart::kLine, 400 + 5 * 22, 0, 6}, 400 + 5 * 22}),
+    ::testing::Values(FlipCase{"JwwUnknownClass",
+                               DocFormat::kJww,
+                               [] { return UnknownFirstClass(350); },
+                               {FileSection::kEntities, FilePart::kClassTag, kJww350.headerEnd, 0, 1},
+                               kJww350.entityEnds[0]},
+                      FlipCase{"JwwNegativeImageSize",
+                               DocFormat::kJww,
+                               NegativeImageSize,
+                               {FileSection::kBoundImages, FilePart::kImage, 0, 1, 0},
+                               SIZE_MAX},
+                      // The JWC drawing's long name lists take up what the lines took too much.
+                      FlipCase{"JwcLineCount",
+                               DocFormat::kJwc,
+                               [] { return NineLines(testing_support::BuildJwc(jwc_test::SmallJwc())); },
+                               {FileSection::kNames, FilePart::kNone, SmallJwcLayout().names, 0, 0},
+                               SmallJwcLayout().end},
+                      // The symbol's 124 bytes of lists hold 5 lines of 22 bytes: the sixth breaks.
+                      FlipCase{"JwkLineCount",
+                               DocFormat::kJwk,
+                               [] { return NineLines(testing_support::BuildJwk(jwc_test::TwoTextJwk())); },
+                               {FileSection::kLines, FilePart::kLine, 400 + 5 * 22, 0, 6},
+                               400 + 5 * 22}),
     [](const ::testing::TestParamInfo<FlipCase>& info) { return info.param.name; });
 
 // A JWW header cut inside the records of layer group 9 names that group, and

@@ -1,8 +1,7 @@
-#include "app/core/thumbnail_captions.h"
-
 #include <gtest/gtest.h>
 
 #include "app/core/move_prompt.h"
+#include "app/core/thumbnail_captions.h"
 #include "support/sjis.h"
 
 namespace renvola {

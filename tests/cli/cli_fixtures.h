@@ -65,7 +65,7 @@ inline std::vector<std::uint8_t> CliJwc() {
   f.lines.push_back({0, 0, 30, 40, 1, 1, 0x13});
   f.arcs.push_back({100, 0, 10, 10000, 0, 0, 0, 1, 1, 0x50});
   f.tens.push_back({5, 5, 0x13, 1});
-  f.vtenCount = 2;
+  f.virtualPointCount = 2;
   f.vtenX[1] = -20, f.vtenY[1] = -10, f.vtenLay[1] = 0x13;
   f.vtenX[2] = 1, f.vtenY[2] = 1, f.vtenLay[2] = 0x13;
   f.scales.fill(1);

@@ -1,16 +1,14 @@
-// Runs renvola-cli as a separate process and collects its exit status,
-// stdout and stderr.
+// Runs renvola-cli, and the tools that read its output back, as separate
+// processes and collects their exit status, stdout and stderr.
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,23 +33,23 @@ inline std::string SlurpFile(const std::string& path) {
   return s.str();
 }
 
-// Runs renvola-cli; a process still running after `limit` seconds is stopped
-// and reported as hung.
-inline CliRun RunCli(const std::vector<std::string>& args, int limit = 600) {
+// Runs a program (a path, or a name looked up on PATH) with the arguments; a
+// process still running after `limit` seconds is stopped and reported as hung.
+inline CliRun RunProgram(const std::string& program, const std::vector<std::string>& args, int limit = 600) {
   JwwTempFolder streams("cli_streams");
   const std::string outPath = streams.file("stdout"), errPath = streams.file("stderr");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> argv = {RENVOLA_CLI};
+  std::vector<std::string> argv = {program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargs;
   for (std::string& a : argv) cargs.push_back(a.data());
   cargs.push_back(nullptr);
   CliRun run;
   pid_t pid = 0;
-  if (posix_spawn(&pid, RENVOLA_CLI, &actions, nullptr, cargs.data(), environ) == 0) {
+  if (posix_spawnp(&pid, program.c_str(), &actions, nullptr, cargs.data(), environ) == 0) {
     int wstatus = 0;
     pid_t done = 0;
     for (int tenths = 0; (done = waitpid(pid, &wstatus, WNOHANG)) == 0 && tenths < limit * 10; ++tenths) usleep(100000);
@@ -67,6 +65,10 @@ inline CliRun RunCli(const std::vector<std::string>& args, int limit = 600) {
   run.out = SlurpFile(outPath);
   run.err = SlurpFile(errPath);
   return run;
+}
+
+inline CliRun RunCli(const std::vector<std::string>& args, int limit = 600) {
+  return RunProgram(RENVOLA_CLI, args, limit);
 }
 
 // Number of lines of a text (each ending in a line feed).

@@ -1,9 +1,8 @@
 // Files renvola-cli cannot read: each answered with one line and status 2,
 // without waiting on a pipe or device; and a drawing cut in its header.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -79,10 +78,9 @@ TEST(CliDamage, HeaderCutKeepsTheVersionAndNamesTheHeader) {
   ASSERT_TRUE(renvola::WriteFileBytes(path, bytes));
   const CliRun run = RunCli({"info", path});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out.rfind(
-                "{\"format\":\"jww\",\"version\":700,\"complete\":false,"
-                "\"damage\":{\"offset\":",
-                0),
+  EXPECT_EQ(run.out.rfind("{\"format\":\"jww\",\"version\":700,\"complete\":false,"
+                          "\"damage\":{\"offset\":",
+                          0),
             0u)
       << run.out;
   ExpectInOrder(run.out, {"\"section\":\"header\",\"detail\":\"layer group 1\"}", "\"counts\":{\"lines\":0,"});

@@ -73,7 +73,7 @@ inline void PutRecord(ByteBuilder& b, const JwcTenRow& t) {
 
 // Where the sections of a built file begin.
 struct JwcLayout {
-  std::size_t lines = 0, arcs = 0, mojis = 0, area = 0, tens = 0, names = 0, end = 0;
+  std::size_t lines = 0, arcs = 0, heldTexts = 0, area = 0, tens = 0, names = 0, end = 0;
 };
 
 struct JwcFile {
@@ -82,7 +82,7 @@ struct JwcFile {
   // Block 2 is the counts of the element lists, the virtual point count and
   // block2Tail, unless block2 is given whole.
   std::string block2;
-  int vtenCount = 0;
+  int virtualPointCount = 0;
   std::string block2Tail = "1,1,1,1,1,0,3,2,1,0,0,5,10,0,0,0,0,0,0,0,5,5,0,0,0,518,0";
   std::string block3 = "0,0,3,15,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,100,100,100,100,100,100,0,0,1";
   std::string block4 = "6000:0000,6000:0000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
@@ -95,7 +95,7 @@ struct JwcFile {
   std::array<std::uint8_t, 256> layerSrch{}, layerDisp{};
   std::vector<JwcLineRow> lines;
   std::vector<JwcArcRow> arcs;
-  std::vector<JwcMojiRow> mojis;
+  std::vector<JwcMojiRow> heldTexts;
   std::string area;  // the string area's bytes
   std::vector<JwcTenRow> tens;
   std::array<std::string, 256> layerNames;
@@ -109,8 +109,8 @@ inline std::vector<std::uint8_t> BuildJwc(const JwcFile& s, JwcLayout* layout = 
   const std::string block2 = !s.block2.empty()
                                  ? s.block2
                                  : std::to_string(s.lines.size()) + "," + std::to_string(s.arcs.size()) + "," +
-                                       std::to_string(s.mojis.size()) + "," + std::to_string(s.tens.size()) + "," +
-                                       std::to_string(s.vtenCount) + "," + s.block2Tail;
+                                       std::to_string(s.heldTexts.size()) + "," + std::to_string(s.tens.size()) + "," +
+                                       std::to_string(s.virtualPointCount) + "," + s.block2Tail;
   b.raw(JwcTextBlock(block2)).raw(JwcTextBlock(s.block3)).raw(JwcTextBlock(s.block4));
   for (float x : s.vtenX) b.f32(x);
   for (float y : s.vtenY) b.f32(y);
@@ -133,8 +133,8 @@ inline std::vector<std::uint8_t> BuildJwc(const JwcFile& s, JwcLayout* layout = 
   for (const auto& l : s.lines) PutRecord(b, l);
   at.arcs = b.size();
   for (const auto& a : s.arcs) PutRecord(b, a);
-  at.mojis = b.size();
-  for (const auto& m : s.mojis) PutRecord(b, m);
+  at.heldTexts = b.size();
+  for (const auto& m : s.heldTexts) PutRecord(b, m);
   at.area = b.size();
   b.raw(s.area);
   at.tens = b.size();
@@ -157,7 +157,7 @@ struct JwkFile {
   std::vector<JwcLineRow> lines;
   std::vector<JwcArcRow> arcs;
   std::vector<JwcTenRow> tens;
-  std::vector<JwcMojiRow> mojis;
+  std::vector<JwcMojiRow> heldTexts;
   std::string area;
 };
 
@@ -168,7 +168,7 @@ inline std::vector<std::uint8_t> BuildJwk(const JwkFile& s, JwcLayout* layout = 
   const std::string block2 = !s.block2.empty() ? s.block2
                                                : std::to_string(s.lines.size()) + "," + std::to_string(s.arcs.size()) +
                                                      "," + std::to_string(s.tens.size()) + "," +
-                                                     std::to_string(s.mojis.size()) + "," + s.block2Tail;
+                                                     std::to_string(s.heldTexts.size()) + "," + s.block2Tail;
   b.raw(JwcTextBlock(block2));
   at.lines = b.size();
   for (const auto& l : s.lines) PutRecord(b, l);
@@ -176,8 +176,8 @@ inline std::vector<std::uint8_t> BuildJwk(const JwkFile& s, JwcLayout* layout = 
   for (const auto& a : s.arcs) PutRecord(b, a);
   at.tens = b.size();
   for (const auto& t : s.tens) PutRecord(b, t);
-  at.mojis = b.size();
-  for (const auto& m : s.mojis) PutRecord(b, m);
+  at.heldTexts = b.size();
+  for (const auto& m : s.heldTexts) PutRecord(b, m);
   at.area = b.size();
   b.raw(s.area);
   at.end = at.names = b.size();

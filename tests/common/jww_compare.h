@@ -213,16 +213,20 @@ inline void ExpectSameJwwHeader(const renvola::JwwDocument& a, const renvola::Jw
         << "layer " << i << " " << Utf8(p.aStrLayName) << " / " << Utf8(q.aStrLayName);
   }
   ASSERT_EQ(a.penTable.size(), b.penTable.size());
-  for (std::size_t i = 0; i < a.penTable.size(); ++i) EXPECT_TRUE(SameBytes(a.penTable[i], b.penTable[i])) << "pen " << i;
+  for (std::size_t i = 0; i < a.penTable.size(); ++i)
+    EXPECT_TRUE(SameBytes(a.penTable[i], b.penTable[i])) << "pen " << i;
   const auto sameLtp = [](const renvola::JwwLineTypeEntry& p, const renvola::JwwLineTypeEntry& q) {
     return SameBytes(p, q);
   };
   ASSERT_EQ(a.lineTypeTable.size(), b.lineTypeTable.size());
-  for (std::size_t i = 0; i < a.lineTypeTable.size(); ++i) EXPECT_TRUE(sameLtp(a.lineTypeTable[i], b.lineTypeTable[i])) << "ltp1 " << i;
+  for (std::size_t i = 0; i < a.lineTypeTable.size(); ++i)
+    EXPECT_TRUE(sameLtp(a.lineTypeTable[i], b.lineTypeTable[i])) << "ltp1 " << i;
   ASSERT_EQ(a.randomLineTable.size(), b.randomLineTable.size());
-  for (std::size_t i = 0; i < a.randomLineTable.size(); ++i) EXPECT_TRUE(SameBytes(a.randomLineTable[i], b.randomLineTable[i])) << "ltp2 " << i;
+  for (std::size_t i = 0; i < a.randomLineTable.size(); ++i)
+    EXPECT_TRUE(SameBytes(a.randomLineTable[i], b.randomLineTable[i])) << "ltp2 " << i;
   ASSERT_EQ(a.doubleLengthLineTable.size(), b.doubleLengthLineTable.size());
-  for (std::size_t i = 0; i < a.doubleLengthLineTable.size(); ++i) EXPECT_TRUE(sameLtp(a.doubleLengthLineTable[i], b.doubleLengthLineTable[i])) << "ltp3 " << i;
+  for (std::size_t i = 0; i < a.doubleLengthLineTable.size(); ++i)
+    EXPECT_TRUE(sameLtp(a.doubleLengthLineTable[i], b.doubleLengthLineTable[i])) << "ltp3 " << i;
   ASSERT_EQ(a.extraPenTable.size(), b.extraPenTable.size());
   for (std::size_t i = 0; i < a.extraPenTable.size(); ++i) {
     const auto &p = a.extraPenTable[i], &q = b.extraPenTable[i];

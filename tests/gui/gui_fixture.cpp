@@ -1,5 +1,6 @@
 #include "gui_fixture.h"
 
+#include <QPrinter>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -9,6 +10,12 @@
 #include "render/view_values.h"
 
 namespace renvola_gui_test {
+
+bool FakePrompts::ChoosePrinter(QWidget*, QPrinter& printer) {
+  shown.push_back({"print", Icon::kQuestion, {}, {}});
+  presetPage = printer.pageLayout();
+  return printAnswer && printAnswer(printer);
+}
 
 namespace {
 

@@ -7,15 +7,17 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPageLayout>
 #include <QString>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/prompts.h"
 #include "app/main_window.h"
+#include "app/prompts.h"
 #include "common/jww_temp_folder.h"
 
 namespace renvola_gui_test {
@@ -24,7 +26,7 @@ namespace renvola_gui_test {
 class FakePrompts final : public renvola::Prompts {
  public:
   struct Shown {
-    std::string kind;  // "message", "yesno", "open", "save"
+    std::string kind;  // "message", "yesno", "open", "save", "print"
     Icon icon = Icon::kQuestion;
     QString text;
     renvola::FileDialogRequest request;
@@ -50,6 +52,11 @@ class FakePrompts final : public renvola::Prompts {
     shown.push_back({"save", Icon::kQuestion, {}, request});
     return saveAnswer;
   }
+  // The printer as the dialog found it; the test's choice (a PDF file as the
+  // printer, another paper) is made by printAnswer, and empty cancels.
+  std::function<bool(QPrinter&)> printAnswer;
+  QPageLayout presetPage;  // the printer's paper when the dialog opened
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override;
   std::vector<QString> Texts(const std::string& kind) const {
     std::vector<QString> texts;
     for (const Shown& s : shown)

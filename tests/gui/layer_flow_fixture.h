@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QPoint>
 
+#include "app/drag_window.h"
 #include "app/layer_group_page.h"
 #include "app/layer_window.h"
-#include "app/drag_window.h"
 #include "app/thumbnail_panel.h"
 #include "gui_fixture.h"
 

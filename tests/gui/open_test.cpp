@@ -14,9 +14,9 @@
 
 #include "app/all_view.h"
 #include "app/core/ui_texts.h"
+#include "common/test_names.h"
 #include "gui_fixture.h"
 #include "jww/document_values.h"
-#include "common/test_names.h"
 #include "support/file_io.h"
 
 namespace renvola_gui_test {
@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u"ファイルを読み込めません。読み込みの権限を確認して下さい。"},
         RefusedCase{"Empty", "empty.jwk", [](const std::string& p) { WriteBytes(p, {}); },
                     u"ファイルが空です（0 バイト）。"},
-        RefusedCase{"OtherFormatsBytes", "wrong.jwc", [](const std::string& p) { WriteBytes(p, SampleBytes("plan.jww")); },
+        RefusedCase{"OtherFormatsBytes", "wrong.jwc",
+                    [](const std::string& p) { WriteBytes(p, SampleBytes("plan.jww")); },
                     u"JWC形式のファイルではありません。ファイルの先頭がJWC形式の識別子と一致しません。"},
         RefusedCase{"VersionOutOfRange", "new.jws",
                     [](const std::string& p) {
@@ -167,7 +168,8 @@ TEST_F(WindowTest, PipeIsRefusedWithoutWaiting) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   std::atomic<bool> answered{false};
   std::thread watchdog([&answered] {
-    for (int tenths = 0; tenths < 300 && !answered; ++tenths) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int tenths = 0; tenths < 300 && !answered; ++tenths)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!answered) {
       std::fputs("the window waits on a pipe it was asked to open\n", stderr);
       std::_Exit(1);
@@ -177,8 +179,8 @@ TEST_F(WindowTest, PipeIsRefusedWithoutWaiting) {
   answered = true;
   watchdog.join();
   EXPECT_EQ(prompts_.Texts("message"),
-            std::vector<QString>{QStringLiteral("通常のファイルではありません（フォルダ、パイプ又はデバイスです）。\n") +
-                                 Q(pipe)});
+            std::vector<QString>{
+                QStringLiteral("通常のファイルではありません（フォルダ、パイプ又はデバイスです）。\n") + Q(pipe)});
   EXPECT_FALSE(form.session().IsOpen());
 }
 
@@ -186,7 +188,8 @@ TEST_F(WindowTest, OpenDialogTakesTheSamePathForAFileThatCannotBeOpened) {
   renvola::MainWindow& form = StartWindow();
   prompts_.openAnswer = Q(dir_.file("gone.jww"));
   form.OpenWithDialog();
-  EXPECT_EQ(prompts_.Texts("message"), std::vector<QString>{QStringLiteral("ファイルが見つかりません。\n") + prompts_.openAnswer});
+  EXPECT_EQ(prompts_.Texts("message"),
+            std::vector<QString>{QStringLiteral("ファイルが見つかりません。\n") + prompts_.openAnswer});
 }
 
 TEST_F(WindowTest, TruncatedFileShowsThePartialMessageAndCanBeSaved) {
@@ -217,8 +220,9 @@ TEST_F(WindowTest, FileUnreadableAfterItsCheckLeavesNoDocument) {
   form.OpenFile(Q(Sample("plan.jww")));
   const std::string stub = CutCopy(Sample("plan.jww"), dir_.file("stub.jww"), 12);
   form.OpenFile(Q(stub));
-  EXPECT_EQ(prompts_.Texts("message"),
-            std::vector<QString>{kPartial + QStringLiteral("\n12 バイト目（ヘッダー：図面メモ）で読み込みが止まりました。")});
+  EXPECT_EQ(
+      prompts_.Texts("message"),
+      std::vector<QString>{kPartial + QStringLiteral("\n12 バイト目（ヘッダー：図面メモ）で読み込みが止まりました。")});
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola"));
   EXPECT_FALSE(form.session().IsOpen());
   EXPECT_TRUE(form.allView().picture().isNull());

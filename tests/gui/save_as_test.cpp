@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "app/core/ui_texts.h"
-#include "gui_fixture.h"
 #include "common/test_names.h"
+#include "gui_fixture.h"
 
 namespace renvola_gui_test {
 namespace {

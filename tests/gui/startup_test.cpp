@@ -44,7 +44,9 @@ TEST_F(WindowTest, MenusCarryTheirTextsInOrder) {
   QStringList file;
   for (QAction* a : form.menuBar()->actions().first()->menu()->actions()) file << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(file, QStringList({QStringLiteral("開く(&O)..."), QStringLiteral("名前を付けて保存(&A)..."),
+                               QStringLiteral("-"), QStringLiteral("印刷(&P)..."), QStringLiteral("PDF出力(&E)..."),
                                QStringLiteral("-"), QStringLiteral("閉じる(&X)")}));
+  EXPECT_EQ(MenuAction(form, QStringLiteral("印刷(&P)..."))->shortcut(), QKeySequence(QKeySequence::Print));
   EXPECT_NE(MenuAction(form, QStringLiteral("背景色(&B)")), nullptr);
 }
 

@@ -45,7 +45,7 @@ TEST(JwcDamaged, CutAtEveryByteKeepsWhatWasReadCompletely) {
     ASSERT_EQ(d.virtualPointRecords[1].x, n >= 800 + 2 * 4 ? 4.0f : 0.0f);
     ASSERT_EQ(d.lineRecordsN, Complete(n, at.lines, 22, 2));
     ASSERT_EQ(d.arcRecordsN, Complete(n, at.arcs, 32, 1));
-    ASSERT_EQ(d.textRecordsN, Complete(n, at.mojis, 24, 1));
+    ASSERT_EQ(d.textRecordsN, Complete(n, at.heldTexts, 24, 1));
     ASSERT_EQ(d.pointRecordsN, Complete(n, at.tens, 12, 2));
     ASSERT_EQ(static_cast<std::int32_t>(d.lineRecords.size()), d.lineRecordsN);
     if (d.textRecordsN == 1) {
@@ -73,8 +73,8 @@ TEST(JwcDamaged, FileCutInsideTheArcsWritesOnlyWhatWasRead) {
   ASSERT_TRUE(back.ReadFile(out));
   EXPECT_EQ(back.fileHeader.lineCount, 2);
   EXPECT_EQ(back.fileHeader.arcCount, 1);
-  EXPECT_EQ(back.fileHeader.mojiCount, 0);
-  EXPECT_EQ(back.fileHeader.tenCount, 0);
+  EXPECT_EQ(back.fileHeader.textCount, 0);
+  EXPECT_EQ(back.fileHeader.pointCount, 0);
   EXPECT_EQ(back.fileHeader.sBufAdr2, back.fileHeader.sBufAdr1);
   EXPECT_EQ(back.layerTable[1].name, u"");  // names were never read
 }
@@ -111,7 +111,8 @@ TEST_P(JwcHugeCountTest, ReadsOnlyWhatTheFileHolds) {
   JwcDocument d;
   EXPECT_FALSE(d.ReadFile(WriteTemp("huge.jwc", bytes)));
   const std::size_t limit = bytes.size() / static_cast<std::size_t>(GetParam().recordSize);
-  for (std::size_t held : {d.lineRecords.capacity(), d.arcRecords.capacity(), d.textRecords.capacity(), d.pointRecords.capacity()})
+  for (std::size_t held :
+       {d.lineRecords.capacity(), d.arcRecords.capacity(), d.textRecords.capacity(), d.pointRecords.capacity()})
     EXPECT_LE(held, limit);
   EXPECT_LE(static_cast<std::size_t>(d.lineRecordsN + d.arcRecordsN + d.textRecordsN + d.pointRecordsN), limit + 4);
 }
@@ -134,24 +135,24 @@ TEST(JwcDamaged, NegativeCountsReadNoRecords) {
 
 TEST(JwcDamaged, MoreThanHundredVirtualPointsStayWithinTheSlots) {
   JwcFile s = SmallJwc();
-  s.vtenCount = 150;
+  s.virtualPointCount = 150;
   for (int i = 0; i < 101; ++i) s.vtenLay[i] = 0x22;
   JwcDocument d;
   ASSERT_TRUE(d.ReadFile(WriteTemp("vten150.jwc", testing_support::BuildJwc(s))));
-  EXPECT_EQ(d.fileHeader.vtenCount, 150);
+  EXPECT_EQ(d.fileHeader.virtualPointCount, 150);
   EXPECT_EQ(d.VirtualPointsHeld(), 100);
   EXPECT_EQ(d.CountElements().Sum(2, 2).virtualPoints, 100u);
   const std::string out = TempPath("vten150_out.jwc");
   ASSERT_TRUE(d.WriteFile(out));
   JwcDocument back;
   ASSERT_TRUE(back.ReadFile(out));
-  EXPECT_EQ(back.fileHeader.vtenCount, 100);  // the writer counts the points it holds
+  EXPECT_EQ(back.fileHeader.virtualPointCount, 100);  // the writer counts the points it holds
 }
 
 TEST(JwcDamaged, StringAreaClaimedBeyondTheFileEndsTheRead) {
   JwcFile s = SmallJwc();
   s.block4 = "0000:0000,FFFF:FFFF,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
-  s.mojis = {{0, 0, 4, 2, 0x5FFF, 0x5FFF, 1, 0x14}};  // address beyond what the file holds
+  s.heldTexts = {{0, 0, 4, 2, 0x5FFF, 0x5FFF, 1, 0x14}};  // address beyond what the file holds
   JwcDocument d;
   EXPECT_FALSE(d.ReadFile(WriteTemp("area_huge.jwc", testing_support::BuildJwc(s))));
   EXPECT_EQ(d.textRecordsN, 1);
@@ -173,7 +174,7 @@ TEST(JwkDamaged, CutAtEveryByteKeepsWhatWasReadCompletely) {
     ASSERT_EQ(d.lineRecordsN, Complete(n, at.lines, 22, 1));
     ASSERT_EQ(d.arcRecordsN, Complete(n, at.arcs, 32, 1));
     ASSERT_EQ(d.pointRecordsN, Complete(n, at.tens, 12, 1));
-    ASSERT_EQ(d.textRecordsN, Complete(n, at.mojis, 24, 2));
+    ASSERT_EQ(d.textRecordsN, Complete(n, at.heldTexts, 24, 2));
     if (d.textRecordsN == 2) {
       ASSERT_EQ(d.textRecords[0].s, n >= at.area + 7 ? u"あいう" : u"");
       ASSERT_EQ(d.textRecords[1].s, u"");

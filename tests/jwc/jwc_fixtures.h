@@ -60,7 +60,7 @@ inline JwcFile RichJwc(const std::string& psize = "3") {
   JwcFile s;
   s.comment1 = "\x83\x65\x83\x58\x83\x67\x90\x7d\x96\xca";  // テスト図面
   s.comment2 = "memo2";
-  s.vtenCount = 3;
+  s.virtualPointCount = 3;
   s.block2Tail = "2,3,4,5,100,1," + psize + ",2,1,10,-20,5,10,1234,1,2,3,4,5,6,5,5,0.5,-0.5,0.25,518,1";
   s.block3 = "1,2,3,15,1,0,1,0,2,3,0.5,1,1.5,2,2.5,3,10,1,2,100,50,100,150,200,250,12.5,-7.5,0.75";
   s.block4 = "6000:0000,6000:000A,1,2,0.5,3,4,0.25,0,0,0,0,0,0,0,0,0,36,-23.5,1.5,0,-1,14,0";
@@ -84,7 +84,7 @@ inline JwcFile RichJwc(const std::string& psize = "3") {
             {1, 2, 3, 5000, 0, 360 * 65536, 45 * 65536, 5, 9, 0x05, 4, 5, 6},
             {-7, 8, 0.5f, 1, -90 * 65536, 90 * 65536, 0, 1, 6, 0xF0}};
   // あいう at 6000:0000, AB at 6000:0007.
-  s.mojis = {{0, 0, 30, 5, 0, kSeg, 3, 0x37, 32, 1}, {10, 10, 20, 12, 7, kSeg, 1, 0x10}};
+  s.heldTexts = {{0, 0, 30, 5, 0, kSeg, 3, 0x37, 32, 1}, {10, 10, 20, 12, 7, kSeg, 1, 0x10}};
   s.area = std::string("\x82\xa0\x82\xa2\x82\xa4") + '\0' + "AB" + '\0';
   s.tens = {{1, 2, 0x37, 1}, {-3, 4.5f, 0xFF, 9, 1, 2}};
   s.layerNames[0x37] = "\x95\xc7";  // 壁
@@ -99,11 +99,11 @@ inline JwcFile SmallJwc() {
   JwcFile s;
   s.block2Tail = "1,1,1,1,1,0,5,2,1,0,0,5,10,0,0,0,0,0,0,0,5,5,0,0,0,518,0";  // psize 5: unscaled
   s.block4 = "6000:0000,6000:0003,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
-  s.vtenCount = 1;
+  s.virtualPointCount = 1;
   s.vtenX[1] = 4, s.vtenLay[1] = 0x11;
   s.lines = {{0, 0, 1, 1, 1, 1, 0x11}, {2, 2, 3, 3, 1, 2, 0x12}};
   s.arcs = {{5, 5, 1, 10000, 0, 360 * 65536, 0, 1, 1, 0x13}};
-  s.mojis = {{0, 0, 4, 2, 0, kSeg, 1, 0x14}};
+  s.heldTexts = {{0, 0, 4, 2, 0, kSeg, 1, 0x14}};
   s.area = std::string("AB") + '\0';
   s.tens = {{7, 7, 0x15, 1}, {8, 8, 0x16, 2}};
   s.layerNames[1] = "L1";
@@ -119,7 +119,7 @@ inline JwkFile TwoTextJwk() {
   s.lines = {{0, 0, 10, 0, 1, 1, 0x00}};
   s.arcs = {{0, 0, 5, 10000, 0, 180 * 65536, 0, 1, 2, 0x01}};
   s.tens = {{1, 1, 0x02, 3}};
-  s.mojis = {{0, 0, 6, 2, 0, 0, 1, 0x03}, {0, 5, 6, 7, 7, 0, 2, 0x04}};  // offsets 0 and 7
+  s.heldTexts = {{0, 0, 6, 2, 0, 0, 1, 0x03}, {0, 5, 6, 7, 7, 0, 2, 0x04}};  // offsets 0 and 7
   s.area = std::string("\x82\xa0\x82\xa2\x82\xa4") + '\0' + "AB" + '\0';
   return s;
 }

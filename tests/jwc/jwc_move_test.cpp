@@ -57,14 +57,14 @@ TEST(MoveJwcLayers, LayerMoveInsideAGroupAndAcrossGroups) {
 TEST(MoveJwcLayers, OnlyTheVirtualPointsHeldMove) {
   JwcDocument d = RichDoc();
   d.virtualPointRecords[0].lay = 0x37;   // slot 0 is no element
-  d.virtualPointRecords[50].lay = 0x37;  // beyond vtenCount 3
+  d.virtualPointRecords[50].lay = 0x37;  // beyond virtualPointCount 3
   MoveJwcLayers(d, LayerMove::Group(3, 10));
   EXPECT_EQ(d.virtualPointRecords[0].lay, 0x37);
   EXPECT_EQ(d.virtualPointRecords[2].lay, 0xA7);
   EXPECT_EQ(d.virtualPointRecords[50].lay, 0x37);
 
   // A header claiming more than the 100 slots moves slots 1-100 and no further.
-  d.fileHeader.vtenCount = 150;
+  d.fileHeader.virtualPointCount = 150;
   for (auto& v : d.virtualPointRecords) v.lay = 0x37;
   MoveJwcLayers(d, LayerMove::Group(3, 10));
   EXPECT_EQ(d.virtualPointRecords[0].lay, 0x37);
@@ -74,7 +74,8 @@ TEST(MoveJwcLayers, OnlyTheVirtualPointsHeldMove) {
 TEST(MoveJwkLayers, RehomesEveryKind) {
   JwkDocument d;
   ASSERT_TRUE(d.ReadFile(WriteTemp("move.jwk", testing_support::BuildJwk(TwoTextJwk()))));
-  for (auto* lay : {&d.lineRecords[0].lay, &d.arcRecords[0].lay, &d.pointRecords[0].lay, &d.textRecords[0].lay}) *lay = 0x37;
+  for (auto* lay : {&d.lineRecords[0].lay, &d.arcRecords[0].lay, &d.pointRecords[0].lay, &d.textRecords[0].lay})
+    *lay = 0x37;
   MoveJwkLayers(d, LayerMove::Group(3, 10));
   EXPECT_EQ(d.lineRecords[0].lay, 0xA7);
   EXPECT_EQ(d.arcRecords[0].lay, 0xA7);

@@ -24,9 +24,9 @@ TEST(JwcRead, RichDrawingHeader) {
   EXPECT_EQ(h.comment1, u"テスト図面");
   EXPECT_EQ(h.lineCount, 2);
   EXPECT_EQ(h.arcCount, 3);
-  EXPECT_EQ(h.mojiCount, 2);
-  EXPECT_EQ(h.tenCount, 2);
-  EXPECT_EQ(h.vtenCount, 3);
+  EXPECT_EQ(h.textCount, 2);
+  EXPECT_EQ(h.pointCount, 2);
+  EXPECT_EQ(h.virtualPointCount, 3);
   EXPECT_EQ(h.curMpcol, 5);
   EXPECT_FLOAT_EQ(h.wLayScale, 100);
   EXPECT_EQ(h.psize, 3);
@@ -68,7 +68,7 @@ TEST(JwcRead, RichDrawingTablesAndElements) {
   EXPECT_EQ(d.textTypeTable[10].penNo, 5);
   EXPECT_EQ(d.textTypeTable[2].width, 25);
   EXPECT_EQ(d.textTypeTable[5].dist, 10);
-  EXPECT_EQ(d.textTypeTable[11].height, 0);       // slot 11 is not stored
+  EXPECT_EQ(d.textTypeTable[11].height, 0);     // slot 11 is not stored
   EXPECT_FLOAT_EQ(d.layerGroups[1].scale, 50);  // group scales are not scaled
   EXPECT_FLOAT_EQ(d.layerGroups[15].scale, 1600);
   EXPECT_EQ(d.layerGroups[14].w_lay, 14);
@@ -147,7 +147,7 @@ TEST(JwcRead, TextAddressIsSegmentTimesSixteenPlusOffset) {
   s.block4 = "5FFF:0010,6000:0006,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";  // area 0x60000..0x60006
   s.area = std::string("AB") + '\0' + "CD" + '\0';
   // 0x5FFE × 16 + 0x23 and 0x6000 × 16 + 3 both address "CD".
-  s.mojis = {{0, 0, 1, 1, 0x23, 0x5FFE, 1, 0}, {0, 0, 1, 1, 3, 0x6000, 1, 0}};
+  s.heldTexts = {{0, 0, 1, 1, 0x23, 0x5FFE, 1, 0}, {0, 0, 1, 1, 3, 0x6000, 1, 0}};
   JwcDocument d;
   ASSERT_TRUE(d.ReadFile(WriteTemp("seg.jwc", testing_support::BuildJwc(s))));
   EXPECT_EQ(d.fileHeader.sBufAdr1, 0x60000);
@@ -157,10 +157,10 @@ TEST(JwcRead, TextAddressIsSegmentTimesSixteenPlusOffset) {
 
 TEST(JwcRead, TextAddressOutsideTheAreaGivesEmptyText) {
   JwcFile s = SmallJwc();
-  s.mojis = {{0, 0, 1, 1, 0, kSeg, 1, 0},         // inside: "AB"
-             {0, 0, 1, 1, 3, kSeg, 1, 0},         // one past the area's end
-             {0, 0, 1, 1, 0xFFFF, 0xFFFF, 1, 0},  // far beyond
-             {0, 0, 1, 1, 0, 0x5FFF, 1, 0}};      // before the area
+  s.heldTexts = {{0, 0, 1, 1, 0, kSeg, 1, 0},         // inside: "AB"
+                 {0, 0, 1, 1, 3, kSeg, 1, 0},         // one past the area's end
+                 {0, 0, 1, 1, 0xFFFF, 0xFFFF, 1, 0},  // far beyond
+                 {0, 0, 1, 1, 0, 0x5FFF, 1, 0}};      // before the area
   JwcDocument d;
   ASSERT_TRUE(d.ReadFile(WriteTemp("outside.jwc", testing_support::BuildJwc(s))));
   ASSERT_EQ(d.textRecordsN, 4);

@@ -157,9 +157,10 @@ TEST(JwcWrite, AwkwardRealsStayWithinTheBlockAndReadBackExactly) {
 
 TEST(JwcWrite, BlockThatCannotFitFailsAndLeavesNoFile) {
   JwcDocument d = ReadJwc("nofit.jwc", BuildJwc(SmallJwc()));
-  for (float* r : {&d.fileHeader.mvDist, &d.fileHeader.mtDist, &d.fileHeader.arLen, &d.fileHeader.arAng, &d.fileHeader.sOfsetXL,
-                   &d.fileHeader.sOfsetXM, &d.fileHeader.sOfsetXR, &d.fileHeader.sOfsetYD, &d.fileHeader.sOfsetYM, &d.fileHeader.sOfsetYT,
-                   &d.fileHeader.dlinDistB, &d.fileHeader.svScrnOX, &d.fileHeader.svScrnOY, &d.fileHeader.svScrnScl})
+  for (float* r : {&d.fileHeader.mvDist, &d.fileHeader.mtDist, &d.fileHeader.arLen, &d.fileHeader.arAng,
+                   &d.fileHeader.sOfsetXL, &d.fileHeader.sOfsetXM, &d.fileHeader.sOfsetXR, &d.fileHeader.sOfsetYD,
+                   &d.fileHeader.sOfsetYM, &d.fileHeader.sOfsetYT, &d.fileHeader.dlinDistB, &d.fileHeader.svScrnOX,
+                   &d.fileHeader.svScrnOY, &d.fileHeader.svScrnScl})
     *r = -1.17549435e-38f;  // "-1.1754944E-38" even at its shortest
   const std::string out = TempPath("nofit_out.jwc");
   EXPECT_FALSE(d.WriteFile(out));
@@ -247,7 +248,7 @@ TEST(JwcWrite, StringAreaBeyondSixteenBitOffsetsIsRefused) {
 TEST(JwcWrite, AreaStartWhoseSegmentNeedsFiveDigitsIsRefused) {
   JwcFile s = SmallJwc();
   s.block4 = "FFFF:FFFF,FFFF:FFFF,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
-  s.mojis.clear();
+  s.heldTexts.clear();
   s.area.clear();
   JwcDocument d = ReadJwc("seg5.jwc", BuildJwc(s));
   EXPECT_EQ(d.fileHeader.sBufAdr1, 0xFFFF * 16 + 0xFFFF);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-
 #include <cstring>
+#include <filesystem>
 
 #include "jwc/jwk_document.h"
 #include "jwc_fixtures.h"
@@ -77,9 +76,9 @@ TEST(JwkRead, StartUpTextTypesInTenthsOfMillimetres) {
 
 TEST(JwkRead, OnlyTheLowHalfOfAnOffsetCountsAndOutsideGivesEmpty) {
   JwkFile s = TwoTextJwk();
-  s.mojis = {{0, 0, 1, 1, 7, 0x6000, 1, 0},  // high half ignored: "AB"
-             {0, 0, 1, 1, 10, 0, 1, 0},      // the area's end
-             {0, 0, 1, 1, 0xFFFF, 0, 1, 0}};
+  s.heldTexts = {{0, 0, 1, 1, 7, 0x6000, 1, 0},  // high half ignored: "AB"
+                 {0, 0, 1, 1, 10, 0, 1, 0},      // the area's end
+                 {0, 0, 1, 1, 0xFFFF, 0, 1, 0}};
   JwkDocument d;
   ASSERT_TRUE(d.ReadFile(WriteTemp("ofs.jwk", BuildJwk(s))));
   ASSERT_EQ(d.textRecordsN, 3);

@@ -91,7 +91,7 @@ TEST(JwwElementCount, CountsNeverReachPastTheArrays) {
   JwwDocument d;
   Add(d.lineRecords, d.lineRecordsN, At(0, 0));
   d.lineRecordsN = 5;  // claims more than held
-  d.arcRecordsN = 3;  // claims records that do not exist
+  d.arcRecordsN = 3;   // claims records that do not exist
   d.pointRecordsN = -2;
   EXPECT_EQ(CountLayerElements(d, -1, -1).Elements(), 1u);
 }
@@ -215,8 +215,9 @@ JwwElementCounts CountedOneByOne(const JwwEntities& d, int lay1, int lay2) {
   };
   JwwElementCounts c;
   const auto kinds = [&](const ConstEntityArrays& a, const auto& test, JwwElementCounts& n, bool placed) {
-    std::uint64_t* k[7] = {placed ? &n.placedLines : &n.lines, placed ? &n.placedArcs : &n.arcs, placed ? &n.placedPoints : &n.points,
-                           placed ? &n.placedTemporaryPoints : &n.temporaryPoints, placed ? &n.placedTexts : &n.texts, placed ? &n.placedDimensions : &n.dimensions,
+    std::uint64_t* k[7] = {placed ? &n.placedLines : &n.lines,   placed ? &n.placedArcs : &n.arcs,
+                           placed ? &n.placedPoints : &n.points, placed ? &n.placedTemporaryPoints : &n.temporaryPoints,
+                           placed ? &n.placedTexts : &n.texts,   placed ? &n.placedDimensions : &n.dimensions,
                            placed ? &n.placedSolids : &n.solids};
     for (int i = 0; i < a.countOf(kJwwLine); ++i) *k[0] += test(a.line[i].att);
     for (int i = 0; i < a.countOf(kJwwArc); ++i) *k[1] += test(a.enko[i].att);

@@ -53,7 +53,8 @@ void ExpectPrefixOf(ConstEntityArrays cut, ConstEntityArrays full, std::size_t k
     EXPECT_TRUE(same) << "entry " << i;
   }
   // Nothing beyond the order list: every kind's count matches its entries.
-  int total = cut.lineRecordsN + cut.enkoN + cut.pointRecordsN + cut.textRecordsN + cut.sunpoN + cut.solidN + cut.blockN;
+  int total =
+      cut.lineRecordsN + cut.enkoN + cut.pointRecordsN + cut.textRecordsN + cut.sunpoN + cut.solidN + cut.blockN;
   EXPECT_EQ(static_cast<std::size_t>(total), kept);
 }
 

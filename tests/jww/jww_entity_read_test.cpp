@@ -214,7 +214,7 @@ TEST(EntityRead, TextSizesThatAreNotNumbersAreRepaired) {
   JwwDocument d;
   ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
   for (const JwwTextFixed* m : {static_cast<const JwwTextFixed*>(&d.textRecords[0]),
-                                    static_cast<const JwwTextFixed*>(&d.dimensionRecords[0].Moji)}) {
+                                static_cast<const JwwTextFixed*>(&d.dimensionRecords[0].Moji)}) {
     EXPECT_EQ(+m->dSizeX, 3.0);
     EXPECT_EQ(+m->dSizeY, 3.0);
     EXPECT_EQ(+m->dKankaku, 0.0);

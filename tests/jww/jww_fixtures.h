@@ -24,7 +24,7 @@ using testing_support::JwwPointSpec;
 using testing_support::JwwTextSpec;
 
 inline JwwAttr attributes(std::uint8_t style, std::uint16_t color, std::uint16_t layer, std::uint16_t group,
-                   std::uint16_t width = 0, std::uint32_t lGroup = 0, std::uint16_t flg = 0) {
+                          std::uint16_t width = 0, std::uint32_t lGroup = 0, std::uint16_t flg = 0) {
   return JwwAttr{lGroup, style, color, width, layer, group, flg};
 }
 

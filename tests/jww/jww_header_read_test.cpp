@@ -327,16 +327,15 @@ TEST_P(FileCheckTest, SignatureAndVersion) {
   EXPECT_EQ(JwwDocument::AcceptsFile(dir.file("a.jww")), GetParam().refusal == FileRefusal::kNone);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FileCheckTest,
-    ::testing::Values(CheckCase{"v220", "JwwData.", 220, FileRefusal::kNone},
-                      CheckCase{"v700", "JwwData.", 700, FileRefusal::kNone},
-                      CheckCase{"v219", "JwwData.", 219, FileRefusal::kUnsupportedVersion},
-                      CheckCase{"v701", "JwwData.", 701, FileRefusal::kUnsupportedVersion},
-                      CheckCase{"JwsSignature", "JwsData.", 600, FileRefusal::kWrongSignature},
-                      CheckCase{"NoVersion", "JwwData.", 0, FileRefusal::kWrongSignature},
-                      CheckCase{"Empty", "", 0, FileRefusal::kEmpty}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FileCheckTest,
+                         ::testing::Values(CheckCase{"v220", "JwwData.", 220, FileRefusal::kNone},
+                                           CheckCase{"v700", "JwwData.", 700, FileRefusal::kNone},
+                                           CheckCase{"v219", "JwwData.", 219, FileRefusal::kUnsupportedVersion},
+                                           CheckCase{"v701", "JwwData.", 701, FileRefusal::kUnsupportedVersion},
+                                           CheckCase{"JwsSignature", "JwsData.", 600, FileRefusal::kWrongSignature},
+                                           CheckCase{"NoVersion", "JwwData.", 0, FileRefusal::kWrongSignature},
+                                           CheckCase{"Empty", "", 0, FileRefusal::kEmpty}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AcceptsFile, MissingFile) {
   EXPECT_EQ(JwwDocument::CheckFile("/nonexistent/renvola/a.jww").refusal, FileRefusal::kMissing);

@@ -34,7 +34,8 @@ void RuleDims(std::vector<JwwDimension>& v, int jwVer, const LayerMove& m) {
     Rule(s.Sen.att, m);
     Rule(s.Moji.att, m);
     if (jwVer >= 420) {
-      for (JwwEntityAttributes* a : {&s.Ho1.att, &s.Ho2.att, &s.Te1.att, &s.Te2.att, &s.Kt1.att, &s.Kt2.att}) Rule(*a, m);
+      for (JwwEntityAttributes* a : {&s.Ho1.att, &s.Ho2.att, &s.Te1.att, &s.Te2.att, &s.Kt1.att, &s.Kt2.att})
+        Rule(*a, m);
     }
   }
 }

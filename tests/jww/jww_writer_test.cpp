@@ -99,7 +99,9 @@ std::size_t EntityListStart(const JwwDocument& withHeader, int ver) {
 TEST(Writer, ClassTagsAreIntroducedOnceAndReferencedAfter) {
   JwwFileBuilder b(600);
   b.header().count(3);
-  b.line(JwwLineSpec{attributes(1, 1, 0, 0)}).line(JwwLineSpec{attributes(1, 1, 0, 0)}).point(JwwPointSpec{attributes(1, 1, 0, 0)});
+  b.line(JwwLineSpec{attributes(1, 1, 0, 0)})
+      .line(JwwLineSpec{attributes(1, 1, 0, 0)})
+      .point(JwwPointSpec{attributes(1, 1, 0, 0)});
   b.count(0);
   JwwDocument d = Read(b.bytes());
   const Bytes out = Write(d, 600);
@@ -171,7 +173,8 @@ TEST(Writer, SxfDimensionForAnOldVersionBecomesSevenEntities) {
   ASSERT_EQ(back.pointRecordsN, 4);
   ExpectLine(back.lineRecords[0], s.ho1, 351, "Ho1");
   ExpectLine(back.lineRecords[1], s.ho2, 351, "Ho2");
-  const std::vector<int> kinds = {kJwwDimension, kJwwLine, kJwwLine, kJwwPoint, kJwwPoint, kJwwPoint, kJwwPoint, kJwwDimension};
+  const std::vector<int> kinds = {kJwwDimension, kJwwLine,  kJwwLine,  kJwwPoint,
+                                  kJwwPoint,     kJwwPoint, kJwwPoint, kJwwDimension};
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(back.drawOrder[i].kind, kinds[i]) << i;
   ExpectPoint(back.pointRecords[0], s.te1, 351, 1.0, "Te1");
   ExpectPoint(back.pointRecords[1], s.te2, 351, 1.0, "Te2");

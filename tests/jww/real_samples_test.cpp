@@ -8,9 +8,9 @@
 
 #include "common/jww_compare.h"
 #include "common/jww_normalise.h"
+#include "common/test_names.h"
 #include "jww/jww_document.h"
 #include "support/file_io.h"
-#include "common/test_names.h"
 
 namespace renvola {
 namespace {

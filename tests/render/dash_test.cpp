@@ -3,8 +3,8 @@
 #include <limits>
 #include <numbers>
 
-#include "render/surface.h"
 #include "render/recording_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola {

@@ -7,8 +7,8 @@
 namespace renvola {
 namespace {
 
-constexpr int kPens[25] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 101, 102, 103, 104, 105, 106, 107, 108,
-                           109, 110, 111, 112, 113, 114, 115, 116};
+constexpr int kPens[25] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   101, 102, 103, 104,
+                           105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116};
 
 TEST(DisplayAttributes, DataInitValues) {
   DisplayAttributes a;
@@ -90,29 +90,27 @@ TEST_P(DefaultLtype, PatternAndPitch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DefaultLtype,
-    ::testing::Values(LtypeRow{"t1", 1, {}, 0}, LtypeRow{"t2", 2, {0.36, -0.72, 0.36}, 1.44},
-                      LtypeRow{"t3", 3, {0.72, -1.44, 0.72}, 2.88}, LtypeRow{"t4", 4, {1.08, -0.72, 1.08}, 2.88},
-                      LtypeRow{"t5", 5, {1.8, -0.72, 0.72, -0.72, 1.8}, 5.76},
-                      LtypeRow{"t6", 6, {4.68, -0.72, 0.72, -0.72, 4.68}, 11.52},
-                      LtypeRow{"t7", 7, {1.44, -0.72, 0.36, -0.72, 0.36, -0.72, 1.44}, 5.76},
-                      LtypeRow{"t8", 8, {4.32, -0.72, 0.36, -0.72, 0.36, -0.72, 4.32}, 11.52},
-                      LtypeRow{"t9", 9, {0.18, -1.08, 0.18}, 1.44},
-                      LtypeRow{"t16", 16, {8.4, -1.2, 1.6, -1.2, 8.4}, 20.8},
-                      LtypeRow{"t17", 17, {10.6, -1.6, 1.2, -1.6, 1.2, -1.6, 10.6}, 28.4},
-                      LtypeRow{"t18", 18, {13.6, -1.6, 13.6}, 28.8}, LtypeRow{"t19", 19, {22, -3, 22}, 47},
-                      LtypeRow{"t31", 31, {}, 0}, LtypeRow{"t32", 32, {6, -1.5}, 7.5},
-                      LtypeRow{"t33", 33, {6, -6}, 12}, LtypeRow{"t34", 34, {12, -1.5, 0.25, -1.5}, 15.25},
-                      LtypeRow{"t35", 35, {12, -1.5, 0.25, -1.5, 0.25, -1.5}, 17},
-                      LtypeRow{"t36", 36, {12, -1.5, 0.25, -1.5, 0.25, -1.5, 0.25, -1.5}, 18.75},
-                      LtypeRow{"t37", 37, {0.25, -1.5}, 1.75}, LtypeRow{"t38", 38, {12, -1.5, 3.5, -1.5}, 18.5},
-                      LtypeRow{"t39", 39, {12, -1.5, 3.5, -1.5, 3.5, -1.5}, 23.5},
-                      LtypeRow{"t40", 40, {6, -1.5, 0.25, -1.5}, 9.25},
-                      LtypeRow{"t41", 41, {6, -1.5, 6, -1.5, 0.25, -1.5}, 16.75},
-                      LtypeRow{"t42", 42, {6, -1.5, 0.25, -1.5, 0.25, -1.5}, 11},
-                      LtypeRow{"t43", 43, {6, -1.5, 6, -1.5, 0.25, -1.5, 0.25, -1.5}, 18.5},
-                      LtypeRow{"t44", 44, {6, -1.5, 0.25, -1.5, 0.25, -1.5, 0.25, -1.5}, 12.75},
-                      LtypeRow{"t45", 45, {6, -1.5, 6, -1.5, 0.25, -1.5, 0.25, -1.5, 0.25, -1.5}, 20.25},
-                      LtypeRow{"t46_solid", 46, {}, 0}, LtypeRow{"t62_solid", 62, {}, 0}),
+    ::testing::Values(
+        LtypeRow{"t1", 1, {}, 0}, LtypeRow{"t2", 2, {0.36, -0.72, 0.36}, 1.44},
+        LtypeRow{"t3", 3, {0.72, -1.44, 0.72}, 2.88}, LtypeRow{"t4", 4, {1.08, -0.72, 1.08}, 2.88},
+        LtypeRow{"t5", 5, {1.8, -0.72, 0.72, -0.72, 1.8}, 5.76},
+        LtypeRow{"t6", 6, {4.68, -0.72, 0.72, -0.72, 4.68}, 11.52},
+        LtypeRow{"t7", 7, {1.44, -0.72, 0.36, -0.72, 0.36, -0.72, 1.44}, 5.76},
+        LtypeRow{"t8", 8, {4.32, -0.72, 0.36, -0.72, 0.36, -0.72, 4.32}, 11.52},
+        LtypeRow{"t9", 9, {0.18, -1.08, 0.18}, 1.44}, LtypeRow{"t16", 16, {8.4, -1.2, 1.6, -1.2, 8.4}, 20.8},
+        LtypeRow{"t17", 17, {10.6, -1.6, 1.2, -1.6, 1.2, -1.6, 10.6}, 28.4},
+        LtypeRow{"t18", 18, {13.6, -1.6, 13.6}, 28.8}, LtypeRow{"t19", 19, {22, -3, 22}, 47},
+        LtypeRow{"t31", 31, {}, 0}, LtypeRow{"t32", 32, {6, -1.5}, 7.5}, LtypeRow{"t33", 33, {6, -6}, 12},
+        LtypeRow{"t34", 34, {12, -1.5, 0.25, -1.5}, 15.25}, LtypeRow{"t35", 35, {12, -1.5, 0.25, -1.5, 0.25, -1.5}, 17},
+        LtypeRow{"t36", 36, {12, -1.5, 0.25, -1.5, 0.25, -1.5, 0.25, -1.5}, 18.75},
+        LtypeRow{"t37", 37, {0.25, -1.5}, 1.75}, LtypeRow{"t38", 38, {12, -1.5, 3.5, -1.5}, 18.5},
+        LtypeRow{"t39", 39, {12, -1.5, 3.5, -1.5, 3.5, -1.5}, 23.5}, LtypeRow{"t40", 40, {6, -1.5, 0.25, -1.5}, 9.25},
+        LtypeRow{"t41", 41, {6, -1.5, 6, -1.5, 0.25, -1.5}, 16.75},
+        LtypeRow{"t42", 42, {6, -1.5, 0.25, -1.5, 0.25, -1.5}, 11},
+        LtypeRow{"t43", 43, {6, -1.5, 6, -1.5, 0.25, -1.5, 0.25, -1.5}, 18.5},
+        LtypeRow{"t44", 44, {6, -1.5, 0.25, -1.5, 0.25, -1.5, 0.25, -1.5}, 12.75},
+        LtypeRow{"t45", 45, {6, -1.5, 6, -1.5, 0.25, -1.5, 0.25, -1.5, 0.25, -1.5}, 20.25},
+        LtypeRow{"t46_solid", 46, {}, 0}, LtypeRow{"t62_solid", 62, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayAttributes, RandomLineTypes) {
@@ -121,8 +119,8 @@ TEST(DisplayAttributes, RandomLineTypes) {
   const struct {
     int type;
     double unit, amp, pit;
-  } rows[] = {{11, 0.6, 0.3, 19.2}, {12, 1.2, 0.3, 38.4}, {13, 1.8, 0.6, 57.6}, {14, 2.4, 0.6, 76.8},
-              {15, 3.0, 0.6, 96.0}};
+  } rows[] = {
+      {11, 0.6, 0.3, 19.2}, {12, 1.2, 0.3, 38.4}, {13, 1.8, 0.6, 57.6}, {14, 2.4, 0.6, 76.8}, {15, 3.0, 0.6, 96.0}};
   for (const auto& r : rows) {
     DashPattern pat{};
     ASSERT_EQ(a.CopyDashPattern(r.type, pat), 32);
@@ -181,7 +179,7 @@ TEST(DisplayAttributes, SetBackColorGrayKeepsNumber) {
   EXPECT_EQ(a.foreColor, 0xFF000000u);
   EXPECT_EQ(a.BackgroundNumber(), 1);
   a.ResetPenColors();
-  EXPECT_EQ(a.PenColor(2), 0xFFFFFFFFu);  // black-background palette
+  EXPECT_EQ(a.PenColor(2), 0xFFFFFFFFu);    // black-background palette
   EXPECT_EQ(a.PenColor(200), 0xFF000000u);  // foreColor of the gray background
 }
 
@@ -231,15 +229,14 @@ TEST_P(BitPattern, Segments) {
   for (std::size_t k = 0; k < row.runs.size(); ++k) EXPECT_DOUBLE_EQ(out[k], row.runs[k] * s) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, BitPattern,
-    ::testing::Values(BitRow{"halves", 0xFF00FF00, {8, -8}}, BitRow{"bytes", 0xF0F0F0F0, {4, -4}},
-                      BitRow{"nibbles", 0xCCCCCCCC, {2, -2}}, BitRow{"solid", 0xFFFFFFFF, {32}},
-                      BitRow{"empty", 0, {-2}}, BitRow{"alternating", 0x55555555, {-1, 1}},
-                      BitRow{"no_period", 0xFFF0F000, {12, -4, 4, -12}},
-                      BitRow{"byte_all_set_stops", 0xFFFF00FF, {16, -8, 8}},
-                      BitRow{"eleven_runs", 0xE38E38E3, {3, -3, 3, -3, 3, -3, 3, -3, 3, -3, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, BitPattern,
+                         ::testing::Values(BitRow{"halves", 0xFF00FF00, {8, -8}}, BitRow{"bytes", 0xF0F0F0F0, {4, -4}},
+                                           BitRow{"nibbles", 0xCCCCCCCC, {2, -2}}, BitRow{"solid", 0xFFFFFFFF, {32}},
+                                           BitRow{"empty", 0, {-2}}, BitRow{"alternating", 0x55555555, {-1, 1}},
+                                           BitRow{"no_period", 0xFFF0F000, {12, -4, 4, -12}},
+                                           BitRow{"byte_all_set_stops", 0xFFFF00FF, {16, -8, 8}},
+                                           BitRow{"eleven_runs", 0xE38E38E3, {3, -3, 3, -3, 3, -3, 3, -3, 3, -3, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace renvola

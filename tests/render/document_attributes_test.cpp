@@ -183,16 +183,13 @@ TEST_P(FileUnits, PenWidthAndPatternBit) {
   EXPECT_DOUBLE_EQ(pa[1], -8 * 2 * r.bitUnit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FileUnits,
-                         ::testing::Values(UnitRow{"minus_50", -50, 600, 1, 0.02, 0.035},
-                                           UnitRow{"minus_1", -1, 600, 1, 1.0, 0.035},
-                                           UnitRow{"minus_100", -100, 600, 1, 0.01, 0.035},
-                                           UnitRow{"minus_200", -200, 600, 1, 0.01, 0.035},
-                                           UnitRow{"v600_dpi1", 5, 600, 1, 0.085, 0.085},
-                                           UnitRow{"v600_dpi2", 5, 600, 2, 0.042, 0.042},
-                                           UnitRow{"v420", 0, 420, 1, 0.042, 0.035},
-                                           UnitRow{"v351", 5, 351, 1, 0.042, 0.035}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileUnits,
+    ::testing::Values(UnitRow{"minus_50", -50, 600, 1, 0.02, 0.035}, UnitRow{"minus_1", -1, 600, 1, 1.0, 0.035},
+                      UnitRow{"minus_100", -100, 600, 1, 0.01, 0.035}, UnitRow{"minus_200", -200, 600, 1, 0.01, 0.035},
+                      UnitRow{"v600_dpi1", 5, 600, 1, 0.085, 0.085}, UnitRow{"v600_dpi2", 5, 600, 2, 0.042, 0.042},
+                      UnitRow{"v420", 0, 420, 1, 0.042, 0.035}, UnitRow{"v351", 5, 351, 1, 0.042, 0.035}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadFilePens, PensFromBothTablesPenNineKept) {
   JwwDocument d = JwwWithTables();

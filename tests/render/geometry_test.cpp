@@ -1,3 +1,5 @@
+#include "render/geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "render/block_transform.h"
 #include "render/clip.h"
 #include "render/color.h"
-#include "render/geometry.h"
 
 namespace renvola {
 namespace {
@@ -84,17 +85,16 @@ TEST_P(ClipLineCase, AgainstWindow) {
   EXPECT_NEAR(y2, r.cy2, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, ClipLineCase,
-    ::testing::Values(ClipRow{"enters_from_left", -10, 5, 10, 5, 1, 0, 5, 10, 5},
-                      ClipRow{"inside", 1, 1, 2, 2, 0, 1, 1, 2, 2},
-                      ClipRow{"wholly_left", -5, -5, -1, 20, 2, 0, 0, 0, 0},
-                      ClipRow{"on_left_edge", 0, 5, 0, 8, 2, 0, 0, 0, 0},
-                      ClipRow{"crosses_both_sides", -10, 0, 30, 10, 1, 0, 2.5, 20, 7.5},
-                      ClipRow{"enters_at_corner_region", -5, -5, 5, 5, 1, 0, 0, 5, 5},
-                      ClipRow{"vertical_through", 5, -3, 5, 30, 1, 5, 0, 5, 10},
-                      ClipRow{"misses_corner_collapses", -1, 9, 2, 13, 2, 0, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, ClipLineCase,
+                         ::testing::Values(ClipRow{"enters_from_left", -10, 5, 10, 5, 1, 0, 5, 10, 5},
+                                           ClipRow{"inside", 1, 1, 2, 2, 0, 1, 1, 2, 2},
+                                           ClipRow{"wholly_left", -5, -5, -1, 20, 2, 0, 0, 0, 0},
+                                           ClipRow{"on_left_edge", 0, 5, 0, 8, 2, 0, 0, 0, 0},
+                                           ClipRow{"crosses_both_sides", -10, 0, 30, 10, 1, 0, 2.5, 20, 7.5},
+                                           ClipRow{"enters_at_corner_region", -5, -5, 5, 5, 1, 0, 0, 5, 5},
+                                           ClipRow{"vertical_through", 5, -3, 5, 30, 1, 5, 0, 5, 10},
+                                           ClipRow{"misses_corner_collapses", -1, 9, 2, 13, 2, 0, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Clip, OutcodeCountsEdgesAsOutside) {
   const ClipWindow w{0, 0, 20, 10};
@@ -168,7 +168,7 @@ TEST(TransformText, TurnedAndScaledBlockMeasuresAlongAndAcross) {
   const PlacedText same = TransformText({0, 0, 10, 0, 7, 1.5, 0.00004, 0.123456}, {3, 4, 1, 0, 0, 1, 1.0});
   EXPECT_EQ(same.exact.type, 7u);
   EXPECT_DOUBLE_EQ(same.exact.x1, 3);
-  EXPECT_DOUBLE_EQ(same.roundedSizeY, 0.0001);  // raised to the smallest size
+  EXPECT_DOUBLE_EQ(same.roundedSizeY, 0.0001);    // raised to the smallest size
   EXPECT_DOUBLE_EQ(same.roundedSpacing, 0.1235);  // half away from zero
 }
 

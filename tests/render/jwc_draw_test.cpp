@@ -143,7 +143,7 @@ TEST_F(JwcDraw, DrawsOnlyTheRecordsHeldWhateverTheCounts) {
   AddLine(jwc, Line(10, 10, 50, 10, 0));
   jwc.lineRecordsN = 1000;  // claims more than the file held
   jwc.arcRecordsN = jwc.textRecordsN = jwc.pointRecordsN = 1000;
-  jwc.fileHeader.vtenCount = 5000;
+  jwc.fileHeader.virtualPointCount = 5000;
   DrawAll(g, jwc);
   const auto onTheLine =
       std::count_if(rec.lines.begin(), rec.lines.end(), [](const auto& l) { return l.from.y == 190 && l.to.y == 190; });
@@ -192,12 +192,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SelectionCase{"ThumbnailOfGroup1", DrawOrder::AsStored, {.group = 1}, {10, 30, 40, 50}},
                       SelectionCase{"ThumbnailOfLayer13", DrawOrder::AsStored, {.group = 1, .layer = 3}, {10, 30}},
                       SelectionCase{"AnyGroupLayer3", DrawOrder::AsStored, {.layer = 3}, {10, 30}},
-                      SelectionCase{"HiddenLayersLeftOut", DrawOrder::AsStored, {.group = 1, .skipHidden = true}, {10, 30, 40}},
-                      SelectionCase{"AuxiliaryLeftOutWhileNotShown", DrawOrder::AsStored, {.group = 1, .skipHiddenAuxiliary = true}, {10, 40, 50}},
+                      SelectionCase{
+                          "HiddenLayersLeftOut", DrawOrder::AsStored, {.group = 1, .skipHidden = true}, {10, 30, 40}},
+                      SelectionCase{"AuxiliaryLeftOutWhileNotShown",
+                                    DrawOrder::AsStored,
+                                    {.group = 1, .skipHiddenAuxiliary = true},
+                                    {10, 40, 50}},
                       SelectionCase{"EverythingInArrayOrder", DrawOrder::AsStored, {}, {10, 20, 30, 40, 50}},
                       SelectionCase{"SlotsAscending", DrawOrder::LayersAscending, {}, {40, 10, 30, 50, 20}},
                       SelectionCase{"SlotsDescending", DrawOrder::LayersDescending, {}, {20, 50, 10, 30, 40}},
-                      SelectionCase{"SlotsDescendingHiddenSkipped", DrawOrder::LayersDescending, {.group = 1, .skipHidden = true}, {10, 30, 40}},
+                      SelectionCase{"SlotsDescendingHiddenSkipped",
+                                    DrawOrder::LayersDescending,
+                                    {.group = 1, .skipHidden = true},
+                                    {10, 30, 40}},
                       SelectionCase{"GroupOutOfRange", DrawOrder::LayersAscending, {.group = 16}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -357,19 +364,23 @@ class JwcVirtualPoints : public JwcDraw {
 
 TEST_F(JwcVirtualPoints, SlotsOneToTheCountHeldAtMost100) {
   for (const auto& [count, last] : {std::pair{5, 5}, {100, 100}, {5000, 100}, {-3, 0}}) {
-    jwc.fileHeader.vtenCount = count;
+    jwc.fileHeader.virtualPointCount = count;
     EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawAll(pg, jwc); }), Range(1, last)) << count;
   }
 }
 
 TEST_F(JwcVirtualPoints, PenTwoWhateverTheLayerAndLeftOutOfThumbnailsWithoutFlg3) {
-  jwc.fileHeader.vtenCount = 3;
+  jwc.fileHeader.virtualPointCount = 3;
   jwc.virtualPointRecords[2].lay = 0x47;
   att.SetLayerDisplay(0x47, 2);  // display only: still pen 2, not gray
   att.SetLayerDisplay(0x00, 3);  // slots 1 and 3 lie on a hidden layer
   EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawAll(pg, jwc); }), (std::vector<int>{2}));
-  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawLayers(pg, jwc, LayerSelection{.group = 4}); }), (std::vector<int>{2}));
-  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawLayers(pg, jwc, LayerSelection{.group = 4, .withTemporaryPoints = false}); }), (std::vector<int>{}));
+  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) { DrawLayers(pg, jwc, LayerSelection{.group = 4}); }),
+            (std::vector<int>{2}));
+  EXPECT_EQ(InkedSlots([&](DrawingSurface& pg) {
+              DrawLayers(pg, jwc, LayerSelection{.group = 4, .withTemporaryPoints = false});
+            }),
+            (std::vector<int>{}));
 }
 
 }  // namespace

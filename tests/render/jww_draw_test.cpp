@@ -73,7 +73,8 @@ JwwDocument Drawing() {
 
 // A definition holding one line on the given layer, placed once at the origin
 // by an insert on the insert's layer.
-void AddBlock(JwwDocument& d, int number, const JwwEntityAttributes& insertAtt, const JwwEntityAttributes& lineAtt, double y) {
+void AddBlock(JwwDocument& d, int number, const JwwEntityAttributes& insertAtt, const JwwEntityAttributes& lineAtt,
+              double y) {
   JwwBlockDef def;
   def.nNumber = static_cast<std::uint32_t>(number);
   def.mLine.push_back({lineAtt, 0, y, 50, y});
@@ -407,7 +408,9 @@ TEST_F(JwwDraw, HostileValuesDrawWithoutFault) {
       DrawAll(*surface, d);
       EXPECT_FALSE(View.DrawInterrupted);
       for (DrawOrder order : {DrawOrder::AsStored, DrawOrder::LayersAscending, DrawOrder::LayersDescending})
-        DrawLayers(*surface, d, LayerSelection{.skipHidden = true, .skipHiddenAuxiliary = true, .withTemporaryPoints = false}, order);
+        DrawLayers(*surface, d,
+                   LayerSelection{.skipHidden = true, .skipHiddenAuxiliary = true, .withTemporaryPoints = false},
+                   order);
     }
   }
 }

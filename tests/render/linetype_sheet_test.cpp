@@ -9,19 +9,19 @@
 #include <string>
 
 #include "render/color.h"
-#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/qt_test_support.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola {
 namespace {
 
-constexpr double kScale = 8;       // pixels per mm
-constexpr int kLabelWidth = 48;    // pixels
-constexpr double kCellMm = 26;     // column width
-constexpr double kLineMm = 24;     // line length
-constexpr double kRowMm = 1.75;    // row height
+constexpr double kScale = 8;     // pixels per mm
+constexpr int kLabelWidth = 48;  // pixels
+constexpr double kCellMm = 26;   // column width
+constexpr double kLineMm = 24;   // line length
+constexpr double kRowMm = 1.75;  // row height
 constexpr int kHeaderRows = 2;
 constexpr int kTypes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 18,
                           19, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46,

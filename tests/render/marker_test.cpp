@@ -4,10 +4,10 @@
 #include <limits>
 #include <numbers>
 
-#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/qt_test_support.h"
 #include "render/recording_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -33,7 +33,9 @@ struct Recorder {
     SetView(10, 200);
     g.Begin();
   }
-  int Draw(int pc, double a = 0, double ba = 1, int kf = 0) { return g.DrawPointMarker(10, 10, kf, pc, a, ba, 0, 2, 0, 0); }
+  int Draw(int pc, double a = 0, double ba = 1, int kf = 0) {
+    return g.DrawPointMarker(10, 10, kf, pc, a, ba, 0, 2, 0, 0);
+  }
   RecordingCanvas rec;
   DisplayAttributes att;
   DrawingSurface g;

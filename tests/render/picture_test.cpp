@@ -11,15 +11,15 @@
 #include <numbers>
 
 #include "common/jww_temp_folder.h"
+#include "common/test_names.h"
 #include "jww/document_values.h"
-#include "render/surface.h"
 #include "render/jww_draw.h"
 #include "render/picture_file.h"
 #include "render/qt/qt_canvas.h"
 #include "render/qt_test_support.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 #include "support/sjis.h"
-#include "common/test_names.h"
 
 namespace renvola {
 namespace {
@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Names, PictureExtension,
                          ::testing::Values(ExtensionRow{u"photo.JPEG", true}, ExtensionRow{u"a.Tiff", true},
                                            ExtensionRow{u"C:\\図面\\plan.emf", true}, ExtensionRow{u"x.jpe", true},
                                            ExtensionRow{u"photo.jfif", false}, ExtensionRow{u"noextension", false},
-                                           ExtensionRow{u"C:\\a.bmp\\folder", false},
-                                           ExtensionRow{u"a.png.gz", false}),
+                                           ExtensionRow{u"C:\\a.bmp\\folder", false}, ExtensionRow{u"a.png.gz", false}),
                          testing_support::RowName());
 
 class PictureFiles : public ::testing::Test {

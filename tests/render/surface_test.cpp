@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "render/qt/qt_canvas.h"
-#include "render/view_values.h"
 #include "render/qt_test_support.h"
 #include "render/recording_canvas.h"
+#include "render/view_values.h"
 
 namespace renvola {
 namespace {
@@ -198,7 +198,7 @@ TEST(DrawingSurface, SolidsAreCulledAndFilledFromUnclippedCorners) {
   s.g.SetPixelBrush(0x0000FF, 0);
   for (auto [x, y] : {std::pair{10.0, 10.0}, {100.0, 10.0}, {10.0, 30.0}}) s.g.AddWorldPoint(x, y);
   EXPECT_EQ(s.g.FillWorldPolygon(), 0);
-  EXPECT_EQ(s.image.pixel(39, 21), qRgb(255, 0, 0));   // (39.5, 18.5) lies under the edge (100,10)-(10,30)
+  EXPECT_EQ(s.image.pixel(39, 21), qRgb(255, 0, 0));  // (39.5, 18.5) lies under the edge (100,10)-(10,30)
   EXPECT_EQ(s.image.pixel(39, 15), qRgb(255, 255, 255));
 
   // A corner ten million pixels away still gives the true edges inside.
@@ -295,9 +295,8 @@ TEST_P(SolidArcCase, ShapeAndCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, SolidArcCase,
-    ::testing::Values(SolidArcRow{"whole_ellipse", 101, 100, 0, 73, true},
-                      SolidArcRow{"sector", 101, 0, 0, 75, true}, SolidArcRow{"chord", 101, 5, 0, 74, true},
-                      SolidArcRow{"tangent_corner", 101, -1, 0, 75, true},
+    ::testing::Values(SolidArcRow{"whole_ellipse", 101, 100, 0, 73, true}, SolidArcRow{"sector", 101, 0, 0, 75, true},
+                      SolidArcRow{"chord", 101, 5, 0, 74, true}, SolidArcRow{"tangent_corner", 101, -1, 0, 75, true},
                       SolidArcRow{"outline_arc", 111, 0, 0, 73, false},
                       SolidArcRow{"outline_whole", 111, 100, 0, 73, false},
                       SolidArcRow{"ring_105", 105, 50, 0, 147, true}, SolidArcRow{"ring_106", 106, 50, 0, 147, true},

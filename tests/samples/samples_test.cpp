@@ -39,7 +39,9 @@ TEST(Samples, PlanJwwReadsCompleteWithEveryKindNestedBlocksAndTheBoundPicture) {
   EXPECT_EQ(d.layerGroups[2].adScale, 20);
   EXPECT_EQ(d.layerTable[1 * 16 + 2].aStrLayName, u"植栽");
   for (int kind = kJwwLine; kind <= kJwwBlockInsert; ++kind) EXPECT_GT(KindCount(d, d.fileHeader.n1, kind), 0) << kind;
-  EXPECT_EQ(d.lineRecordsN + d.arcRecordsN + d.pointRecordsN + d.textRecordsN + d.dimensionRecordsN + d.solidRecordsN + d.blockInsertRecordsN, d.fileHeader.n1);
+  EXPECT_EQ(d.lineRecordsN + d.arcRecordsN + d.pointRecordsN + d.textRecordsN + d.dimensionRecordsN + d.solidRecordsN +
+                d.blockInsertRecordsN,
+            d.fileHeader.n1);
 
   bool marker = false, temporary = false, vertical = false, ellipse = false, sxf = false;
   for (std::int32_t i = 0; i < d.pointRecordsN; ++i) {
@@ -118,7 +120,7 @@ TEST(Samples, SiteJwcReadsComplete) {
   EXPECT_EQ(d.arcRecordsN, 6);
   EXPECT_EQ(d.textRecordsN, 5);
   EXPECT_EQ(d.pointRecordsN, 5);
-  EXPECT_EQ(d.fileHeader.vtenCount, 4);
+  EXPECT_EQ(d.fileHeader.virtualPointCount, 4);
   EXPECT_EQ(d.layerGroups[0].name, u"配置図");
   EXPECT_EQ(d.layerTable[0x10].name, u"壁");
   EXPECT_EQ(d.textRecords[2].s, u"敷地境界線");

@@ -20,7 +20,9 @@ TEST(Hankaku, IsHankakuOfOneCharacter) {
 }
 
 TEST(Hankaku, SurrogateKind) {
-  const std::u16string text = u"A\U00020B9F\xD800" u"B\xDC00";
+  const std::u16string text =
+      u"A\U00020B9F\xD800"
+      u"B\xDC00";
   EXPECT_EQ(SurrogateKind(text, -1), -1);
   EXPECT_EQ(SurrogateKind(text, 0), 0);
   EXPECT_EQ(SurrogateKind(text, 1), 1);
@@ -45,14 +47,14 @@ TEST_P(SjisTextWidthTest, Width) {
   EXPECT_DOUBLE_EQ(SjisTextWidth(c.text, c.w, c.sp), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hankaku, SjisTextWidthTest,
-    ::testing::Values(WidthCase{"HalfWidth", u"AB", 2, 1, 2.5}, WidthCase{"FullWidth", u"あい", 2, 1, 5},
-                      WidthCase{"Empty", u"", 2, 1, 0}, WidthCase{"Mixed", u"Aあ", 2, 1, 1 + 0.5 + 2},
-                      WidthCase{"HalfWidthKanaIsOneByte", u"ｱ", 2, 1, 1},
-                      // Without a code page 932 form a character becomes one "?" byte.
-                      WidthCase{"UnmappableIsHalfWidth", u"\U0001F600", 2, 1, 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Hankaku, SjisTextWidthTest,
+                         ::testing::Values(WidthCase{"HalfWidth", u"AB", 2, 1, 2.5},
+                                           WidthCase{"FullWidth", u"あい", 2, 1, 5}, WidthCase{"Empty", u"", 2, 1, 0},
+                                           WidthCase{"Mixed", u"Aあ", 2, 1, 1 + 0.5 + 2},
+                                           WidthCase{"HalfWidthKanaIsOneByte", u"ｱ", 2, 1, 1},
+                                           // Without a code page 932 form a character becomes one "?" byte.
+                                           WidthCase{"UnmappableIsHalfWidth", u"\U0001F600", 2, 1, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 class MojiLengthTest : public ::testing::TestWithParam<WidthCase> {};
 
@@ -61,14 +63,14 @@ TEST_P(MojiLengthTest, Width) {
   EXPECT_DOUBLE_EQ(TextUnits(c.text, c.w, c.sp), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hankaku, MojiLengthTest,
-    ::testing::Values(WidthCase{"GapAfterHalfWidth", u"Aあ", 0, 1, 0.5},
-                      WidthCase{"GapAfterFullWidth", u"あA", 0, 1, 1},
-                      WidthCase{"CellsWithoutSpacing", u"Aあ", 1, 0, 1.5}, WidthCase{"Empty", u"", 1, 1, 0},
-                      WidthCase{"SurrogatePairIsOneFullWidth", u"\U00020B9FA", 2, 1, 2 + 1 + 1},
-                      WidthCase{"ControlTakesNoCellButAGap", u"A\tB", 2, 2, 1 + 1 + 0 + 2 + 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Hankaku, MojiLengthTest,
+                         ::testing::Values(WidthCase{"GapAfterHalfWidth", u"Aあ", 0, 1, 0.5},
+                                           WidthCase{"GapAfterFullWidth", u"あA", 0, 1, 1},
+                                           WidthCase{"CellsWithoutSpacing", u"Aあ", 1, 0, 1.5},
+                                           WidthCase{"Empty", u"", 1, 1, 0},
+                                           WidthCase{"SurrogatePairIsOneFullWidth", u"\U00020B9FA", 2, 1, 2 + 1 + 1},
+                                           WidthCase{"ControlTakesNoCellButAGap", u"A\tB", 2, 2, 1 + 1 + 0 + 2 + 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Hankaku, HankakuUnitsLeavesOutTheLastCharacter) {
   EXPECT_EQ(HalfWidthUnits(u"AあB"), 3);

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "support/dimension_value.h"
 #include "support/file_helpers.h"
 #include "support/half_width.h"
 #include "support/image_text.h"
 #include "support/numbers.h"
 #include "support/sjis.h"
-#include "support/dimension_value.h"
 #include "support/text_ops.h"
 
 namespace renvola {
@@ -77,19 +77,17 @@ TEST_P(HostileTextTest, EveryTextRoutineAnswers) {
 INSTANTIATE_TEST_SUITE_P(
     Support, HostileTextTest,
     ::testing::Values(HostileText{"Empty", u""}, HostileText{"Nul", std::u16string(1, u'\0')},
-                      HostileText{"NulInside", std::u16string(u"a\0^@BM,1", 8)},
-                      HostileText{"LoneHigh", u"\xD800"}, HostileText{"LoneLow", u"\xDC00"},
-                      HostileText{"SwappedPair", u"\xDC00\xD800"}, HostileText{"HighAtEnd", u"ab\xDBFF"},
-                      HostileText{"NonCharacters", u"\xFFFF\xFFFE\xFEFF"},
+                      HostileText{"NulInside", std::u16string(u"a\0^@BM,1", 8)}, HostileText{"LoneHigh", u"\xD800"},
+                      HostileText{"LoneLow", u"\xDC00"}, HostileText{"SwappedPair", u"\xDC00\xD800"},
+                      HostileText{"HighAtEnd", u"ab\xDBFF"}, HostileText{"NonCharacters", u"\xFFFF\xFFFE\xFEFF"},
                       HostileText{"Controls", u"\x01\x02\t\r\n\x1b\x7f"},
                       HostileText{"OnlySeparators", Repeat(u"\\/", 500)}, HostileText{"OnlySpaces", Repeat(u" ", 1000)},
                       HostileText{"OnlyCommas", Repeat(u",", 1000, u"^@BM")},
                       HostileText{"VoicedMarksOnly", Repeat(u"ﾞﾟ", 1000)},
-                      HostileText{"LongKana", Repeat(u"ｶﾞ", 50000)},
-                      HostileText{"LongDigits", Repeat(u"9", 5000)}, HostileText{"Dollar", u"$"},
-                      HostileText{"HexOverflow", Repeat(u"F", 100, u"$")},
-                      HostileText{"ExponentOverflow", u"1e99999999999999999999"},
-                      HostileText{"Signs", u"+-+-.e"}, HostileText{"MixedScripts", u"Ａß\U0001F600ｱ図\\"},
+                      HostileText{"LongKana", Repeat(u"ｶﾞ", 50000)}, HostileText{"LongDigits", Repeat(u"9", 5000)},
+                      HostileText{"Dollar", u"$"}, HostileText{"HexOverflow", Repeat(u"F", 100, u"$")},
+                      HostileText{"ExponentOverflow", u"1e99999999999999999999"}, HostileText{"Signs", u"+-+-.e"},
+                      HostileText{"MixedScripts", u"Ａß\U0001F600ｱ図\\"},
                       HostileText{"Unmappable", Repeat(u"\U0001F600\u0E01", 100)}),
     [](const auto& info) { return info.param.name; });
 

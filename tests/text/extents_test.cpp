@@ -7,7 +7,6 @@
 #include <random>
 
 #include "render/geometry.h"
-
 #include "render/view_values.h"
 
 namespace renvola {
@@ -46,7 +45,7 @@ void AddTen(JwwEntities& d, double x, double y) {
   t.start_x = x, t.start_y = y;
 }
 
-JwwText& AddMoji(JwwEntities& d, double x1, double y1, double x2, double y2, std::u16string text = u"A") {
+JwwText& ExtendByText(JwwEntities& d, double x1, double y1, double x2, double y2, std::u16string text = u"A") {
   JwwText& m = Push(d.textRecords, d.textRecordsN);
   m.start_x = x1, m.start_y = y1, m.end_x = x2, m.end_y = y2;
   m.str = std::move(text);
@@ -93,7 +92,7 @@ TEST_F(JwwExtents, FarPointsAreIgnoredAndTheBoxIsClamped) {
 
 TEST_F(JwwExtents, PlaceholderTextSeedsFromTheDimensionAndAddsNothing) {
   PresetBox({-500, -500, -400, -400});
-  AddMoji(doc, 0, 0, 0.01, 0.01);
+  ExtendByText(doc, 0, 0, 0.01, 0.01);
   JwwDimension& dim = Push(doc.dimensionRecords, doc.dimensionRecordsN);
   dim.Sen.start_x = 50, dim.Sen.start_y = 60, dim.Sen.end_x = 70, dim.Sen.end_y = 60;
   dim.Moji.start_x = 55, dim.Moji.start_y = 61, dim.Moji.end_x = 65, dim.Moji.end_y = 61;
@@ -108,8 +107,8 @@ TEST_F(JwwExtents, PlaceholderTextSeedsFromTheDimensionAndAddsNothing) {
 
 TEST_F(JwwExtents, ZeroLengthFirstTextSeedsNothing) {
   PresetBox({-500, -500, -400, -400});
-  AddMoji(doc, 7, 7, 7, 7);
-  AddMoji(doc, 1, 2, 3, 4);
+  ExtendByText(doc, 7, 7, 7, 7);
+  ExtendByText(doc, 1, 2, 3, 4);
   ComputeExtents(doc);
   ExpectBox({-500, -500, 3, 4});
 }
@@ -123,7 +122,7 @@ TEST_F(JwwExtents, WithoutSeedTheBoxGrowsFromThePreviousOne) {
 }
 
 TEST_F(JwwExtents, ImageTextAddsThePictureCorner) {
-  AddMoji(doc, 5, 5, 6, 5, u"^@BMpic.png,40,30");
+  ExtendByText(doc, 5, 5, 6, 5, u"^@BMpic.png,40,30");
   ComputeExtents(doc);
   ExpectBox({5, 5, 45, 35});
 }
@@ -148,20 +147,22 @@ TEST_F(JwwExtents, ArcsSkippedInsideTheBoxGiveTheSampledBox) {
   AddLine(doc, -100, -100, 100, 100);
   Box want{-100, -100, 100, 100};
   std::mt19937 random(7);
-  const auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  const auto uniform = [&random](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+  };
   for (int i = 0; i < 2000; ++i) {
     JwwArc& arc = Push(doc.arcRecords, doc.arcRecordsN);
     arc.dHankei = uniform(-30, 30), arc.dHenpeiRitsu = uniform(-2.5, 2.5);
     // Close to one edge of the box: just inside, touching or a little beyond.
     const double reach = std::fabs(arc.dHankei) * std::max(1.0, std::fabs(arc.dHenpeiRitsu)) * uniform(0.97, 1.01);
     const double along = uniform(-100, 100);
-    const double toEdge[4][2] = {{want.maxX - reach, along}, {want.minX + reach, along},
-                                 {along, want.maxY - reach}, {along, want.minY + reach}};
+    const double toEdge[4][2] = {
+        {want.maxX - reach, along}, {want.minX + reach, along}, {along, want.maxY - reach}, {along, want.minY + reach}};
     arc.start_x = toEdge[i % 4][0], arc.start_y = toEdge[i % 4][1];
     arc.radKatamukiKaku = uniform(-4, 4), arc.radKaishiKaku = uniform(-7, 7), arc.radEnkoKaku = uniform(-7, 7);
     for (int k = 0; k <= 72; ++k) {
       const WorldPoint p = EllipsePoint(arc.start_x, arc.start_y, arc.dHankei, arc.dHenpeiRitsu, arc.radKatamukiKaku,
-                                     arc.radKaishiKaku + k * (arc.radEnkoKaku / 72));
+                                        arc.radKaishiKaku + k * (arc.radEnkoKaku / 72));
       want = {std::min(want.minX, p.X), std::min(want.minY, p.Y), std::max(want.maxX, p.X), std::max(want.maxY, p.Y)};
     }
   }
@@ -190,13 +191,15 @@ TEST_P(RoundSolidExtents, ShapeDecidesTheExtraPoints) {
   ExpectBox(c.box);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Solids, RoundSolidExtents,
-    ::testing::Values(SolidCase{"SectorAddsItsCentre", 101, 0, {0, -5, 10, 5}},
-                      SolidCase{"SegmentAddsTheTangentsMeetingPoint", 101, -1, {3, -5, 10 / std::cos(std::numbers::pi / 6), 5}},
-                      SolidCase{"WholeEllipse", 111, 100, {-10, -10, 10, 10}},
-                      SolidCase{"OtherPensKeepTheSweep", 121, 100, {3, -5, 10, 5}}),
-    [](const ::testing::TestParamInfo<SolidCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Solids, RoundSolidExtents,
+                         ::testing::Values(SolidCase{"SectorAddsItsCentre", 101, 0, {0, -5, 10, 5}},
+                                           SolidCase{"SegmentAddsTheTangentsMeetingPoint",
+                                                     101,
+                                                     -1,
+                                                     {3, -5, 10 / std::cos(std::numbers::pi / 6), 5}},
+                                           SolidCase{"WholeEllipse", 111, 100, {-10, -10, 10, 10}},
+                                           SolidCase{"OtherPensKeepTheSweep", 121, 100, {3, -5, 10, 5}}),
+                         [](const ::testing::TestParamInfo<SolidCase>& info) { return info.param.name; });
 
 TEST_F(JwwExtents, PlacedBlocksFollowTheTreePlacement) {
   PresetBox({100, 100, 100, 100});
@@ -249,22 +252,21 @@ TEST_P(JwcArcExtents, AxisPointsInsideTheSweep) {
 
 const double kC10 = 10 * std::cos(10 * std::numbers::pi / 180), kS10 = 10 * std::sin(10 * std::numbers::pi / 180);
 
-INSTANTIATE_TEST_SUITE_P(
-    Arcs, JwcArcExtents,
-    ::testing::Values(JwcArcCase{"From350To10PassesZero", 350, 10, {0, -kS10, 10, kS10}},
-                      JwcArcCase{"From10To80HasOnlyItsEnds", 10, 80, {0, 0, kC10, kC10}},
-                      JwcArcCase{"From80To100PassesNinety", 80, 100, {-kS10, 0, kS10, 10}},
-                      JwcArcCase{"NegativeAnglesPass180", -190, -100, {-10, -kC10, 0, kS10}},
-                      JwcArcCase{"SameEndsIsAWholeEllipse", 45, 405, {-10, -10, 10, 10}}),
-    [](const ::testing::TestParamInfo<JwcArcCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Arcs, JwcArcExtents,
+                         ::testing::Values(JwcArcCase{"From350To10PassesZero", 350, 10, {0, -kS10, 10, kS10}},
+                                           JwcArcCase{"From10To80HasOnlyItsEnds", 10, 80, {0, 0, kC10, kC10}},
+                                           JwcArcCase{"From80To100PassesNinety", 80, 100, {-kS10, 0, kS10, 10}},
+                                           JwcArcCase{"NegativeAnglesPass180", -190, -100, {-10, -kC10, 0, kS10}},
+                                           JwcArcCase{"SameEndsIsAWholeEllipse", 45, 405, {-10, -10, 10, 10}}),
+                         [](const ::testing::TestParamInfo<JwcArcCase>& info) { return info.param.name; });
 
 TEST(JwcExtents, VirtualPointsCountUpToTheHeldNumber) {
   ResetViewValues();
   JwcDocument doc;
   doc.virtualPointRecords[0] = {-7, -7, 0};  // the seed when nothing else exists
   doc.virtualPointRecords[1] = {3, 4, 0};
-  doc.virtualPointRecords[2] = {90, 90, 0};  // beyond vtenCount
-  doc.fileHeader.vtenCount = 1;
+  doc.virtualPointRecords[2] = {90, 90, 0};  // beyond virtualPointCount
+  doc.fileHeader.virtualPointCount = 1;
   JwcText flat;  // zero length: neither seed nor points
   flat.x1 = flat.x2 = 50;
   doc.textRecords.push_back(flat);

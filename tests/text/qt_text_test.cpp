@@ -5,10 +5,10 @@
 #include <QFontInfo>
 #include <numbers>
 
-#include "render/surface.h"
 #include "render/qt/qt_canvas.h"
 #include "render/qt/qt_text_fonts.h"
 #include "render/qt_test_support.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola {

@@ -2,8 +2,8 @@
 // from (0, 0) at the given scale over a square target, drawing in black.
 #pragma once
 
-#include "render/surface.h"
 #include "render/recording_canvas.h"
+#include "render/surface.h"
 #include "render/view_values.h"
 
 namespace renvola_test {

@@ -127,7 +127,8 @@ void NewJwwTables(JwwDocument& doc, int ver) {
     t.anTokushuSenUintDot = 1, t.anTokushuSenPich = 1, t.anPrtTokushuSenPich = 10;
     t.astrUDLTypeName = u"LType_" + IntToText(i);
     t.anUDLTypeSegment = 2 + 2 * ((i - 1) % 4);
-    for (int s = 0; s < t.anUDLTypeSegment; ++s) t.aadUDLTypePitch[static_cast<std::size_t>(s)] = 1.0 + (s % 2) * (i % 5);
+    for (int s = 0; s < t.anUDLTypeSegment; ++s)
+      t.aadUDLTypePitch[static_cast<std::size_t>(s)] = 1.0 + (s % 2) * (i % 5);
   }
   doc.textTypeTable.assign(10, JwwTextType{});
   const double sizes[10] = {2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0};
@@ -186,7 +187,7 @@ void AddMarker(EntityArrays a, JwwEntityAttributes att, double x, double y, std:
 }
 
 JwwText MakeText(const JwwEntityAttributes& att, double x, double y, const std::u16string& text, const TextStyle& style,
-                     double angleDeg) {
+                 double angleDeg) {
   JwwText m;
   m.att = att;
   if (style.vertical) m.att.sFlg |= 32;
@@ -264,8 +265,8 @@ void AddSolid(EntityArrays a, const JwwEntityAttributes& att, double x1, double 
   Order(a, kJwwSolid, a.solidN);
 }
 
-void AddInsert(EntityArrays a, const JwwEntityAttributes& att, double x, double y, std::uint32_t number, double rotation,
-               double scaleX, double scaleY) {
+void AddInsert(EntityArrays a, const JwwEntityAttributes& att, double x, double y, std::uint32_t number,
+               double rotation, double scaleX, double scaleY) {
   JwwBlockInsert& b = Append(a.block, a.blockN);
   b.att = att;
   b.DPKijunTen_x = x, b.DPKijunTen_y = y;
@@ -276,7 +277,7 @@ void AddInsert(EntityArrays a, const JwwEntityAttributes& att, double x, double 
 }
 
 JwwBlockDef& AddBlockDef(JwwEntities& doc, std::int32_t& n2, const JwwEntityAttributes& att, std::uint32_t number,
-                             const std::u16string& name) {
+                         const std::u16string& name) {
   JwwBlockDef& def = Append(doc.blockDefs, doc.blockDefsN);
   def.att = att;
   def.nNumber = number;

@@ -43,7 +43,7 @@ struct TextStyle {
   bool vertical = false;
 };
 JwwText MakeText(const JwwEntityAttributes& att, double x, double y, const std::u16string& text, const TextStyle& style,
-                     double angleDeg = 0);
+                 double angleDeg = 0);
 void AddText(EntityArrays a, const JwwEntityAttributes& att, double x, double y, const std::u16string& text,
              const TextStyle& style, double angleDeg = 0);
 void AddText(EntityArrays a, const JwwText& text);
@@ -67,6 +67,6 @@ void AddInsert(EntityArrays a, const JwwEntityAttributes& att, double x, double 
 // header's definition count) follows. The reference is valid until the next
 // definition is added.
 JwwBlockDef& AddBlockDef(JwwEntities& doc, std::int32_t& n2, const JwwEntityAttributes& att, std::uint32_t number,
-                             const std::u16string& name);
+                         const std::u16string& name);
 
 }  // namespace renvola::kit

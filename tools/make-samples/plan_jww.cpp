@@ -21,7 +21,8 @@ constexpr double kPi = std::numbers::pi;
 // Block numbers, in definition order (the writer numbers definitions by position).
 enum Block : std::uint32_t { kWindow, kTap, kBasin, kTree, kPlanting, kNorth, kBeam };
 
-void NameGroup(JwwDocument& d, int g, const std::u16string& name, double scale, std::initializer_list<std::u16string> layers) {
+void NameGroup(JwwDocument& d, int g, const std::u16string& name, double scale,
+               std::initializer_list<std::u16string> layers) {
   d.layerGroups[static_cast<std::size_t>(g)].aStrGLayName = name;
   d.layerGroups[static_cast<std::size_t>(g)].adScale = scale;
   int l = 0;
@@ -124,7 +125,8 @@ void DrawPlan(JwwDocument& d) {
   AddLine(a, Attr(0, 1, 3, 8, 25), -174.25, -5, -95.75, -5);  // a partition in a dashed line
   // Columns at the grid crossings: solids of their own colour.
   for (double x : xs) {
-    for (double y : ys) AddSolid(a, Attr(0, 1, 1, 10), x - 1.5, y - 1.5, x + 1.5, y - 1.5, x + 1.5, y + 1.5, x - 1.5, y + 1.5, 0x505050);
+    for (double y : ys)
+      AddSolid(a, Attr(0, 1, 1, 10), x - 1.5, y - 1.5, x + 1.5, y - 1.5, x + 1.5, y + 1.5, x - 1.5, y + 1.5, 0x505050);
   }
   // Windows on the outer walls and a door with its swing.
   AddInsert(a, Attr(0, 2), -165, -45, kWindow);

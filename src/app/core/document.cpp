@@ -52,8 +52,10 @@ DocumentCounts CountsOf(const JwwEntities& d) {
   const JwwLayerCounts t = CountJwwLayerElements(d);
   const JwwElementCounts n = t.Sum(-1, -1);
   DocumentCounts c;
-  c.kinds.lines = n.lines, c.kinds.arcs = n.arcs, c.kinds.points = n.points, c.kinds.temporaryPoints = n.temporaryPoints;
-  c.kinds.texts = n.texts, c.kinds.dimensions = n.dimensions, c.kinds.solids = n.solids, c.kinds.blockInserts = n.blockInserts;
+  c.kinds.lines = n.lines, c.kinds.arcs = n.arcs, c.kinds.points = n.points,
+  c.kinds.temporaryPoints = n.temporaryPoints;
+  c.kinds.texts = n.texts, c.kinds.dimensions = n.dimensions, c.kinds.solids = n.solids,
+  c.kinds.blockInserts = n.blockInserts;
   c.kinds.blockDefinitions = Held(d.blockDefsN, d.blockDefs);
   c.sums = SlotSums(t, [](const JwwElementCounts& s) { return LayerSums{s.Elements(), s.BlockElements()}; });
   return c;

@@ -3,14 +3,13 @@
 // count, name, measure, move and write.
 #pragma once
 
-#include "app/core/layer_move.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "app/core/layer_move.h"
 #include "jwc/jwc_document.h"
 #include "jwc/jwk_document.h"
 #include "jww/jws_document.h"

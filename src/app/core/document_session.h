@@ -4,13 +4,12 @@
 // window asks the user and shows the texts; this class decides and acts.
 #pragma once
 
-#include "app/core/layer_move.h"
-
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/core/document.h"
+#include "app/core/layer_move.h"
 #include "render/display_attributes.h"
 #include "support/local_date_time.h"
 

@@ -26,12 +26,14 @@ void MoveJwcLayers(JwcDocument& doc, const LayerMove& move) {
   if (move.IsGroupMove()) {
     MoveName(doc.layerGroups[move.fromGroup].name, doc.layerGroups[move.toGroup].name);
   } else {
-    MoveName(doc.layerTable[move.fromGroup * 16 + move.fromLayer].name, doc.layerTable[move.toGroup * 16 + move.toLayer].name);
+    MoveName(doc.layerTable[move.fromGroup * 16 + move.fromLayer].name,
+             doc.layerTable[move.toGroup * 16 + move.toLayer].name);
   }
   MoveLayerBytes(HeldRecords(doc.lineRecords, doc.lineRecordsN), move);
   MoveLayerBytes(HeldRecords(doc.arcRecords, doc.arcRecordsN), move);
   MoveLayerBytes(HeldRecords(doc.pointRecords, doc.pointRecordsN), move);
-  MoveLayerBytes(std::span(doc.virtualPointRecords.data() + 1, static_cast<std::size_t>(doc.VirtualPointsHeld())), move);
+  MoveLayerBytes(std::span(doc.virtualPointRecords.data() + 1, static_cast<std::size_t>(doc.VirtualPointsHeld())),
+                 move);
   MoveLayerBytes(HeldRecords(doc.textRecords, doc.textRecordsN), move);
 }
 

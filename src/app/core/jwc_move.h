@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/core/layer_move.h"
-
 #include "jwc/jwc_document.h"
 #include "jwc/jwk_document.h"
 

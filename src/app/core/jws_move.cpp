@@ -4,8 +4,6 @@
 
 namespace renvola {
 
-void MoveJwsLayers(JwsDocument& doc, const LayerMove& move) {
-  MoveEntityLayers(doc, doc.fileHeader.jwVer, move);
-}
+void MoveJwsLayers(JwsDocument& doc, const LayerMove& move) { MoveEntityLayers(doc, doc.fileHeader.jwVer, move); }
 
 }  // namespace renvola

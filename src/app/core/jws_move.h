@@ -3,7 +3,6 @@
 #pragma once
 
 #include "app/core/layer_move.h"
-
 #include "jww/jws_document.h"
 
 namespace renvola {

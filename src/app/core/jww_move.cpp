@@ -23,7 +23,8 @@ void MoveDimension(JwwDimension& s, int jwVer, const LayerMove& move) {
   MoveAttributes(s.Sen.att, move);
   MoveAttributes(s.Moji.att, move);
   if (jwVer < 420) return;  // older files hold no SXF sub-records of their own
-  for (JwwEntityAttributes* a : {&s.Ho1.att, &s.Ho2.att, &s.Te1.att, &s.Te2.att, &s.Kt1.att, &s.Kt2.att}) MoveAttributes(*a, move);
+  for (JwwEntityAttributes* a : {&s.Ho1.att, &s.Ho2.att, &s.Te1.att, &s.Te2.att, &s.Kt1.att, &s.Kt2.att})
+    MoveAttributes(*a, move);
 }
 
 template <class T>

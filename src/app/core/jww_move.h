@@ -3,7 +3,6 @@
 #pragma once
 
 #include "app/core/layer_move.h"
-
 #include "jww/jww_document.h"
 #include "jww/jww_entities.h"
 

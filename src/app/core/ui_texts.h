@@ -27,6 +27,15 @@ inline constexpr char16_t kOtherExtension[] = u"拡張子を変更して保存�
 inline constexpr char16_t kNotSaved[] = u"保存は行いませんでした。";
 inline constexpr char16_t kSaveFailed[] = u"保存を行う事が出来ませんでした。保存先の空き容量等を確認して下さい。";
 
+inline constexpr char16_t kPrinting[] = u"印刷中です";
+inline constexpr char16_t kPrinted[] = u"印刷しました。";
+inline constexpr char16_t kPrintStopped[] = u"[ESC]印刷を中断しました";
+inline constexpr char16_t kPrintFailed[] = u"印刷を行う事が出来ませんでした。プリンタの設定を確認して下さい。";
+inline constexpr char16_t kPdfWritten[] = u"PDF出力を行いました。";
+inline constexpr char16_t kPdfNotWritten[] = u"PDF出力は行いませんでした。";
+inline constexpr char16_t kPdfStopped[] = u"[ESC]PDF出力を中断しました";
+inline constexpr char16_t kPdfFailed[] = u"PDF出力を行う事が出来ませんでした。保存先の空き容量等を確認して下さい。";
+
 inline constexpr char16_t kDrawing[] = u"描画中です";
 inline constexpr char16_t kDrawInterrupted[] = u"[ESC]描画中断しました";
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "render/qt/painter_ops.h"
 #include "render/qt/qt_picture.h"
 #include "render/qt/qt_text_fonts.h"
 #include "render/qt/thin_line.h"
@@ -14,44 +15,11 @@ namespace renvola {
 
 namespace {
 
-QColor ToQColor(WinColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 std::uint32_t ToRgb(WinColor c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
-
-Qt::PenStyle ToQtPenStyle(PenStyle s) {
-  switch (s) {
-    case PenStyle::Dash: return Qt::DashLine;
-    case PenStyle::Dot: return Qt::DotLine;
-    case PenStyle::DashDot: return Qt::DashDotLine;
-    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
-    case PenStyle::None: return Qt::NoPen;
-    case PenStyle::Solid: break;
-  }
-  return Qt::SolidLine;
-}
-
-QBrush ToQBrush(const CanvasBrush& b) {
-  const QColor c = ToQColor(b.color);
-  switch (b.style) {
-    case BrushStyle::Solid: return QBrush(c, Qt::SolidPattern);
-    case BrushStyle::Horizontal: return QBrush(c, Qt::HorPattern);
-    case BrushStyle::Vertical: return QBrush(c, Qt::VerPattern);
-    case BrushStyle::ForwardDiagonal: return QBrush(c, Qt::FDiagPattern);
-    case BrushStyle::BackwardDiagonal: return QBrush(c, Qt::BDiagPattern);
-    case BrushStyle::Cross: return QBrush(c, Qt::CrossPattern);
-    case BrushStyle::DiagonalCross: return QBrush(c, Qt::DiagCrossPattern);
-    case BrushStyle::Hollow: break;
-  }
-  return QBrush(Qt::NoBrush);
-}
 
 // A wide pen is centred on the pixel centres, as the Windows pen is; without
 // the half-pixel shift an odd width leans to one side.
 QPointF Centre(CanvasPoint p) { return QPointF(p.x + 0.5, p.y + 0.5); }
-
-QString ToQString(const std::u16string& s) {
-  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 }  // namespace
 
@@ -68,8 +36,11 @@ QtCanvas::QtCanvas(QImage& image) : image_(image) {
   switch (image_.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied: break;
-    default: image_.convertTo(QImage::Format_RGB32); break;
+    case QImage::Format_ARGB32_Premultiplied:
+      break;
+    default:
+      image_.convertTo(QImage::Format_RGB32);
+      break;
   }
 }
 
@@ -83,15 +54,15 @@ QPainter& QtCanvas::Painter() {
     painter_.setRenderHint(QPainter::Antialiasing, false);
   }
   painter_.setCompositionMode(Mode() == RasterMode::Xor ? QPainter::RasterOp_SourceXorDestination
-                                                       : QPainter::CompositionMode_SourceOver);
+                                                        : QPainter::CompositionMode_SourceOver);
   return painter_;
 }
 
 QPainter& QtCanvas::PenPainter() {
   QPainter& p = Painter();
   const CanvasPen& pen = Pen();
-  p.setPen(QPen(ToQColor(pen.color), pen.width > 1 ? pen.width : 0, ToQtPenStyle(pen.style), Qt::RoundCap,
-                Qt::RoundJoin));
+  p.setPen(
+      QPen(ToQColor(pen.color), pen.width > 1 ? pen.width : 0, ToQtPenStyle(pen.style), Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   return p;
 }
@@ -99,8 +70,8 @@ QPainter& QtCanvas::PenPainter() {
 bool QtCanvas::ThinSolidPen() const { return Pen().width <= 1 && Pen().style == PenStyle::Solid; }
 
 void QtCanvas::ThinLine(CanvasPoint from, CanvasPoint to) {
-  const PixelBuffer buf{reinterpret_cast<std::uint32_t*>(image_.bits()),
-                        static_cast<int>(image_.bytesPerLine() / 4), image_.width(), image_.height()};
+  const PixelBuffer buf{reinterpret_cast<std::uint32_t*>(image_.bits()), static_cast<int>(image_.bytesPerLine() / 4),
+                        image_.width(), image_.height()};
   DrawThinLine(buf, from.x, from.y, to.x, to.y, ToRgb(Pen().color), Mode() == RasterMode::Xor);
 }
 
@@ -172,26 +143,9 @@ void QtCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_t a
 
 void QtCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color) {
   if (text.empty()) return;
-  const LogicalFont& lf = Font();
-  const TextFont& tf = TextFontFor(lf);
-  // The logical width is the average character width, half an em in the
-  // Japanese faces: stretch the glyphs to it.
-  const double halfEm = tf.font.pixelSize() / 2.0;
-  const double stretch = lf.width > 0 && halfEm > 0 ? lf.width / halfEm : 1.0;
-
-  // The painter's state is set field by field rather than saved and
-  // restored: texts are drawn one character at a time.
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  QTransform cell;
-  cell.translate(x, y);
-  cell.rotate(-lf.escapement / 10.0);
-  cell.scale(stretch, 1.0);
-  p.setTransform(cell);
-  p.setFont(tf.font);
-  p.setPen(ToQColor(color));
-  p.drawText(QPointF(0, tf.ascent), ToQString(text));
-  p.resetTransform();
+  PaintText(p, x, y, text, Font(), color, TextGlyphs::kLaidOut);
 }
 
 std::unique_ptr<CanvasPicture> QtCanvas::LoadPicture(const std::u16string& path) {
@@ -200,20 +154,7 @@ std::unique_ptr<CanvasPicture> QtCanvas::LoadPicture(const std::u16string& path)
 
 void QtCanvas::DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source,
                            float angleDeg, CanvasPointF pivot) {
-  const auto* pic = dynamic_cast<const QtPicture*>(&picture);
-  if (!pic) return;
-  QPainter& p = Painter();
-  p.save();
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  if (angleDeg != 0) {
-    p.translate(pivot.x, pivot.y);
-    p.rotate(angleDeg);
-    p.translate(-pivot.x, -pivot.y);
-  }
-  pic->Draw(p, QRectF(target.x, target.y, target.width, target.height),
-            QRect(source.x, source.y, source.width, source.height));
-  p.restore();
+  PaintPicture(Painter(), picture, target, source, angleDeg, pivot);
 }
 
 }  // namespace renvola

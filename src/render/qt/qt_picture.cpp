@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <deque>
 #include <mutex>
 
@@ -89,7 +90,11 @@ int QtPicture::Height() const { return svg_ ? svg_->defaultSize().height() : ima
 
 void QtPicture::Draw(QPainter& p, const QRectF& target, const QRect& source) const {
   if (!svg_) {
-    p.drawImage(target, image_, source);
+    // Qt's SVG writer embeds the whole image whatever part is asked for: hand it the part alone.
+    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::SVG && source != image_.rect())
+      p.drawImage(target, image_.copy(source));
+    else
+      p.drawImage(target, image_, source);
     return;
   }
   // The source part in the SVG's own units: its view box scaled to the default size.

@@ -58,7 +58,7 @@ const TextFont& TextFontFor(const LogicalFont& lf) {
   font.setStrikeOut(lf.strikeOut);
   font.setStyleStrategy(QFont::NoAntialias);
   const QFontMetricsF metrics(font);
-  return cache.emplace(key, TextFont{font, metrics.ascent()}).first->second;
+  return cache.emplace(key, TextFont{font, metrics.ascent(), QRawFont::fromFont(font)}).first->second;
 }
 
 }  // namespace renvola

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 #include <array>
 #include <string>
@@ -27,6 +28,7 @@ extern const std::array<FaceMapping, 9> kJapaneseFaces;
 struct TextFont {
   QFont font;     // pixel size = the cell height, no anti-aliasing
   double ascent;  // from the cell's top to the baseline, pixels
+  QRawFont raw;   // the same face and size, for glyphs drawn without a text layout
 };
 
 // The font of a logical font's face, height and style (not its width and

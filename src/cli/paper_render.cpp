@@ -1,0 +1,20 @@
+#include "cli/paper_render.h"
+
+#include "app/core/paper_choice.h"
+#include "app/core/paper_draw.h"
+#include "render/qt/paper_output.h"
+#include "support/file_helpers.h"
+#include "support/sjis.h"
+
+namespace renvola::cli {
+
+bool WritePaperPage(Document& doc, const DisplayAttributes& att, const RenderOptions& options, const std::string& file,
+                    const std::string& out) {
+  const PaperLayout layout = ChoosePaper(doc, doc.Extents(), {options.sheet, options.fit});
+  const PaperFormat format = options.output == RenderOutput::kSvg ? PaperFormat::kSvg : PaperFormat::kPdf;
+  return WritePaperFile(out, format, Utf8ToStr(ExtractName(file)), layout, att, [&](DrawingSurface& g) {
+           DrawPaperPicture(g, doc, options.group, options.layer);
+         }) == PaperWrite::kWritten;
+}
+
+}  // namespace renvola::cli

@@ -1,0 +1,134 @@
+#include "render/qt/paper_canvas.h"
+
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QTransform>
+#include <QtMath>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "render/paper_layout.h"
+#include "render/qt/arc_fit.h"
+#include "render/qt/painter_ops.h"
+#include "render/qt/qt_canvas.h"
+#include "render/qt/qt_picture.h"
+
+namespace renvola {
+
+namespace {
+
+QPointF ToQPoint(CanvasPoint p) { return QPointF(p.x, p.y); }
+
+QPainterPath ArcPath(const FittedArc& arc) {
+  // The unit circle's arc from 0 to the sweep; Qt's angles turn the other way on screen.
+  const QRectF unit(-1, -1, 2, 2);
+  QPainterPath path;
+  path.arcMoveTo(unit, 0);
+  path.arcTo(unit, 0, -qRadiansToDegrees(arc.sweep));
+  return QTransform(arc.ux, arc.uy, arc.vx, arc.vy, arc.cx, arc.cy).map(path);
+}
+
+// A filled ellipse or round part of one, as whole pixels for the fit; none
+// for a polygon with fewer points or a point beyond the pixel range.
+std::optional<FittedArc> FilledArc(std::span<const CanvasPointF> points) {
+  if (points.size() < kMinArcPoints) return std::nullopt;
+  std::vector<CanvasPoint> whole;
+  whole.reserve(points.size());
+  for (const CanvasPointF& p : points) {
+    if (!(std::abs(p.x) < 1e9f && std::abs(p.y) < 1e9f)) return std::nullopt;
+    whole.push_back({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
+  }
+  return FitEllipticArc(whole);
+}
+
+}  // namespace
+
+PaperCanvas::PaperCanvas(QPainter& painter) : painter_(painter) {
+  QtCanvas::InstallFaceSubstitutions();
+  const QPaintDevice* device = painter_.device();
+  const double mmPerInch = 25.4;
+  painter_.resetTransform();
+  painter_.scale(device->logicalDpiX() / mmPerInch / kPaperPixelsPerMm,
+                 device->logicalDpiY() / mmPerInch / kPaperPixelsPerMm);
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
+QPainter& PaperCanvas::PenPainter() {
+  const CanvasPen& pen = Pen();
+  const double width = pen.width > 1 ? pen.width : kPaperHairline;
+  painter_.setPen(QPen(ToQColor(pen.color), width, ToQtPenStyle(pen.style), Qt::RoundCap, Qt::RoundJoin));
+  painter_.setBrush(Qt::NoBrush);
+  return painter_;
+}
+
+void PaperCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
+  if (Pen().style == PenStyle::None || (from.x == to.x && from.y == to.y)) return;
+  PenPainter().drawLine(ToQPoint(from), ToQPoint(to));
+}
+
+void PaperCanvas::Polyline(std::span<const CanvasPoint> points) {
+  if (points.size() < 2 || Pen().style == PenStyle::None) return;
+  if (const std::optional<FittedArc> arc = FitEllipticArc(points)) {
+    PenPainter().drawPath(ArcPath(*arc));
+    return;
+  }
+  QPolygonF poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (const CanvasPoint& p : points) poly << ToQPoint(p);
+  PenPainter().drawPolyline(poly);
+}
+
+void PaperCanvas::Rectangle(int l, int t, int r, int b) {
+  const QRectF rect = QRectF(QPointF(l, t), QPointF(r, b)).normalized();
+  if (Pen().style == PenStyle::None) {
+    if (Brush().style != BrushStyle::Hollow) painter_.fillRect(rect, ToQBrush(Brush()));
+    return;
+  }
+  QPainter& p = PenPainter();
+  p.setBrush(ToQBrush(Brush()));
+  p.drawRect(rect);
+}
+
+void PaperCanvas::FillRect(int l, int t, int r, int b) {
+  if (Brush().style == BrushStyle::Hollow) return;
+  painter_.fillRect(QRectF(QPointF(l, t), QPointF(r, b)).normalized(), ToQBrush(Brush()));
+}
+
+void PaperCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_t argb) {
+  if (points.size() < 3) return;
+  QPolygonF poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (const CanvasPointF& p : points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    poly << QPointF(p.x, p.y);
+  }
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(QColor::fromRgba(argb));
+  if (const std::optional<FittedArc> arc = FilledArc(points)) {
+    QPainterPath path = ArcPath(*arc);
+    path.closeSubpath();
+    painter_.drawPath(path);
+    return;
+  }
+  painter_.drawPolygon(poly, Qt::OddEvenFill);
+}
+
+void PaperCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color) {
+  if (text.empty()) return;
+  // Without a brush the page states no fill colour around every character.
+  painter_.setBrush(Qt::NoBrush);
+  PaintText(painter_, x, y, text, Font(), color, TextGlyphs::kDirect);
+}
+
+std::unique_ptr<CanvasPicture> PaperCanvas::LoadPicture(const std::u16string& path) {
+  return LoadQtPicture(ToQString(path));
+}
+
+void PaperCanvas::DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source,
+                              float angleDeg, CanvasPointF pivot) {
+  PaintPicture(painter_, picture, target, source, angleDeg, pivot);
+}
+
+}  // namespace renvola

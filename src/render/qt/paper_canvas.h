@@ -1,0 +1,48 @@
+// The canvas on paper: a PDF or SVG file or a printer, through a QPainter
+// begun on it. Its pixels are hundredths of a millimetre of the sheet
+// (kPaperPixelsPerMm), mapped onto the device by the painter's transform, so
+// that everything stays vector: lines and polylines are paths, solids filled
+// paths, texts real text in the IPA fonts, pictures images. A polyline that
+// is a flattened arc of a circle or an ellipse is written as the arc
+// (render/qt/arc_fit.h).
+//
+// Paper has no raster: a pen of width 0 or 1 is the thinnest line a printer
+// shows well, 0.13 mm; a wider pen is its width in hundredths of a
+// millimetre; lines have round ends and joins; xor mode draws as copy mode.
+#pragma once
+
+#include <QPainter>
+
+#include "render/canvas.h"
+
+namespace renvola {
+
+// Width of a thin pen on paper, in canvas pixels (0.13 mm).
+inline constexpr double kPaperHairline = 13;
+
+class PaperCanvas final : public Canvas {
+ public:
+  // The painter must be active; its transform is set from the device's
+  // resolution, with the origin at the sheet's top-left corner.
+  explicit PaperCanvas(QPainter& painter);
+
+  void Rectangle(int l, int t, int r, int b) override;
+  void Polyline(std::span<const CanvasPoint> points) override;
+  void FillRect(int l, int t, int r, int b) override;
+  void FillPolygon(std::span<const CanvasPointF> points, std::uint32_t argb) override;
+  void TextOut(int x, int y, const std::u16string& text, WinColor color) override;
+  std::unique_ptr<CanvasPicture> LoadPicture(const std::u16string& path) override;
+  void DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source, float angleDeg,
+                   CanvasPointF pivot) override;
+
+ protected:
+  void DrawLine(CanvasPoint from, CanvasPoint to) override;
+
+ private:
+  // The painter with the canvas pen and no brush.
+  QPainter& PenPainter();
+
+  QPainter& painter_;
+};
+
+}  // namespace renvola
