@@ -11,6 +11,7 @@
 
 #include "app/core/document.h"
 #include "app/core/document_draw.h"
+#include "app/core/open_check.h"
 #include "app/core/paper_choice.h"
 #include "app/core/paper_draw.h"
 #include "app/core/view_window.h"
@@ -21,7 +22,6 @@
 #include "render/qt/qt_canvas.h"
 #include "render/surface.h"
 #include "render/view_values.h"
-#include "support/file_helpers.h"
 
 namespace renvola::bench {
 
@@ -76,8 +76,9 @@ std::uintmax_t ExportPdf(const Document& doc, const DisplayAttributes& att, cons
 }  // namespace
 
 int Render(const std::string& path, int repeats) {
-  const std::optional<DocFormat> format = FormatOfExtension(ExtractExtLower(path));
-  if (!format || !Document(*format).AcceptsFile(path)) {
+  const OpenCheck check = CheckOpen(path);
+  const std::optional<DocFormat> format = check.format;
+  if (!check.Accepted()) {
     std::fprintf(stderr, "renvola-bench: %s is no drawing that can be read\n", path.c_str());
     return 2;
   }

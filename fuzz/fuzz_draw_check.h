@@ -47,7 +47,7 @@ inline std::string CheckDrawAny(const std::uint8_t* data, std::size_t size) {
   const std::string path = ScratchFile("draw.bin", data, size);
   for (const DocFormat format : {DocFormat::kJww, DocFormat::kJws, DocFormat::kJwc, DocFormat::kJwk}) {
     Document doc(format);
-    if (!doc.AcceptsFile(path)) continue;
+    if (doc.CheckFile(path).refusal != FileRefusal::kNone) continue;
     const bool detailed = size % 2 == 1;
     if (detailed && !doc.KeepBoundImages()) return "no folder for bound images";
     doc.ReadFile(path);

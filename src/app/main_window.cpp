@@ -199,19 +199,26 @@ void MainWindow::OpenWithDialog() {
   request.filters = OpenFilters();
   request.selectedFilter = 4;
   const QString path = prompts_.OpenFileName(this, request);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (path.isEmpty()) return;
   OpenFile(path);
 }
 
 void MainWindow::OpenFile(const QString& path) {
   const std::string file = path.toStdString();
   tabs_->setCurrentWidget(allView_);
-  if (session_.WouldReplace(file) && !MayDiscardMoves()) return;
+  // A file that cannot be opened is answered, whoever asked for it (the
+  // command line, the dialog), and the open document stays.
+  const OpenCheck check = CheckOpen(file);
+  if (!check.Accepted()) {
+    prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::OpenRefused(check, path.toStdU16String())));
+    return;
+  }
+  if (!MayDiscardMoves()) return;
   layerGroupPage_->CloseLayerWindows();
   ShowStatus(Text(ui_text::Opening(path.toStdU16String())));
   const OpenResult result = session_.Open(file);
   if (result == OpenResult::kPartial || result == OpenResult::kUnreadable)
-    prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::kPartialFile));
+    prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::PartialFile(session_.LastReadStop())));
   ShowStatus(QString());
   ShowCaption();
   if (result == OpenResult::kUnreadable) allView_->Clear();

@@ -27,7 +27,9 @@ class MainWindow final : public QMainWindow {
   MainWindow(const ProgramPaths& paths, Prompts& prompts);
   ~MainWindow() override;
 
-  // Opens a document by the lower-case extension of its path.
+  // Opens a document by the lower-case extension of its path. Every source
+  // of a file to open comes through here: a file that cannot be opened is
+  // answered with a message and the open document stays.
   void OpenFile(const QString& path);
 
   // Menu commands.

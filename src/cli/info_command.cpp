@@ -5,6 +5,7 @@
 #include "cli/cli_status.h"
 #include "cli/json_writer.h"
 #include "cli/open_document.h"
+#include "cli/refusal_text.h"
 #include "jww/document_values.h"
 #include "support/sjis.h"
 
@@ -66,6 +67,13 @@ std::string InfoJson(Document& doc, bool complete) {
     j.Key("version").Null();
   }
   j.Key("complete").Bool(complete);
+  if (const ReadStop& stop = doc.ReadStopped(); !complete && stop.damaged()) {
+    j.Key("damage").BeginObject();
+    j.Key("offset").Count(stop.offset);
+    j.Key("section").String(Utf8ToStr(SectionText(stop.section)));
+    j.Key("detail").String(Utf8ToStr(StopDetailText(stop)));
+    j.EndObject();
+  }
   const DocumentCounts counts = doc.Counts();
   j.Key("counts");
   WriteCounts(j, counts.kinds);

@@ -1,5 +1,5 @@
-// Opening FILE as the open command does: the class by the lower-case
-// extension, its AcceptsFile, then ReadFile.
+// Opening FILE as the open command does: CheckOpen (the class by the
+// lower-case extension, the format's check of the file), then ReadFile.
 #pragma once
 
 #include <memory>

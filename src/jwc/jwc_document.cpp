@@ -60,12 +60,16 @@ float DataUnit(std::int32_t psize, std::int32_t drawWidth) {
   return static_cast<float>(static_cast<double>(width) / drawWidth);
 }
 
-bool ReadHeader(ByteReader& in, JwcHeader& h) {
+bool ReadHeader(ByteReader& in, JwcHeader& h, ReadStop& place) {
+  place = {FileSection::kHeader, FilePart::kHeaderBlock, 0, 1};
   if (!ReadHeaderBlock1(in, h.jwID, h.comment1, h.comment2)) return false;
   h.scaleF = h.jwID.size() > 22 && h.jwID[22] == u'f';
+  place.number = 2;
   if (ReadTextBlock(in, Block2Fields(h)) == 0) return false;
   if (h.drawWidth == 0) h.drawWidth = 518;
+  place.number = 3;
   if (ReadTextBlock(in, Block3Fields(h)) == 0) return false;
+  place.number = 4;
   const int held = ReadTextBlock(in, Block4Fields(h));
   if (held == 0) return false;
   h.block4Fields = std::max(held, kBlock4Known);
@@ -139,57 +143,81 @@ void JwcDocument::Clear() {
   extMinX = extMinY = extMaxX = extMaxY = 0;
 }
 
-bool JwcDocument::AcceptsFile(const std::string& fileName) { return FileHeadIs(fileName, u"jw_cad(c)data......."); }
+FileCheck JwcDocument::CheckFile(const std::string& fileName) { return CheckFileId(fileName, "jw_cad(c)data......."); }
+
+bool JwcDocument::AcceptsFile(const std::string& fileName) { return CheckFile(fileName).refusal == FileRefusal::kNone; }
 
 bool JwcDocument::ReadFile(const std::string& fileName) {
   Clear();
+  readStop = {};
   Bytes bytes;
   if (!ReadFileBytes(fileName, bytes)) return false;
   ByteReader in(bytes);
-  if (!ReadHeader(in, fileHeader)) return false;
+  const bool ok = Read(in, fileName);
+  readStop.Settle(ok, in.position());
+  return ok;
+}
+
+bool JwcDocument::Read(ByteReader& in, const std::string& fileName) {
+  if (!ReadHeader(in, fileHeader, readStop)) return false;
   SetOlderDocValues(fileName, fileHeader.comment1, fileHeader.comment2);
+  const auto at = [this](FileSection section, FilePart part) { readStop = {section, part}; };
 
   const float unit = fileHeader.dataUnit;
+  at(FileSection::kHeader, FilePart::kVirtualPoints);
   if (!ReadColumn<float>(in, virtualPointRecords, [&](JwcVirtualPoint& v, float x) { v.x = x * unit; })) return false;
   if (!ReadColumn<float>(in, virtualPointRecords, [&](JwcVirtualPoint& v, float y) { v.y = y * unit; })) return false;
   if (!ReadColumn<std::uint8_t>(in, virtualPointRecords, [](JwcVirtualPoint& v, std::uint8_t lay) { v.lay = lay; }))
     return false;
 
   const std::span<JwcTextType> types(textTypeTable.data(), kTextTypesStored);
+  at(FileSection::kHeader, FilePart::kTextKinds);
   if (!ReadColumn<std::uint16_t>(in, types, [](JwcTextType& t, std::uint16_t v) { t.penNo = v; })) return false;
   if (!ReadColumn<std::uint16_t>(in, types, [](JwcTextType& t, std::uint16_t v) { t.width = v; })) return false;
   if (!ReadColumn<std::uint16_t>(in, types, [](JwcTextType& t, std::uint16_t v) { t.height = v; })) return false;
   if (!ReadColumn<std::uint16_t>(in, types, [](JwcTextType& t, std::uint16_t v) { t.dist = v; })) return false;
 
+  at(FileSection::kHeader, FilePart::kGroupScales);
   const bool scalesRead =
       fileHeader.scaleF
           ? ReadColumn<float>(in, layerGroups, [](JwcLayerGroup& g, float s) { g.scale = s; })
           : ReadColumn<std::uint16_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint16_t s) { g.scale = s; });
   if (!scalesRead) return false;
+  at(FileSection::kHeader, FilePart::kLayerFlags);
   if (!ReadColumn<std::uint8_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint8_t f) { g.srchF = f; })) return false;
   if (!ReadColumn<std::uint8_t>(in, layerTable, [](JwcLayerEntry& l, std::uint8_t f) { l.srchF = f; })) return false;
   if (!ReadColumn<std::uint8_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint8_t f) { g.dispF = f; })) return false;
   if (!ReadColumn<std::uint8_t>(in, layerTable, [](JwcLayerEntry& l, std::uint8_t f) { l.dispF = f; })) return false;
   if (!ReadColumn<std::uint8_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint8_t f) { g.w_lay = f; })) return false;
 
-  if (!ReadRecords<JwcLine>(in, fileHeader.lineCount, lineRecords, lineRecordsN,
-                            [&](const JwcLine& r) { return LineFromFile(r, unit); }))
+  at(FileSection::kLines, FilePart::kLine);
+  if (!ReadRecords<JwcLine>(
+          in, fileHeader.lineCount, lineRecords, lineRecordsN, [&](const JwcLine& r) { return LineFromFile(r, unit); },
+          readStop))
     return false;
-  if (!ReadRecords<JwcArcRecord>(in, fileHeader.arcCount, arcRecords, arcRecordsN,
-                                 [&](const JwcArcRecord& r) { return ArcFromFile(r, unit); }))
+  at(FileSection::kArcs, FilePart::kArc);
+  if (!ReadRecords<JwcArcRecord>(
+          in, fileHeader.arcCount, arcRecords, arcRecordsN, [&](const JwcArcRecord& r) { return ArcFromFile(r, unit); },
+          readStop))
     return false;
-  if (!ReadRecords<JwcTextRecord>(in, fileHeader.textCount, textRecords, textRecordsN,
-                                  [&](const JwcTextRecord& r) { return TextFromFile(r, unit, r.seg * 16 + r.ofs); }))
+  at(FileSection::kTexts, FilePart::kText);
+  if (!ReadRecords<JwcTextRecord>(
+          in, fileHeader.textCount, textRecords, textRecordsN,
+          [&](const JwcTextRecord& r) { return TextFromFile(r, unit, r.seg * 16 + r.ofs); }, readStop))
     return false;
 
+  at(FileSection::kStringArea, FilePart::kNone);
   std::vector<std::uint8_t> area;
   const bool areaRead = ReadStringArea(in, static_cast<std::int64_t>(fileHeader.sBufAdr2) - fileHeader.sBufAdr1, area);
   for (auto& m : textRecords) m.s = StringAt(area, static_cast<std::int64_t>(m.p) - fileHeader.sBufAdr1);
   if (!areaRead) return false;
 
-  if (!ReadRecords<JwcPoint>(in, fileHeader.pointCount, pointRecords, pointRecordsN,
-                             [&](const JwcPoint& r) { return PointFromFile(r, unit); }))
+  at(FileSection::kPoints, FilePart::kPoint);
+  if (!ReadRecords<JwcPoint>(
+          in, fileHeader.pointCount, pointRecords, pointRecordsN,
+          [&](const JwcPoint& r) { return PointFromFile(r, unit); }, readStop))
     return false;
+  at(FileSection::kNames, FilePart::kNone);
   return ReadNames(in, layerTable, layerGroups);
 }
 

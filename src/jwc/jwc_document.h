@@ -16,6 +16,9 @@
 
 #include "jwc/jwc_element_count.h"
 #include "jwc/jwc_records.h"
+#include "support/byte_io.h"
+#include "support/file_check.h"
+#include "support/read_stop.h"
 
 namespace renvola {
 
@@ -75,12 +78,17 @@ class JwcDocument {
   std::vector<JwcText> textRecords;
   std::vector<JwcPoint> pointRecords;
   float extMinX = 0, extMinY = 0, extMaxX = 0, extMaxY = 0;
+  // Where the last read stopped when the file was damaged; section kNone after a complete read.
+  ReadStop readStop;
 
   JwcDocument() { Clear(); }
 
   void Clear();
   void Release() { Clear(); }
 
+  // The file is a regular file starting with the format's signature; else why not.
+  static FileCheck CheckFile(const std::string& fileName);
+  // CheckFile finds nothing against the file.
   static bool AcceptsFile(const std::string& fileName);
   // Reads the whole file; false when it is damaged, keeping what was read completely.
   bool ReadFile(const std::string& fileName);
@@ -93,6 +101,10 @@ class JwcDocument {
   // Elements of every layer slot, in one walk: lines, arcs, points, virtual
   // points, texts.
   JwcLayerCounts CountElements() const;
+
+ private:
+  // Reads the document from the file's bytes, leaving readStop where it goes.
+  bool Read(ByteReader& in, const std::string& fileName);
 };
 
 // Paper width in millimetres of a paper size code; 0 for an unknown code.

@@ -1,7 +1,5 @@
 #include "jwc/jwc_elements.h"
 
-#include <fstream>
-
 #include "support/sjis.h"
 
 namespace renvola {
@@ -11,12 +9,9 @@ constexpr std::size_t kFileIdSize = 20;
 
 }  // namespace
 
-bool FileHeadIs(const std::string& fileName, const std::u16string& id) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) return false;
-  std::uint8_t head[kFileIdSize];
-  if (!file.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-  return AnsiBytesToStr(head, sizeof head) == id;
+FileCheck CheckFileId(const std::string& fileName, const std::string& id) {
+  return CheckFileHead(fileName, kFileIdSize,
+                       [&id](const std::vector<std::uint8_t>& head) { return JudgeSignature(head, id); });
 }
 
 JwcLine LineFromFile(JwcLine rec, float unit) {

@@ -12,11 +12,13 @@
 
 #include "jwc/jwc_records.h"
 #include "support/byte_io.h"
+#include "support/file_check.h"
+#include "support/read_stop.h"
 
 namespace renvola {
 
-// True when the file opens and its first 20 bytes read as the given id.
-bool FileHeadIs(const std::string& fileName, const std::u16string& id);
+// The check of a file whose first 20 bytes are the given ASCII id.
+FileCheck CheckFileId(const std::string& fileName, const std::string& id);
 
 // Nearest integer (ties to even) within the range of T; NaN gives 0.
 template <typename T>
@@ -30,14 +32,16 @@ T RoundInto(double value) {
 
 // Reads up to `count` records of the file form Rec, appending each converted
 // record; `held` counts them. Stops with false at the first record the file
-// does not hold completely. The count is only a claim of the file: memory
-// grows with the records actually read.
+// does not hold completely, its number (from 1) left in place.record. The
+// count is only a claim of the file: memory grows with the records actually read.
 template <typename Rec, typename T, typename Convert>
-bool ReadRecords(ByteReader& in, std::int32_t count, std::vector<T>& records, std::int32_t& held, Convert convert) {
+bool ReadRecords(ByteReader& in, std::int32_t count, std::vector<T>& records, std::int32_t& held, Convert convert,
+                 ReadStop& place) {
   if (count <= 0) return true;
   records.reserve(records.size() +
                   std::min<std::size_t>(static_cast<std::size_t>(count), in.remaining() / sizeof(Rec)));
   for (std::int32_t i = 0; i < count; ++i) {
+    place.record = static_cast<std::uint64_t>(i) + 1;
     Rec rec;
     if (!in.read(rec)) return false;
     records.push_back(convert(rec));

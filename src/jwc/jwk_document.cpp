@@ -18,8 +18,10 @@ std::vector<HeaderField> Block2Fields(JwkHeader& h) {
           &h.org_y,     &h.dispScale, &h.strSpace,   &h.scale};
 }
 
-bool ReadHeader(ByteReader& in, JwkHeader& h) {
+bool ReadHeader(ByteReader& in, JwkHeader& h, ReadStop& place) {
+  place = {FileSection::kHeader, FilePart::kHeaderBlock, 0, 1};
   if (!ReadHeaderBlock1(in, h.jwID, h.comment1, h.comment2)) return false;
+  place.number = 2;
   if (ReadTextBlock(in, Block2Fields(h)) == 0) return false;
   if (h.scale <= 1e-14) h.scale = 1.0f;
   return true;
@@ -49,32 +51,56 @@ void JwkDocument::Release() {
   textTypeTable.fill(JwcTextType());
 }
 
-bool JwkDocument::AcceptsFile(const std::string& fileName) { return FileHeadIs(fileName, u"jw_cad(c)sym........"); }
+FileCheck JwkDocument::CheckFile(const std::string& fileName) { return CheckFileId(fileName, "jw_cad(c)sym........"); }
+
+bool JwkDocument::AcceptsFile(const std::string& fileName) { return CheckFile(fileName).refusal == FileRefusal::kNone; }
 
 bool JwkDocument::ReadFile(const std::string& fileName) {
   Clear();
+  readStop = {};
   Bytes bytes;
   if (!ReadFileBytes(fileName, bytes)) return false;
   ByteReader in(bytes);
-  if (!ReadHeader(in, fileHeader)) return false;
+  const bool ok = Read(in, fileName);
+  readStop.Settle(ok, in.position());
+  return ok;
+}
+
+bool JwkDocument::Read(ByteReader& in, const std::string& fileName) {
+  if (!ReadHeader(in, fileHeader, readStop)) return false;
   SetOlderDocValues(fileName, fileHeader.comment1, fileHeader.comment2);
+  // A header cut short inside its last block's padding reads; a file that
+  // ends there is damaged in its header, not in the lists that follow.
+  const bool headerWhole = in.position() == 2 * kHeaderBlockSize;
+  const auto at = [this, headerWhole](FileSection section, FilePart part) {
+    if (headerWhole) readStop = {section, part};
+  };
 
   constexpr float kUnscaled = 1.0f;
-  if (!ReadRecords<JwcLine>(in, fileHeader.lineCount, lineRecords, lineRecordsN,
-                            [](const JwcLine& r) { return LineFromFile(r, kUnscaled); }))
+  at(FileSection::kLines, FilePart::kLine);
+  if (!ReadRecords<JwcLine>(
+          in, fileHeader.lineCount, lineRecords, lineRecordsN,
+          [](const JwcLine& r) { return LineFromFile(r, kUnscaled); }, readStop))
     return false;
-  if (!ReadRecords<JwcArcRecord>(in, fileHeader.arcCount, arcRecords, arcRecordsN,
-                                 [](const JwcArcRecord& r) { return ArcFromFile(r, kUnscaled); }))
+  at(FileSection::kArcs, FilePart::kArc);
+  if (!ReadRecords<JwcArcRecord>(
+          in, fileHeader.arcCount, arcRecords, arcRecordsN,
+          [](const JwcArcRecord& r) { return ArcFromFile(r, kUnscaled); }, readStop))
     return false;
-  if (!ReadRecords<JwcPoint>(in, fileHeader.pointCount, pointRecords, pointRecordsN,
-                             [](const JwcPoint& r) { return PointFromFile(r, kUnscaled); }))
+  at(FileSection::kPoints, FilePart::kPoint);
+  if (!ReadRecords<JwcPoint>(
+          in, fileHeader.pointCount, pointRecords, pointRecordsN,
+          [](const JwcPoint& r) { return PointFromFile(r, kUnscaled); }, readStop))
     return false;
   // A text's offset is taken from its low 16 bits only; the high half of
   // the stored 32-bit value is not used.
-  if (!ReadRecords<JwcTextRecord>(in, fileHeader.textCount, textRecords, textRecordsN,
-                                  [](const JwcTextRecord& r) { return TextFromFile(r, kUnscaled, r.ofs); }))
+  at(FileSection::kTexts, FilePart::kText);
+  if (!ReadRecords<JwcTextRecord>(
+          in, fileHeader.textCount, textRecords, textRecordsN,
+          [](const JwcTextRecord& r) { return TextFromFile(r, kUnscaled, r.ofs); }, readStop))
     return false;
 
+  at(FileSection::kStringArea, FilePart::kNone);
   std::vector<std::uint8_t> area;
   const bool areaRead = ReadStringArea(in, fileHeader.strSpace, area);
   for (auto& m : textRecords) m.s = StringAt(area, m.p);

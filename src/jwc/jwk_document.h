@@ -14,6 +14,9 @@
 
 #include "jwc/jwc_element_count.h"
 #include "jwc/jwc_records.h"
+#include "support/byte_io.h"
+#include "support/file_check.h"
+#include "support/read_stop.h"
 
 namespace renvola {
 
@@ -40,6 +43,8 @@ class JwkDocument {
   std::vector<JwcPoint> pointRecords;
   std::vector<JwcText> textRecords;
   float extMinX = 0, extMinY = 0, extMaxX = 0, extMaxY = 0;
+  // Where the last read stopped when the file was damaged; section kNone after a complete read.
+  ReadStop readStop;
 
   JwkDocument() { Clear(); }
 
@@ -47,6 +52,9 @@ class JwkDocument {
   // Clear with an all-zero text type table.
   void Release();
 
+  // The file is a regular file starting with the format's signature; else why not.
+  static FileCheck CheckFile(const std::string& fileName);
+  // CheckFile finds nothing against the file.
   static bool AcceptsFile(const std::string& fileName);
   // Reads the whole file; false when it is damaged, keeping what was read completely.
   bool ReadFile(const std::string& fileName);
@@ -56,6 +64,10 @@ class JwkDocument {
   // Elements of every layer slot, in one walk: lines, arcs, points, always 0
   // (a symbol has no virtual points), texts.
   JwcLayerCounts CountElements() const;
+
+ private:
+  // Reads the document from the file's bytes, leaving readStop where it goes.
+  bool Read(ByteReader& in, const std::string& fileName);
 };
 
 }  // namespace renvola

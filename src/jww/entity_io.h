@@ -16,7 +16,9 @@ namespace renvola {
 // drawing's order count (n1) becomes the number of entries read and n2 the
 // number of definitions read; no count from the file is trusted for memory.
 // False when either list is cut short or broken: everything read completely
-// before stays, a record the file ends inside is dropped.
+// before stays, a record the file ends inside is dropped. doc.readStop
+// follows the reading, so that after a failure it names the section, the
+// definition, record and class where it broke (its offset is the caller's).
 bool ReadEntitySections(ByteReader& in, JwwEntities& doc, EntityArrays drawing, int ver, std::int32_t& n2);
 
 // Writes the entity list and the block definition list for output version

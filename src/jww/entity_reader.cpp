@@ -15,6 +15,10 @@ constexpr std::uint8_t kTenWithCode = 100;  // a point that stores code, rotatio
 constexpr std::uint16_t kSolidOwnColor = 10;
 constexpr std::uint32_t kDtimeExtended = 0x80000000u;
 
+// The place of a record by its kind code.
+constexpr FilePart kRecordParts[] = {FilePart::kNone, FilePart::kLine,      FilePart::kArc,   FilePart::kPoint,
+                                     FilePart::kText, FilePart::kDimension, FilePart::kSolid, FilePart::kBlockInsert};
+
 // Raw bytes of a packed record from byte `from` on (for the optional tail of points).
 bool ReadTail(ByteReader& in, void* rec, std::size_t from, std::size_t to) {
   return in.readRaw(static_cast<std::uint8_t*>(rec) + from, to - from);
@@ -29,16 +33,20 @@ void RepairTextRecordSize(JwwTextFixed& m) {
 
 class EntityListReader {
  public:
-  EntityListReader(ByteReader& in, int ver, bool& utf16Strings) : in_(in), ver_(ver), utf16Strings_(utf16Strings) {}
+  EntityListReader(ByteReader& in, int ver, bool& utf16Strings, ReadStop& place)
+      : in_(in), ver_(ver), utf16Strings_(utf16Strings), place_(place) {}
 
   // Reads `count` tagged entities, appending them to the arrays and the order.
   // The count is a claim: every entry consumes bytes, so the file bounds the loop.
   bool readEntities(std::uint32_t count, EntityArrays ents, bool inDefinition) {
     std::uint32_t k = 0;
     while (k < count) {
+      place_.record = k + std::uint64_t{1};
+      place_.part = FilePart::kClassTag;
       int kind = kJwwNone;
       if (!readEntityTag(kind)) return false;
       if (kind == kJwwNone) continue;  // a tag that selects no kind is skipped and not counted
+      place_.part = kRecordParts[static_cast<std::size_t>(kind)];
       const bool complete = readEntity(kind, ents, inDefinition);
       ++classes_.mapIndex;
       ++k;
@@ -49,8 +57,10 @@ class EntityListReader {
 
   bool readBlockDefs(JwwEntities& doc) {
     std::uint32_t count = 0;
+    place_ = {FileSection::kBlockDefinitions};
     if (!ReadCount(in_, count)) return false;
     for (std::uint32_t i = 0; i < count; ++i) {
+      place_ = {FileSection::kBlockDefinitions, FilePart::kDefinitionHead, 0, i + std::uint64_t{1}};
       ClassTag tag;
       if (!ReadClassTag(in_, tag)) return false;
       if (tag.kind == TagKind::NewClass) classes_.classIndex[kJwwBlockDef] = classes_.mapIndex++;
@@ -201,6 +211,7 @@ class EntityListReader {
   ByteReader& in_;
   int ver_;
   bool& utf16Strings_;
+  ReadStop& place_;
   ArchiveClasses classes_;
 };
 
@@ -224,7 +235,8 @@ bool ReadEntitySections(ByteReader& in, JwwEntities& doc, EntityArrays drawing, 
   doc.blockDefsN = 0;
   n2 = 0;
 
-  EntityListReader reader(in, ver, doc.readUtf16Strings);
+  EntityListReader reader(in, ver, doc.readUtf16Strings, doc.readStop);
+  doc.readStop = {FileSection::kEntities};
   std::uint32_t count = 0;
   if (!ReadCount(in, count)) return false;
   if (!reader.readEntities(count, drawing, false)) return false;

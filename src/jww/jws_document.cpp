@@ -37,15 +37,14 @@ void JwsDocument::Release() {
   Clear();
 }
 
-bool JwsDocument::AcceptsFile(const std::string& FName) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(FName.c_str(), "rb"), &std::fclose);
-  if (!f) return false;
-  std::uint8_t head[kSignatureSize + kReservedSize + 4];
-  if (std::fread(head, 1, sizeof head, f.get()) != sizeof head) return false;
-  ByteReader in(head, sizeof head);
-  std::int32_t ver = 0;
-  return ReadSignatureAndVersion(in, ver);
+FileCheck JwsDocument::CheckFile(const std::string& FName) {
+  constexpr std::size_t kVersionAt = kSignatureSize + kReservedSize;
+  return CheckFileHead(FName, kVersionAt + 4, [](const Bytes& head) {
+    return JudgeSignature(head, "JwsData", kVersionAt, kMinVersion, kMaxVersion);
+  });
 }
+
+bool JwsDocument::AcceptsFile(const std::string& FName) { return CheckFile(FName).refusal == FileRefusal::kNone; }
 
 bool JwsDocument::ReadFile(const std::string& FName) {
   Clear();
@@ -54,8 +53,11 @@ bool JwsDocument::ReadFile(const std::string& FName) {
 
 bool JwsDocument::ReadHeader(ByteReader& in) {
   JwsHeader h;
-  if (!ReadSignatureAndVersion(in, h.jwVer)) return false;
+  const bool known = ReadSignatureAndVersion(in, h.jwVer);
+  fileHeader.jwVer = h.jwVer;
+  if (!known) return false;
   h.jwID = u"JwsData";
+  readStop.part = FilePart::kSettings;
   std::array<double, 16> scales{};
   if (!in.read(h.BasePoint_x) || !in.read(h.BasePoint_y) || !in.read(scales)) return false;
   for (std::int32_t* v : {&h.dmy01, &h.dmy02, &h.dmy03, &h.dmy04, &h.dmy05, &h.dmy06})
@@ -80,8 +82,13 @@ bool JwsDocument::ReadData(const Bytes& file, const std::string& FName) {
 
 bool JwsDocument::Read(ByteReader& in, const std::string& FName) {
   Clear();
+  readStop = {FileSection::kHeader, FilePart::kVersion};
   if (!ReadHeader(in)) {
+    // The version found in the file's first bytes stays, with the place it broke.
+    const std::int32_t version = fileHeader.jwVer;
     Clear();
+    fileHeader.jwVer = version;
+    readStop.offset = in.position();
     return false;
   }
   DocumentValues& d = DocValues;
@@ -93,6 +100,7 @@ bool JwsDocument::Read(ByteReader& in, const std::string& FName) {
   d.CurPrtScale = 1.0;
   const bool ok = ReadEntitySections(in, *this, DrawingArrays(*this), fileHeader.jwVer, fileHeader.n2);
   BuildBlockTree();
+  readStop.Settle(ok, in.position());
   return ok;
 }
 

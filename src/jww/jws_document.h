@@ -10,6 +10,7 @@
 #include "jww/jww_entities.h"
 #include "jww/jww_records.h"
 #include "support/byte_io.h"
+#include "support/file_check.h"
 #include "support/sjis.h"
 
 namespace renvola {
@@ -36,7 +37,10 @@ class JwsDocument : public JwwEntities {
   void Clear();
   void Release();
 
-  // True when the file starts with "JwsData" and holds a version from 230 to 700 at byte 200.
+  // The file is a regular file starting with "JwsData" and holding a version
+  // from 230 to 700 at byte 200; else why not.
+  static FileCheck CheckFile(const std::string& FName);
+  // CheckFile finds nothing against the file.
   static bool AcceptsFile(const std::string& FName);
 
   // Reads the file into the document. False when it cannot be opened, its

@@ -63,16 +63,14 @@ void JwwDocument::Release() {
   Clear();
 }
 
-bool JwwDocument::AcceptsFile(const std::string& FName) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(FName.c_str(), "rb"), &std::fclose);
-  if (!f) return false;
-  std::uint8_t head[12];
-  if (std::fread(head, 1, sizeof head, f.get()) != sizeof head) return false;
-  ByteReader in(head, sizeof head);
-  const std::uint8_t* sig = in.take(8);
-  std::int32_t ver = 0;
-  return AnsiBytesToStr(sig, 8) == u"JwwData." && in.read(ver) && ver >= 220 && ver <= 700;
+FileCheck JwwDocument::CheckFile(const std::string& FName) {
+  constexpr std::size_t kVersionAt = 8;
+  return CheckFileHead(FName, kVersionAt + 4, [](const Bytes& head) {
+    return JudgeSignature(head, "JwwData.", kVersionAt, kLowestVersion, kHighestVersion);
+  });
 }
+
+bool JwwDocument::AcceptsFile(const std::string& FName) { return CheckFile(FName).refusal == FileRefusal::kNone; }
 
 bool JwwDocument::ReadFile(const std::string& FName) {
   Clear();
@@ -87,13 +85,19 @@ bool JwwDocument::ReadData(const Bytes& file, const std::string& FName) {
 bool JwwDocument::Read(ByteReader& in, const std::string& FName) {
   Clear();
   if (!ReadHeader(in)) {
-    Clear();  // a header that cannot be read leaves nothing behind
+    // A header that cannot be read leaves nothing behind but the version
+    // found in the file's first bytes and the place it broke.
+    const std::int32_t version = fileHeader.jwVer;
+    Clear();
+    fileHeader.jwVer = version;
+    readStop.offset = in.position();
     return false;
   }
   SetDocValues(fileHeader, FName);
   bool ok = ReadEntitySections(in, *this, DrawingArrays(*this), fileHeader.jwVer, fileHeader.n2);
   if (ok && fileHeader.jwVer >= 700) ReadBoundImages(in, ok);
   BuildBlockTree();
+  readStop.Settle(ok, in.position());
   return ok;
 }
 
@@ -103,8 +107,10 @@ void JwwDocument::ReadBoundImages(ByteReader& in, bool& ok) {
   // A file that ends before or inside its image section keeps the drawing:
   // what is missing of the images is simply not there.
   std::uint32_t count = 0;
+  readStop = {FileSection::kBoundImages};
   if (!in.read(count)) return;
   for (std::uint32_t i = 0; i < count; ++i) {
+    readStop = {FileSection::kBoundImages, FilePart::kImage, 0, i + std::uint64_t{1}};
     JwwBoundImage image;
     if (!ReadStrClean(in, image.Fname, readUtf16Strings) || !in.read(image.Fsize)) return;
     if (image.Fsize < 0) {  // no size can be negative: the section is broken

@@ -9,6 +9,7 @@
 #include "jww/jww_entities.h"
 #include "jww/jww_records.h"
 #include "support/byte_io.h"
+#include "support/file_check.h"
 #include "support/sjis.h"
 
 namespace renvola {
@@ -34,7 +35,12 @@ class JwwDocument : public JwwEntities {
   // Releases the definitions' arrays and everything else (Clear).
   void Release();
 
-  // True when the file starts with "JwwData." and a version from 220 to 700.
+  static constexpr int kLowestVersion = 220, kHighestVersion = 700;
+
+  // The file is a regular file starting with "JwwData." and a version from
+  // 220 to 700; else why not.
+  static FileCheck CheckFile(const std::string& FName);
+  // CheckFile finds nothing against the file.
   static bool AcceptsFile(const std::string& FName);
 
   // Reads the file into the document, replacing its content. False when the

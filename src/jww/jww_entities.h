@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "jww/jww_records.h"
+#include "support/read_stop.h"
 
 namespace renvola {
 
@@ -58,6 +59,8 @@ class JwwEntities {
 
   std::int32_t writeOptions = 0;  // writer options, see SetWriteOptions
   bool readUtf16Strings = false;  // some string of the file read was stored in UTF-16
+  // Where the last read stopped when the file was damaged; section kNone after a complete read.
+  ReadStop readStop;
 
   double extMinX = 0, extMinY = 0, extMaxX = 0, extMaxY = 0;  // drawing extents
 

@@ -11,9 +11,14 @@ namespace {
 // Reads header fields in sequence; once a read fails every later one is skipped.
 class HeaderIn {
  public:
-  HeaderIn(ByteReader& in, bool& utf16Strings) : in_(in), utf16Strings_(utf16Strings) {}
+  HeaderIn(ByteReader& in, bool& utf16Strings, ReadStop& place) : in_(in), utf16Strings_(utf16Strings), place_(place) {}
 
   bool ok() const { return ok_; }
+
+  // The part read next; after a failure the place of the failure stays.
+  void at(FilePart part, std::uint64_t number = 0) {
+    if (ok_) place_ = {FileSection::kHeader, part, 0, number, 0};
+  }
 
   template <class... T>
   void operator()(T&... v) {
@@ -29,6 +34,7 @@ class HeaderIn {
  private:
   ByteReader& in_;
   bool& utf16Strings_;
+  ReadStop& place_;
   bool ok_ = true;
 };
 
@@ -70,20 +76,24 @@ bool JwwDocument::ReadHeader(ByteReader& in) {
   textTypeTable.assign(10, {});
 
   JwwHeader& h = fileHeader;
+  readStop = {FileSection::kHeader, FilePart::kVersion};
   const std::uint8_t* sig = in.take(8);
   if (!sig || AnsiBytesToStr(sig, 8) != u"JwwData.") return false;  // "JWW-Header Error"
   h.jwID = u"JwwData.";
-  if (!in.read(h.jwVer) || h.jwVer < 220 || h.jwVer > 700) return false;  // "JWW-Version Error"
+  if (!in.read(h.jwVer) || h.jwVer < kLowestVersion || h.jwVer > kHighestVersion) return false;  // "JWW-Version Error"
   const int v = h.jwVer;
 
-  HeaderIn io(in, readUtf16Strings);
+  HeaderIn io(in, readUtf16Strings, readStop);
+  io.at(FilePart::kMemo);
   io.rawStr(h.strMemo);
   io(h.nZumen, h.nWriteGLay);
   for (int g = 0; g < 16; ++g) {
+    io.at(FilePart::kLayerGroup, static_cast<std::uint64_t>(g));
     JwwLayerGroup& grp = layerGroups[g];
     io(grp.anGLay, grp.anWriteLay, grp.adScale, grp.anGLayProtect);
     for (int l = 0; l < 16; ++l) io(layerTable[g * 16 + l].aanLay, layerTable[g * 16 + l].aanLayProtect);
   }
+  io.at(FilePart::kSettings);
   io.skip(56);
   io(h.lnSunpou1, h.lnSunpou2, h.lnSunpou3, h.lnSunpou4, h.lnSunpou5);
   io.skip(4);
@@ -92,8 +102,11 @@ bool JwwDocument::ReadHeader(ByteReader& in) {
   io(h.DPPrtGenten_x, h.DPPrtGenten_y, h.dPrtBairitsu);
   io(h.nPrtSet, h.nMemoriMode);
   io(h.dMemoriHyoujiMin, h.dMemoriX, h.dMemoriY, h.DpMemoriKjTen_x, h.DpMemoriKjTen_y);
+  io.at(FilePart::kLayerNames);
   for (JwwLayerEntry& lay : layerTable) io.str(lay.aStrLayName);
+  io.at(FilePart::kGroupNames);
   for (JwwLayerGroup& grp : layerGroups) io.str(grp.aStrGLayName);
+  io.at(FilePart::kSettings);
   io(h.dKageLevel, h.dKageIdo, h.nKage9_15JiFlg, h.dKabeKageLevel);
   if (v >= 300) io(h.dTenkuuZuLevel, h.dTenkuuZuEnkoR);
   io(h.nMMTani3D);
@@ -109,8 +122,10 @@ bool JwwDocument::ReadHeader(ByteReader& in) {
   }
   for (double& d : h.adFukusenSuuchi) io(d);
   io(h.dRyougawaFukusenTomeDe);
+  io.at(FilePart::kPens);
   for (JwwPenEntry& c : penTable) io(c.aPenColor, c.anPenWidth);
   for (JwwPenEntry& c : penTable) io(c.aPrtPenColor, c.anPrtPenWidth, c.adPrtTenHankei);
+  io.at(FilePart::kLineTypes);
   for (JwwLineTypeEntry& t : lineTypeTable)
     io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
   for (JwwRandomLineEntry& t : randomLineTable) {
@@ -118,6 +133,7 @@ bool JwwDocument::ReadHeader(ByteReader& in) {
   }
   for (JwwLineTypeEntry& t : doubleLengthLineTable)
     io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
+  io.at(FilePart::kSettings);
   io(h.nDrawGamenTen, h.nDrawPrtTen, h.nBitMapFirstDraw, h.nGyakuDraw, h.nGyakuSearch, h.nColorPrint, h.nLayJunPrint,
      h.nColJunPrint, h.nPrtRenzoku, h.nPrtKyoutsuuGray);
   std::int32_t prt = 0;  // print resolution and "non-drawn only" switch in one value
@@ -131,11 +147,13 @@ bool JwwDocument::ReadHeader(ByteReader& in) {
   if (v >= 225) io(h.dSenNagasaSnpou, h.dBoxSunpouX, h.dBoxSunpouY, h.dEnHankeiSnpou);
   if (v >= 230) io(h.nSolidNinniColor, h.SolidColor);
   if (v >= 420) {
+    io.at(FilePart::kExtraPens);
     for (JwwExtraPenEntry& c : extraPenTable) io(c.aPenColor, c.anPenWidth);
     for (JwwExtraPenEntry& c : extraPenTable) {
       io.str(c.astrUDColorName);
       io(c.aPrtPenColor, c.anPrtPenWidth, c.adPrtTenHankei);
     }
+    io.at(FilePart::kExtraLineTypes);
     for (JwwExtraLineTypeEntry& t : extraLineTypeTable)
       io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
     for (JwwExtraLineTypeEntry& t : extraLineTypeTable) {
@@ -144,10 +162,12 @@ bool JwwDocument::ReadHeader(ByteReader& in) {
       for (double& d : t.aadUDLTypePitch) io(d);
     }
   }
+  io.at(FilePart::kTextKinds);
   for (JwwTextType& m : textTypeTable) {
     io(m.adMojiX, m.adMojiY, m.adMojiD, m.anMojiCol);
     RepairTextSize(m.adMojiX, m.adMojiY, m.adMojiD);
   }
+  io.at(FilePart::kSettings);
   io(h.dMojiSizeX, h.dMojiSizeY, h.dMojiKankaku);
   RepairTextSize(h.dMojiSizeX, h.dMojiSizeY, h.dMojiKankaku);
   io(h.nMojiColor, h.nMojiShu);

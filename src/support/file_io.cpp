@@ -1,19 +1,54 @@
 #include "support/file_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 namespace renvola {
 
+std::FILE* OpenRegularFile(const std::string& path, OpenFailure* failure) {
+  OpenFailure ignored;
+  OpenFailure& why = failure != nullptr ? *failure : ignored;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    why = (errno == ENOENT || errno == ENOTDIR) ? OpenFailure::kMissing : OpenFailure::kNotReadable;
+    return nullptr;
+  }
+  struct stat st {};
+  why = OpenFailure::kNotReadable;
+  if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) why = OpenFailure::kNotRegular;
+  const int flags = fcntl(fd, F_GETFL);
+  if (why == OpenFailure::kNotReadable && S_ISREG(st.st_mode) && flags >= 0 &&
+      fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) {
+    if (std::FILE* f = fdopen(fd, "rb")) {
+      why = OpenFailure::kNone;
+      return f;
+    }
+  }
+  close(fd);
+  return nullptr;
+}
+
+bool ReadFileHead(const std::string& path, std::size_t n, std::vector<std::uint8_t>& head, OpenFailure* failure) {
+  head.clear();
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(OpenRegularFile(path, failure), &std::fclose);
+  if (!f) return false;
+  head.resize(n);
+  head.resize(std::fread(head.data(), 1, n, f.get()));
+  return !std::ferror(f.get());
+}
+
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(OpenRegularFile(path), &std::fclose);
   if (!f) return false;
-  // The size the file system reports is only a first guess (a pipe says 0, a
-  // file may grow or shrink meanwhile): read into it, then on in chunks until
+  // The size the file system reports is only a first guess (a kernel file
+  // says 0, a file may grow or shrink meanwhile): read into it, then on in chunks until
   // a read comes back short.
   // One byte more than announced lets the first read meet the end of a file
   // of the announced size.
@@ -39,10 +74,10 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
 }
 
 bool ReadFileStreamed(const std::string& path, const std::function<bool(ByteReader&)>& consume) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(OpenRegularFile(path), &std::fclose);
   if (!f) return false;
   struct stat st {};
-  if (fstat(fileno(f.get()), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+  if (fstat(fileno(f.get()), &st) == 0 && st.st_size > 0) {
     ByteReader in(f.get(), static_cast<std::size_t>(st.st_size));
     return consume(in);
   }

@@ -89,8 +89,11 @@ TEST(CliInfoFailures, DamagedFileIsSummarisedWithStatusOne) {
   ASSERT_TRUE(renvola::WriteFileBytes(path, bytes));
   const CliRun run = RunCli({"info", path});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out.rfind("{\"format\":\"jww\",\"version\":700,\"complete\":false,\"counts\":{\"lines\":1,", 0), 0u)
+  // Where the damage is, then the counts of what was read completely.
+  EXPECT_EQ(run.out.rfind("{\"format\":\"jww\",\"version\":700,\"complete\":false,\"damage\":{\"offset\":", 0), 0u)
       << run.out;
+  ExpectInOrder(run.out, {"\"section\":\"block definitions\",\"detail\":\"definition 1, record 2 (line)\"},",
+                          "\"counts\":{\"lines\":1,"});
   EXPECT_EQ(LineCount(run.err), 1);
   EXPECT_NE(run.err.find(path + ": read only in part"), std::string::npos) << run.err;
 }
@@ -123,11 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CliInfoRefused,
     ::testing::Values(
         RefusedCase{"WrongJwwSignature", "plan.jww", [] { return WithByte(CliJww(), 0, 'X'); },
-                    "not a JWW drawing: wrong signature or unsupported version"},
+                    "not a JWW drawing: wrong signature"},
         RefusedCase{"JwcContentUnderJwwName", "plan.jww", [] { return CliJwc(); },
-                    "not a JWW drawing: wrong signature or unsupported version"},
+                    "not a JWW drawing: wrong signature"},
         RefusedCase{"WrongJwkSignature", "s.jwk", [] { return WithByte(CliJwk(), 9, 'X'); },
-                    "not a JWK symbol: wrong signature or unsupported version"},
+                    "not a JWK symbol: wrong signature"},
         RefusedCase{"UnknownExtension", "plan.dxf", [] { return CliJww(); },
                     "unknown extension; expected .jww, .jws, .jwc or .jwk"},
         RefusedCase{"MissingFile", "none.jws", [] { return std::vector<std::uint8_t>{}; }, "no such file"}),

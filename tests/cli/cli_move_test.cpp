@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "wrong.jww",
                                   "out.jww",
                                   {},
-                                  "{in}: not a JWW drawing: wrong signature or unsupported version"},
+                                  "{in}: not a JWW drawing: wrong signature"},
                       RefusalCase{"UnknownExtension",
                                   "plan.txt",
                                   "out.txt",

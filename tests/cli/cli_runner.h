@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@ namespace testing_support {
 struct CliRun {
   int status = -1;  // exit status, -1 when the process did not exit normally
   std::string out, err;
+  bool hung = false;  // still running at the time limit, and stopped
 };
 
 inline std::string SlurpFile(const std::string& path) {
@@ -31,8 +33,9 @@ inline std::string SlurpFile(const std::string& path) {
   return s.str();
 }
 
-// Runs a program (a path, or a name looked up on PATH) with the arguments.
-inline CliRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
+// Runs a program (a path, or a name looked up on PATH) with the arguments; a
+// process still running after `limit` seconds is stopped and reported as hung.
+inline CliRun RunProgram(const std::string& program, const std::vector<std::string>& args, int limit = 600) {
   JwwTempFolder streams("cli_streams");
   const std::string outPath = streams.file("stdout"), errPath = streams.file("stderr");
   posix_spawn_file_actions_t actions;
@@ -48,7 +51,15 @@ inline CliRun RunProgram(const std::string& program, const std::vector<std::stri
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), &actions, nullptr, cargs.data(), environ) == 0) {
     int wstatus = 0;
-    if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+    pid_t done = 0;
+    for (int tenths = 0; (done = waitpid(pid, &wstatus, WNOHANG)) == 0 && tenths < limit * 10; ++tenths) usleep(100000);
+    if (done == 0) {
+      run.hung = true;
+      kill(pid, SIGKILL);
+      waitpid(pid, &wstatus, 0);
+    } else if (done == pid && WIFEXITED(wstatus)) {
+      run.status = WEXITSTATUS(wstatus);
+    }
   }
   posix_spawn_file_actions_destroy(&actions);
   run.out = SlurpFile(outPath);
@@ -56,7 +67,9 @@ inline CliRun RunProgram(const std::string& program, const std::vector<std::stri
   return run;
 }
 
-inline CliRun RunCli(const std::vector<std::string>& args) { return RunProgram(RENVOLA_CLI, args); }
+inline CliRun RunCli(const std::vector<std::string>& args, int limit = 600) {
+  return RunProgram(RENVOLA_CLI, args, limit);
+}
 
 // Number of lines of a text (each ending in a line feed).
 inline int LineCount(const std::string& text) {

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      [] {
                                        return std::vector<std::uint8_t>{'h', 'i'};
                                      },
-                                     "not a JWK symbol: wrong signature or unsupported version"},
+                                     "not a JWK symbol: wrong signature"},
                       UnreadableCase{"CutInsideTheHeader", "cut.jww",
                                      [] {
                                        std::vector<std::uint8_t> bytes = CliJww();

@@ -1,12 +1,23 @@
 // Opening documents: by extension in any letter case, the dialog's request,
-// damaged files, the "no document" state and unsaved moves.
+// files that cannot be opened, damaged files, the "no document" state and
+// unsaved moves.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QTabWidget>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include "app/all_view.h"
 #include "app/core/ui_texts.h"
 #include "common/test_names.h"
 #include "gui_fixture.h"
 #include "jww/document_values.h"
+#include "support/file_io.h"
 
 namespace renvola_gui_test {
 namespace {
@@ -83,26 +94,102 @@ TEST_F(WindowTest, UpperCaseExtensionOpensLikeLowerCase) {
   ExpectDrawnPicture(form);
 }
 
-TEST_F(WindowTest, OtherExtensionKeepsTheDocumentAndShowsTheAllPage) {
+// Every file that cannot be opened is answered with why and where, and the
+// open document stays; the ALL page is shown.
+struct RefusedCase {
+  const char* name;
+  const char* file;
+  std::function<void(const std::string& path)> make;  // nothing: the file is missing
+  std::u16string why;
+};
+
+class RefusedFileTest : public WindowTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedFileTest, ShowsWhyAndKeepsTheDocument) {
+  const RefusedCase& c = GetParam();
+  if (std::string(c.name) == "NoPermission" && geteuid() == 0) GTEST_SKIP() << "running as root";
   renvola::MainWindow& form = StartWindow();
-  form.OpenFile(Q(Sample("plan.jww")));
+  form.OpenFile(Q(Sample("site.jwc")));
   const QString caption = form.windowTitle();
   form.tabs().setCurrentIndex(1);
-  const std::string other = CopySample("plan.jww", "plan.txt");
-  form.OpenFile(Q(other));
+  const std::string path = dir_.file(c.file);
+  if (c.make) c.make(path);
+  form.OpenFile(Q(path));
+  EXPECT_EQ(prompts_.Texts("message"), std::vector<QString>{QString::fromStdU16String(c.why + u"\n") + Q(path)});
   EXPECT_EQ(form.windowTitle(), caption);
-  EXPECT_EQ(form.session().FileName(), Sample("plan.jww"));
+  EXPECT_EQ(form.session().FileName(), Sample("site.jwc"));
   EXPECT_EQ(form.tabs().currentIndex(), 0);
 }
 
-TEST_F(WindowTest, FileItsFormatRejectsChangesNothingSilently) {
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  ASSERT_TRUE(renvola::WriteFileBytes(path, bytes));
+}
+
+std::vector<std::uint8_t> SampleBytes(const char* name) {
+  std::vector<std::uint8_t> bytes;
+  EXPECT_TRUE(renvola::ReadFileBytes(Sample(name), bytes));
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    ::testing::Values(
+        RefusedCase{"Missing", "missing.jww", nullptr, u"ファイルが見つかりません。"},
+        RefusedCase{"OtherExtension", "plan.txt", [](const std::string& p) { WriteBytes(p, SampleBytes("plan.jww")); },
+                    u"開くことの出来ないファイルです。拡張子が jww、jws、jwc、jwk のいずれでもありません。"},
+        RefusedCase{"Folder", "folder.jww", [](const std::string& p) { std::filesystem::create_directory(p); },
+                    u"通常のファイルではありません（フォルダ、パイプ又はデバイスです）。"},
+        RefusedCase{"NoPermission", "locked.jww",
+                    [](const std::string& p) {
+                      WriteBytes(p, SampleBytes("plan.jww"));
+                      std::filesystem::permissions(p, std::filesystem::perms::none);
+                    },
+                    u"ファイルを読み込めません。読み込みの権限を確認して下さい。"},
+        RefusedCase{"Empty", "empty.jwk", [](const std::string& p) { WriteBytes(p, {}); },
+                    u"ファイルが空です（0 バイト）。"},
+        RefusedCase{"OtherFormatsBytes", "wrong.jwc",
+                    [](const std::string& p) { WriteBytes(p, SampleBytes("plan.jww")); },
+                    u"JWC形式のファイルではありません。ファイルの先頭がJWC形式の識別子と一致しません。"},
+        RefusedCase{"VersionOutOfRange", "new.jws",
+                    [](const std::string& p) {
+                      std::vector<std::uint8_t> bytes = SampleBytes("door.jws");
+                      bytes.at(200) = 0xE8, bytes.at(201) = 0x03;  // version 1000
+                      WriteBytes(p, bytes);
+                    },
+                    u"対応していないバージョンのJWS形式ファイルです。バージョン 1000（読み込めるのは 230～700）"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pipe is refused without being opened for reading: opening it would wait
+// for a writer that never comes. A watchdog ends the test process when the
+// window does not answer in time.
+TEST_F(WindowTest, PipeIsRefusedWithoutWaiting) {
   renvola::MainWindow& form = StartWindow();
-  form.OpenFile(Q(Sample("site.jwc")));
-  const std::string wrong = CopySample("plan.jww", "wrong.jwc");
-  form.OpenFile(Q(wrong));
-  form.OpenFile(Q(dir_.file("missing.jww")));
-  EXPECT_EQ(form.session().FileName(), Sample("site.jwc"));
-  EXPECT_TRUE(prompts_.shown.empty());
+  const std::string pipe = dir_.file("pipe.jww");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::atomic<bool> answered{false};
+  std::thread watchdog([&answered] {
+    for (int tenths = 0; tenths < 300 && !answered; ++tenths)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!answered) {
+      std::fputs("the window waits on a pipe it was asked to open\n", stderr);
+      std::_Exit(1);
+    }
+  });
+  form.OpenFile(Q(pipe));
+  answered = true;
+  watchdog.join();
+  EXPECT_EQ(prompts_.Texts("message"),
+            std::vector<QString>{
+                QStringLiteral("通常のファイルではありません（フォルダ、パイプ又はデバイスです）。\n") + Q(pipe)});
+  EXPECT_FALSE(form.session().IsOpen());
+}
+
+TEST_F(WindowTest, OpenDialogTakesTheSamePathForAFileThatCannotBeOpened) {
+  renvola::MainWindow& form = StartWindow();
+  prompts_.openAnswer = Q(dir_.file("gone.jww"));
+  form.OpenWithDialog();
+  EXPECT_EQ(prompts_.Texts("message"),
+            std::vector<QString>{QStringLiteral("ファイルが見つかりません。\n") + prompts_.openAnswer});
 }
 
 TEST_F(WindowTest, TruncatedFileShowsThePartialMessageAndCanBeSaved) {
@@ -110,7 +197,14 @@ TEST_F(WindowTest, TruncatedFileShowsThePartialMessageAndCanBeSaved) {
   const std::string cut =
       CutCopy(Sample("plan.jww"), dir_.file("cut.jww"), std::filesystem::file_size(Sample("plan.jww")) * 2 / 3);
   form.OpenFile(Q(cut));
-  EXPECT_EQ(prompts_.Texts("message"), std::vector<QString>{kPartial});
+  // The rules' message, and on a line of its own where the file broke.
+  const std::vector<QString> messages = prompts_.Texts("message");
+  ASSERT_EQ(messages.size(), 1u);
+  const QStringList lines = messages[0].split(u'\n');
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], kPartial);
+  EXPECT_TRUE(lines[1].contains(QStringLiteral(" バイト目（"))) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral("）で読み込みが止まりました。"))) << lines[1].toStdString();
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola - ") + Q(cut));
   ExpectDrawnPicture(form);
   prompts_.saveAnswer = Q(dir_.file("rescued.jww"));
@@ -126,7 +220,9 @@ TEST_F(WindowTest, FileUnreadableAfterItsCheckLeavesNoDocument) {
   form.OpenFile(Q(Sample("plan.jww")));
   const std::string stub = CutCopy(Sample("plan.jww"), dir_.file("stub.jww"), 12);
   form.OpenFile(Q(stub));
-  EXPECT_EQ(prompts_.Texts("message"), std::vector<QString>{kPartial});
+  EXPECT_EQ(
+      prompts_.Texts("message"),
+      std::vector<QString>{kPartial + QStringLiteral("\n12 バイト目（ヘッダー：図面メモ）で読み込みが止まりました。")});
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola"));
   EXPECT_FALSE(form.session().IsOpen());
   EXPECT_TRUE(form.allView().picture().isNull());

@@ -294,7 +294,11 @@ TEST(HeaderRead, FailedHeaderLeavesDocumentEmptyAndValuesAlone) {
   EXPECT_FALSE(d.ReadData(file, "x.jww"));
   EXPECT_TRUE(d.layerGroups.empty());
   EXPECT_TRUE(d.layerTable.empty());
-  EXPECT_EQ(d.fileHeader.jwVer, 0);
+  // Only the version of the first bytes stays, and the place of the damage.
+  EXPECT_EQ(d.fileHeader.jwVer, 600);
+  EXPECT_EQ(d.readStop.section, FileSection::kHeader);
+  EXPECT_EQ(d.readStop.part, FilePart::kLayerNames);
+  EXPECT_LE(d.readStop.offset, 3000u);
   EXPECT_EQ(DocValues.CurFileName, u"before");
 }
 
@@ -302,7 +306,7 @@ struct CheckCase {
   const char* name;
   std::string head;
   int ver;
-  bool ok;
+  FileRefusal refusal;
 };
 
 class FileCheckTest : public ::testing::TestWithParam<CheckCase> {};
@@ -313,18 +317,29 @@ TEST_P(FileCheckTest, SignatureAndVersion) {
   b.raw(GetParam().head);
   if (GetParam().ver) b.i32(GetParam().ver);
   ASSERT_TRUE(WriteFileBytes(dir.file("a.jww"), b.bytes()));
-  EXPECT_EQ(JwwDocument::AcceptsFile(dir.file("a.jww")), GetParam().ok);
+  const FileCheck check = JwwDocument::CheckFile(dir.file("a.jww"));
+  EXPECT_EQ(check.refusal, GetParam().refusal);
+  if (check.refusal == FileRefusal::kUnsupportedVersion) {
+    EXPECT_EQ(check.version, GetParam().ver);
+    EXPECT_EQ(check.lowestVersion, 220);
+    EXPECT_EQ(check.highestVersion, 700);
+  }
+  EXPECT_EQ(JwwDocument::AcceptsFile(dir.file("a.jww")), GetParam().refusal == FileRefusal::kNone);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FileCheckTest,
-    ::testing::Values(CheckCase{"v220", "JwwData.", 220, true}, CheckCase{"v700", "JwwData.", 700, true},
-                      CheckCase{"v219", "JwwData.", 219, false}, CheckCase{"v701", "JwwData.", 701, false},
-                      CheckCase{"JwsSignature", "JwsData.", 600, false}, CheckCase{"NoVersion", "JwwData.", 0, false},
-                      CheckCase{"Empty", "", 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FileCheckTest,
+                         ::testing::Values(CheckCase{"v220", "JwwData.", 220, FileRefusal::kNone},
+                                           CheckCase{"v700", "JwwData.", 700, FileRefusal::kNone},
+                                           CheckCase{"v219", "JwwData.", 219, FileRefusal::kUnsupportedVersion},
+                                           CheckCase{"v701", "JwwData.", 701, FileRefusal::kUnsupportedVersion},
+                                           CheckCase{"JwsSignature", "JwsData.", 600, FileRefusal::kWrongSignature},
+                                           CheckCase{"NoVersion", "JwwData.", 0, FileRefusal::kWrongSignature},
+                                           CheckCase{"Empty", "", 0, FileRefusal::kEmpty}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AcceptsFile, MissingFile) { EXPECT_FALSE(JwwDocument::AcceptsFile("/nonexistent/renvola/a.jww")); }
+TEST(AcceptsFile, MissingFile) {
+  EXPECT_EQ(JwwDocument::CheckFile("/nonexistent/renvola/a.jww").refusal, FileRefusal::kMissing);
+}
 
 TEST(ReadFile, MissingFileGivesAnEmptyDocument) {
   JwwDocument d;

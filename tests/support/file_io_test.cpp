@@ -1,5 +1,9 @@
 #include "support/file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -158,6 +162,45 @@ TEST(FileIo, StreamedReadOfAFileWithoutASize) {
   }));
   EXPECT_GT(seen, 0u);
   EXPECT_FALSE(ReadFileStreamed(TempPath("renvola_no_such_file.bin"), [](ByteReader&) { return true; }));
+}
+
+// What OpenRegularFile makes of each kind of path; a pipe without a writer
+// is refused at once (a plain open would wait for a writer for ever).
+TEST(FileIo, OnlyRegularFilesOpen) {
+  const std::string folder = TempPath("renvola_open_regular");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string file = folder + "/a.bin", pipe = folder + "/pipe.bin", locked = folder + "/locked.bin";
+  ASSERT_TRUE(WriteFileBytes(file, {1, 2, 3}));
+  ASSERT_TRUE(WriteFileBytes(locked, {1}));
+  ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    OpenFailure failure;
+  };
+  std::vector<Case> cases = {{file, OpenFailure::kNone},
+                             {folder + "/missing.bin", OpenFailure::kMissing},
+                             {file + "/below-a-file", OpenFailure::kMissing},
+                             {folder, OpenFailure::kNotRegular},
+                             {pipe, OpenFailure::kNotRegular},
+                             {"/dev/null", OpenFailure::kNotRegular}};
+  if (geteuid() != 0) cases.push_back({locked, OpenFailure::kNotReadable});  // root reads anything
+  for (const Case& c : cases) {
+    OpenFailure failure = OpenFailure::kNotReadable;
+    std::FILE* f = OpenRegularFile(c.path, &failure);
+    EXPECT_EQ(failure, c.failure) << c.path;
+    EXPECT_EQ(f != nullptr, c.failure == OpenFailure::kNone) << c.path;
+    if (f != nullptr) {
+      // Ordinary blocking reads again once the file is known to be regular.
+      EXPECT_EQ(fcntl(fileno(f), F_GETFL) & O_NONBLOCK, 0);
+      std::fclose(f);
+    }
+  }
+  std::vector<std::uint8_t> bytes;
+  EXPECT_FALSE(ReadFileBytes(pipe, bytes));
+  EXPECT_FALSE(ReadFileStreamed(pipe, [](ByteReader&) { return true; }));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -193,8 +193,8 @@ Document::~Document() {
   std::filesystem::remove_all(ownFolder_, ignored);
 }
 
-bool Document::AcceptsFile(const std::string& path) const {
-  return std::visit([&path](const auto& d) { return std::decay_t<decltype(d)>::AcceptsFile(path); }, doc_);
+FileCheck Document::CheckFile(const std::string& path) const {
+  return std::visit([&path](const auto& d) { return std::decay_t<decltype(d)>::CheckFile(path); }, doc_);
 }
 
 bool Document::KeepBoundImages() {
@@ -223,6 +223,10 @@ void Document::UseWorkFolder(const std::string& folder) {
 
 bool Document::ReadFile(const std::string& path) {
   return std::visit([&path](auto& d) { return d.ReadFile(path); }, doc_);
+}
+
+const ReadStop& Document::ReadStopped() const {
+  return std::visit([](const auto& d) -> const ReadStop& { return d.readStop; }, doc_);
 }
 
 std::optional<int> Document::Version() const {

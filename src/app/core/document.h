@@ -62,7 +62,9 @@ class Document {
 
   DocFormat format() const { return format_; }
 
-  bool AcceptsFile(const std::string& path) const;
+  // The format's first look at the file: whether it opens as a regular file,
+  // has bytes, and starts with the format's signature and a known version.
+  FileCheck CheckFile(const std::string& path) const;
   // Images bound into a JWW file are read into a private work folder, so that
   // WriteFile can bind them again; the folder goes with the document. False when
   // the folder cannot be made. Without it only the images' names are read.
@@ -72,6 +74,9 @@ class Document {
   // drawing; the document deletes them by name when it goes.
   void UseWorkFolder(const std::string& folder);
   bool ReadFile(const std::string& path);
+  // Where the last ReadFile stopped in a damaged file (section kNone when it
+  // read the file completely).
+  const ReadStop& ReadStopped() const;
 
   // The version read (JWW and JWS); none for the older formats.
   std::optional<int> Version() const;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/core/document_draw.h"
+#include "app/core/open_check.h"
 #include "app/core/save_file.h"
 #include "jww/document_values.h"
 #include "render/view_values.h"
@@ -50,12 +51,10 @@ void DocumentSession::ApplySettings(int bkCol, bool detailed) {
   displayAttributes.SetDetailedMode(detailed);
 }
 
-bool DocumentSession::WouldReplace(const std::string& path) const {
-  const std::optional<DocFormat> format = FormatOfExtension(ExtractExtLower(path));
-  return format && FileExistsCheck(path) && Document(*format).AcceptsFile(path);
-}
+bool DocumentSession::WouldReplace(const std::string& path) const { return CheckOpen(path).Accepted(); }
 
 OpenResult DocumentSession::Open(const std::string& path) {
+  lastReadStop_ = {};
   if (!WouldReplace(path)) return OpenResult::kIgnored;
   Close();
   auto doc = std::make_unique<Document>(*FormatOfExtension(ExtractExtLower(path)));
@@ -64,6 +63,7 @@ OpenResult DocumentSession::Open(const std::string& path) {
   // name must not stay on an emptied document.
   DocValues.CurFileName.clear();
   const bool complete = doc->ReadFile(path);
+  lastReadStop_ = doc->ReadStopped();
   if (DocValues.CurFileName.empty()) return OpenResult::kUnreadable;
   doc_ = std::move(doc);
   DocValues.CurFileDate = FileDateOf(FileName());

@@ -16,7 +16,7 @@
 namespace renvola {
 
 enum class OpenResult {
-  kIgnored,     // another extension, a missing file or one its format rejects: nothing changed
+  kIgnored,     // a file CheckOpen refuses: nothing changed
   kOpened,      // read completely
   kPartial,     // read in part: what was read is open and can be moved and saved
   kUnreadable,  // rejected by the reader before it took the name: no document is open any more
@@ -36,10 +36,12 @@ class DocumentSession {
   // The background and display mode of the settings, with the pens of that background.
   void ApplySettings(int bkCol, bool detailed);
 
-  // The file would replace the open document: a known extension, an existing
-  // file, and its format's check accepts it.
+  // The file would replace the open document: CheckOpen accepts it.
   bool WouldReplace(const std::string& path) const;
   OpenResult Open(const std::string& path);
+  // Where the last Open's read stopped in a damaged file (section kNone after
+  // a complete read or none).
+  const ReadStop& LastReadStop() const { return lastReadStop_; }
   // Empties the document and deletes its unpacked images.
   void Close();
 
@@ -60,6 +62,7 @@ class DocumentSession {
   std::string workFolder_;
   std::unique_ptr<Document> doc_;
   bool unsavedMoves_ = false;
+  ReadStop lastReadStop_;
 };
 
 // The last-write time of the file in local time with the seconds made even,

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/core/document.h"
+#include "app/core/open_check.h"
+#include "support/read_stop.h"
 
 namespace renvola::ui_text {
 
@@ -45,5 +47,15 @@ std::u16string Opening(const std::u16string& path);
 std::u16string Saving(const std::u16string& path);
 // "保存を行いました。｜JWW形式ファイル" and alike.
 std::u16string Saved(DocFormat format);
+
+// Why a file CheckOpen refused cannot be opened, and below it the path:
+// "ファイルが見つかりません。\n/home/a/plan.jww" and alike.
+std::u16string OpenRefused(const OpenCheck& check, const std::u16string& path);
+// The place a damaged file broke:
+// "14,988 バイト目（ヘッダー：レイヤグループ 9）で読み込みが止まりました。".
+// Empty when the stop names no place.
+std::u16string ReadStopPlace(const ReadStop& stop);
+// kPartialFile, and the place on a line of its own when there is one.
+std::u16string PartialFile(const ReadStop& stop);
 
 }  // namespace renvola::ui_text

@@ -1,5 +1,6 @@
 #include "render/qt/qt_picture.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPaintEngine>
@@ -8,6 +9,7 @@
 
 #include "render/picture_file.h"
 #include "render/qt/metafile_svg.h"
+#include "support/file_io.h"
 
 namespace renvola {
 
@@ -24,7 +26,15 @@ Decoded Decode(const QString& path) {
   const QString ext = QFileInfo(path).suffix().toLower();
   if (ext == QStringLiteral("wmf") || ext == QStringLiteral("emf"))
     return {QImage(), MetafileToSvg(path, ext == QStringLiteral("emf"))};
-  QImageReader reader(path);
+  // The bytes come through the readers' own open, which never waits on a
+  // file that was swapped for a pipe after it was looked at; the file name's
+  // extension is the first guess of the kind, the content the next.
+  std::vector<std::uint8_t> bytes;
+  if (!ReadFileBytes(path.toStdString(), bytes)) return {};
+  QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  bytes = {};
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, ext.toLatin1());
   reader.setAllocationLimit(kPictureAllocationLimitMb);
   reader.setAutoTransform(false);
   return {reader.read(), QByteArray()};
