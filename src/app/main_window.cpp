@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -48,6 +51,13 @@ QKeySequence StandardKey(QKeySequence::StandardKey key, const char* usual) {
   return keys.isEmpty() ? QKeySequence(QString::fromLatin1(usual)) : keys.first();
 }
 
+// The one local file a drag carries; empty for anything else (several files,
+// a link to a web page, text).
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || data->urls().size() != 1 || !data->urls().first().isLocalFile()) return QString();
+  return data->urls().first().toLocalFile();
+}
+
 QStringList OpenFilters() {
   return {QStringLiteral("JWC File(*.jwc) (*.jwc)"),
           QStringLiteral("JWK File(*.jwk) (*.jwk)"),
@@ -79,6 +89,7 @@ MainWindow::MainWindow(const ProgramPaths& paths, Prompts& prompts)
     : paths_(paths), prompts_(prompts), session_(paths.WorkFolder) {
   setWindowTitle(Text(ui_text::kStartCaption));
   setFont(WindowFont());
+  setAcceptDrops(true);
   BuildMenus();
   BuildPages();
   settings_ = LoadSettings(paths_.SettingsFileName, DesignedSettings());
@@ -203,11 +214,22 @@ void MainWindow::OpenWithDialog() {
   OpenFile(path);
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenFile(path);
+}
+
 void MainWindow::OpenFile(const QString& path) {
   const std::string file = path.toStdString();
   tabs_->setCurrentWidget(allView_);
   // A file that cannot be opened is answered, whoever asked for it (the
-  // command line, the dialog), and the open document stays.
+  // command line, the dialog, a drop), and the open document stays.
   const OpenCheck check = CheckOpen(file);
   if (!check.Accepted()) {
     prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::OpenRefused(check, path.toStdU16String())));
