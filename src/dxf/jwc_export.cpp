@@ -18,7 +18,7 @@ namespace renvola::dxf {
 namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180;
-constexpr std::uint8_t kVerticalTextFlag = 32;  // flg1 bit 5
+constexpr std::uint8_t kVerticalTextFlag = 32;  // bit 5 of a text record's first flag byte (flg1)
 constexpr int kVirtualPointPen = 2;
 
 struct OlderDrawing {

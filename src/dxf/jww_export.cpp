@@ -29,7 +29,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kRadToDeg = 180 / kPi;
-constexpr std::uint16_t kVerticalTextFlag = 32;  // sFlg bit 5
+constexpr std::uint16_t kVerticalTextFlag = 32;  // bit 5 of an entity's flag word (sFlg)
 constexpr std::uint16_t kOwnColorPen = 10;       // a solid with its own colour
 
 // A Windows colour value (red in the low byte) as 0xRRGGBB.
