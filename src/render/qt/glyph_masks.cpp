@@ -1,0 +1,188 @@
+#include "render/qt/glyph_masks.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "render/qt/painter_ops.h"
+#include "render/qt/qt_text_fonts.h"
+
+namespace renvola {
+
+namespace {
+
+// Cells taller or wider than this are drawn through the painter: Qt draws
+// taller glyphs as outlines with anti-aliasing, and they are few on any screen.
+constexpr int kMaxMaskedCell = 64;
+// The masks of all threads together, in bytes, before they start afresh.
+constexpr std::size_t kMaxSharedBytes = std::size_t{64} << 20;
+// The characters one thread keeps at hand before it starts afresh.
+constexpr std::size_t kMaxLocalGlyphs = 1 << 16;
+
+// What PaintText draws a character with, apart from the character.
+struct FontKey {
+  std::u16string face;
+  int height = 0, width = 0, escapement = 0, weight = 0;
+  bool italic = false;
+
+  explicit FontKey(const LogicalFont& lf)
+      : face(lf.faceName),
+        height(lf.height),
+        width(lf.width),
+        escapement(lf.escapement),
+        weight(lf.weight),
+        italic(lf.italic) {}
+  bool Matches(const LogicalFont& lf) const {
+    return height == lf.height && width == lf.width && escapement == lf.escapement && weight == lf.weight &&
+           italic == lf.italic && face == lf.faceName;
+  }
+  bool operator==(const FontKey&) const = default;
+};
+
+struct FontKeyHash {
+  std::size_t operator()(const FontKey& k) const {
+    std::size_t h = std::hash<std::u16string>()(k.face);
+    for (const int v : {k.height, k.width, k.escapement, k.weight, k.italic ? 1 : 0})
+      h = h * 1000003u ^ static_cast<std::size_t>(v);
+    return h;
+  }
+};
+
+// The character as one number: a UTF-16 unit, or a surrogate pair's two.
+std::uint32_t CharCode(std::u16string_view text) {
+  return text.size() == 1 ? text[0] : text[0] | (static_cast<std::uint32_t>(text[1]) << 16);
+}
+
+using Mask = std::shared_ptr<const GlyphMask>;  // null: drawn through the painter
+using GlyphTable = std::unordered_map<std::uint32_t, Mask>;
+using FontTables = std::unordered_map<FontKey, GlyphTable, FontKeyHash>;
+
+// The character drawn by PaintText into a picture of its own; null when its
+// pixels are not all or nothing or reach the picture's edge.
+Mask DrawMask(const LogicalFont& lf, std::u16string_view text) {
+  const std::u16string s(text);
+  const TextCellFont made = TextCellFontFor(lf);
+  // The ink as the font measures it, in the cell's frame, turned and
+  // stretched; a margin of a quarter of the cell more takes in what the
+  // measure leaves out (a fallback face's glyph, hinting).
+  QTransform shape;
+  made.ShapeCell(shape);
+  QRectF ink = QFontMetricsF(made.font->font).boundingRect(ToQString(s));
+  ink.translate(0, made.font->ascent);
+  const int margin = 2 + (std::abs(lf.height) + std::abs(lf.width)) / 4;
+  const QRect box = shape.mapRect(ink).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+  if (box.isEmpty() || box.width() > 4 * kMaxMaskedCell || box.height() > 4 * kMaxMaskedCell) return nullptr;
+
+  QImage picture(box.size(), QImage::Format_ARGB32_Premultiplied);
+  picture.fill(0);
+  {
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    PaintText(p, -box.left(), -box.top(), s, lf, 0xFFFFFF, TextGlyphs::kLaidOut);
+  }
+  auto mask = std::make_shared<GlyphMask>();
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width();) {
+      const int alpha = qAlpha(row[x]);
+      if (alpha == 0) {
+        ++x;
+        continue;
+      }
+      if (alpha != 255 || x == 0 || y == 0 || y == picture.height() - 1) return nullptr;
+      const int x0 = x;
+      while (x < picture.width() && qAlpha(row[x]) == 255) ++x;
+      if (x == picture.width() || qAlpha(row[x]) != 0) return nullptr;
+      mask->runs.push_back({static_cast<std::int16_t>(y + box.top()), static_cast<std::int16_t>(x0 + box.left()),
+                            static_cast<std::int16_t>(x + box.left())});
+    }
+  }
+  return mask;
+}
+
+// The masks of every thread, so that a thread that starts drawing finds the
+// characters another has drawn before.
+class SharedMasks {
+ public:
+  bool Find(const FontKey& font, std::uint32_t code, Mask& mask) {
+    std::lock_guard lock(mutex_);
+    const auto f = fonts_.find(font);
+    if (f == fonts_.end()) return false;
+    const auto g = f->second.find(code);
+    if (g == f->second.end()) return false;
+    mask = g->second;
+    return true;
+  }
+
+  void Keep(const FontKey& font, std::uint32_t code, const Mask& mask) {
+    const std::size_t bytes = 64 + (mask ? mask->runs.size() * sizeof(GlyphMask::Run) : 0);
+    std::lock_guard lock(mutex_);
+    if (bytes_ + bytes > kMaxSharedBytes) {
+      fonts_.clear();
+      bytes_ = 0;
+    }
+    if (fonts_[font].emplace(code, mask).second) bytes_ += bytes;
+  }
+
+ private:
+  std::mutex mutex_;
+  FontTables fonts_;
+  std::size_t bytes_ = 0;
+};
+
+SharedMasks& Shared() {
+  static SharedMasks shared;
+  return shared;
+}
+
+// One thread's masks; the table of the last font used is at hand, since a
+// text's characters come one after another in the same font.
+struct LocalMasks {
+  FontTables fonts;
+  const FontKey* lastFont = nullptr;
+  GlyphTable* lastTable = nullptr;
+  std::size_t glyphs = 0;
+
+  GlyphTable& TableFor(const LogicalFont& lf) {
+    if (lastFont && lastFont->Matches(lf)) return *lastTable;
+    const auto it = fonts.try_emplace(FontKey(lf)).first;
+    lastFont = &it->first;
+    lastTable = &it->second;
+    return it->second;
+  }
+
+  void Clear() {
+    fonts.clear();
+    lastFont = nullptr;
+    lastTable = nullptr;
+    glyphs = 0;
+  }
+};
+
+}  // namespace
+
+const GlyphMask* GlyphMaskFor(const LogicalFont& lf, std::u16string_view text) {
+  const bool oneCharacter = text.size() == 1 || (text.size() == 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF &&
+                                                 text[1] >= 0xDC00 && text[1] <= 0xDFFF);
+  if (!oneCharacter || lf.underline || lf.strikeOut) return nullptr;
+  if (std::abs(lf.height) > kMaxMaskedCell || std::abs(lf.width) > kMaxMaskedCell) return nullptr;
+  thread_local LocalMasks local;
+  const std::uint32_t code = CharCode(text);
+  if (const GlyphTable& table = local.TableFor(lf); table.contains(code)) return table.at(code).get();
+  if (local.glyphs >= kMaxLocalGlyphs) local.Clear();
+  const FontKey font(lf);
+  Mask mask;
+  if (!Shared().Find(font, code, mask)) {
+    mask = DrawMask(lf, text);
+    Shared().Keep(font, code, mask);
+  }
+  ++local.glyphs;
+  return local.TableFor(lf).emplace(code, std::move(mask)).first->second.get();
+}
+
+}  // namespace renvola
