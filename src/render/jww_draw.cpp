@@ -1,10 +1,12 @@
 #include "render/jww_draw.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "jww/document_values.h"
 #include "render/color.h"
+#include "render/entity_reach.h"
 #include "render/jww_entity_draw.h"
 #include "render/view_values.h"
 
@@ -90,12 +92,21 @@ class JwwPasses {
       const bool byLayer = ownGroupScale || !sel.blocksByInsertLayer;
       if (!byLayer && !LayerKept(t.att)) continue;
       const BlockTransform bt{t.x, t.y, t.r1, t.r2, t.r3, t.r4, 1.0};
+      if (PlacedOffView(ReachOfDefinition(t.defno), bt)) continue;
       const ConstEntityArrays def = DefArrays(e.blockDefs[t.defno]);
       if (!FillPass(def, &bt, ownGroupScale, byLayer)) return false;
       g_.SetPixelBrush(kWhite, 0);
       if (!LinePass(def, &bt, ownGroupScale, byLayer)) return false;
     }
     return true;
+  }
+
+  // Where a definition's contents can draw, worked out on its first placement.
+  const DefinitionReach& ReachOfDefinition(int defno) {
+    if (reaches_.empty()) reaches_.resize(src_.ents.blockDefs.size());
+    std::optional<DefinitionReach>& r = reaches_[static_cast<std::size_t>(defno)];
+    if (!r) r = ReachOf(src_.ents.blockDefs[static_cast<std::size_t>(defno)], g_.attributes);
+    return *r;
   }
 
   bool LayerKept(const JwwEntityAttributes& att) const {
@@ -207,6 +218,7 @@ class JwwPasses {
   JwwEntityDrawer draw_;
   const bool detailed_ = g_.attributes.DetailedMode();
   const Selection* sel_ = nullptr;
+  std::vector<std::optional<DefinitionReach>> reaches_;
 };
 
 Selection WholeDrawing(const DisplayAttributes& att) {
