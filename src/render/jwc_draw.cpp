@@ -158,7 +158,8 @@ void DrawVirtualPoints(DrawingSurface& g, const JwcVirtualPoint& e) {
 template <typename Element, typename Keep, typename Draw>
 bool DrawKind(DrawingSurface& g, std::span<const Element> elements, int firstIndex, const Selection& sel, Keep keep,
               Draw draw) {
-  for (std::size_t i = 0; i < elements.size(); ++i) {
+  const DrawSteps::Range mine = g.steps.Take(elements.size());
+  for (std::size_t i = mine.from; i < mine.to; ++i) {
     const bool pollHere = (firstIndex + static_cast<int>(i)) % kStopPollInterval == 0;
     if (!sel.pollAfterDrawn && pollHere && g.StopRequested()) return false;
     if (!keep(elements[i])) continue;
@@ -184,7 +185,7 @@ bool DrawKinds(DrawingSurface& g, const JwcDrawSource& src, const Selection& sel
 
 // The symbol's base point: a red circle of 5 pixels' radius about the origin.
 void DrawBaseMark(DrawingSurface& g, const JwcDrawSource& src) {
-  if (!src.baseMark || !g.attributes.ShowReferenceMarks()) return;
+  if (g.steps.Take(1).empty() || !src.baseMark || !g.attributes.ShowReferenceMarks()) return;
   g.SetPixelPen(kPureRed, 0, 2);
   g.DrawWorldEllipse(0, 0, 5 / View.ViewScale, 1, 0);
 }

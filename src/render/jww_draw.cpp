@@ -68,7 +68,7 @@ class JwwPasses {
     } else if (!RunOnce(sel)) {
       return;
     }
-    if (src_.symbol && g_.attributes.ShowReferenceMarks()) {
+    if (!g_.steps.Take(1).empty() && src_.symbol && g_.attributes.ShowReferenceMarks()) {
       g_.SetPixelPen(kRed, 0, 2);
       g_.DrawWorldEllipse(src_.symbol->BasePoint_x, src_.symbol->BasePoint_y, 5 / View.ViewScale, 1, 0);
     }
@@ -88,12 +88,17 @@ class JwwPasses {
       const JwwBlockTreeEntry& t = e.blockTree[k];
       DocValues.CurGLayScale = draw_.GroupScale(t.att.nGLayer);
       if (t.defno < 0 || t.defno >= defN) continue;
+      const ConstEntityArrays def = DefArrays(e.blockDefs[t.defno]);
+      // Both passes over the definition count their visits, whether they draw or not.
+      const std::size_t visits = 2 * def.orderSize();
       const bool ownGroupScale = (t.att.nPenStyle & kLayerOwnFlag) != 0;
       const bool byLayer = ownGroupScale || !sel.blocksByInsertLayer;
-      if (!byLayer && !LayerKept(t.att)) continue;
       const BlockTransform bt{t.x, t.y, t.r1, t.r2, t.r3, t.r4, 1.0};
-      if (PlacedOffView(ReachOfDefinition(t.defno), bt)) continue;
-      const ConstEntityArrays def = DefArrays(e.blockDefs[t.defno]);
+      if (!g_.steps.Wants(visits) || (!byLayer && !LayerKept(t.att)) ||
+          PlacedOffView(ReachOfDefinition(t.defno), bt)) {
+        g_.steps.Skip(visits);
+        continue;
+      }
       if (!FillPass(def, &bt, ownGroupScale, byLayer)) return false;
       g_.SetPixelBrush(kWhite, 0);
       if (!LinePass(def, &bt, ownGroupScale, byLayer)) return false;
@@ -127,8 +132,8 @@ class JwwPasses {
   // Pass 1: pictures and solids.
   bool FillPass(const ConstEntityArrays& a, const BlockTransform* bt, bool ownGroupScale, bool byLayer) {
     int walked = 0;
-    const std::size_t n = a.orderSize();
-    for (std::size_t i = 0; i < n; ++i) {
+    const DrawSteps::Range mine = g_.steps.Take(a.orderSize());
+    for (std::size_t i = mine.from; i < mine.to; ++i) {
       if (Stopped(walked)) return false;
       const JwwOrderEntry& no = a.order[i];
       if (!a.valid(no)) continue;
@@ -154,8 +159,8 @@ class JwwPasses {
   // Pass 2: lines, arcs, points, dimensions and texts.
   bool LinePass(const ConstEntityArrays& a, const BlockTransform* bt, bool ownGroupScale, bool byLayer) {
     int walked = 0;
-    const std::size_t n = a.orderSize();
-    for (std::size_t i = 0; i < n; ++i) {
+    const DrawSteps::Range mine = g_.steps.Take(a.orderSize());
+    for (std::size_t i = mine.from; i < mine.to; ++i) {
       if (Stopped(walked)) return false;
       const JwwOrderEntry& no = a.order[i];
       if (!a.valid(no)) continue;

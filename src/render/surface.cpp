@@ -76,6 +76,11 @@ constexpr double kMaxSagitta = 0.25;
 
 void SetStopPredicate(std::function<bool()> stop) { StopPredicate() = std::move(stop); }
 
+bool StopPredicateSays() {
+  const auto& stop = StopPredicate();
+  return stop && stop();
+}
+
 DrawingSurface::DrawingSurface(Canvas& canvas, const DisplayAttributes& att) : canvas(canvas), attributes(att) {}
 
 DrawingSurface::~DrawingSurface() { End(); }
@@ -109,8 +114,7 @@ void DrawingSurface::End() {
 }
 
 bool DrawingSurface::StopRequested() const {
-  const auto& stop = StopPredicate();
-  return stop && stop();
+  return stopFlag ? stopFlag->load(std::memory_order_relaxed) : StopPredicateSays();
 }
 
 void DrawingSurface::ClearTo(WinColor col) {

@@ -10,6 +10,7 @@
 // 3 too few points or an unknown kind.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "render/block_transform.h"
 #include "render/canvas.h"
 #include "render/display_attributes.h"
+#include "render/draw_steps.h"
 #include "render/geometry.h"
 
 namespace renvola {
@@ -30,8 +32,11 @@ namespace renvola {
 enum class ArcChords { kBySize, kAll72 };
 
 // The question StopRequested asks ("is Esc held?"); the window program installs
-// one, everywhere else nothing is installed and drawing never stops.
+// one, everywhere else nothing is installed and drawing never stops. It is
+// asked on the thread that installed it: the chunks of a parallel drawing ask
+// their shared stop flag instead, which that thread sets.
 void SetStopPredicate(std::function<bool()> stop);
+bool StopPredicateSays();
 
 class DrawingSurface {
  public:
@@ -52,6 +57,10 @@ class DrawingSurface {
   std::string pictureFolder;
 
   ArcChords arcChords = ArcChords::kBySize;
+  // The entity visits this paint draws (all of them unless a chunk of a parallel drawing).
+  DrawSteps steps;
+  // Set, the stop question asks this flag instead of the stop predicate.
+  const std::atomic<bool>* stopFlag = nullptr;
 
   // Dash continuation: where the last dashed piece ended in its pattern.
   int dashLayer = -1, dashLineType = -1;

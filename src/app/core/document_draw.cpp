@@ -15,15 +15,17 @@ namespace {
 
 constexpr WinColor kBlue = 0xFF0000;  // Windows colour value: blue in the high byte
 
-// The frame along the picture's edge and the background under everything.
-void StartPicture(DrawingSurface& g) {
-  g.Begin();
+}  // namespace
+
+void DrawPictureFrame(DrawingSurface& g) {
   g.ClearTo(ARGBToColorRef(g.attributes.BackgroundColor()));
   g.SetPixelPen(kBlue, 0, 0);
   g.DrawPixelBox(0, 0, View.ViewWidth - 1, View.ViewHeight - 1);
 }
 
-}  // namespace
+void DrawThumbnailElements(DrawingSurface& g, const Document& doc, int group, int layer) {
+  DrawLayers(g, doc, LayerSelection{.group = group, .layer = layer});
+}
 
 void SetUpDisplay(DisplayAttributes& att, Document& doc) {
   std::visit(
@@ -51,14 +53,16 @@ void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& la
 }
 
 void DrawAllPicture(DrawingSurface& g, const Document& doc) {
-  StartPicture(g);
+  g.Begin();
+  DrawPictureFrame(g);
   DrawAll(g, doc);
   g.End();
 }
 
 void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer) {
-  StartPicture(g);
-  DrawLayers(g, doc, LayerSelection{.group = group, .layer = layer});
+  g.Begin();
+  DrawPictureFrame(g);
+  DrawThumbnailElements(g, doc, group, layer);
   g.End();
 }
 

@@ -23,11 +23,16 @@ void DrawAll(DrawingSurface& g, const Document& doc);
 void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& layers,
                 DrawOrder order = DrawOrder::AsStored);
 
-// The picture of the ALL page in the current view: the surface cleared to the
-// background colour, a blue frame along its edge, the whole drawing.
+// What lies under every picture: the surface cleared to the background
+// colour and a blue frame along its edge (the surface opened by Begin).
+void DrawPictureFrame(DrawingSurface& g);
+// The elements of a thumbnail: those of a group, or of one layer of it,
+// hidden layers and auxiliary elements included.
+void DrawThumbnailElements(DrawingSurface& g, const Document& doc, int group, int layer);
+
+// The picture of the ALL page in the current view: the frame, then the whole drawing.
 void DrawAllPicture(DrawingSurface& g, const Document& doc);
-// The picture of a thumbnail: cleared and framed alike, then the elements of
-// a group, or of one layer of it, hidden layers and auxiliary elements included.
+// The picture of a thumbnail: the frame, then the thumbnail's elements.
 void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer);
 
 }  // namespace renvola

@@ -62,42 +62,73 @@ using Mask = std::shared_ptr<const GlyphMask>;  // null: drawn through the paint
 using GlyphTable = std::unordered_map<std::uint32_t, Mask>;
 using FontTables = std::unordered_map<FontKey, GlyphTable, FontKeyHash>;
 
+// A picture on which a thread draws its characters one after another, kept
+// with its painter: a picture and painter made afresh for every character
+// would cost more than the character.
+class Scratch {
+ public:
+  // The painter over a cleared picture of at least w × h pixels.
+  QPainter& Clear(int w, int h) {
+    if (picture_.width() < w || picture_.height() < h) {
+      if (painter_.isActive()) painter_.end();
+      picture_ = QImage(std::max(w, picture_.width()), std::max(h, picture_.height()),
+                        QImage::Format_ARGB32_Premultiplied);
+      picture_.fill(0);
+    }
+    if (!painter_.isActive()) {
+      painter_.begin(&picture_);
+      painter_.setRenderHint(QPainter::Antialiasing, false);
+    }
+    painter_.resetTransform();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(0, 0, w, h, Qt::transparent);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return painter_;
+  }
+  const QImage& Picture() const { return picture_; }
+
+ private:
+  QImage picture_;
+  QPainter painter_;
+};
+
 // The character drawn by PaintText into a picture of its own; null when its
 // pixels are not all or nothing or reach the picture's edge.
 Mask DrawMask(const LogicalFont& lf, std::u16string_view text) {
   const std::u16string s(text);
   const TextCellFont made = TextCellFontFor(lf);
-  // The ink as the font measures it, in the cell's frame, turned and
-  // stretched; a margin of a quarter of the cell more takes in what the
-  // measure leaves out (a fallback face's glyph, hinting).
+  // The glyph's box as the font gives it, in the cell's frame, turned and
+  // stretched; a margin of a quarter of the cell more takes in what the box
+  // leaves out (a fallback face's glyph, hinting).
   QTransform shape;
   made.ShapeCell(shape);
-  QRectF ink = QFontMetricsF(made.font->font).boundingRect(ToQString(s));
+  const QFontMetricsF metrics(made.font->font);
+  QRectF ink = text.size() == 1 ? metrics.boundingRect(QChar(text[0])) : metrics.boundingRect(ToQString(s));
   ink.translate(0, made.font->ascent);
   const int margin = 2 + (std::abs(lf.height) + std::abs(lf.width)) / 4;
   const QRect box = shape.mapRect(ink).toAlignedRect().adjusted(-margin, -margin, margin, margin);
   if (box.isEmpty() || box.width() > 4 * kMaxMaskedCell || box.height() > 4 * kMaxMaskedCell) return nullptr;
 
-  QImage picture(box.size(), QImage::Format_ARGB32_Premultiplied);
-  picture.fill(0);
-  {
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    PaintText(p, -box.left(), -box.top(), s, lf, 0xFFFFFF, TextGlyphs::kLaidOut);
-  }
+  // The glyph straight from the font: for one character the very pixels of
+  // a laid-out line of text, a few times faster.
+  thread_local Scratch scratch;
+  PaintText(scratch.Clear(box.width(), box.height()), -box.left(), -box.top(), s, lf, 0xFFFFFF,
+            TextGlyphs::kDirect);
+  const QImage& picture = scratch.Picture();
+  const int width = box.width(), height = box.height();
   auto mask = std::make_shared<GlyphMask>();
-  for (int y = 0; y < picture.height(); ++y) {
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    for (int x = 0; x < picture.width();) {
+    for (int x = 0; x < width;) {
       const int alpha = qAlpha(row[x]);
       if (alpha == 0) {
         ++x;
         continue;
       }
-      if (alpha != 255 || x == 0 || y == 0 || y == picture.height() - 1) return nullptr;
+      if (alpha != 255 || x == 0 || y == 0 || y == height - 1) return nullptr;
       const int x0 = x;
-      while (x < picture.width() && qAlpha(row[x]) == 255) ++x;
-      if (x == picture.width() || qAlpha(row[x]) != 0) return nullptr;
+      while (x < width && qAlpha(row[x]) == 255) ++x;
+      if (x == width || qAlpha(row[x]) != 0) return nullptr;
       mask->runs.push_back({static_cast<std::int16_t>(y + box.top()), static_cast<std::int16_t>(x0 + box.left()),
                             static_cast<std::int16_t>(x + box.left())});
     }

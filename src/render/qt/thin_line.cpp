@@ -38,30 +38,35 @@ void DrawThinLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, std::u
 
   // Minor offset at step t: round(t·A/D) with halves down, ceil((2tA − D) / 2D).
   auto offset = [&](std::int64_t t) { return CeilDiv(Wide{2} * t * A - D, Wide{2} * D); };
-  std::int64_t tLo = std::max<std::int64_t>(0, -m0);
-  std::int64_t tHi = std::min<std::int64_t>(D, majorSize - 1 - m0);
-  // The offset never falls as t grows: find the steps whose minor coordinate
-  // lies inside the buffer by bisection.
-  const std::int64_t qLo = nStep > 0 ? -n0 : n0 - (minorSize - 1);
-  const std::int64_t qHi = nStep > 0 ? minorSize - 1 - n0 : n0;
-  if (tLo > tHi || offset(tLo) > qHi || offset(tHi) < qLo) return;
-  // As the offset grows by at most 1 a step, the first step at or above qLo
-  // is also at or below qHi.
-  std::int64_t lo = tLo, hi = tHi;
-  while (lo < hi) {  // first t with offset >= qLo
-    const std::int64_t mid = lo + (hi - lo) / 2;
-    if (offset(mid) >= qLo) hi = mid; else lo = mid + 1;
+  std::int64_t tLo = 0, tHi = D;
+  const bool inside = m0 >= 0 && m1 < majorSize && std::min(n0, n1) >= 0 && std::max(n0, n1) < minorSize;
+  if (!inside) {
+    tLo = std::max<std::int64_t>(0, -m0);
+    tHi = std::min<std::int64_t>(D, majorSize - 1 - m0);
+    // The offset never falls as t grows: find the steps whose minor coordinate
+    // lies inside the buffer by bisection.
+    const std::int64_t qLo = nStep > 0 ? -n0 : n0 - (minorSize - 1);
+    const std::int64_t qHi = nStep > 0 ? minorSize - 1 - n0 : n0;
+    if (tLo > tHi || offset(tLo) > qHi || offset(tHi) < qLo) return;
+    // As the offset grows by at most 1 a step, the first step at or above qLo
+    // is also at or below qHi.
+    std::int64_t lo = tLo, hi = tHi;
+    while (lo < hi) {  // first t with offset >= qLo
+      const std::int64_t mid = lo + (hi - lo) / 2;
+      if (offset(mid) >= qLo) hi = mid; else lo = mid + 1;
+    }
+    tLo = lo;
+    hi = tHi;
+    while (lo < hi) {  // last t with offset <= qHi
+      const std::int64_t mid = lo + (hi - lo + 1) / 2;
+      if (offset(mid) <= qHi) lo = mid; else hi = mid - 1;
+    }
+    tHi = lo;
   }
-  tLo = lo;
-  hi = tHi;
-  while (lo < hi) {  // last t with offset <= qHi
-    const std::int64_t mid = lo + (hi - lo + 1) / 2;
-    if (offset(mid) <= qHi) lo = mid; else hi = mid - 1;
-  }
-  tHi = lo;
 
-  std::int64_t q = offset(tLo);
-  std::int64_t rem = static_cast<std::int64_t>(Wide{q} * 2 * D - (Wide{2} * tLo * A - D));  // 0 <= rem < 2D
+  // A line inside the buffer starts at its first point (offset 0, rem D).
+  std::int64_t q = inside ? 0 : offset(tLo);
+  std::int64_t rem = inside ? D : static_cast<std::int64_t>(Wide{q} * 2 * D - (Wide{2} * tLo * A - D));  // 0 <= rem < 2D
   const std::uint32_t opaque = 0xFF000000u | rgb, flip = rgb & 0xFFFFFFu;
   for (std::int64_t t = tLo; t <= tHi; ++t) {
     if (t != excluded) {
