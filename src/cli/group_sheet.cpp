@@ -38,11 +38,17 @@ QImage DrawGroupSheet(const Document& doc, const DisplayAttributes& att, int wid
   const ViewValues saved = View;
   ZoomState fullView;
   FitWindow(View, fullView, grid.pictureWidth(), grid.pictureHeight());
-  // The sixteen pictures on every core, each placed as it comes in.
+  // The sixteen pictures on every core, each placed as it comes in; each
+  // walks only the entries of its own group.
+  const std::optional<GroupEntries> entries = GroupEntriesOf(doc);
   std::vector<QImage> thumbs(kGridCells, QImage(grid.pictureWidth(), grid.pictureHeight(), QImage::Format_RGB32));
   std::vector<PictureJob> jobs;
-  for (int group = 0; group < kGridCells; ++group)
-    jobs.push_back({&thumbs[group], &att, [&doc, group](DrawingSurface& g) { DrawThumbnailPicture(g, doc, group, -1); }});
+  for (int group = 0; group < kGridCells; ++group) {
+    thumbs[group].detach();
+    jobs.push_back({&thumbs[group], &att, [&doc, &entries, group](DrawingSurface& g) {
+                      DrawThumbnailPicture(g, doc, group, -1, entries ? &*entries : nullptr);
+                    }});
+  }
   DrawPicturesInParallel(jobs, [&](std::size_t group) {
     const CellRect picture = grid.Picture(static_cast<int>(group));
     painter.drawImage(picture.left, picture.top, thumbs[group]);

@@ -40,8 +40,11 @@ constexpr std::size_t kMinRecordBytes[] = {
     kMinTagBytes + sizeof(JwwBlockInsert) - 2,
 };
 constexpr std::size_t kMinEntityBytes = kMinRecordBytes[kJwwPoint];
-// Records read before their kinds' shares are taken to size the arrays.
-constexpr std::uint32_t kRecordsForShares = 1000;
+// Records read before their kinds' shares are taken to size the arrays, and
+// the room made beyond the share: a share of a tenth among ten thousand
+// records is known within a few hundredths of itself.
+constexpr std::uint32_t kRecordsForShares = 10000;
+constexpr double kShareMargin = 1.1;
 
 // Text sizes that are not numbers would break the layout of every text drawn with them.
 void RepairTextRecordSize(JwwTextFixed& m) {
@@ -192,7 +195,7 @@ class EntityListReader {
 
   // A full array grows to what the list will put in it: the records of its
   // kind among those read so far, in proportion to the records the list
-  // still claims, with a twentieth more. Until enough records tell the
+  // still claims, with a tenth more. Until enough records tell the
   // share of each kind, it doubles.
   template <class T>
   std::int32_t append(int kind, std::vector<T>& v, std::int32_t& n, T&& rec) {
@@ -200,7 +203,7 @@ class EntityListReader {
       std::size_t expected = v.size() + 16;
       if (list_.read >= kRecordsForShares) {
         const double ofKind = static_cast<double>(v.size() - list_.sizeAtStart[static_cast<std::size_t>(kind)] + 1);
-        expected = static_cast<std::size_t>(ofKind / list_.read * (list_.claimed - list_.read) * 1.05) + 16;
+        expected = static_cast<std::size_t>(ofKind / list_.read * (list_.claimed - list_.read) * kShareMargin) + 16;
       }
       MakeRoom(v, expected, in_.remaining() / kMinRecordBytes[static_cast<std::size_t>(kind)] + 1);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "jww/document_values.h"
@@ -45,9 +46,22 @@ bool DrawnAsText(const JwwText& m) {
   return !(SamePoint(m.start_x, m.start_y, 0, 0) && SamePoint(m.end_x, m.end_y, 0.01, 0.01));
 }
 
+// The entries of a list that a pass walks: every one in order, or only those
+// at the given positions.
+struct Walk {
+  std::size_t count = 0;
+  const std::uint32_t* positions = nullptr;  // null: every entry
+  std::size_t At(std::size_t k) const { return positions ? positions[k] : k; }
+};
+
+Walk AllOf(std::size_t count) { return {count, nullptr}; }
+Walk Only(std::span<const std::uint32_t> positions) { return {positions.size(), positions.data()}; }
+
 class JwwPasses {
  public:
-  JwwPasses(DrawingSurface& g, const Source& src) : g_(g), src_(src), draw_(g, src.lgrp, src.ents.boundImageFolder) {
+  // entries: the drawing's entries by group, for a selection of one group; may be null.
+  JwwPasses(DrawingSurface& g, const Source& src, const GroupEntries* entries = nullptr)
+      : g_(g), src_(src), entries_(entries), draw_(g, src.lgrp, src.ents.boundImageFolder) {
     g_.pictureFolder = src.ents.boundImageFolder;
   }
 
@@ -78,13 +92,19 @@ class JwwPasses {
  private:
   bool RunOnce(const Selection& sel) {
     sel_ = &sel;
-    if (!FillPass(src_.drawing, nullptr, false, true)) return false;
-    g_.SetPixelBrush(kWhite, 0);
-    if (!LinePass(src_.drawing, nullptr, false, true)) return false;
     const JwwEntities& e = src_.ents;
     const int treeN = std::clamp<int>(e.blockTreeN, 0, static_cast<int>(e.blockTree.size()));
     const int defN = std::clamp<int>(e.blockDefsN, 0, static_cast<int>(e.blockDefs.size()));
-    for (int k = 0; k < treeN; ++k) {
+    // A group's selection walks only its group's entries when they are known.
+    const bool byGroup = entries_ && sel.group >= 0;
+    const Walk drawing = byGroup ? Only(entries_->Drawing(sel.group)) : AllOf(src_.drawing.orderSize());
+    const Walk tree = byGroup ? Only(entries_->Blocks(sel.group)) : AllOf(static_cast<std::size_t>(treeN));
+    if (!FillPass(src_.drawing, drawing, nullptr, false, true)) return false;
+    g_.SetPixelBrush(kWhite, 0);
+    if (!LinePass(src_.drawing, drawing, nullptr, false, true)) return false;
+    for (std::size_t w = 0; w < tree.count; ++w) {
+      const std::size_t k = tree.At(w);
+      if (k >= static_cast<std::size_t>(treeN)) continue;
       const JwwBlockTreeEntry& t = e.blockTree[k];
       DocValues.CurGLayScale = draw_.GroupScale(t.att.nGLayer);
       if (t.defno < 0 || t.defno >= defN) continue;
@@ -99,9 +119,9 @@ class JwwPasses {
         g_.steps.Skip(visits);
         continue;
       }
-      if (!FillPass(def, &bt, ownGroupScale, byLayer)) return false;
+      if (!FillPass(def, AllOf(def.orderSize()), &bt, ownGroupScale, byLayer)) return false;
       g_.SetPixelBrush(kWhite, 0);
-      if (!LinePass(def, &bt, ownGroupScale, byLayer)) return false;
+      if (!LinePass(def, AllOf(def.orderSize()), &bt, ownGroupScale, byLayer)) return false;
     }
     return true;
   }
@@ -130,13 +150,14 @@ class JwwPasses {
   bool Stopped(int& walked) const { return walked++ % 100 == 0 && g_.StopRequested(); }
 
   // Pass 1: pictures and solids.
-  bool FillPass(const ConstEntityArrays& a, const BlockTransform* bt, bool ownGroupScale, bool byLayer) {
+  bool FillPass(const ConstEntityArrays& a, const Walk& walk, const BlockTransform* bt, bool ownGroupScale,
+                bool byLayer) {
     int walked = 0;
-    const DrawSteps::Range mine = g_.steps.Take(a.orderSize());
-    for (std::size_t i = mine.from; i < mine.to; ++i) {
+    const DrawSteps::Range mine = g_.steps.Take(walk.count);
+    for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;
-      const JwwOrderEntry& no = a.order[i];
-      if (!a.valid(no)) continue;
+      const JwwOrderEntry& no = a.order[walk.At(w)];
+      if ((no.kind != kJwwText && no.kind != kJwwSolid) || !a.valid(no)) continue;
       if (no.kind == kJwwText) {
         const JwwText& m = a.moji[no.index];
         if (!BeginsImageMark(m.str) || !Kept(m.att, false, byLayer)) continue;
@@ -157,12 +178,13 @@ class JwwPasses {
   }
 
   // Pass 2: lines, arcs, points, dimensions and texts.
-  bool LinePass(const ConstEntityArrays& a, const BlockTransform* bt, bool ownGroupScale, bool byLayer) {
+  bool LinePass(const ConstEntityArrays& a, const Walk& walk, const BlockTransform* bt, bool ownGroupScale,
+                bool byLayer) {
     int walked = 0;
-    const DrawSteps::Range mine = g_.steps.Take(a.orderSize());
-    for (std::size_t i = mine.from; i < mine.to; ++i) {
+    const DrawSteps::Range mine = g_.steps.Take(walk.count);
+    for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;
-      const JwwOrderEntry& no = a.order[i];
+      const JwwOrderEntry& no = a.order[walk.At(w)];
       if (!a.valid(no)) continue;
       switch (no.kind) {
         case kJwwLine: {
@@ -220,6 +242,7 @@ class JwwPasses {
 
   DrawingSurface& g_;
   const Source& src_;
+  const GroupEntries* entries_;
   JwwEntityDrawer draw_;
   const bool detailed_ = g_.attributes.DetailedMode();
   const Selection* sel_ = nullptr;
@@ -261,14 +284,16 @@ void DrawAll(DrawingSurface& g, const JwsDocument& doc) {
   JwwPasses(g, src).Run(WholeDrawing(g.attributes), DrawOrder::AsStored);
 }
 
-void DrawLayers(DrawingSurface& g, const JwwDocument& doc, const LayerSelection& layers, DrawOrder order) {
+void DrawLayers(DrawingSurface& g, const JwwDocument& doc, const LayerSelection& layers, DrawOrder order,
+                const GroupEntries* entries) {
   const Source src = SourceOf(doc, nullptr);
-  JwwPasses(g, src).Run(OfLayers(g.attributes, layers), order);
+  JwwPasses(g, src, entries).Run(OfLayers(g.attributes, layers), order);
 }
 
-void DrawLayers(DrawingSurface& g, const JwsDocument& doc, const LayerSelection& layers, DrawOrder order) {
+void DrawLayers(DrawingSurface& g, const JwsDocument& doc, const LayerSelection& layers, DrawOrder order,
+                const GroupEntries* entries) {
   const Source src = SourceOf(doc, &doc.fileHeader);
-  JwwPasses(g, src).Run(OfLayers(g.attributes, layers), order);
+  JwwPasses(g, src, entries).Run(OfLayers(g.attributes, layers), order);
 }
 
 }  // namespace renvola

@@ -187,6 +187,10 @@ class DrawingSurface {
                const BlockTransform* bt);
   int DashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da,
                        const BlockTransform* bt);
+  // DrawTextCell with the cosine and sine of the angle a, which a run of
+  // characters shares.
+  int TextCell(double x, double y, double h, double w, double a, double cosA, double sinA, int Fm,
+               const std::u16string& s);
   int WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2, double amp, const DashPattern& pa,
                    int seg);
 

@@ -1,7 +1,8 @@
 // The pictures drawn on every core against the same pictures drawn in one
 // pass: the bundled samples and the real drawings, whole and zoomed into, in
-// both display modes, and their sixteen group thumbnails, the very same
-// pixels. The chunks are made small, so that each sample is cut into many.
+// both display modes, and their sixteen group thumbnails (walking only their
+// group's entries), the very same pixels. The chunks are made small, so that
+// each sample is cut into many.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -110,7 +111,9 @@ TEST_P(ParallelPicture, EqualsThePictureOfOnePass) {
           parallel, o.att, DrawPictureFrame, [&](DrawingSurface& g) { DrawAll(g, *o.doc); }, ManyChunks()));
       EXPECT_FALSE(View.DrawInterrupted);
       EXPECT_TRUE(once == parallel) << file.filename() << " at zoom " << zoom.factor;
-      if (zoom.factor == 1) EXPECT_GT(Inked(once), 500) << file.filename();
+      if (zoom.factor == 1) {
+        EXPECT_GT(Inked(once), 500) << file.filename();
+      }
     }
   }
 }
@@ -121,15 +124,19 @@ TEST_P(ParallelPicture, ThumbnailsEqualThoseOfOnePass) {
     Opened o = Open(file, detailed);
     ZoomState full;
     FitWindow(View, full, 155, 97);
-    std::vector<QImage> once(16, QImage(155, 97, QImage::Format_RGB32)), parallel = once;
+    // In parallel, each walks only its own group's entries.
+    const std::optional<GroupEntries> entries = GroupEntriesOf(*o.doc);
+    std::vector<QImage> once(16), parallel(16);
     std::vector<PictureJob> jobs;
     for (int group = 0; group < 16; ++group) {
+      once[group] = QImage(155, 97, QImage::Format_RGB32);
       parallel[group] = QImage(155, 97, QImage::Format_RGB32);
       QtCanvas canvas(once[group]);
       DrawingSurface g(canvas, o.att);
       DrawThumbnailPicture(g, *o.doc, group, -1);
-      jobs.push_back({&parallel[group], &o.att,
-                      [&doc = *o.doc, group](DrawingSurface& g) { DrawThumbnailPicture(g, doc, group, -1); }});
+      jobs.push_back({&parallel[group], &o.att, [&doc = *o.doc, &entries, group](DrawingSurface& g) {
+                        DrawThumbnailPicture(g, doc, group, -1, entries ? &*entries : nullptr);
+                      }});
     }
     std::vector<bool> done(16, false);
     ASSERT_TRUE(DrawPicturesInParallel(jobs, [&](std::size_t k) { done[k] = true; }, ManyChunks()));

@@ -23,8 +23,9 @@ void DrawPictureFrame(DrawingSurface& g) {
   g.DrawPixelBox(0, 0, View.ViewWidth - 1, View.ViewHeight - 1);
 }
 
-void DrawThumbnailElements(DrawingSurface& g, const Document& doc, int group, int layer) {
-  DrawLayers(g, doc, LayerSelection{.group = group, .layer = layer});
+void DrawThumbnailElements(DrawingSurface& g, const Document& doc, int group, int layer,
+                           const GroupEntries* entries) {
+  DrawLayers(g, doc, LayerSelection{.group = group, .layer = layer}, DrawOrder::AsStored, entries);
 }
 
 void SetUpDisplay(DisplayAttributes& att, Document& doc) {
@@ -48,8 +49,29 @@ void DrawAll(DrawingSurface& g, const Document& doc) {
   std::visit([&g](const auto& d) { DrawAll(g, d); }, doc.data());
 }
 
-void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& layers, DrawOrder order) {
-  std::visit([&](const auto& d) { DrawLayers(g, d, layers, order); }, doc.data());
+void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& layers, DrawOrder order,
+                const GroupEntries* entries) {
+  std::visit(
+      [&](const auto& d) {
+        using Doc = std::decay_t<decltype(d)>;
+        if constexpr (std::is_same_v<Doc, JwwDocument> || std::is_same_v<Doc, JwsDocument>)
+          DrawLayers(g, d, layers, order, entries);
+        else
+          DrawLayers(g, d, layers, order);
+      },
+      doc.data());
+}
+
+std::optional<GroupEntries> GroupEntriesOf(const Document& doc) {
+  return std::visit(
+      [](const auto& d) -> std::optional<GroupEntries> {
+        using Doc = std::decay_t<decltype(d)>;
+        if constexpr (std::is_same_v<Doc, JwwDocument> || std::is_same_v<Doc, JwsDocument>)
+          return GroupEntries(d, DrawingArrays(d));
+        else
+          return std::nullopt;
+      },
+      doc.data());
 }
 
 void DrawAllPicture(DrawingSurface& g, const Document& doc) {
@@ -59,10 +81,11 @@ void DrawAllPicture(DrawingSurface& g, const Document& doc) {
   g.End();
 }
 
-void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer) {
+void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer,
+                          const GroupEntries* entries) {
   g.Begin();
   DrawPictureFrame(g);
-  DrawThumbnailElements(g, doc, group, layer);
+  DrawThumbnailElements(g, doc, group, layer, entries);
   g.End();
 }
 

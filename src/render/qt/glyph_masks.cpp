@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -171,26 +172,28 @@ SharedMasks& Shared() {
   return shared;
 }
 
-// One thread's masks; the table of the last font used is at hand, since a
-// text's characters come one after another in the same font.
+// One thread's masks; the tables of the last few fonts used are at hand,
+// since a text's characters come one after another in one or two fonts (its
+// half-width characters have a width of their own).
 struct LocalMasks {
+  static constexpr std::size_t kRecent = 8;
   FontTables fonts;
-  const FontKey* lastFont = nullptr;
-  GlyphTable* lastTable = nullptr;
+  std::array<std::pair<const FontKey*, GlyphTable*>, kRecent> recent{};
+  std::size_t nextRecent = 0;
   std::size_t glyphs = 0;
 
   GlyphTable& TableFor(const LogicalFont& lf) {
-    if (lastFont && lastFont->Matches(lf)) return *lastTable;
+    for (const auto& [key, table] : recent)
+      if (key && key->Matches(lf)) return *table;
     const auto it = fonts.try_emplace(FontKey(lf)).first;
-    lastFont = &it->first;
-    lastTable = &it->second;
+    recent[nextRecent] = {&it->first, &it->second};
+    nextRecent = (nextRecent + 1) % kRecent;
     return it->second;
   }
 
   void Clear() {
     fonts.clear();
-    lastFont = nullptr;
-    lastTable = nullptr;
+    recent = {};
     glyphs = 0;
   }
 };

@@ -137,7 +137,9 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
       picture.format() != QImage::Format_ARGB32)
     picture.convertTo(QImage::Format_RGB32);
   const int threads = Workers(options);
+  QElapsedTimer ct; ct.start();
   const std::uint64_t visits = CountVisits(att, entities);
+  if (getenv("TICK")) fprintf(stderr, "count %lld ms ", (long long)ct.elapsed());
   if (threads < 2 || visits < options.minVisits) {
     DrawInOnePass(picture, att, [&](DrawingSurface& g) {
       background(g);
@@ -174,9 +176,11 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
     g.stopFlag = &stop;
     // The last chunk takes whatever follows, should the count have come out short.
     g.steps = DrawSteps(k * perChunk, k + 1 == chunks ? DrawSteps::kAll : (k + 1) * perChunk);
+    QElapsedTimer tt; tt.start();
     g.Begin();
     entities(g);
     g.End();
+    if (getenv("TICK")) fprintf(stderr, "c%zu:%lld ", k, (long long)tt.elapsed());
     return !View.DrawInterrupted;
   };
   const auto layOver = [&] {
