@@ -37,8 +37,13 @@ GroupEntries::GroupEntries(const JwwEntities& ents, ConstEntityArrays drawing) {
   for (std::size_t i = 0; i < n; ++i) {
     const JwwOrderEntry& e = drawing.order[i];
     if (!drawing.valid(e)) continue;
-    if (const JwwEntityAttributes* att = AttributesOf(drawing, e))
-      drawing_[static_cast<std::size_t>(JwwLayerSlot(*att) / 16)].push_back(static_cast<std::uint32_t>(i));
+    const JwwEntityAttributes* att = AttributesOf(drawing, e);
+    if (!att) continue;
+    const auto group = static_cast<std::size_t>(JwwLayerSlot(*att) / 16);
+    drawing_[group].push_back(e);
+    const bool fill = e.kind == kJwwSolid ||
+                      (e.kind == kJwwText && BeginsImageMark(drawing.moji[static_cast<std::size_t>(e.index)].str));
+    if (fill) fills_[group].push_back(e);
   }
   const int treeN = std::clamp<int>(ents.blockTreeN, 0, static_cast<int>(ents.blockTree.size()));
   for (int k = 0; k < treeN; ++k) {
@@ -51,8 +56,12 @@ GroupEntries::GroupEntries(const JwwEntities& ents, ConstEntityArrays drawing) {
   }
 }
 
-std::span<const std::uint32_t> GroupEntries::Drawing(int group) const {
+std::span<const JwwOrderEntry> GroupEntries::Drawing(int group) const {
   return drawing_[static_cast<std::size_t>(std::clamp(group, 0, 15))];
+}
+
+std::span<const JwwOrderEntry> GroupEntries::Fills(int group) const {
+  return fills_[static_cast<std::size_t>(std::clamp(group, 0, 15))];
 }
 
 std::span<const std::uint32_t> GroupEntries::Blocks(int group) const {

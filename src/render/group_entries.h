@@ -21,14 +21,17 @@ class GroupEntries {
  public:
   GroupEntries(const JwwEntities& ents, ConstEntityArrays drawing);
 
-  // Positions in the drawing order of the group's entities (block inserts,
-  // which are drawn through the block tree, left out), in that order.
-  std::span<const std::uint32_t> Drawing(int group) const;
+  // The drawing-order entries of the group's entities (block inserts, which
+  // are drawn through the block tree, left out), in that order.
+  std::span<const JwwOrderEntry> Drawing(int group) const;
+  // Those of them drawn first, under everything else: solids and pictures.
+  std::span<const JwwOrderEntry> Fills(int group) const;
   // Entries of the block tree that can show in the group, in the tree's order.
   std::span<const std::uint32_t> Blocks(int group) const;
 
  private:
-  std::array<std::vector<std::uint32_t>, 16> drawing_;
+  std::array<std::vector<JwwOrderEntry>, 16> drawing_;
+  std::array<std::vector<JwwOrderEntry>, 16> fills_;
   std::array<std::vector<std::uint32_t>, 16> blocks_;
 };
 

@@ -46,16 +46,46 @@ bool DrawnAsText(const JwwText& m) {
   return !(SamePoint(m.start_x, m.start_y, 0, 0) && SamePoint(m.end_x, m.end_y, 0.01, 0.01));
 }
 
-// The entries of a list that a pass walks: every one in order, or only those
-// at the given positions.
+// The drawing-order entries a pass walks: a list's own, or those of a group
+// found beforehand.
 struct Walk {
+  const JwwOrderEntry* entries = nullptr;
   std::size_t count = 0;
-  const std::uint32_t* positions = nullptr;  // null: every entry
-  std::size_t At(std::size_t k) const { return positions ? positions[k] : k; }
+  bool chosen = false;  // entries of a group, spread through the entity arrays
 };
 
-Walk AllOf(std::size_t count) { return {count, nullptr}; }
-Walk Only(std::span<const std::uint32_t> positions) { return {positions.size(), positions.data()}; }
+Walk AllOf(const ConstEntityArrays& a) { return {a.order.data(), a.orderSize(), false}; }
+Walk Only(std::span<const JwwOrderEntry> entries) { return {entries.data(), entries.size(), true}; }
+
+// The record an entry of the drawing order names (an entry already checked).
+const void* RecordOf(const ConstEntityArrays& a, const JwwOrderEntry& e) {
+  const auto i = static_cast<std::size_t>(e.index);
+  switch (e.kind) {
+    case kJwwLine:
+      return &a.line[i];
+    case kJwwArc:
+      return &a.enko[i];
+    case kJwwPoint:
+      return &a.ten[i];
+    case kJwwText:
+      return &a.moji[i];
+    case kJwwDimension:
+      return &a.sunpo[i];
+    case kJwwSolid:
+      return &a.solid[i];
+    default:
+      return nullptr;
+  }
+}
+
+// A walk over a group's entries jumps through the entity arrays: the records
+// a few steps ahead are asked for before they are needed.
+void FetchAhead(const ConstEntityArrays& a, const Walk& walk, std::size_t w) {
+  constexpr std::size_t kAhead = 8;
+  if (!walk.chosen || w + kAhead >= walk.count) return;
+  const JwwOrderEntry& e = walk.entries[w + kAhead];
+  if (a.valid(e)) __builtin_prefetch(RecordOf(a, e));
+}
 
 class JwwPasses {
  public:
@@ -97,13 +127,15 @@ class JwwPasses {
     const int defN = std::clamp<int>(e.blockDefsN, 0, static_cast<int>(e.blockDefs.size()));
     // A group's selection walks only its group's entries when they are known.
     const bool byGroup = entries_ && sel.group >= 0;
-    const Walk drawing = byGroup ? Only(entries_->Drawing(sel.group)) : AllOf(src_.drawing.orderSize());
-    const Walk tree = byGroup ? Only(entries_->Blocks(sel.group)) : AllOf(static_cast<std::size_t>(treeN));
-    if (!FillPass(src_.drawing, drawing, nullptr, false, true)) return false;
+    const Walk drawing = byGroup ? Only(entries_->Drawing(sel.group)) : AllOf(src_.drawing);
+    const Walk fills = byGroup ? Only(entries_->Fills(sel.group)) : AllOf(src_.drawing);
+    const std::span<const std::uint32_t> groupBlocks = byGroup ? entries_->Blocks(sel.group) : std::span<const std::uint32_t>();
+    const std::size_t treeWalk = byGroup ? groupBlocks.size() : static_cast<std::size_t>(treeN);
+    if (!FillPass(src_.drawing, fills, nullptr, false, true)) return false;
     g_.SetPixelBrush(kWhite, 0);
     if (!LinePass(src_.drawing, drawing, nullptr, false, true)) return false;
-    for (std::size_t w = 0; w < tree.count; ++w) {
-      const std::size_t k = tree.At(w);
+    for (std::size_t w = 0; w < treeWalk; ++w) {
+      const std::size_t k = byGroup ? groupBlocks[w] : w;
       if (k >= static_cast<std::size_t>(treeN)) continue;
       const JwwBlockTreeEntry& t = e.blockTree[k];
       DocValues.CurGLayScale = draw_.GroupScale(t.att.nGLayer);
@@ -119,9 +151,9 @@ class JwwPasses {
         g_.steps.Skip(visits);
         continue;
       }
-      if (!FillPass(def, AllOf(def.orderSize()), &bt, ownGroupScale, byLayer)) return false;
+      if (!FillPass(def, AllOf(def), &bt, ownGroupScale, byLayer)) return false;
       g_.SetPixelBrush(kWhite, 0);
-      if (!LinePass(def, AllOf(def.orderSize()), &bt, ownGroupScale, byLayer)) return false;
+      if (!LinePass(def, AllOf(def), &bt, ownGroupScale, byLayer)) return false;
     }
     return true;
   }
@@ -156,7 +188,8 @@ class JwwPasses {
     const DrawSteps::Range mine = g_.steps.Take(walk.count);
     for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;
-      const JwwOrderEntry& no = a.order[walk.At(w)];
+      FetchAhead(a, walk, w);
+      const JwwOrderEntry& no = walk.entries[w];
       if ((no.kind != kJwwText && no.kind != kJwwSolid) || !a.valid(no)) continue;
       if (no.kind == kJwwText) {
         const JwwText& m = a.moji[no.index];
@@ -184,7 +217,8 @@ class JwwPasses {
     const DrawSteps::Range mine = g_.steps.Take(walk.count);
     for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;
-      const JwwOrderEntry& no = a.order[walk.At(w)];
+      FetchAhead(a, walk, w);
+      const JwwOrderEntry& no = walk.entries[w];
       if (!a.valid(no)) continue;
       switch (no.kind) {
         case kJwwLine: {

@@ -60,8 +60,57 @@ std::uint32_t CharCode(std::u16string_view text) {
 }
 
 using Mask = std::shared_ptr<const GlyphMask>;  // null: drawn through the painter
-using GlyphTable = std::unordered_map<std::uint32_t, Mask>;
-using FontTables = std::unordered_map<FontKey, GlyphTable, FontKeyHash>;
+using SharedTable = std::unordered_map<std::uint32_t, Mask>;
+
+// One thread's masks of one font by character code: open addressing over a
+// power-of-two array, a character found in a probe or two.
+class GlyphTable {
+ public:
+  // True when the code has an entry; its mask (null: drawn through the painter) in mask.
+  bool Find(std::uint32_t code, const GlyphMask*& mask) const {
+    if (slots_.empty()) return false;
+    for (std::size_t i = Hash(code);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& s = slots_[i];
+      if (s.code == code) {
+        mask = s.mask;
+        return true;
+      }
+      if (s.code == kEmpty) return false;
+    }
+  }
+
+  void Insert(std::uint32_t code, Mask mask) {
+    if (2 * (owned_.size() + 1) > slots_.size()) Grow();
+    for (std::size_t i = Hash(code);; i = (i + 1) & (slots_.size() - 1)) {
+      if (slots_[i].code != kEmpty) continue;
+      slots_[i] = {code, mask.get()};
+      owned_.push_back(std::move(mask));
+      return;
+    }
+  }
+
+ private:
+  // No character has this code: a lone unit's high half is 0, a pair's low half a high surrogate.
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+  struct Slot {
+    std::uint32_t code = kEmpty;
+    const GlyphMask* mask = nullptr;
+  };
+  std::size_t Hash(std::uint32_t code) const { return (code * 2654435761u) & (slots_.size() - 1); }
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
+    for (const Slot& s : old) {
+      if (s.code == kEmpty) continue;
+      std::size_t i = Hash(s.code);
+      while (slots_[i].code != kEmpty) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = s;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::vector<Mask> owned_;  // keeps the masks the slots point to
+};
 
 // A picture on which a thread draws its characters one after another, kept
 // with its painter: a picture and painter made afresh for every character
@@ -163,7 +212,7 @@ class SharedMasks {
 
  private:
   std::mutex mutex_;
-  FontTables fonts_;
+  std::unordered_map<FontKey, SharedTable, FontKeyHash> fonts_;
   std::size_t bytes_ = 0;
 };
 
@@ -177,7 +226,7 @@ SharedMasks& Shared() {
 // half-width characters have a width of their own).
 struct LocalMasks {
   static constexpr std::size_t kRecent = 8;
-  FontTables fonts;
+  std::unordered_map<FontKey, GlyphTable, FontKeyHash> fonts;
   std::array<std::pair<const FontKey*, GlyphTable*>, kRecent> recent{};
   std::size_t nextRecent = 0;
   std::size_t glyphs = 0;
@@ -207,7 +256,8 @@ const GlyphMask* GlyphMaskFor(const LogicalFont& lf, std::u16string_view text) {
   if (std::abs(lf.height) > kMaxMaskedCell || std::abs(lf.width) > kMaxMaskedCell) return nullptr;
   thread_local LocalMasks local;
   const std::uint32_t code = CharCode(text);
-  if (const GlyphTable& table = local.TableFor(lf); table.contains(code)) return table.at(code).get();
+  const GlyphMask* found = nullptr;
+  if (local.TableFor(lf).Find(code, found)) return found;
   if (local.glyphs >= kMaxLocalGlyphs) local.Clear();
   const FontKey font(lf);
   Mask mask;
@@ -216,7 +266,9 @@ const GlyphMask* GlyphMaskFor(const LogicalFont& lf, std::u16string_view text) {
     Shared().Keep(font, code, mask);
   }
   ++local.glyphs;
-  return local.TableFor(lf).emplace(code, std::move(mask)).first->second.get();
+  found = mask.get();
+  local.TableFor(lf).Insert(code, std::move(mask));
+  return found;
 }
 
 }  // namespace renvola

@@ -18,6 +18,13 @@ std::int64_t CeilDiv(Wide n, Wide d) { return static_cast<std::int64_t>(n >= 0 ?
 void DrawThinLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, std::uint32_t rgb, bool xorMode) {
   const std::int64_t dx = std::int64_t{x2} - x1, dy = std::int64_t{y2} - y1;
   if ((dx == 0 && dy == 0) || buf.width <= 0 || buf.height <= 0) return;
+  if (std::llabs(dx) <= 1 && std::llabs(dy) <= 1) {
+    // One step: only the first point, the pixel a tiny entity is drawn as.
+    if (x1 < 0 || y1 < 0 || x1 >= buf.width || y1 >= buf.height) return;
+    std::uint32_t& px = buf.bits[static_cast<std::int64_t>(y1) * buf.stride + x1];
+    px = xorMode ? px ^ (rgb & 0xFFFFFFu) : 0xFF000000u | rgb;
+    return;
+  }
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   // Major and minor coordinates of both ends, ordered so that the walk starts
   // at the smaller major coordinate whatever the direction given.
@@ -67,19 +74,29 @@ void DrawThinLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, std::u
   // A line inside the buffer starts at its first point (offset 0, rem D).
   std::int64_t q = inside ? 0 : offset(tLo);
   std::int64_t rem = inside ? D : static_cast<std::int64_t>(Wide{q} * 2 * D - (Wide{2} * tLo * A - D));  // 0 <= rem < 2D
-  const std::uint32_t opaque = 0xFF000000u | rgb, flip = rgb & 0xFFFFFFu;
-  for (std::int64_t t = tLo; t <= tHi; ++t) {
-    if (t != excluded) {
-      const std::int64_t m = m0 + t, n = n0 + nStep * q;
-      const std::int64_t x = xMajor ? m : n, y = xMajor ? n : m;
-      std::uint32_t& px = buf.bits[y * buf.stride + x];
-      px = xorMode ? px ^ flip : opaque;
+  // From pixel to pixel: a step along the longer axis, and one along the
+  // shorter whenever the offset grows.
+  const std::int64_t stride = buf.stride;
+  const std::int64_t majorStep = xMajor ? 1 : stride, minorStep = (xMajor ? stride : 1) * nStep;
+  const std::int64_t m = m0 + tLo, n = n0 + nStep * q;
+  std::int64_t at = xMajor ? n * stride + m : m * stride + n;  // the pixel's index in the buffer
+  const auto walk = [&](auto plot) {
+    for (std::int64_t t = tLo; t <= tHi; ++t) {
+      if (t != excluded) plot(buf.bits[at]);
+      at += majorStep;
+      rem -= 2 * A;
+      if (rem < 0) {
+        rem += 2 * D;
+        at += minorStep;
+      }
     }
-    rem -= 2 * A;
-    if (rem < 0) {
-      ++q;
-      rem += 2 * D;
-    }
+  };
+  if (xorMode) {
+    const std::uint32_t flip = rgb & 0xFFFFFFu;
+    walk([flip](std::uint32_t& px) { px ^= flip; });
+  } else {
+    const std::uint32_t opaque = 0xFF000000u | rgb;
+    walk([opaque](std::uint32_t& px) { px = opaque; });
   }
 }
 
