@@ -83,6 +83,19 @@ void LayerGroupPage::CloseLayerWindows() {
   CloseLayerWindow(*layerWindowB_);
 }
 
+void LayerGroupPage::ShowMoveTaken(const LayerMove& move, bool pageShown) {
+  for (LayerWindow* window : {layerWindowA_, layerWindowB_}) {
+    const int shown = GroupShownIn(*window);
+    if (shown != move.fromGroup && shown != move.toGroup) continue;
+    if (move.IsGroupMove()) {
+      CloseLayerWindow(*window);
+    } else {
+      window->ShowThumbnailsAndCounts();
+    }
+  }
+  if (pageShown) RedrawThumbnails({move.fromGroup, move.toGroup});
+}
+
 void LayerGroupPage::MoveDropped(int src, QPoint screen) {
   main_.status(QString());
   const std::optional<int> dst = panel_->CellAtScreen(screen);

@@ -43,6 +43,10 @@ class LayerGroupPage final : public QWidget {
   void OpenGroupInLayerWindow(int group);
   // A group dropped at a screen point.
   void MoveDropped(int src, QPoint screen);
+  // A move was undone or redone: the layer windows it touched show their
+  // layers and counts again (a group move closes them, as the move did), and
+  // the two group thumbnails are drawn again when the page is shown.
+  void ShowMoveTaken(const LayerMove& move, bool pageShown);
   // Closes both layer windows.
   void CloseLayerWindows();
 

@@ -34,6 +34,8 @@ class LayerWindow final : public QWidget {
 
   // Some layer thumbnails again.
   void RedrawThumbnails(const std::vector<int>& layers);
+  // All 16 layers and the group's counts again.
+  void ShowThumbnailsAndCounts();
   // The group's counts in the status bar.
   void ShowElementCounts();
   // A layer of this window's group dropped at a screen point.
@@ -48,7 +50,6 @@ class LayerWindow final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void ShowThumbnailsAndCounts();
   void ShowStatus(const QString& text);
 
   LayerGroupPage& page_;

@@ -61,7 +61,8 @@ WindowTest::~WindowTest() {
 }
 
 renvola::ProgramPaths WindowTest::Paths() const {
-  return {dir_.file("app") + "/", dir_.file("work") + "/", dir_.file("config") + "/renvola.dat"};
+  return {dir_.file("app") + "/", dir_.file("work") + "/", dir_.file("config") + "/renvola.dat",
+          dir_.file("config") + "/recent-files.txt"};
 }
 
 renvola::MainWindow& WindowTest::StartWindow() {
