@@ -12,6 +12,7 @@
 #include "app/core/settings_file.h"
 #include "app/core/view_window.h"
 #include "app/prompts.h"
+#include "app/resize_settle.h"
 #include "app/thumbnail_drawing.h"
 
 namespace renvola {
@@ -76,6 +77,7 @@ class LayerGroupPage final : public QWidget {
   std::unique_ptr<DragWindow> dragWindow_;
   LayerWindow* layerWindowB_;
   ThumbnailPanel* panel_;
+  std::unique_ptr<ResizeSettle> settle_;  // the thumbnails follow the page's size
 };
 
 }  // namespace renvola

@@ -10,6 +10,7 @@
 
 #include "app/core/document_session.h"
 #include "app/thumbnail_drawing.h"
+#include "app/resize_settle.h"
 #include "app/thumbnail_panel.h"
 
 namespace renvola {
@@ -50,6 +51,7 @@ class LayerWindow final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void PlacePanelAndStatus();
   void ShowStatus(const QString& text);
 
   LayerGroupPage& page_;
@@ -57,6 +59,7 @@ class LayerWindow final : public QWidget {
   ThumbnailPanel* panel_;
   QLabel* status_;
   ThumbnailLook look_;
+  ResizeSettle settle_;  // the thumbnails follow the window's size
   bool frameFitted_ = false;  // the outer size from the settings is applied once the frame is known
 };
 

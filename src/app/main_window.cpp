@@ -200,7 +200,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize && tabs_->currentWidget() != allView_) {
     allView_->setGeometry(QRect(QPoint(0, 0), static_cast<QResizeEvent*>(event)->size()));
-    allView_->KeepWindowOnResize();
+    allView_->FollowResize();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QTabWidget>
+#include <QTest>
 #include <cmath>
 
 #include "app/core/view_window.h"
@@ -185,8 +186,9 @@ TEST_F(AllViewTest, DocumentOpenedWithoutAreaIsDrawnOnceThePageHasOne) {
   form.OpenFile(Q(Sample("site.jwc")));
   EXPECT_TRUE(view.picture().isNull());
   view.resize(200, 150);
-  ASSERT_EQ(view.picture().size(), QSize(200, 150));
-  EXPECT_EQ(view.picture().pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
+  // The drawing follows once the resizes settle.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (view.picture().pixel(0, 0) & 0xFFFFFF) == 0x0000FFu; }));
+  EXPECT_EQ(view.picture().size(), QSize(200, 150));
 }
 
 TEST_F(AllViewTest, GesturesDoNothingWithoutADocument) {
