@@ -36,6 +36,8 @@ class AllView final : public QWidget {
   void FollowResize();
 
   const ZoomState& zoom() const { return z_; }
+  // A resize has not settled yet: a drawing at the new size is still to come.
+  bool ResizePending() const { return settle_.Waiting(); }
   const QImage& picture() const { return im_; }
   bool HasLastPicture() const { return !lastPicture_.isNull(); }
 

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "jwc/jwc_records.h"
 #include "jww/document_values.h"
@@ -46,6 +47,12 @@ class QtApplicationEnvironment final : public ::testing::Environment {
 std::string Sample(const char* name) { return std::string(RENVOLA_SOURCE_DIR) + "/samples/" + name; }
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+double Ratio(const QWidget& w) { return w.devicePixelRatioF(); }
+
+QSize DeviceSize(const QWidget& w) {
+  return {static_cast<int>(std::lround(w.width() * Ratio(w))), static_cast<int>(std::lround(w.height() * Ratio(w)))};
+}
 
 WindowTest::WindowTest() {
   renvola::ResetViewValues();
