@@ -75,6 +75,7 @@ void AllView::DrawDocument() {
     DrawingPass pass(this);
     QtCanvas canvas(picture);
     DrawingSurface g(canvas, session_.displayAttributes);
+    g.pixelRatio = Ratio();
     DrawAllPicture(g, *session_.document());
     resized = pass.Interrupted();
   }

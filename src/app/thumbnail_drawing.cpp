@@ -75,6 +75,7 @@ bool DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
     {
       QtCanvas canvas(picture);
       DrawingSurface g(canvas, session.displayAttributes);
+      g.pixelRatio = ratio;
       DrawThumbnailPicture(g, *doc, cellGroup, cellLayer);
     }
     complete = complete && !View.DrawInterrupted;

@@ -67,8 +67,8 @@ class JwwPasses {
       return;
     }
     if (src_.symbol && g_.attributes.ShowReferenceMarks()) {
-      g_.SetPixelPen(kRed, 0, 2);
-      g_.DrawWorldEllipse(src_.symbol->BasePoint_x, src_.symbol->BasePoint_y, 5 / View.ViewScale, 1, 0);
+      g_.SetPixelPen(kRed, 0, g_.LogicalPenWidth(2));
+      g_.DrawWorldEllipse(src_.symbol->BasePoint_x, src_.symbol->BasePoint_y, g_.LogicalPixels(5), 1, 0);
     }
     View.DrawInterrupted = false;
   }
