@@ -42,6 +42,9 @@ Bytes Written(Document& doc, const testing_support::JwwTempFolder& folder, const
   return bytes;
 }
 
+std::string Sample(const char* name) { return std::string(RENVOLA_SOURCE_DIR) + "/samples/" + name; }
+std::string RealSample(const char* name) { return std::string(RENVOLA_REAL_SAMPLES) + "/" + name; }
+
 class UndoTest : public ::testing::TestWithParam<UndoCase> {};
 
 // After every move the document is written; every undo must give back the
@@ -73,9 +76,6 @@ TEST_P(UndoTest, UndoAndRedoWriteTheBytesOfEachState) {
   EXPECT_FALSE(history.Redo(*doc));
 }
 
-std::string Sample(const char* name) { return std::string(RENVOLA_SOURCE_DIR) + "/samples/" + name; }
-std::string RealSample(const char* name) { return std::string(RENVOLA_REAL_SAMPLES) + "/" + name; }
-
 INSTANTIATE_TEST_SUITE_P(
     Formats, UndoTest,
     ::testing::Values(
@@ -94,6 +94,26 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"jww_nested_blocks", RealSample("nested-blocks-v700.jww"),
                  {LayerMove::Group(0, 3), LayerMove::Layer(3, 0, 3, 1)}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A record is complete on its own: the move and the names before it, whatever
+// it held, so that one record can serve move after move.
+TEST(MoveRecord, HoldsTheMoveAndTheNamesItTookBack) {
+  std::unique_ptr<Document> doc = Read(Sample("site.jwc"));
+  const std::u16string source = doc->GroupName(1), target = doc->GroupName(0);
+  ASSERT_FALSE(source.empty());
+  MoveRecord record;
+  record.move = LayerMove::Group(9, 9);
+  record.sourceName = u"stale";
+  doc->MoveLayers(LayerMove::Group(1, 0), &record);
+  EXPECT_EQ(record.move.fromGroup, 1);
+  EXPECT_EQ(record.move.toGroup, 0);
+  EXPECT_EQ(record.sourceName, source);
+  EXPECT_EQ(record.targetName, target);
+  EXPECT_FALSE(record.changed.empty());
+  doc->UndoMove(record);
+  EXPECT_EQ(doc->GroupName(1), source);
+  EXPECT_EQ(doc->GroupName(0), target);
+}
 
 // The saved state follows the steps: undone back to it, the document has no
 // unsaved moves; once its steps are dropped by a new move, it cannot return.

@@ -278,7 +278,6 @@ std::vector<std::u16string> Document::BoundImageNames() const {
 }
 
 void Document::MoveLayers(const LayerMove& move, MoveRecord* record) {
-  if (record != nullptr) *record = MoveRecord{move, {}, {}, {}};
   std::visit([=](auto& d) { MoveOf(d, move, record); }, doc_);
   if (record != nullptr) record->changed.Compact();
 }
