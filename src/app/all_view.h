@@ -72,7 +72,7 @@ class AllView final : public QWidget {
   double wheelZoomFactor_ = 2.0;
   QImage im_;           // the picture shown, in device pixels
   QImage lastPicture_;  // copy of the last complete drawing
-  QSize drawnSize_;  // of the last drawing not stopped by a resize
+  QSize drawnSize_;     // of the last drawing not stopped by a resize
   ResizeSettle settle_;
   bool redrawWhenShown_ = false;  // the resizes settled while the page was hidden
 };

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/core/document_session.h"
-#include "app/thumbnail_drawing.h"
 #include "app/resize_settle.h"
+#include "app/thumbnail_drawing.h"
 #include "app/thumbnail_panel.h"
 
 namespace renvola {
@@ -59,7 +59,7 @@ class LayerWindow final : public QWidget {
   ThumbnailPanel* panel_;
   QLabel* status_;
   ThumbnailLook look_;
-  ResizeSettle settle_;  // the thumbnails follow the window's size
+  ResizeSettle settle_;       // the thumbnails follow the window's size
   bool frameFitted_ = false;  // the outer size from the settings is applied once the frame is known
 };
 

@@ -155,9 +155,9 @@ void MainWindow::BuildPages() {
   tabs_ = new QTabWidget(this);
   tabs_->setTabPosition(QTabWidget::South);
   allView_ = new AllView(session_, [this](const QString& text) { ShowStatus(text); });
-  layerGroupPage_ = new LayerGroupPage({this, prompts_, session_, settings_,
-                                        [this]() -> const ZoomState& { return allView_->zoom(); },
-                                        [this](const QString& text) { ShowStatus(text); }, [this] { ShowDocumentState(); }});
+  layerGroupPage_ = new LayerGroupPage(
+      {this, prompts_, session_, settings_, [this]() -> const ZoomState& { return allView_->zoom(); },
+       [this](const QString& text) { ShowStatus(text); }, [this] { ShowDocumentState(); }});
   tabs_->addTab(allView_, QStringLiteral("ALL"));
   tabs_->addTab(layerGroupPage_, QStringLiteral("LayerGroup"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { RedrawGroupsIfShown(); });

@@ -80,18 +80,23 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, UndoTest,
     ::testing::Values(
         // Groups 0 to 3 of the plan hold elements and names.
-        UndoCase{"jww_groups_and_layers", Sample("plan.jww"),
+        UndoCase{"jww_groups_and_layers",
+                 Sample("plan.jww"),
                  {LayerMove::Group(0, 1), LayerMove::Group(3, 1), LayerMove::Layer(1, 1, 1, 0),
                   LayerMove::Layer(2, 0, 5, 4), LayerMove::Group(5, 2)}},
-        UndoCase{"jws_group_then_layers", Sample("door.jws"),
+        UndoCase{"jws_group_then_layers",
+                 Sample("door.jws"),
                  {LayerMove::Layer(0, 0, 0, 1), LayerMove::Group(0, 7), LayerMove::Layer(7, 1, 3, 1)}},
-        UndoCase{"jwc_groups_and_layers", Sample("site.jwc"),
+        UndoCase{"jwc_groups_and_layers",
+                 Sample("site.jwc"),
                  {LayerMove::Group(1, 0), LayerMove::Layer(0, 0, 2, 0), LayerMove::Group(2, 4)}},
         UndoCase{"jwk_layers", Sample("arrow.jwk"), {LayerMove::Layer(0, 0, 0, 1), LayerMove::Group(0, 9)}},
         // Dimensions with their SXF parts, nested blocks and the block tree.
-        UndoCase{"jww_real_drawing", RealSample("drawing-v600-a.jww"),
+        UndoCase{"jww_real_drawing",
+                 RealSample("drawing-v600-a.jww"),
                  {LayerMove::Layer(0, 0, 0, 1), LayerMove::Group(0, 2), LayerMove::Layer(2, 1, 2, 5)}},
-        UndoCase{"jww_nested_blocks", RealSample("nested-blocks-v700.jww"),
+        UndoCase{"jww_nested_blocks",
+                 RealSample("nested-blocks-v700.jww"),
                  {LayerMove::Group(0, 3), LayerMove::Layer(3, 0, 3, 1)}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -11,8 +11,8 @@ TEST(RecentFiles, NewestFirstWithoutRepeatsAtMostEight) {
   RecentFiles files;
   for (int i = 1; i <= 10; ++i) files.Add("/d/" + std::to_string(i) + ".jww");
   files.Add("/d/5.jww");  // opened again: to the front, not twice
-  EXPECT_EQ(files.paths(), (Paths{"/d/5.jww", "/d/10.jww", "/d/9.jww", "/d/8.jww", "/d/7.jww", "/d/6.jww",
-                                  "/d/4.jww", "/d/3.jww"}));
+  EXPECT_EQ(files.paths(),
+            (Paths{"/d/5.jww", "/d/10.jww", "/d/9.jww", "/d/8.jww", "/d/7.jww", "/d/6.jww", "/d/4.jww", "/d/3.jww"}));
   EXPECT_EQ(files.LastFolder(), "/d/");
   files.Remove("/d/10.jww");
   EXPECT_EQ(files.paths().size(), 7u);
@@ -37,8 +37,8 @@ TEST(RecentFiles, ReadsBackWhatItWritesAndSkipsDamage) {
   const RecentFiles read = RecentFiles::Parse(
       "/x/1.jww\r\n\nnot a path\n/x/1.jww\n/x/2.jww\n/x/3.jww\n/x/4.jww\n/x/5.jww\n/x/6.jww\n/x/7.jww\n/x/8.jww\n"
       "/x/9.jww\n");
-  EXPECT_EQ(read.paths(), (Paths{"/x/1.jww", "/x/2.jww", "/x/3.jww", "/x/4.jww", "/x/5.jww", "/x/6.jww",
-                                 "/x/7.jww", "/x/8.jww"}));
+  EXPECT_EQ(read.paths(),
+            (Paths{"/x/1.jww", "/x/2.jww", "/x/3.jww", "/x/4.jww", "/x/5.jww", "/x/6.jww", "/x/7.jww", "/x/8.jww"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The "LayerGroup" page and the layer windows on plan.jww: captions, opening
 // the layer windows, and every kind of drag with its question and status.
-#include <QTest>
 #include <QTabWidget>
+#include <QTest>
 #include <fstream>
 
 #include "app/all_view.h"
@@ -64,7 +64,8 @@ TEST_F(LayerFlowTest, ThumbnailsAndLayerWindowsRefitOnceResizesSettle) {
     return groups().image(0).picture().size() != groupPicture && a.panel().image(0).picture().size() != layerPicture;
   }));
   for (renvola::ThumbnailPanel* panel : {&groups(), &a.panel()})
-    for (int cell = 0; cell < 16; ++cell) EXPECT_EQ(panel->image(cell).picture().size(), DeviceSize(panel->image(cell)));
+    for (int cell = 0; cell < 16; ++cell)
+      EXPECT_EQ(panel->image(cell).picture().size(), DeviceSize(panel->image(cell)));
 }
 
 TEST_F(LayerFlowTest, ThumbnailsFollowTheAllPageZoomAndLeaveItsViewAlone) {

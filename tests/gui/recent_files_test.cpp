@@ -1,11 +1,12 @@
 // "最近使ったファイル(&R)": the files opened and saved, kept across runs in a
 // file of their own, a missing one said so and dropped, and the folder the
 // open dialog starts in.
+#include "app/core/recent_files.h"
+
 #include <QAction>
 #include <QMenu>
 #include <filesystem>
 
-#include "app/core/recent_files.h"
 #include "gui_fixture.h"
 
 namespace renvola_gui_test {
@@ -27,9 +28,9 @@ TEST_F(WindowTest, RecentFilesFollowOpenAndSaveAndOutliveTheWindow) {
   const std::string saved = dir_.file("copy.jwc");
   prompts_.saveAnswer = Q(saved);
   form.SaveAsWithDialog();
-  EXPECT_EQ(Entries(form), (QStringList{QStringLiteral("&1 ") + Q(saved),
-                                        QStringLiteral("&2 ") + Q(dir_.file("site && co.jwc")),
-                                        QStringLiteral("&3 ") + Q(plan)}));
+  EXPECT_EQ(Entries(form),
+            (QStringList{QStringLiteral("&1 ") + Q(saved), QStringLiteral("&2 ") + Q(dir_.file("site && co.jwc")),
+                         QStringLiteral("&3 ") + Q(plan)}));
 
   ASSERT_TRUE(CloseWindow());
   renvola::MainWindow& again = StartWindow();

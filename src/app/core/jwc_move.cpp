@@ -23,8 +23,8 @@ void VisitLayerBytes(Doc& doc, Visit visit) {
   VisitLayerBytes(HeldRecords(doc.arcRecords, doc.arcRecordsN), visit);
   VisitLayerBytes(HeldRecords(doc.pointRecords, doc.pointRecordsN), visit);
   if constexpr (std::is_same_v<Doc, JwcDocument>) {
-    VisitLayerBytes(
-        std::span(doc.virtualPointRecords.data() + 1, static_cast<std::size_t>(doc.VirtualPointsHeld())), visit);
+    VisitLayerBytes(std::span(doc.virtualPointRecords.data() + 1, static_cast<std::size_t>(doc.VirtualPointsHeld())),
+                    visit);
   }
   VisitLayerBytes(HeldRecords(doc.textRecords, doc.textRecordsN), visit);
 }
