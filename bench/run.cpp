@@ -83,6 +83,19 @@ int Run(const std::string& path, int repeats) {
       MoveJwwLayers(doc, LayerMove::Group(5, 2));
     }
   });
+  // The move as the window makes it, kept as an undo step, and its undo: the
+  // step holds the moved attributes' ordinals (gap-coded) and the two names.
+  MoveRecord step;
+  double undoMs = 0;
+  const double undoableMoveMs = Median(repeats, [&](int) {
+    MoveJwwLayers(doc, LayerMove::Group(3, 6), &step);  // groups the moves above leave alone
+    step.changed.Compact();
+    const auto start = std::chrono::steady_clock::now();
+    UndoJwwMove(doc, step);
+    undoMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / repeats;
+  });
+  const std::size_t stepBytes =
+      sizeof(MoveRecord) + step.changed.Bytes() + (step.sourceName.size() + step.targetName.size()) * sizeof(char16_t);
   bool written = true;
   const double writeMs = Median(repeats, [&](int) {
     doc.SetWriteOptions(doc.readUtf16Strings ? 32 : 0);
@@ -123,6 +136,10 @@ int Run(const std::string& path, int repeats) {
   std::printf("info        %10.2f ms  %6.2f x read (read, counts and extents, as renvola-cli info)\n",
               readMs + countMs + extentsMs, (readMs + countMs + extentsMs) / readMs);
   std::printf("group move  %10.2f ms\n", moveMs);
+  std::printf("  + undo    %10.2f ms a move kept as an undo step, and its undo (%.2f ms of it)\n", undoableMoveMs,
+              undoMs);
+  std::printf("  undo step %10zu bytes for %zu moved layer attributes (%.2f bytes each)\n", stepBytes,
+              step.changed.size(), step.changed.empty() ? 0.0 : static_cast<double>(stepBytes) / step.changed.size());
   std::printf("write       %10.2f ms  %6.1f x plain read\n", writeMs, writeRatio);
   std::printf("peak RSS    %10.1f MB  (%.1f x file size; target below %.1f MB); %.1f MB after reading\n", rssMb,
               rssMb / fileMb, 4 * fileMb + 50, readRssMb);

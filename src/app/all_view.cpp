@@ -37,10 +37,14 @@ constexpr int kWheelStep = 120;  // angle units of one notch
 }  // namespace
 
 AllView::AllView(DocumentSession& session, std::function<void(const QString&)> status, QWidget* parent)
-    : QWidget(parent), session_(session), status_(std::move(status)) {
+    : QWidget(parent), session_(session), status_(std::move(status)), settle_(this, [this] { RedrawWhenSettled(); }) {
   setObjectName(QStringLiteral("Panel1"));
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
+
+int AllView::DeviceWidth() const { return static_cast<int>(std::lround(width() * Ratio())); }
+
+int AllView::DeviceHeight() const { return static_cast<int>(std::lround(height() * Ratio())); }
 
 void AllView::ShowNewDocument() {
   ResetZoom(z_);
@@ -48,7 +52,7 @@ void AllView::ShowNewDocument() {
 }
 
 void AllView::Clear() {
-  drawWhenSized_ = false;
+  drawnSize_ = QSize();
   im_ = QImage();
   lastPicture_ = QImage();
   bandShown_ = false;
@@ -58,8 +62,7 @@ void AllView::Clear() {
 void AllView::RedrawAll() {
   if (!session_.IsOpen() || DrawingPass::Running()) return;
   // A page without area can show nothing: it is fitted and drawn once it has a size.
-  drawWhenSized_ = !FitWindow(View, z_, width(), height());
-  if (!drawWhenSized_) DrawDocument();
+  if (FitWindow(View, z_, DeviceWidth(), DeviceHeight())) DrawDocument();
 }
 
 void AllView::DrawDocument() {
@@ -67,34 +70,32 @@ void AllView::DrawDocument() {
   status_(Text(ui_text::kDrawing));
   QImage picture(static_cast<int>(std::lround(View.ViewWidth)), static_cast<int>(std::lround(View.ViewHeight)),
                  QImage::Format_RGB32);
+  bool resized = false;
   {
-    DrawingPass pass;
+    DrawingPass pass(this);
     QtCanvas canvas(picture);
     DrawingSurface g(canvas, session_.displayAttributes);
+    g.pixelRatio = Ratio();
     DrawAllPicture(g, *session_.document());
+    resized = pass.Interrupted();
   }
-  im_ = picture;
   lastPicture_ = picture.copy();
+  im_ = picture;
+  drawnSize_ = resized ? QSize() : picture.size();
   update();
+  // A drawing stopped by a resize is made again at the new size: the page is still drawing.
+  if (resized) return;
   status_(View.DrawInterrupted ? Text(ui_text::kDrawInterrupted) : QString());
-  if (pendingResize_) KeepWindowOnResize();
 }
 
-void AllView::KeepWindowOnResize() {
-  // The picture is being drawn: its size changes once the drawing is done.
-  if (DrawingPass::Running()) {
-    pendingResize_ = true;
-    return;
-  }
-  pendingResize_ = false;
-  if (!session_.IsOpen()) return;
-  ResizeWindow(View, width(), height());
+void AllView::FollowResize() {
+  settle_.Resized();
+  // A drawing of the page runs with the old size: it has been stopped and
+  // will be made again once the resizes settle.
+  if (DrawingPass::Running() || !session_.IsOpen()) return;
+  ResizeWindow(View, DeviceWidth(), DeviceHeight());
   if (width() < 1 || height() < 1) return;
-  if (drawWhenSized_) {
-    RedrawAll();
-    return;
-  }
-  QImage picture(width(), height(), QImage::Format_RGB32);
+  QImage picture(DeviceWidth(), DeviceHeight(), QImage::Format_RGB32);
   picture.fill(QColor::fromRgb(session_.displayAttributes.BackgroundColor()));
   if (!lastPicture_.isNull()) QPainter(&picture).drawImage(0, 0, lastPicture_);
   im_ = picture;
@@ -102,12 +103,26 @@ void AllView::KeepWindowOnResize() {
   update();
 }
 
-void AllView::paintEvent(QPaintEvent*) {
-  if (im_.isNull()) return;
-  QPainter(this).drawImage(0, 0, im_);
+void AllView::RedrawWhenSettled() {
+  // The page came back to the size of its last drawing (or never left it).
+  if (drawnSize_ == QSize(DeviceWidth(), DeviceHeight())) return;
+  redrawWhenShown_ = !isVisible();
+  if (!redrawWhenShown_) RedrawAll();
 }
 
-void AllView::resizeEvent(QResizeEvent*) { KeepWindowOnResize(); }
+void AllView::showEvent(QShowEvent*) {
+  if (!redrawWhenShown_) return;
+  redrawWhenShown_ = false;
+  RedrawAll();
+}
+
+void AllView::paintEvent(QPaintEvent*) {
+  if (im_.isNull()) return;
+  // The picture is in device pixels: its logical size maps it one to one.
+  QPainter(this).drawImage(QRectF(QPointF(0, 0), QSizeF(im_.size()) / Ratio()), im_);
+}
+
+void AllView::resizeEvent(QResizeEvent*) { FollowResize(); }
 
 void AllView::Press(QMouseEvent* event, int extraBits) {
   if (!session_.IsOpen()) return;
@@ -139,10 +154,12 @@ void AllView::mouseReleaseEvent(QMouseEvent* event) {
   if (!active) return;
   if (bandShown_) DrawRubberBand();
   bandShown_ = false;
+  // The gesture is in logical pixels, the view in device pixels.
   const QPoint p = event->position().toPoint();
-  const double x1 = PixelToWorldX(View, gesture_.MouseBtnX), y1 = PixelToWorldY(View, gesture_.MouseBtnY);
-  const double x2 = PixelToWorldX(View, p.x()), y2 = PixelToWorldY(View, p.y());
-  Act(ClassifyRelease(x1, y1, x2, y2, View.ViewScale), x1, y1, x2, y2);
+  const double r = Ratio();
+  const double x1 = PixelToWorldX(View, gesture_.MouseBtnX * r), y1 = PixelToWorldY(View, gesture_.MouseBtnY * r);
+  const double x2 = PixelToWorldX(View, p.x() * r), y2 = PixelToWorldY(View, p.y() * r);
+  Act(ClassifyRelease(x1, y1, x2, y2, View.ViewScale / r), x1, y1, x2, y2);
 }
 
 void AllView::Act(GestureAction action, double x1, double y1, double x2, double y2) {
@@ -173,12 +190,15 @@ void AllView::Act(GestureAction action, double x1, double y1, double x2, double 
 void AllView::DrawRubberBand() {
   if (im_.isNull()) return;
   {
+    // The band is kept in logical pixels and drawn on the picture's device pixels.
+    const double r = Ratio();
+    auto device = [r](int v) { return static_cast<int>(std::lround(v * r)); };
     QtCanvas canvas(im_);
-    canvas.SetPen({RGBToColorRef(0, 255, 255), 3, PenStyle::Solid});
+    canvas.SetPen({RGBToColorRef(0, 255, 255), device(3), PenStyle::Solid});
     canvas.SetBrush({0, BrushStyle::Hollow});
     canvas.SetMode(RasterMode::Xor);
-    canvas.Rectangle(std::min(bandX1_, bandX2_), std::min(bandY1_, bandY2_), std::max(bandX1_, bandX2_),
-                     std::max(bandY1_, bandY2_));
+    canvas.Rectangle(device(std::min(bandX1_, bandX2_)), device(std::min(bandY1_, bandY2_)),
+                     device(std::max(bandX1_, bandX2_)), device(std::max(bandY1_, bandY2_)));
   }
   update();
 }
@@ -193,7 +213,8 @@ void AllView::wheelEvent(QWheelEvent* event) {
     const bool up = wheelDelta_ > 0;
     wheelDelta_ -= up ? kWheelStep : -kWheelStep;
     bandShown_ = false;
-    if (WheelZoom(View, z_, p.x(), p.y(), up ? 1 / wheelZoomFactor_ : wheelZoomFactor_, width(), height()))
+    if (WheelZoom(View, z_, p.x() * Ratio(), p.y() * Ratio(), up ? 1 / wheelZoomFactor_ : wheelZoomFactor_,
+                  DeviceWidth(), DeviceHeight()))
       DrawDocument();
   }
 }

@@ -1,7 +1,9 @@
 // The "ALL" page: the whole open document drawn into a picture of the page's
-// size, kept as the last picture for resizes, with the two-button gestures (rubber band
-// in XOR), the wheel zoom about the cursor and Esc to stop a long drawing.
-// The window arithmetic is app/core's; this class turns events into it.
+// size in device pixels (sharp on screens that scale), with the two-button
+// gestures (rubber band in XOR), the wheel zoom about the cursor and Esc to
+// stop a long drawing. A resize shows the last picture at the top-left until
+// the resizes settle, then draws the view fitted to the new size. The window
+// arithmetic is app/core's, in device pixels; this class turns events into it.
 #pragma once
 
 #include <QImage>
@@ -11,6 +13,7 @@
 #include "app/core/document_session.h"
 #include "app/core/view_gesture.h"
 #include "app/core/view_window.h"
+#include "app/resize_settle.h"
 
 namespace renvola {
 
@@ -25,17 +28,22 @@ class AllView final : public QWidget {
   void ShowNewDocument();
   // No document: no picture any more.
   void Clear();
-  // The page has a new size: the window keeps its left and bottom edges and
-  // the last picture stays at the top-left; nothing is redrawn. Called also
-  // while the page is hidden, when Qt sends it no resize.
-  void KeepWindowOnResize();
+  // The page has a new size: until the resizes settle, the window keeps its
+  // left and bottom edges and the last picture stays at the top-left; then
+  // the view is drawn again, fitted (at once if the page is shown, else when
+  // it is). A drawing of the page that runs meanwhile is stopped and made
+  // again. Called also while the page is hidden, when Qt sends it no resize.
+  void FollowResize();
 
   const ZoomState& zoom() const { return z_; }
+  // A resize has not settled yet: a drawing at the new size is still to come.
+  bool ResizePending() const { return settle_.Waiting(); }
   const QImage& picture() const { return im_; }
   bool HasLastPicture() const { return !lastPicture_.isNull(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -45,6 +53,11 @@ class AllView final : public QWidget {
 
  private:
   void DrawDocument();
+  // Device pixels per logical pixel of the screen the page is on.
+  double Ratio() const { return devicePixelRatioF(); }
+  int DeviceWidth() const;
+  int DeviceHeight() const;
+  void RedrawWhenSettled();
   void Press(QMouseEvent* event, int extraBits);
   void DrawRubberBand();
   void Act(GestureAction action, double x1, double y1, double x2, double y2);
@@ -57,10 +70,11 @@ class AllView final : public QWidget {
   int bandX1_ = 0, bandY1_ = 0, bandX2_ = 0, bandY2_ = 0;
   int wheelDelta_ = 0;  // wheel units not yet turned into a step
   double wheelZoomFactor_ = 2.0;
-  QImage im_;           // the picture shown
+  QImage im_;           // the picture shown, in device pixels
   QImage lastPicture_;  // copy of the last complete drawing
-  bool pendingResize_ = false;
-  bool drawWhenSized_ = false;  // a redraw asked for while the page had no area
+  QSize drawnSize_;     // of the last drawing not stopped by a resize
+  ResizeSettle settle_;
+  bool redrawWhenShown_ = false;  // the resizes settled while the page was hidden
 };
 
 }  // namespace renvola

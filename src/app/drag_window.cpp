@@ -23,8 +23,11 @@ DragWindow::DragWindow()
 void DragWindow::StartDrag(const QImage& picture, QSize size, const QString& caption, QPoint screenTopLeft,
                            QPoint pressPoint) {
   status_->setText(caption);
-  // An empty picture of the thumbnail's size with the thumbnail copied in.
-  picture_ = QImage(size, QImage::Format_RGB32);
+  // An empty picture of the thumbnail's size with the thumbnail copied in, in
+  // the device pixels of the screen.
+  const double ratio = devicePixelRatioF();
+  picture_ = QImage(size * ratio, QImage::Format_RGB32);
+  picture_.setDevicePixelRatio(ratio);
   picture_.fill(Qt::white);
   if (!picture.isNull()) QPainter(&picture_).drawImage(0, 0, picture);
   setFixedSize(size.width(), size.height() + kStatusHeight);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <functional>
 
 #include "render/surface.h"
 
@@ -9,9 +10,10 @@ namespace renvola {
 
 namespace {
 
-int& RunningPasses() {
-  static int passes = 0;
-  return passes;
+// The innermost running pass.
+DrawingPass*& CurrentPass() {
+  static DrawingPass* pass = nullptr;
+  return pass;
 }
 
 bool IsUserInput(QEvent::Type type) {
@@ -44,27 +46,34 @@ bool IsUserInput(QEvent::Type type) {
 
 }  // namespace
 
-DrawingPass::DrawingPass() {
-  ++RunningPasses();
+DrawingPass::DrawingPass(const QWidget* owner) : owner_(owner), outer_(CurrentPass()) {
+  CurrentPass() = this;
   QCoreApplication::instance()->installEventFilter(this);
   SetStopPredicate([this] { return Stop(); });
 }
 
 DrawingPass::~DrawingPass() {
-  SetStopPredicate(nullptr);
   QCoreApplication::instance()->removeEventFilter(this);
-  --RunningPasses();
+  CurrentPass() = outer_;
+  SetStopPredicate(outer_ != nullptr ? std::function<bool()>([outer = outer_] { return outer->Stop(); }) : nullptr);
 }
 
-bool DrawingPass::Running() { return RunningPasses() > 0; }
+bool DrawingPass::Running() { return CurrentPass() != nullptr; }
+
+bool DrawingPass::Interrupt(const QWidget* owner) {
+  DrawingPass* pass = CurrentPass();
+  if (pass == nullptr || pass->owner_ != owner) return false;
+  pass->interrupted_ = true;
+  return true;
+}
 
 bool DrawingPass::Stop() {
   // The first question already looks at the queue, so an Esc pressed just
   // before a short drawing still counts.
-  if (sincePump_.isValid() && sincePump_.elapsed() < 30) return escPressed_;
+  if (sincePump_.isValid() && sincePump_.elapsed() < 30) return escPressed_ || interrupted_;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   sincePump_.start();
-  return escPressed_;
+  return escPressed_ || interrupted_;
 }
 
 bool DrawingPass::eventFilter(QObject* watched, QEvent* event) {

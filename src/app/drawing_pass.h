@@ -2,24 +2,33 @@
 // it runs, the drawing surface's stop question pumps the event queue at most
 // every 30 ms so that the window repaints, an Esc press stops the drawing, and
 // every other input (mouse, keys, wheel, closing, menus) is swallowed, so that
-// no handler runs in the middle of a drawing. Resizes wait until the end.
+// no handler runs in the middle of a drawing. A resize of the widget the pass
+// draws for interrupts it, so that the drawing starts afresh at the new size.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
 
+class QWidget;
+
 namespace renvola {
 
 class DrawingPass final : public QObject {
  public:
-  // Installs the event filter and the stop predicate for the lifetime of the object.
-  DrawingPass();
+  // Installs the event filter and the stop predicate for the lifetime of the
+  // object; owner is the widget the pass draws for.
+  explicit DrawingPass(const QWidget* owner);
   ~DrawingPass() override;
   DrawingPass(const DrawingPass&) = delete;
   DrawingPass& operator=(const DrawingPass&) = delete;
 
   // A pass runs now: its handlers must not start another or touch the picture.
   static bool Running();
+  // The running pass draws for the owner: it stops at its next stop question.
+  // True when there was one; the stopped drawing is to be started again.
+  static bool Interrupt(const QWidget* owner);
+  // This pass was interrupted so.
+  bool Interrupted() const { return interrupted_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,8 +36,11 @@ class DrawingPass final : public QObject {
  private:
   bool Stop();
 
+  const QWidget* owner_;
+  DrawingPass* outer_;  // the pass this one runs inside of, if any
   QElapsedTimer sincePump_;
   bool escPressed_ = false;
+  bool interrupted_ = false;
 };
 
 }  // namespace renvola

@@ -27,6 +27,9 @@ LayerGroupPage::LayerGroupPage(MainWindowHooks main) : main_(std::move(main)) {
   panel_->setObjectName(QStringLiteral("LayerGroupPanel"));
   panel_->SetHandlers({[this] { return main_.session.IsOpen(); }, [this](int cell) { OpenGroupInLayerWindow(cell); },
                        [this](int cell, QPoint screen) { MoveDropped(cell, screen); }});
+  settle_ = std::make_unique<ResizeSettle>(panel_, [this] {
+    if (isVisible() && !panel_->DrawnAtThisSize()) ShowAllGroups();
+  });
 }
 
 LayerGroupPage::~LayerGroupPage() {
@@ -35,8 +38,9 @@ LayerGroupPage::~LayerGroupPage() {
 }
 
 void LayerGroupPage::resizeEvent(QResizeEvent* event) {
-  // The thumbnails are placed when they are drawn, not when the window is resized.
+  // The thumbnails are placed and drawn again once the resizes settle.
   panel_->setGeometry(QRect(QPoint(0, 0), event->size()));
+  settle_->Resized();
 }
 
 int& LayerGroupPage::GroupShownIn(const LayerWindow& window) {
@@ -81,6 +85,19 @@ void LayerGroupPage::CloseLayerWindow(LayerWindow& window) {
 void LayerGroupPage::CloseLayerWindows() {
   CloseLayerWindow(*layerWindowA_);
   CloseLayerWindow(*layerWindowB_);
+}
+
+void LayerGroupPage::ShowMoveTaken(const LayerMove& move, bool pageShown) {
+  for (LayerWindow* window : {layerWindowA_, layerWindowB_}) {
+    const int shown = GroupShownIn(*window);
+    if (shown != move.fromGroup && shown != move.toGroup) continue;
+    if (move.IsGroupMove()) {
+      CloseLayerWindow(*window);
+    } else {
+      window->ShowThumbnailsAndCounts();
+    }
+  }
+  if (pageShown) RedrawThumbnails({move.fromGroup, move.toGroup});
 }
 
 void LayerGroupPage::MoveDropped(int src, QPoint screen) {

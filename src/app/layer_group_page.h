@@ -12,6 +12,7 @@
 #include "app/core/settings_file.h"
 #include "app/core/view_window.h"
 #include "app/prompts.h"
+#include "app/resize_settle.h"
 #include "app/thumbnail_drawing.h"
 
 namespace renvola {
@@ -43,6 +44,10 @@ class LayerGroupPage final : public QWidget {
   void OpenGroupInLayerWindow(int group);
   // A group dropped at a screen point.
   void MoveDropped(int src, QPoint screen);
+  // A move was undone or redone: the layer windows it touched show their
+  // layers and counts again (a group move closes them, as the move did), and
+  // the two group thumbnails are drawn again when the page is shown.
+  void ShowMoveTaken(const LayerMove& move, bool pageShown);
   // Closes both layer windows.
   void CloseLayerWindows();
 
@@ -72,6 +77,7 @@ class LayerGroupPage final : public QWidget {
   std::unique_ptr<DragWindow> dragWindow_;
   LayerWindow* layerWindowB_;
   ThumbnailPanel* panel_;
+  std::unique_ptr<ResizeSettle> settle_;  // the thumbnails follow the page's size
 };
 
 }  // namespace renvola

@@ -19,7 +19,10 @@ LayerWindow::LayerWindow(LayerGroupPage& page, DragWindow& dragWindow, const QSt
     : QWidget(mainWindow, Qt::Window),
       page_(page),
       panel_(new ThumbnailPanel(dragWindow, this)),
-      status_(new QLabel(this)) {
+      status_(new QLabel(this)),
+      settle_(panel_, [this] {
+        if (isVisible() && !panel_->DrawnAtThisSize()) ShowThumbnailsAndCounts();
+      }) {
   setObjectName(objectName);
   QFont font;
   font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")});
@@ -38,6 +41,11 @@ void LayerWindow::Open(int group, const QString& groupCaption, const ThumbnailLo
 }
 
 void LayerWindow::resizeEvent(QResizeEvent*) {
+  PlacePanelAndStatus();
+  settle_.Resized();
+}
+
+void LayerWindow::PlacePanelAndStatus() {
   panel_->setGeometry(0, 0, width(), std::max(0, height() - kStatusHeight));
   status_->setGeometry(0, height() - kStatusHeight, width(), kStatusHeight);
 }
@@ -54,7 +62,7 @@ void LayerWindow::showEvent(QShowEvent* event) {
 }
 
 void LayerWindow::ShowThumbnailsAndCounts() {
-  resizeEvent(nullptr);
+  PlacePanelAndStatus();
   DrawAllThumbnails(*panel_, page_.session(), look_, shownGroup, true);
   ShowElementCounts();
 }

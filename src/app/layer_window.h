@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/core/document_session.h"
+#include "app/resize_settle.h"
 #include "app/thumbnail_drawing.h"
 #include "app/thumbnail_panel.h"
 
@@ -34,6 +35,8 @@ class LayerWindow final : public QWidget {
 
   // Some layer thumbnails again.
   void RedrawThumbnails(const std::vector<int>& layers);
+  // All 16 layers and the group's counts again.
+  void ShowThumbnailsAndCounts();
   // The group's counts in the status bar.
   void ShowElementCounts();
   // A layer of this window's group dropped at a screen point.
@@ -48,7 +51,7 @@ class LayerWindow final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void ShowThumbnailsAndCounts();
+  void PlacePanelAndStatus();
   void ShowStatus(const QString& text);
 
   LayerGroupPage& page_;
@@ -56,6 +59,7 @@ class LayerWindow final : public QWidget {
   ThumbnailPanel* panel_;
   QLabel* status_;
   ThumbnailLook look_;
+  ResizeSettle settle_;       // the thumbnails follow the window's size
   bool frameFitted_ = false;  // the outer size from the settings is applied once the frame is known
 };
 

@@ -93,6 +93,8 @@ MainWindow::MainWindow(const ProgramPaths& paths, Prompts& prompts)
   BuildMenus();
   BuildPages();
   settings_ = LoadSettings(paths_.SettingsFileName, DesignedSettings());
+  recentFiles_ = RecentFiles::Load(paths_.RecentFilesName);
+  ShowRecentFiles();
   PlaceWindow();
   PlaceLayerWindows();
   // A window without a document shows the world around the origin at one pixel a millimetre.
@@ -117,6 +119,7 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   file->addAction(QStringLiteral("開く(&O)..."), QKeySequence::Open, this, &MainWindow::OpenWithDialog);
+  recentMenu_ = file->addMenu(QStringLiteral("最近使ったファイル(&R)"));
   file->addAction(QStringLiteral("名前を付けて保存(&A)..."), StandardKey(QKeySequence::SaveAs, "Ctrl+Shift+S"), this,
                   &MainWindow::SaveAsWithDialog);
   file->addSeparator();
@@ -126,6 +129,17 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   file->addAction(QStringLiteral("閉じる(&X)"), StandardKey(QKeySequence::Quit, "Ctrl+Q"), this,
                   &MainWindow::CloseProgram);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+  undoAction_ = edit->addAction(QStringLiteral("元に戻す(&U)"), this, &MainWindow::UndoMove);
+  redoAction_ = edit->addAction(QStringLiteral("やり直し(&R)"), this, &MainWindow::RedoMove);
+  undoAction_->setShortcuts(QKeySequence::Undo);
+  redoAction_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+  // Moves are made in the layer windows too: the keys work there as well.
+  for (QAction* a : {undoAction_, redoAction_}) {
+    a->setShortcutContext(Qt::ApplicationShortcut);
+    a->setEnabled(false);
+  }
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
   QMenu* background = settings->addMenu(QStringLiteral("背景色(&B)"));
@@ -141,9 +155,9 @@ void MainWindow::BuildPages() {
   tabs_ = new QTabWidget(this);
   tabs_->setTabPosition(QTabWidget::South);
   allView_ = new AllView(session_, [this](const QString& text) { ShowStatus(text); });
-  layerGroupPage_ = new LayerGroupPage({this, prompts_, session_, settings_,
-                                        [this]() -> const ZoomState& { return allView_->zoom(); },
-                                        [this](const QString& text) { ShowStatus(text); }, [this] { ShowCaption(); }});
+  layerGroupPage_ = new LayerGroupPage(
+      {this, prompts_, session_, settings_, [this]() -> const ZoomState& { return allView_->zoom(); },
+       [this](const QString& text) { ShowStatus(text); }, [this] { ShowDocumentState(); }});
   tabs_->addTab(allView_, QStringLiteral("ALL"));
   tabs_->addTab(layerGroupPage_, QStringLiteral("LayerGroup"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { RedrawGroupsIfShown(); });
@@ -186,7 +200,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize && tabs_->currentWidget() != allView_) {
     allView_->setGeometry(QRect(QPoint(0, 0), static_cast<QResizeEvent*>(event)->size()));
-    allView_->KeepWindowOnResize();
+    allView_->FollowResize();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -205,7 +219,7 @@ bool MainWindow::MayDiscardMoves() {
 void MainWindow::OpenWithDialog() {
   const std::string current = session_.FileName();
   FileDialogRequest request;
-  request.folder = QString::fromStdString(ExtractDir(current));
+  request.folder = QString::fromStdString(current.empty() ? recentFiles_.LastFolder() : ExtractDir(current));
   request.fileName = QString::fromStdString(ExtractName(current));
   request.filters = OpenFilters();
   request.selectedFilter = 4;
@@ -242,9 +256,10 @@ void MainWindow::OpenFile(const QString& path) {
   if (result == OpenResult::kPartial || result == OpenResult::kUnreadable)
     prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::PartialFile(session_.LastReadStop())));
   ShowStatus(QString());
-  ShowCaption();
+  ShowDocumentState();
   if (result == OpenResult::kUnreadable) allView_->Clear();
   if (result != OpenResult::kOpened && result != OpenResult::kPartial) return;
+  RememberFile(file);
   // A drawing's own colours may have switched the background.
   if (session_.document()->format() == DocFormat::kJww) {
     settings_.BKCol = View.BkBlack;
@@ -292,8 +307,10 @@ void MainWindow::SaveAsWithDialog() {
     return;
   }
   ShowStatus(Text(ui_text::Saving(chosen.toStdU16String())));
-  ShowStatus(session_.SaveAs(target) ? Text(ui_text::Saved(doc->format())) : Text(ui_text::kSaveFailed));
-  ShowCaption();
+  const bool saved = session_.SaveAs(target);
+  ShowStatus(saved ? Text(ui_text::Saved(doc->format())) : Text(ui_text::kSaveFailed));
+  if (saved) RememberFile(AbsolutePath(chosen).toStdString());
+  ShowDocumentState();
 }
 
 void MainWindow::PrintWithDialog() {
@@ -305,6 +322,37 @@ void MainWindow::ExportPdfWithDialog() {
 }
 
 void MainWindow::CloseProgram() { close(); }
+
+void MainWindow::OpenRecentFile(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    recentFiles_.Remove(path.toStdString());
+    StoreRecentFiles();
+  }
+  OpenFile(path);
+}
+
+void MainWindow::RememberFile(const std::string& path) {
+  recentFiles_.Add(path);
+  StoreRecentFiles();
+}
+
+void MainWindow::StoreRecentFiles() {
+  if (!paths_.RecentFilesName.empty()) SaveWholeFile(paths_.RecentFilesName, recentFiles_.Format());
+  ShowRecentFiles();
+}
+
+void MainWindow::ShowRecentFiles() {
+  recentMenu_->clear();
+  int number = 1;
+  for (const std::string& file : recentFiles_.paths()) {
+    const QString path = QString::fromStdString(file);
+    QString label = path;
+    label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(label), this,
+                           [this, path] { OpenRecentFile(path); });
+  }
+  recentMenu_->setEnabled(!recentFiles_.paths().empty());
+}
 
 void MainWindow::SetBackground(int bkCol) {
   const bool groupsShown = tabs_->currentWidget() == layerGroupPage_;
@@ -324,10 +372,23 @@ void MainWindow::ShowBackgroundChecks() {
   blackAction_->setChecked(settings_.BKCol != 0);
 }
 
-void MainWindow::ShowCaption() {
+void MainWindow::ShowDocumentState() {
   QString caption = Text(ui_text::Caption(DocValues.CurFileName));
   if (session_.HasUnsavedMoves()) caption += Text(ui_text::kUnsavedMark);
   setWindowTitle(caption);
+  undoAction_->setEnabled(session_.CanUndo());
+  redoAction_->setEnabled(session_.CanRedo());
+}
+
+void MainWindow::UndoMove() { ShowMoveTaken(session_.Undo(), ui_text::kUndone); }
+
+void MainWindow::RedoMove() { ShowMoveTaken(session_.Redo(), ui_text::kRedone); }
+
+void MainWindow::ShowMoveTaken(const std::optional<LayerMove>& move, const char16_t* status) {
+  if (!move) return;
+  layerGroupPage_->ShowMoveTaken(*move, tabs_->currentWidget() == layerGroupPage_);
+  ShowDocumentState();
+  ShowStatus(Text(status));
 }
 
 void MainWindow::RedrawGroupsIfShown() {

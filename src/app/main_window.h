@@ -6,14 +6,17 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 
 #include "app/core/document_session.h"
+#include "app/core/recent_files.h"
 #include "app/core/settings_file.h"
 #include "app/program_paths.h"
 #include "app/prompts.h"
 
 class QAction;
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace renvola {
@@ -40,6 +43,11 @@ class MainWindow final : public QMainWindow {
   // "DXF出力(&D)...", in dxf_export_command.cpp.
   void ExportDxfWithDialog();
   void CloseProgram();
+  // An entry of "最近使ったファイル(&R)": a file no longer there is said so and leaves the list.
+  void OpenRecentFile(const QString& path);
+  // "元に戻す(&U)" and "やり直し(&R)": the last move taken back or made again.
+  void UndoMove();
+  void RedoMove();
   void UseWhiteBackground();
   void UseBlackBackground();
   void ToggleGrayEmptyThumbnails();
@@ -48,10 +56,14 @@ class MainWindow final : public QMainWindow {
   // For the tests: what the window shows and holds.
   QString StatusText() const;
   const Settings& settings() const { return settings_; }
+  const RecentFiles& recentFiles() const { return recentFiles_; }
   DocumentSession& session() { return session_; }
   AllView& allView() { return *allView_; }
   QTabWidget& tabs() { return *tabs_; }
   LayerGroupPage& layerGroupPage() { return *layerGroupPage_; }
+  QAction& undoAction() { return *undoAction_; }
+  QAction& redoAction() { return *redoAction_; }
+  QMenu& recentMenu() { return *recentMenu_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -68,11 +80,19 @@ class MainWindow final : public QMainWindow {
   void ShowStatus(const QString& text);
   void SetBackground(int bkCol);
   void ShowBackgroundChecks();
-  // "Renvola - " and the path, with " *" while the document holds unsaved moves.
-  void ShowCaption();
+  // "Renvola - " and the path, with " *" while the document holds unsaved
+  // moves; the undo and redo commands greyed when there is nothing to take.
+  void ShowDocumentState();
+  // The pages and layer windows after a move was undone or redone.
+  void ShowMoveTaken(const std::optional<LayerMove>& move, const char16_t* status);
   // The "LayerGroup" page is active: its thumbnails again.
   void RedrawGroupsIfShown();
   void PlaceLayerWindows();
+  // The file opened or saved heads the recent files, in the menu and in their file.
+  void RememberFile(const std::string& path);
+  // The list written to its file and shown in the menu.
+  void StoreRecentFiles();
+  void ShowRecentFiles();
   // The user agrees to lose unsaved moves, or there are none.
   bool MayDiscardMoves();
   // Shut-down: the document and its images, the work folder, the settings file.
@@ -90,6 +110,10 @@ class MainWindow final : public QMainWindow {
   QAction* blackAction_ = nullptr;
   QAction* grayAction_ = nullptr;
   QAction* detailedAction_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  RecentFiles recentFiles_;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
   bool frameFitted_ = false;  // the outer size from the settings is applied once the frame is known
   bool closed_ = false;
 };

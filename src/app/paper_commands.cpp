@@ -69,7 +69,7 @@ void PrintDocument(const PaperCommandContext& c) {
   }
   bool complete = false;
   {
-    const DrawingPass pass;
+    const DrawingPass pass(c.parent);
     complete = PaintPaper(painter, layout, PaperAttributes(c.session.displayAttributes), WholeDrawing(*doc));
   }
   if (!complete) printer.abort();
@@ -106,7 +106,7 @@ void ExportPdf(const PaperCommandContext& c) {
   c.status(QString::fromStdU16String(ui_text::Saving(chosen.toStdU16String())));
   PaperWrite written = PaperWrite::kFailed;
   {
-    const DrawingPass pass;
+    const DrawingPass pass(c.parent);
     written =
         WritePaperFile(target, PaperFormat::kPdf, Utf8ToStr(ExtractName(current)), ChoosePaper(*doc, OpenExtents(), {}),
                        PaperAttributes(c.session.displayAttributes), WholeDrawing(*doc));

@@ -12,9 +12,9 @@ namespace renvola {
 ProgramPaths ProgramPathsOfThisRun() {
   ProgramPaths paths;
   paths.AppFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
-  paths.SettingsFileName =
-      (QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/renvola.dat"))
-          .toStdString();
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  paths.SettingsFileName = (config + QStringLiteral("/renvola.dat")).toStdString();
+  paths.RecentFilesName = (config + QStringLiteral("/recent-files.txt")).toStdString();
   std::string pattern = QDir(QDir::tempPath()).filePath(QStringLiteral("renvola-XXXXXX")).toStdString();
   if (mkdtemp(pattern.data()) != nullptr) paths.WorkFolder = pattern + "/";
   return paths;

@@ -13,6 +13,7 @@ struct ProgramPaths {
   std::string AppFolder;         // folder of the executable, ending with "/"
   std::string WorkFolder;        // private folder for unpacked images, ending with "/"; empty when none
   std::string SettingsFileName;  // the settings file
+  std::string RecentFilesName;   // the list of recent files, beside the settings file
 };
 
 // Creates the work folder (renvola-XXXXXX under the temporary folder, mode

@@ -6,10 +6,9 @@
 
 namespace renvola {
 
-void SaveSettings(const std::string& path, const Settings& settings, const std::u16string& curFileName) {
+void SaveWholeFile(const std::string& path, const std::string& text) {
   const QString file = QString::fromStdString(path);
   QDir().mkpath(QFileInfo(file).absolutePath());
-  const std::string text = FormatSettings(settings, curFileName);
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return;
   if (out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
@@ -17,6 +16,10 @@ void SaveSettings(const std::string& path, const Settings& settings, const std::
     return;
   }
   out.commit();
+}
+
+void SaveSettings(const std::string& path, const Settings& settings, const std::u16string& curFileName) {
+  SaveWholeFile(path, FormatSettings(settings, curFileName));
 }
 
 }  // namespace renvola

@@ -1,5 +1,6 @@
-// Writing the settings file at shut-down: the whole file or, when anything
-// fails, the old one unchanged. Nothing is reported.
+// Writing the program's own small files (the settings at shut-down, the list
+// of recent files): the whole file or, when anything fails, the old one
+// unchanged. Nothing is reported.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 
 namespace renvola {
 
+void SaveWholeFile(const std::string& path, const std::string& text);
 void SaveSettings(const std::string& path, const Settings& settings, const std::u16string& curFileName);
 
 }  // namespace renvola

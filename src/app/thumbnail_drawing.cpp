@@ -1,6 +1,7 @@
 #include "app/thumbnail_drawing.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "app/core/document_draw.h"
 #include "app/core/thumbnail_captions.h"
@@ -38,10 +39,11 @@ std::uint64_t ElementTotal(const DocumentCounts& counts, int group, int layer) {
   return total < sums.elements ? UINT64_MAX : total;
 }
 
-void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const ThumbnailLook& look, int group,
+bool DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const ThumbnailLook& look, int group,
                     const std::vector<int>& cells, bool atLeastFourPixels) {
   const Document* doc = session.document();
-  if (doc == nullptr || DrawingPass::Running()) return;
+  if (doc == nullptr || DrawingPass::Running()) return false;
+  bool complete = true;
   const ViewValues saved = View;
   // A layer window keeps the background it was opened with; the main window's stays as it is.
   const int savedBackground = session.displayAttributes.BackgroundNumber();
@@ -49,14 +51,18 @@ void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
   for (const int cell : cells) panel.label(cell).clear();
 
   const LayerGrid grid = panel.Grid();
-  // Every cell shows the part of the drawing the "ALL" page shows at the same zoom, shrunk.
+  // Every cell shows the part of the drawing the "ALL" page shows at the same
+  // zoom, shrunk, drawn in the device pixels of the panel's screen.
+  const double ratio = panel.devicePixelRatioF();
+  const int pictureWidth = static_cast<int>(std::lround(grid.pictureWidth() * ratio));
+  const int pictureHeight = static_cast<int>(std::lround(grid.pictureHeight() * ratio));
   ZoomState zoom = look.zoom;
-  View.ViewWidth = grid.pictureWidth();
-  View.ViewHeight = grid.pictureHeight();
+  View.ViewWidth = pictureWidth;
+  View.ViewHeight = pictureHeight;
   FitWindow(View, zoom, View.ViewWidth, View.ViewHeight);
   const DocumentCounts counts = look.gray == 1 ? doc->Counts() : DocumentCounts{};
   // The window stays painted while a large drawing's thumbnails are drawn, and Esc stops them.
-  const DrawingPass pass;
+  const DrawingPass pass(&panel);
 
   for (const int cell : cells) {
     const int cellGroup = group < 0 ? cell : group, cellLayer = group < 0 ? -1 : cell;
@@ -65,23 +71,28 @@ void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
     if (look.gray == 1)
       session.displayAttributes.SetBackgroundNumber(ElementTotal(counts, cellGroup, cellLayer) == 0 ? kGrayBackground
                                                                                                     : look.bkCol);
-    QImage picture(grid.pictureWidth(), grid.pictureHeight(), QImage::Format_RGB32);
+    QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
     {
       QtCanvas canvas(picture);
       DrawingSurface g(canvas, session.displayAttributes);
+      g.pixelRatio = ratio;
       DrawThumbnailPicture(g, *doc, cellGroup, cellLayer);
     }
+    complete = complete && !View.DrawInterrupted;
+    picture.setDevicePixelRatio(ratio);
     panel.image(cell).SetPicture(picture);
   }
   session.displayAttributes.SetBackgroundNumber(savedBackground);
   View = saved;
+  return complete;
 }
 
 void DrawAllThumbnails(ThumbnailPanel& panel, DocumentSession& session, const ThumbnailLook& look, int group,
                        bool atLeastFourPixels) {
   std::vector<int> cells(kGridCells);
   for (int cell = 0; cell < kGridCells; ++cell) cells[static_cast<std::size_t>(cell)] = cell;
-  DrawThumbnails(panel, session, look, group, cells, atLeastFourPixels);
+  panel.SetDrawnSize(QSize());
+  if (DrawThumbnails(panel, session, look, group, cells, atLeastFourPixels)) panel.SetDrawnSize(panel.size());
 }
 
 }  // namespace renvola

@@ -32,8 +32,8 @@ std::uint64_t ElementTotal(const DocumentCounts& counts, int group, int layer);
 
 // Draws cells of the panel: the groups when group is -1, else the layers of
 // that group. A full refresh of a layer window gives each picture at least
-// 4 × 4 pixels.
-void DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const ThumbnailLook& look, int group,
+// 4 × 4 pixels. True when every cell was drawn to its end.
+bool DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const ThumbnailLook& look, int group,
                     const std::vector<int>& cells, bool atLeastFourPixels = false);
 // All 16 cells.
 void DrawAllThumbnails(ThumbnailPanel& panel, DocumentSession& session, const ThumbnailLook& look, int group,

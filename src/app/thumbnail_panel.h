@@ -71,6 +71,10 @@ class ThumbnailPanel final : public QWidget {
   // The cell under a screen point, none outside the panel.
   std::optional<int> CellAtScreen(QPoint screen) const;
 
+  // All cells were drawn completely at the panel's present size.
+  bool DrawnAtThisSize() const { return drawnSize_ == size(); }
+  void SetDrawnSize(QSize size) { drawnSize_ = size; }
+
  private:
   friend class ThumbImage;
 
@@ -78,6 +82,7 @@ class ThumbnailPanel final : public QWidget {
   Handlers handlers_;
   std::array<QLabel*, kGridCells> labels_{};
   std::array<ThumbImage*, kGridCells> images_{};
+  QSize drawnSize_;  // of the last complete drawing of all cells
 };
 
 }  // namespace renvola

@@ -14,8 +14,8 @@ namespace renvola {
 
 namespace {
 
-// Pixels around a placed block for what is sized in pixels: the dot of a
-// point at least 2 pixels across, the 3-pixel circle of a temporary point.
+// Logical pixels around a placed block for what is sized in them: the dot of
+// a point at least 2 across, the 3-pixel circle of a temporary point.
 constexpr double kPixelMargin = 4;
 constexpr std::size_t kMeasuredValueLength = 40;
 // Characters more for a macro code's value than it has now: a clock value
@@ -167,7 +167,7 @@ bool SolidOffView(const JwwSolid& e, const DisplayAttributes& att) {
   return r.bounded && !r.empty && BoxOffWindow(r.minx, r.miny, r.maxx, r.maxy, View.Window());
 }
 
-bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt) {
+bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt, double pixelRatio) {
   if (!reach.bounded) return false;
   if (reach.empty) return true;
   double minx = 0, miny = 0, maxx = 0, maxy = 0;
@@ -185,7 +185,7 @@ bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt) {
   // The largest stretch of the placement is at most the size of its matrix.
   const double stretch =
       std::sqrt(bt.m11 * bt.m11 + bt.m12 * bt.m12 + bt.m21 * bt.m21 + bt.m22 * bt.m22) / std::fabs(bt.divisor);
-  const double margin = stretch * reach.placedMargin + reach.fixedMargin + kPixelMargin / View.ViewScale;
+  const double margin = stretch * reach.placedMargin + reach.fixedMargin + kPixelMargin * pixelRatio / View.ViewScale;
   if (!std::isfinite(minx + miny + maxx + maxy + margin)) return false;
   return BoxOffWindow(minx - margin, miny - margin, maxx + margin, maxy + margin, View.Window());
 }

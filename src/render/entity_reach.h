@@ -21,7 +21,7 @@ bool BoxOffWindow(double minx, double miny, double maxx, double maxy, const Clip
 
 // The distance from a point within which its marker or dot lies (pen width
 // wd in hundredths of a millimetre, 0 for the pen's own; marker scale ba),
-// in millimetres; the dot also reaches 2 pixels.
+// in millimetres; the dot also reaches 2 logical pixels.
 double MarkerReach(const DisplayAttributes& att, int col, int wd, double ba);
 
 // The distance from a text's start or end point within which every cell of
@@ -41,7 +41,7 @@ bool SolidOffView(const JwwSolid& e, const DisplayAttributes& att);
 // box; a text's cells, which are laid out after the placement, stay within
 // `placedMargin` (times the placement's largest stretch) of the box, and
 // markers within `fixedMargin` millimetres, which no placement scales, plus
-// a few pixels. A definition holding a picture, whose height may follow its
+// a few logical pixels. A definition holding a picture, whose height may follow its
 // file, or a value that is not a number, has no bounds.
 struct DefinitionReach {
   bool bounded = true;
@@ -53,7 +53,8 @@ struct DefinitionReach {
 
 DefinitionReach ReachOf(const JwwBlockDef& def, const DisplayAttributes& att);
 
-// True when nothing of the definition placed by bt can reach the view.
-bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt);
+// True when nothing of the definition placed by bt can reach the view, its
+// marks sized in pixels drawn at the pixel ratio (DrawingSurface::pixelRatio).
+bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt, double pixelRatio);
 
 }  // namespace renvola

@@ -186,8 +186,8 @@ bool DrawKinds(DrawingSurface& g, const JwcDrawSource& src, const Selection& sel
 // The symbol's base point: a red circle of 5 pixels' radius about the origin.
 void DrawBaseMark(DrawingSurface& g, const JwcDrawSource& src) {
   if (g.steps.Take(1).empty() || !src.baseMark || !g.attributes.ShowReferenceMarks()) return;
-  g.SetPixelPen(kPureRed, 0, 2);
-  g.DrawWorldEllipse(0, 0, 5 / View.ViewScale, 1, 0);
+  g.SetPixelPen(kPureRed, 0, g.LogicalPenWidth(2));
+  g.DrawWorldEllipse(0, 0, g.LogicalPixels(5), 1, 0);
 }
 
 void DrawAll(DrawingSurface& g, const JwcDrawSource& src) {

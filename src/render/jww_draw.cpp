@@ -113,8 +113,8 @@ class JwwPasses {
       return;
     }
     if (!g_.steps.Take(1).empty() && src_.symbol && g_.attributes.ShowReferenceMarks()) {
-      g_.SetPixelPen(kRed, 0, 2);
-      g_.DrawWorldEllipse(src_.symbol->BasePoint_x, src_.symbol->BasePoint_y, 5 / View.ViewScale, 1, 0);
+      g_.SetPixelPen(kRed, 0, g_.LogicalPenWidth(2));
+      g_.DrawWorldEllipse(src_.symbol->BasePoint_x, src_.symbol->BasePoint_y, g_.LogicalPixels(5), 1, 0);
     }
     View.DrawInterrupted = false;
   }
@@ -147,7 +147,7 @@ class JwwPasses {
       const bool byLayer = ownGroupScale || !sel.blocksByInsertLayer;
       const BlockTransform bt{t.x, t.y, t.r1, t.r2, t.r3, t.r4, 1.0};
       if (!g_.steps.Wants(visits) || (!byLayer && !LayerKept(t.att)) ||
-          PlacedOffView(ReachOfDefinition(t.defno), bt)) {
+          PlacedOffView(ReachOfDefinition(t.defno), bt, g_.pixelRatio)) {
         g_.steps.Skip(visits);
         continue;
       }

@@ -78,16 +78,16 @@ int DrawingSurface::DrawPointMarker(double x, double y, int kf, int pc, double a
   // Points off the view cost no pen and no shape: every marker lies within
   // 7.5 marker units of its point, a dot within its radius.
   if (kf == 1) {
-    if (FarOffView(x, y, 3 / View.ViewScale)) return 1;
+    if (FarOffView(x, y, LogicalPixels(3))) return 1;
     SetEntityPen(lay, col, 1, 0, overrideColor);
-    return DrawWorldEllipse(x, y, 3 / View.ViewScale, 1, 0);
+    return DrawWorldEllipse(x, y, LogicalPixels(3), 1, 0);
   }
   const double w = wd != 0 ? wd * 0.01 : attributes.PenWidth(col);
   // A marker whose scale or angle is not a number (a damaged record) cannot be
   // placed: it shows as the plain point.
   if (!std::isfinite(ba) || !std::isfinite(a)) pc = 0;
   if (!(ba > 1e-8) || !std::isfinite(ba)) ba = 1;
-  const double reach = MarkerReach(attributes, col, wd, ba) + 2 / View.ViewScale;
+  const double reach = MarkerReach(attributes, col, wd, ba) + LogicalPixels(2);
   if (FarOffView(x, y, reach)) return 1;
   SetEntityPen(lay, col, 1, w, overrideColor);
   const MarkerFrame f(x, y, ba, a);
@@ -95,7 +95,7 @@ int DrawingSurface::DrawPointMarker(double x, double y, int kf, int pc, double a
   switch (pc) {
     case 0: {
       SetEntityPen(lay, col, 1, 0, overrideColor);
-      const double r = std::max(w / 2 + attributes.PenPointRadius(col), 2 / View.ViewScale);
+      const double r = std::max(w / 2 + attributes.PenPointRadius(col), LogicalPixels(2));
       return FillWorldCircle(x, y, r);
     }
     case 1:

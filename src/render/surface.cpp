@@ -1,5 +1,6 @@
 #include "render/surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -123,6 +124,12 @@ void DrawingSurface::ClearTo(WinColor col) {
   canvas.SetMode(RasterMode::Copy);
   canvas.FillRect(0, 0, ToPixel(View.ViewWidth), ToPixel(View.ViewHeight));
   canvas.SetBrushStyle(BrushStyle::Hollow);
+}
+
+double DrawingSurface::LogicalPixels(double pixels) const { return pixels * pixelRatio / View.ViewScale; }
+
+int DrawingSurface::LogicalPenWidth(int pixels) const {
+  return std::max(1, static_cast<int>(std::lround(pixels * pixelRatio)));
 }
 
 void DrawingSurface::SetPixelPen(WinColor col, int typ, int wid) {

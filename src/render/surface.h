@@ -50,6 +50,14 @@ class DrawingSurface {
 
   Canvas& canvas;
   const DisplayAttributes& attributes;
+  // Device pixels per logical pixel of the screen drawn for (1 for files):
+  // the few marks sized in pixels (reference points, the smallest point
+  // markers, a symbol's base point and its pen) keep their size on screens
+  // that scale; a line of one pixel stays one device pixel.
+  double pixelRatio = 1;
+  // The world length of so many logical pixels, and a pen width of so many.
+  double LogicalPixels(double pixels) const;
+  int LogicalPenWidth(int pixels) const;
   std::uint32_t fillColor = 0xFF000000;  // ARGB colour of solid fills
   // The work folder of the bound images (UTF-8, ending in a separator): a
   // picture named by a path of another machine is looked for there after the

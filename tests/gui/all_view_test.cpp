@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QTabWidget>
+#include <QTest>
 #include <cmath>
 
 #include "app/core/view_window.h"
@@ -29,8 +30,10 @@ class AllViewTest : public WindowTest {
     SendMouse(w, QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::LeftButton);
     SendMouse(w, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
   }
-  static QPointF WorldAt(QPoint p) {
-    return {renvola::PixelToWorldX(View, p.x()), renvola::PixelToWorldY(View, p.y())};
+  // The world point under a logical pixel of the page.
+  QPointF WorldAt(QPoint p) const {
+    const double r = Ratio(form_->allView());
+    return {renvola::PixelToWorldX(View, p.x() * r), renvola::PixelToWorldY(View, p.y() * r)};
   }
   static QPointF Centre() { return {(View.ViewMinX + View.ViewMaxX) / 2, (View.ViewMinY + View.ViewMaxY) / 2}; }
 };
@@ -79,10 +82,11 @@ TEST_F(AllViewTest, BandDrawnTwiceRestoresThePicture) {
   EXPECT_EQ(form_->StatusText(), QStringLiteral("[画面移動]"));
   // Back at the start, only the band of no size is on the picture; the earlier ones are gone.
   const QImage& now = view.picture();
+  const double r = Ratio(view);
   for (int y = 0; y < now.height(); ++y)
     for (int x = 0; x < now.width(); ++x)
       if (now.pixel(x, y) != before.pixel(x, y)) {
-        EXPECT_TRUE(std::abs(x - 30) <= 2 && std::abs(y - 30) <= 2) << x << "," << y;
+        EXPECT_TRUE(std::abs(x - 30 * r) <= 2 * r && std::abs(y - 30 * r) <= 2 * r) << x << "," << y;
       }
 }
 
@@ -104,7 +108,8 @@ TEST_F(AllViewTest, LeftDownDragShowsTheA3PaperOfTheDrawing) {
   TwoButtonDrag(&view, {150, 40}, {40, 150});
   EXPECT_NEAR(Centre().x(), 0, 1e-6);
   EXPECT_NEAR(Centre().y(), 0, 1e-6);
-  EXPECT_NEAR(View.ViewScale, std::min(view.width() / (420 * 1.05), view.height() / (297 * 1.05)), 1e-9);
+  const QSize device = DeviceSize(view);
+  EXPECT_NEAR(View.ViewScale, std::min(device.width() / (420 * 1.05), device.height() / (297 * 1.05)), 1e-9);
 }
 
 TEST_F(AllViewTest, WheelZoomsAboutTheCursorOneStepPerNotch) {
@@ -147,25 +152,45 @@ TEST_F(AllViewTest, BackgroundFromTheGroupsPageRedrawsAndReturnsThere) {
   EXPECT_EQ(view.picture().pixel(3, 3) & 0xFFFFFF, 0u);
 }
 
-TEST_F(AllViewTest, ResizeKeepsThePictureAtTopLeftWithoutRedrawing) {
+// Until the resizes settle the last picture stays at the top-left and the
+// window keeps its left and bottom edges; then the view is drawn fitted to
+// the new size, with the zoom and centre kept.
+TEST_F(AllViewTest, ResizeShowsTheLastPictureThenRedrawsFittedOnceSettled) {
   renvola::AllView& view = Open();
   const QImage drawn = view.picture();
-  const double left = View.ViewMinX, bottom = View.ViewMinY, factor = view.zoom().factor;
+  const double left = View.ViewMinX, bottom = View.ViewMinY;
+  const renvola::ZoomState zoom = view.zoom();
   form_->resize(form_->width() + 100, form_->height() + 60);
-  ASSERT_EQ(view.picture().size(), view.size());
+  ASSERT_EQ(view.picture().size(), DeviceSize(view));
   EXPECT_EQ(view.picture().copy(0, 0, drawn.width(), drawn.height()), drawn);
   EXPECT_EQ(View.ViewMinX, left);
   EXPECT_EQ(View.ViewMinY, bottom);
-  EXPECT_EQ(View.ViewWidth, view.width());
-  EXPECT_EQ(view.zoom().factor, factor);
+  EXPECT_EQ(View.ViewWidth, DeviceSize(view).width());
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !view.ResizePending(); }));
+  const QImage settled = view.picture();
+  EXPECT_EQ(settled.size(), DeviceSize(view));
+  EXPECT_EQ(view.zoom().factor, zoom.factor);
+  EXPECT_EQ(view.zoom().px, zoom.px);
+  view.RedrawAll();
+  EXPECT_EQ(view.picture(), settled) << "the settled picture is the fitted view of the new size";
+  EXPECT_TRUE(form_->StatusText().isEmpty());
 }
 
-TEST_F(AllViewTest, HiddenPageFollowsTheWindowSize) {
+TEST_F(AllViewTest, HiddenPageFollowsTheWindowSizeAndIsRedrawnWhenShown) {
   renvola::AllView& view = Open();
   form_->tabs().setCurrentIndex(1);
   form_->resize(form_->width() + 80, form_->height() + 40);
   EXPECT_EQ(view.size(), form_->tabs().currentWidget()->size());
-  EXPECT_EQ(View.ViewWidth, view.width());
+  EXPECT_EQ(View.ViewWidth, DeviceSize(view).width());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !view.ResizePending(); }));
+  const QImage kept = view.picture();
+  form_->tabs().setCurrentIndex(0);
+  EXPECT_EQ(view.picture().size(), DeviceSize(view));
+  EXPECT_NE(view.picture().cacheKey(), kept.cacheKey()) << "drawn again when shown";
+  const QImage shown = view.picture();
+  view.RedrawAll();
+  EXPECT_EQ(view.picture(), shown) << "the fitted view of the new size";
 }
 
 TEST_F(AllViewTest, PageWithoutAreaFitsAndDrawsNothing) {
@@ -185,8 +210,9 @@ TEST_F(AllViewTest, DocumentOpenedWithoutAreaIsDrawnOnceThePageHasOne) {
   form.OpenFile(Q(Sample("site.jwc")));
   EXPECT_TRUE(view.picture().isNull());
   view.resize(200, 150);
-  ASSERT_EQ(view.picture().size(), QSize(200, 150));
-  EXPECT_EQ(view.picture().pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
+  // The drawing follows once the resizes settle.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (view.picture().pixel(0, 0) & 0xFFFFFF) == 0x0000FFu; }));
+  EXPECT_EQ(view.picture().size(), DeviceSize(view));
 }
 
 TEST_F(AllViewTest, GesturesDoNothingWithoutADocument) {

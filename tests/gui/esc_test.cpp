@@ -1,6 +1,9 @@
 // A long drawing stays responsive: Esc stops it and says so, the part drawn
-// so far stays on screen, and the next redraw starts afresh.
+// so far stays on screen, and the next redraw starts afresh; a resize stops
+// it too, and the drawing is made again at the new size.
 #include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
 
 #include "app/all_view.h"
 #include "drawing_kit.h"
@@ -48,6 +51,28 @@ TEST_F(WindowTest, CloseDuringADrawingIsSwallowed) {
   form.allView().RedrawAll();
   EXPECT_TRUE(form.isVisible());
   EXPECT_TRUE(form.session().IsOpen());
+}
+
+TEST_F(WindowTest, ResizeDuringADrawingRestartsItAtTheNewSize) {
+  renvola::MainWindow& form = StartWindow();
+  const std::string many = WriteManyLines(dir_.file("many.jww"));
+  form.OpenFile(Q(many));
+  const QSize before = DeviceSize(form.allView());
+  // Made by the first look at the queue during the drawing.
+  QString statusDuringResize;
+  QTimer::singleShot(0, &form, [&] {
+    form.resize(form.width() + 120, form.height() + 80);
+    statusDuringResize = form.StatusText();
+  });
+  form.allView().RedrawAll();
+  EXPECT_TRUE(renvola::View.DrawInterrupted) << "the drawing at the old size stopped";
+  EXPECT_EQ(form.StatusText(), QStringLiteral("描画中です")) << "a drawing follows: no [ESC] text";
+  EXPECT_EQ(statusDuringResize, QStringLiteral("描画中です"));
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.StatusText().isEmpty(); }, 20000));
+  EXPECT_FALSE(renvola::View.DrawInterrupted);
+  EXPECT_NE(form.allView().picture().size(), before);
+  EXPECT_EQ(form.allView().picture().size(), DeviceSize(form.allView()));
 }
 
 }  // namespace

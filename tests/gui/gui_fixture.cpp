@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "jwc/jwc_records.h"
 #include "jww/document_values.h"
@@ -47,6 +48,12 @@ std::string Sample(const char* name) { return std::string(RENVOLA_SOURCE_DIR) + 
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+double Ratio(const QWidget& w) { return w.devicePixelRatioF(); }
+
+QSize DeviceSize(const QWidget& w) {
+  return {static_cast<int>(std::lround(w.width() * Ratio(w))), static_cast<int>(std::lround(w.height() * Ratio(w)))};
+}
+
 WindowTest::WindowTest() {
   renvola::ResetViewValues();
   renvola::ResetDocValues();
@@ -61,7 +68,8 @@ WindowTest::~WindowTest() {
 }
 
 renvola::ProgramPaths WindowTest::Paths() const {
-  return {dir_.file("app") + "/", dir_.file("work") + "/", dir_.file("config") + "/renvola.dat"};
+  return {dir_.file("app") + "/", dir_.file("work") + "/", dir_.file("config") + "/renvola.dat",
+          dir_.file("config") + "/recent-files.txt"};
 }
 
 renvola::MainWindow& WindowTest::StartWindow() {

@@ -68,6 +68,12 @@ class FakePrompts final : public renvola::Prompts {
 std::string Sample(const char* name);
 QString Q(const std::string& utf8);
 
+// Device pixels per logical pixel of the widget's screen (QT_SCALE_FACTOR
+// runs the window tests at other ratios), and the widget's size in them: the
+// size of the pictures the window draws for it.
+double Ratio(const QWidget& w);
+QSize DeviceSize(const QWidget& w);
+
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest();

@@ -1,6 +1,7 @@
 // The "LayerGroup" page and the layer windows on plan.jww: captions, opening
 // the layer windows, and every kind of drag with its question and status.
 #include <QTabWidget>
+#include <QTest>
 #include <fstream>
 
 #include "app/all_view.h"
@@ -46,8 +47,25 @@ TEST_F(LayerFlowTest, CellsFillTheQuarterOfThePageBelowTheirCaptions) {
   const renvola::ThumbImage& image = groups().image(6);
   EXPECT_EQ(image.geometry(),
             QRect(2 * cw, ch + renvola::ThumbnailPanel::kLabelHeight, cw, ch - renvola::ThumbnailPanel::kLabelHeight));
-  EXPECT_EQ(image.picture().size(), image.size());
+  EXPECT_EQ(image.picture().size(), DeviceSize(image));
   EXPECT_EQ(groups().label(6).geometry(), QRect(2 * cw, ch, cw, renvola::ThumbnailPanel::kLabelHeight));
+}
+
+TEST_F(LayerFlowTest, ThumbnailsAndLayerWindowsRefitOnceResizesSettle) {
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
+  DoubleClick(groups(), 0);
+  renvola::LayerWindow& a = page().layerWindowA();
+  const QSize groupPicture = groups().image(0).picture().size();
+  const QSize layerPicture = a.panel().image(0).picture().size();
+  form.resize(form.width() + 160, form.height() + 120);
+  a.resize(a.width() + 80, a.height() + 40);
+  EXPECT_EQ(groups().image(0).picture().size(), groupPicture) << "nothing drawn while resizing";
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return groups().image(0).picture().size() != groupPicture && a.panel().image(0).picture().size() != layerPicture;
+  }));
+  for (renvola::ThumbnailPanel* panel : {&groups(), &a.panel()})
+    for (int cell = 0; cell < 16; ++cell)
+      EXPECT_EQ(panel->image(cell).picture().size(), DeviceSize(panel->image(cell)));
 }
 
 TEST_F(LayerFlowTest, ThumbnailsFollowTheAllPageZoomAndLeaveItsViewAlone) {

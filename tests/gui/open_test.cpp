@@ -29,7 +29,7 @@ const QString kPartial = QString::fromUtf16(renvola::ui_text::kPartialFile);
 void ExpectDrawnPicture(renvola::MainWindow& form) {
   const QImage& picture = form.allView().picture();
   ASSERT_FALSE(picture.isNull());
-  EXPECT_EQ(picture.size(), form.allView().size());
+  EXPECT_EQ(picture.size(), DeviceSize(form.allView()));
   EXPECT_EQ(picture.pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
   EXPECT_EQ(picture.pixel(picture.width() - 2, picture.height() - 2) & 0xFFFFFF, 0x0000FFu);
   EXPECT_TRUE(form.allView().HasLastPicture());

@@ -40,17 +40,19 @@ TEST_F(WindowTest, MenusCarryTheirTextsInOrder) {
   renvola::MainWindow& form = StartWindow();
   QStringList top;
   for (QAction* a : form.menuBar()->actions()) top << a->text();
-  EXPECT_EQ(top, QStringList({QStringLiteral("ファイル(&F)"), QStringLiteral("設定(&S)")}));
+  EXPECT_EQ(top, QStringList({QStringLiteral("ファイル(&F)"), QStringLiteral("編集(&E)"), QStringLiteral("設定(&S)")}));
   QStringList file;
   for (QAction* a : form.menuBar()->actions().first()->menu()->actions()) file << (a->isSeparator() ? "-" : a->text());
-  EXPECT_EQ(file, QStringList({QStringLiteral("開く(&O)..."), QStringLiteral("名前を付けて保存(&A)..."),
-                               QStringLiteral("-"), QStringLiteral("印刷(&P)..."), QStringLiteral("PDF出力(&E)..."),
+  EXPECT_EQ(file, QStringList({QStringLiteral("開く(&O)..."), QStringLiteral("最近使ったファイル(&R)"),
+                               QStringLiteral("名前を付けて保存(&A)..."), QStringLiteral("-"),
+                               QStringLiteral("印刷(&P)..."), QStringLiteral("PDF出力(&E)..."),
                                QStringLiteral("DXF出力(&D)..."), QStringLiteral("-"), QStringLiteral("閉じる(&X)")}));
-  // The desktop's standard keys, shown in the menu: Ctrl+O, Ctrl+Shift+S, Ctrl+P, Ctrl+Q.
-  const std::pair<const char*, const char*> keys[] = {{"開く(&O)...", "Ctrl+O"},
-                                                      {"名前を付けて保存(&A)...", "Ctrl+Shift+S"},
-                                                      {"印刷(&P)...", "Ctrl+P"},
-                                                      {"閉じる(&X)", "Ctrl+Q"}};
+  // The desktop's standard keys, shown in the menu: Ctrl+O, Ctrl+Shift+S, Ctrl+P, Ctrl+Q, Ctrl+Z, Ctrl+Y
+  // (and Ctrl+Shift+Z, not shown).
+  const std::pair<const char*, const char*> keys[] = {
+      {"開く(&O)...", "Ctrl+O"},  {"名前を付けて保存(&A)...", "Ctrl+Shift+S"},
+      {"印刷(&P)...", "Ctrl+P"},  {"閉じる(&X)", "Ctrl+Q"},
+      {"元に戻す(&U)", "Ctrl+Z"}, {"やり直し(&R)", "Ctrl+Y"}};
   for (const auto& [text, key] : keys) {
     EXPECT_EQ(MenuAction(form, QString::fromUtf8(text))->shortcut(), QKeySequence(QString::fromLatin1(key))) << key;
   }

@@ -126,18 +126,21 @@ TEST_F(Reach, APlacementLeftOutWouldHaveDrawnNothing) {
   int leftOut = 0, drawn = 0;
   for (int k = 0; k < 8; ++k) {
     const BlockTransform bt = Placement(k);
+    // A screen that scales draws the marks sized in pixels larger.
+    const double ratio = k % 2 ? 2.0 : 1.0;
     for (const double scale : {0.5, 2.0, 8.0}) {
       const double w = 200 / scale, h = 150 / scale;
       for (double dx = -3; dx <= 3; dx += 0.25) {
         for (double dy = -3; dy <= 3; dy += 0.25) {
           SetView(bt.dx + dx * w, bt.dy + dy * h, scale);
-          if (!PlacedOffView(reach, bt)) {
+          if (!PlacedOffView(reach, bt, ratio)) {
             ++drawn;
             continue;
           }
           ++leftOut;
           RecordingCanvas rec;
           DrawingSurface g(rec, att);
+          g.pixelRatio = ratio;
           g.Begin();
           JwwEntityDrawer draw(g, groups, folder);
           for (const JwwLine& e : def.mLine) draw.DrawLineInBlock(true, 0, e, false, bt);

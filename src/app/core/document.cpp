@@ -100,10 +100,15 @@ ExtentBox BoxOf(const Older& d) requires(!std::is_base_of_v<JwwEntities, Older>)
           SingleAsDecimal(d.extMaxY)};
 }
 
-void MoveOf(JwwDocument& d, const LayerMove& move) { MoveJwwLayers(d, move); }
-void MoveOf(JwsDocument& d, const LayerMove& move) { MoveJwsLayers(d, move); }
-void MoveOf(JwcDocument& d, const LayerMove& move) { MoveJwcLayers(d, move); }
-void MoveOf(JwkDocument& d, const LayerMove& move) { MoveJwkLayers(d, move); }
+void MoveOf(JwwDocument& d, const LayerMove& move, MoveRecord* record) { MoveJwwLayers(d, move, record); }
+void MoveOf(JwsDocument& d, const LayerMove& move, MoveRecord* record) { MoveJwsLayers(d, move, record); }
+void MoveOf(JwcDocument& d, const LayerMove& move, MoveRecord* record) { MoveJwcLayers(d, move, record); }
+void MoveOf(JwkDocument& d, const LayerMove& move, MoveRecord* record) { MoveJwkLayers(d, move, record); }
+
+void UndoOf(JwwDocument& d, const MoveRecord& record) { UndoJwwMove(d, record); }
+void UndoOf(JwsDocument& d, const MoveRecord& record) { UndoJwsMove(d, record); }
+void UndoOf(JwcDocument& d, const MoveRecord& record) { UndoJwcMove(d, record); }
+void UndoOf(JwkDocument& d, const MoveRecord& record) { UndoJwkMove(d, record); }
 
 // The newer formats are written in the version read, with UTF-16 strings when
 // the file had any.
@@ -272,8 +277,13 @@ std::vector<std::u16string> Document::BoundImageNames() const {
   return names;
 }
 
-void Document::MoveLayers(const LayerMove& move) {
-  std::visit([=](auto& d) { MoveOf(d, move); }, doc_);
+void Document::MoveLayers(const LayerMove& move, MoveRecord* record) {
+  std::visit([=](auto& d) { MoveOf(d, move, record); }, doc_);
+  if (record != nullptr) record->changed.Compact();
+}
+
+void Document::UndoMove(const MoveRecord& record) {
+  std::visit([&record](auto& d) { UndoOf(d, record); }, doc_);
 }
 
 bool Document::WriteFile(const std::string& path) {

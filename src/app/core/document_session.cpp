@@ -74,21 +74,23 @@ OpenResult DocumentSession::Open(const std::string& path) {
 
 void DocumentSession::Close() {
   doc_.reset();
-  unsavedMoves_ = false;
+  history_.Clear();
   DocValues.CurFileName.clear();
 }
 
 std::string DocumentSession::FileName() const { return StrToUtf8Bytes(DocValues.CurFileName); }
 
 void DocumentSession::MoveLayers(const LayerMove& move) {
-  if (!doc_) return;
-  doc_->MoveLayers(move);
-  unsavedMoves_ = true;
+  if (doc_) history_.Move(*doc_, move);
 }
+
+std::optional<LayerMove> DocumentSession::Undo() { return doc_ ? history_.Undo(*doc_) : std::nullopt; }
+
+std::optional<LayerMove> DocumentSession::Redo() { return doc_ ? history_.Redo(*doc_) : std::nullopt; }
 
 bool DocumentSession::SaveAs(const std::string& target) {
   if (!doc_ || !WriteKeepingBackup(*doc_, target)) return false;
-  unsavedMoves_ = false;
+  history_.MarkSaved();
   return true;
 }
 

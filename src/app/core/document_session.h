@@ -10,6 +10,7 @@
 
 #include "app/core/document.h"
 #include "app/core/layer_move.h"
+#include "app/core/move_history.h"
 #include "render/display_attributes.h"
 #include "support/local_date_time.h"
 
@@ -52,8 +53,16 @@ class DocumentSession {
   std::string FileName() const;
 
   void MoveLayers(const LayerMove& move);
-  // Moves were made since the document was opened or last saved.
-  bool HasUnsavedMoves() const { return unsavedMoves_; }
+  // The last move made or undone, taken back or made again: the move, or
+  // none when there was nothing to undo or redo. The steps go with the document.
+  std::optional<LayerMove> Undo();
+  std::optional<LayerMove> Redo();
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  // The document differs from the file it was opened from or last saved as
+  // by moves (not when the moves since were all undone).
+  bool HasUnsavedMoves() const { return !history_.AtSavedState(); }
+  const MoveHistory& history() const { return history_; }
   // Writes the open document to the target in its own format, keeping a
   // replaced file as its "_" backup; false on failure, nothing changed then.
   bool SaveAs(const std::string& target);
@@ -61,7 +70,7 @@ class DocumentSession {
  private:
   std::string workFolder_;
   std::unique_ptr<Document> doc_;
-  bool unsavedMoves_ = false;
+  MoveHistory history_;
   ReadStop lastReadStop_;
 };
 

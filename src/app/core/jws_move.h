@@ -7,6 +7,9 @@
 
 namespace renvola {
 
-void MoveJwsLayers(JwsDocument& doc, const LayerMove& move);
+// record, when given, receives what the move changed.
+void MoveJwsLayers(JwsDocument& doc, const LayerMove& move, MoveRecord* record = nullptr);
+// Takes back the move of the record, made last on this document.
+void UndoJwsMove(JwsDocument& doc, const MoveRecord& record);
 
 }  // namespace renvola

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "support/ordinal_list.h"
 
 namespace renvola {
 
@@ -20,10 +23,24 @@ struct LayerMove {
   bool IsGroupMove() const { return fromLayer == -1; }
 };
 
-// Word-pair rule of JWW and JWS elements: nGLayer is the group, nLayer the layer.
-void MoveElementLayer(std::uint16_t& nLayer, std::uint16_t& nGLayer, const LayerMove& move);
+// What one move changed, enough to take it back exactly and nothing more:
+// the ordinals of the layer attributes it rewrote, counted in the order the
+// format's move walks them, and the source's and target's names before it.
+struct MoveRecord {
+  LayerMove move;
+  OrdinalList changed;
+  std::u16string sourceName, targetName;
+};
 
-// Packed-byte rule of JWC and JWK elements: the group in the high nibble, the layer in the low one.
-void MoveElementLayerByte(std::uint8_t& lay, const LayerMove& move);
+// Word-pair rule of JWW and JWS elements: nGLayer is the group, nLayer the
+// layer. True when the element is on the source (and now on the target).
+bool MoveElementLayer(std::uint16_t& nLayer, std::uint16_t& nGLayer, const LayerMove& move);
+// Puts an element the move re-homed back on the source.
+void RestoreElementLayer(std::uint16_t& nLayer, std::uint16_t& nGLayer, const LayerMove& move);
+
+// Packed-byte rule of JWC and JWK elements: the group in the high nibble, the
+// layer in the low one. True when the element is on the source.
+bool MoveElementLayerByte(std::uint8_t& lay, const LayerMove& move);
+void RestoreElementLayerByte(std::uint8_t& lay, const LayerMove& move);
 
 }  // namespace renvola

@@ -36,6 +36,9 @@ inline constexpr char16_t kPdfNotWritten[] = u"PDF出力は行いませんでし
 inline constexpr char16_t kPdfStopped[] = u"[ESC]PDF出力を中断しました";
 inline constexpr char16_t kPdfFailed[] = u"PDF出力を行う事が出来ませんでした。保存先の空き容量等を確認して下さい。";
 
+inline constexpr char16_t kUndone[] = u"元に戻しました。";
+inline constexpr char16_t kRedone[] = u"やり直しました。";
+
 inline constexpr char16_t kDrawing[] = u"描画中です";
 inline constexpr char16_t kDrawInterrupted[] = u"[ESC]描画中断しました";
 
