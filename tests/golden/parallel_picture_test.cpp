@@ -7,9 +7,11 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/core/document.h"
@@ -69,10 +71,11 @@ struct Opened {
 
 Opened Open(const fs::path& file, bool detailed) {
   Opened o;
-  std::string ext = file.extension().string().substr(1);
-  o.doc = std::make_unique<Document>(*FormatOfExtension(ext));
+  const std::optional<DocFormat> format = FormatOfExtension(file.extension().string());
+  EXPECT_TRUE(format.has_value()) << file;
+  o.doc = std::make_unique<Document>(format.value_or(DocFormat::kJww));
   if (detailed) o.doc->KeepBoundImages();
-  o.doc->ReadFile(file.string());
+  EXPECT_TRUE(o.doc->ReadFile(file.string())) << file;
   ResetViewValues();
   ResetDocValues();
   DocValues.CurFileName = file.u16string();
@@ -145,6 +148,41 @@ TEST_P(ParallelPicture, ThumbnailsEqualThoseOfOnePass) {
       EXPECT_TRUE(once[group] == parallel[group]) << file.filename() << " group " << group;
     }
   }
+}
+
+// While the chunks are drawn, the calling thread is shown the picture so far
+// and asks the stop predicate; a stop ends every chunk and says so.
+TEST(ParallelDrawing, ShowsThePictureSoFarAndStopsAtOnce) {
+  EnsureGuiApp();
+  Opened o = Open(fs::path(RENVOLA_SOURCE_DIR) / "samples" / "plan.jww", false);
+  ZoomState full;
+  FitWindow(View, full, 640, 480);
+  ParallelOptions options = ManyChunks();
+  options.chunkVisits = 2;
+  options.progressMs = 0;
+  const std::thread::id caller = std::this_thread::get_id();
+  int shown = 0;
+  bool elsewhere = false;
+  options.progress = [&](const QImage& soFar) {
+    ++shown;
+    elsewhere = elsewhere || std::this_thread::get_id() != caller || soFar.size() != QSize(640, 480);
+  };
+  QImage picture(640, 480, QImage::Format_RGB32);
+  // Each chunk takes a while, so that the drawing outlasts a few looks.
+  const auto draw = [&](DrawingSurface& g) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    DrawAll(g, *o.doc);
+  };
+  EXPECT_TRUE(DrawPictureInParallel(picture, o.att, DrawPictureFrame, draw, options));
+  EXPECT_GT(shown, 0);
+  EXPECT_FALSE(elsewhere);
+
+  int asked = 0;
+  SetStopPredicate([&] { return ++asked > 1; });
+  EXPECT_FALSE(DrawPictureInParallel(picture, o.att, DrawPictureFrame, draw, options));
+  SetStopPredicate(nullptr);
+  EXPECT_TRUE(View.DrawInterrupted);
+  EXPECT_EQ(asked, 2) << "asked on the calling thread only, until it said stop";
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayModes, ParallelPicture, ::testing::Values(false, true),

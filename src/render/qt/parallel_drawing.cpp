@@ -47,8 +47,9 @@ int Workers(const ParallelOptions& options) {
 
 // Items 0 .. count - 1 drawn by workers while the calling thread waits: it is
 // told of each item as it comes in (`finished`), ticks about every 30 ms
-// (`tick`), and sets the stop flag when the stop predicate says so. An item
-// answers false when the stop flag ended it early. False when stopped.
+// (`tick`), and sets the stop flag when the stop predicate says so, which it
+// asks first before any item starts. An item answers false when the stop
+// flag ended it early. False when stopped.
 class WorkerRun {
  public:
   using Item = std::function<bool(std::size_t, const std::atomic<bool>& stop)>;
@@ -57,6 +58,9 @@ class WorkerRun {
            const std::function<void()>& tick) {
     const ViewValues view = View;
     const DocumentValues values = DocValues;
+    // Asked before anything is drawn, so that an Esc pressed just before a
+    // short drawing still counts.
+    if (StopPredicateSays()) stop_ = true;
     std::vector<std::jthread> workers;
     const int n = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(std::max(threads, 1))));
     running_ = n;
