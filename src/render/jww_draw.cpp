@@ -1,6 +1,7 @@
 #include "render/jww_draw.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -57,6 +58,23 @@ struct Walk {
 Walk AllOf(const ConstEntityArrays& a) { return {a.order.data(), a.orderSize(), false}; }
 Walk Only(std::span<const JwwOrderEntry> entries) { return {entries.data(), entries.size(), true}; }
 
+// The records of each kind that a list's entries may name, counted once for
+// a pass rather than for every entry.
+class HeldRecords {
+ public:
+  explicit HeldRecords(const ConstEntityArrays& a) {
+    for (int kind = kJwwLine; kind <= kJwwBlockInsert; ++kind) held_[static_cast<std::size_t>(kind)] = a.countOf(kind);
+  }
+  // The entry names an existing record (ConstEntityArrays::valid).
+  bool Names(const JwwOrderEntry& e) const {
+    return e.kind >= kJwwLine && e.kind <= kJwwBlockInsert && e.index >= 0 &&
+           e.index < held_[static_cast<std::size_t>(e.kind)];
+  }
+
+ private:
+  std::array<std::int32_t, kJwwBlockInsert + 1> held_{};
+};
+
 // The record an entry of the drawing order names (an entry already checked).
 const void* RecordOf(const ConstEntityArrays& a, const JwwOrderEntry& e) {
   const auto i = static_cast<std::size_t>(e.index);
@@ -80,11 +98,11 @@ const void* RecordOf(const ConstEntityArrays& a, const JwwOrderEntry& e) {
 
 // A walk over a group's entries jumps through the entity arrays: the records
 // a few steps ahead are asked for before they are needed.
-void FetchAhead(const ConstEntityArrays& a, const Walk& walk, std::size_t w) {
+void FetchAhead(const ConstEntityArrays& a, const HeldRecords& held, const Walk& walk, std::size_t w) {
   constexpr std::size_t kAhead = 8;
   if (!walk.chosen || w + kAhead >= walk.count) return;
   const JwwOrderEntry& e = walk.entries[w + kAhead];
-  if (a.valid(e)) __builtin_prefetch(RecordOf(a, e));
+  if (held.Names(e)) __builtin_prefetch(RecordOf(a, e));
 }
 
 class JwwPasses {
@@ -185,12 +203,13 @@ class JwwPasses {
   bool FillPass(const ConstEntityArrays& a, const Walk& walk, const BlockTransform* bt, bool ownGroupScale,
                 bool byLayer) {
     int walked = 0;
+    const HeldRecords held(a);
     const DrawSteps::Range mine = g_.steps.Take(walk.count);
     for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;
-      FetchAhead(a, walk, w);
+      FetchAhead(a, held, walk, w);
       const JwwOrderEntry& no = walk.entries[w];
-      if ((no.kind != kJwwText && no.kind != kJwwSolid) || !a.valid(no)) continue;
+      if ((no.kind != kJwwText && no.kind != kJwwSolid) || !held.Names(no)) continue;
       if (no.kind == kJwwText) {
         const JwwText& m = a.moji[no.index];
         if (!BeginsImageMark(m.str) || !Kept(m.att, false, byLayer)) continue;
@@ -214,12 +233,13 @@ class JwwPasses {
   bool LinePass(const ConstEntityArrays& a, const Walk& walk, const BlockTransform* bt, bool ownGroupScale,
                 bool byLayer) {
     int walked = 0;
+    const HeldRecords held(a);
     const DrawSteps::Range mine = g_.steps.Take(walk.count);
     for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;
-      FetchAhead(a, walk, w);
+      FetchAhead(a, held, walk, w);
       const JwwOrderEntry& no = walk.entries[w];
-      if (!a.valid(no)) continue;
+      if (!held.Names(no)) continue;
       switch (no.kind) {
         case kJwwLine: {
           const JwwLine& e = a.line[no.index];

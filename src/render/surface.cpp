@@ -338,6 +338,8 @@ double DrawingSurface::VisiblePixelLength(int n) const {
     if (ClipLine(x1, y1, x2, y2, w) == 2) continue;
     visible = true;
     sum += PixelLength(x1, y1, x2, y2);
+    // Past 2 pixels the rest cannot change what is drawn.
+    if (sum > 2) return sum;
   }
   return visible ? sum : -1;
 }

@@ -181,7 +181,8 @@ class DrawingSurface {
  private:
   double PixelLength(double x1, double y1, double x2, double y2) const;
   // Sum of the pixel lengths of the visible parts of the edges between the
-  // first n world points; -1 when no edge is visible.
+  // first n world points, as far as it takes to pass 2 pixels; -1 when no
+  // edge is visible.
   double VisiblePixelLength(int n) const;
   void FlushPixelPolyline();
   // Every stride-th of the 73 points at parameter angles start + k · da / 72.

@@ -228,13 +228,19 @@ struct LocalMasks {
   static constexpr std::size_t kRecent = 8;
   std::unordered_map<FontKey, GlyphTable, FontKeyHash> fonts;
   std::array<std::pair<const FontKey*, GlyphTable*>, kRecent> recent{};
-  std::size_t nextRecent = 0;
+  std::size_t nextRecent = 0, lastUsed = 0;
   std::size_t glyphs = 0;
 
   GlyphTable& TableFor(const LogicalFont& lf) {
-    for (const auto& [key, table] : recent)
-      if (key && key->Matches(lf)) return *table;
+    if (const auto& [key, table] = recent[lastUsed]; key && key->Matches(lf)) return *table;
+    for (std::size_t i = 0; i < kRecent; ++i) {
+      if (const auto& [key, table] = recent[i]; key && key->Matches(lf)) {
+        lastUsed = i;
+        return *table;
+      }
+    }
     const auto it = fonts.try_emplace(FontKey(lf)).first;
+    lastUsed = nextRecent;
     recent[nextRecent] = {&it->first, &it->second};
     nextRecent = (nextRecent + 1) % kRecent;
     return it->second;
@@ -243,6 +249,7 @@ struct LocalMasks {
   void Clear() {
     fonts.clear();
     recent = {};
+    nextRecent = lastUsed = 0;
     glyphs = 0;
   }
 };
