@@ -38,7 +38,8 @@ void Redraw(const Document& doc, const DisplayAttributes& att, QImage& image, in
   FitWindow(View, full, image.width(), image.height());
   ParallelOptions options;
   options.threads = threads;
-  DrawPictureInParallel(image, att, DrawPictureFrame, [&doc](DrawingSurface& g) { DrawAll(g, doc); }, options);
+  DrawPictureInParallel(
+      image, att, DrawPictureFrame, [&doc](DrawingSurface& g) { DrawAll(g, doc); }, options);
 }
 
 // The thumbnails of the groups, each in a picture of its own, drawn on every

@@ -67,13 +67,12 @@ QImage DrawPicture(const Document& doc, const DisplayAttributes& att, const Rend
   QImage image(options.width, options.height, QImage::Format_RGB32);
   ZoomState fullView;
   FitWindow(View, fullView, options.width, options.height);
-  ParallelOptions po; if (getenv("RT")) po.threads = atoi(getenv("RT"));
   DrawPictureInParallel(image, att, DrawPictureFrame, [&](DrawingSurface& g) {
     if (options.group < 0)
       DrawAll(g, doc);
     else
       DrawThumbnailElements(g, doc, options.group, options.layer);
-  }, po);
+  });
   return image;
 }
 
@@ -89,12 +88,8 @@ bool WritePng(const QImage& image, const std::string& out) {
 
 }  // namespace
 
-static auto T0 = std::chrono::steady_clock::now();
-static void Tick(const char* w) { if (getenv("TICK")) fprintf(stderr, "%s %.0f ms\n", w, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count()); }
 int RunRender(const std::string& file, const std::string& out, const RenderOptions& options) {
-  Tick("start");
   OpenedDocument opened = OpenDocument(file, options.detail);
-  Tick("read");
   if (!opened.doc) return opened.failure;
   if (options.needsContent && NothingRead(opened)) {
     ReportFile(file, "nothing could be read: the file is damaged or cut short; no picture written");
@@ -110,7 +105,6 @@ int RunRender(const std::string& file, const std::string& out, const RenderOptio
   char name[] = "renvola-cli";
   char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
-  Tick("app");
 
   ResetViewValues();
   SetMacroDates(file);
@@ -119,7 +113,6 @@ int RunRender(const std::string& file, const std::string& out, const RenderOptio
   SetUpDisplay(att, doc);
   if (options.black || (options.white && View.BkBlack)) ChooseBackground(att, options.black);
   doc.Extents();
-  Tick("extents");
   if (options.budgetMs >= 0) StopDrawingAfter(options.budgetMs);
 
   if (options.output != RenderOutput::kPng) {
@@ -130,13 +123,11 @@ int RunRender(const std::string& file, const std::string& out, const RenderOptio
   } else {
     const QImage picture =
         options.thumbnails ? DrawGroupSheet(doc, att, options.width, options.height) : DrawPicture(doc, att, options);
-    Tick("drawn");
     if (!WritePng(picture, out)) {
       ReportFile(out, "the picture could not be written");
       return kExitWriteFailed;
     }
   }
-  Tick("written");
   if (!opened.complete) {
     ReportFile(file, "read only in part: the file is damaged or cut short; the picture shows what was read");
     return kExitPartial;

@@ -61,8 +61,10 @@ class EntityListReader {
   // Reads `count` tagged entities, appending them to the arrays and the order.
   // The count is a claim: every entry consumes bytes, so the file bounds the loop.
   bool readEntities(std::uint32_t count, EntityArrays ents, bool inDefinition) {
-    list_ = {count, 0, {0, ents.line.size(), ents.enko.size(), ents.ten.size(), ents.moji.size(), ents.sunpo.size(),
-                        ents.solid.size(), ents.block.size()}};
+    list_ = {count,
+             0,
+             {0, ents.line.size(), ents.enko.size(), ents.ten.size(), ents.moji.size(), ents.sunpo.size(),
+              ents.solid.size(), ents.block.size()}};
     MakeRoom(ents.order, count, in_.remaining() / kMinEntityBytes);
     std::uint32_t k = 0;
     while (k < count) {

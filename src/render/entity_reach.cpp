@@ -6,8 +6,8 @@
 #include <span>
 
 #include "render/geometry.h"
-#include "render/view_values.h"
 #include "render/jww_entity_draw.h"
+#include "render/view_values.h"
 #include "text/text_macros.h"
 
 namespace renvola {
@@ -99,8 +99,10 @@ class ReachBuilder {
 
  private:
   void Margin(double& margin, double v) {
-    if (!std::isfinite(v)) r_.bounded = false;
-    else margin = std::max(margin, v);
+    if (!std::isfinite(v))
+      r_.bounded = false;
+    else
+      margin = std::max(margin, v);
   }
 
   const DisplayAttributes& att_;
@@ -142,7 +144,8 @@ bool TextOffView(double x1, double y1, double x2, double y2, double reach) {
 DefinitionReach ReachOf(const JwwBlockDef& def, const DisplayAttributes& att) {
   ReachBuilder b(att);
   const auto held = [](const auto& v, std::int32_t n) {
-    return std::span(v.data(), static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, static_cast<std::int32_t>(v.size()))));
+    return std::span(v.data(),
+                     static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, static_cast<std::int32_t>(v.size()))));
   };
   for (const JwwLine& e : held(def.mLine, def.mLineN)) b.Line(e);
   for (const JwwArc& e : held(def.mEnko, def.mEnkoN)) b.Ellipse(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu);

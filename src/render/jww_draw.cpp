@@ -147,7 +147,8 @@ class JwwPasses {
     const bool byGroup = entries_ && sel.group >= 0;
     const Walk drawing = byGroup ? Only(entries_->Drawing(sel.group)) : AllOf(src_.drawing);
     const Walk fills = byGroup ? Only(entries_->Fills(sel.group)) : AllOf(src_.drawing);
-    const std::span<const std::uint32_t> groupBlocks = byGroup ? entries_->Blocks(sel.group) : std::span<const std::uint32_t>();
+    const std::span<const std::uint32_t> groupBlocks =
+        byGroup ? entries_->Blocks(sel.group) : std::span<const std::uint32_t>();
     const std::size_t treeWalk = byGroup ? groupBlocks.size() : static_cast<std::size_t>(treeN);
     if (!FillPass(src_.drawing, fills, nullptr, false, true)) return false;
     g_.SetPixelBrush(kWhite, 0);

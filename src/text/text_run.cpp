@@ -70,7 +70,8 @@ int DrawingSurface::DrawTextRun(double xx, double yy, double ang, double h, doub
       if (ShiftsAcrossInVerticalWriting(c)) across = std::abs(h) / 2 * 1.8;
     }
     const double cx = px + along * ca - across * sa, cy = py + along * sa + across * ca;
-    const int code = upright ? TextCell(cx, cy, h, w, uprightAngle, cu, su, 4, c) : TextCell(cx, cy, h, w, ang, ca, sa, 4, c);
+    const int code =
+        upright ? TextCell(cx, cy, h, w, uprightAngle, cu, su, 4, c) : TextCell(cx, cy, h, w, ang, ca, sa, 4, c);
     if (code == 0) ++drawn;
     const double advance = half ? (w + sp) / 2 : w + sp;
     px += advance * ca;

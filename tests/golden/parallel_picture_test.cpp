@@ -142,7 +142,8 @@ TEST_P(ParallelPicture, ThumbnailsEqualThoseOfOnePass) {
                       }});
     }
     std::vector<bool> done(16, false);
-    ASSERT_TRUE(DrawPicturesInParallel(jobs, [&](std::size_t k) { done[k] = true; }, ManyChunks()));
+    ASSERT_TRUE(DrawPicturesInParallel(
+        jobs, [&](std::size_t k) { done[k] = true; }, ManyChunks()));
     for (int group = 0; group < 16; ++group) {
       EXPECT_TRUE(done[group]) << group;
       EXPECT_TRUE(once[group] == parallel[group]) << file.filename() << " group " << group;

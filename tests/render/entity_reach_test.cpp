@@ -83,7 +83,7 @@ JwwBlockDef Everything() {
 // Placements: moved, turned, stretched unevenly, mirrored.
 BlockTransform Placement(int k) {
   const double a = 0.7 * k, sx = k % 2 ? 3 : 0.5, sy = k % 3 ? 1 : 4, mirror = k % 4 == 3 ? -1 : 1;
-  return {100.0 * k, -40.0 * k, mirror * std::cos(a) * sx, -std::sin(a) * sy, mirror * std::sin(a) * sx,
+  return {100.0 * k,        -40.0 * k, mirror * std::cos(a) * sx, -std::sin(a) * sy, mirror * std::sin(a) * sx,
           std::cos(a) * sy, 1.0};
 }
 
@@ -149,7 +149,8 @@ TEST_F(Reach, APlacementLeftOutWouldHaveDrawnNothing) {
           for (const JwwText& e : def.mMoji) draw.DrawTextInBlock(true, 0, e, false, bt);
           for (const JwwDimension& e : def.mSunpo) draw.DrawDimensionInBlock(true, false, 0, e, false, bt);
           for (const JwwSolid& e : def.mSolid) draw.DrawSolidInBlock(true, 0, e, false, bt);
-          ASSERT_FALSE(DrewAnything(rec)) << "placement " << k << " at scale " << scale << ", view " << dx << ", " << dy;
+          ASSERT_FALSE(DrewAnything(rec))
+              << "placement " << k << " at scale " << scale << ", view " << dx << ", " << dy;
         }
       }
     }
@@ -174,7 +175,8 @@ TEST_F(Reach, ATextLeftOutWouldHaveDrawnNothing) {
           DrawingSurface g(rec, att);
           const bool vertical = m.att.sFlg & 32;
           g.DrawTextEntity(m.start_x, m.start_y, m.end_x, m.end_y, vertical ? m.dSizeX : m.dSizeY,
-                           vertical ? m.dSizeY : m.dSizeX, m.dKankaku, 0, vertical ? u"@ＭＳ 明朝" : u"ＭＳ 明朝", m.str);
+                           vertical ? m.dSizeY : m.dSizeX, m.dKankaku, 0, vertical ? u"@ＭＳ 明朝" : u"ＭＳ 明朝",
+                           m.str);
           ASSERT_FALSE(DrewAnything(rec)) << "view " << x << ", " << y;
         }
       }

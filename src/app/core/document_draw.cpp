@@ -23,8 +23,7 @@ void DrawPictureFrame(DrawingSurface& g) {
   g.DrawPixelBox(0, 0, View.ViewWidth - 1, View.ViewHeight - 1);
 }
 
-void DrawThumbnailElements(DrawingSurface& g, const Document& doc, int group, int layer,
-                           const GroupEntries* entries) {
+void DrawThumbnailElements(DrawingSurface& g, const Document& doc, int group, int layer, const GroupEntries* entries) {
   DrawLayers(g, doc, LayerSelection{.group = group, .layer = layer}, DrawOrder::AsStored, entries);
 }
 
@@ -81,8 +80,7 @@ void DrawAllPicture(DrawingSurface& g, const Document& doc) {
   g.End();
 }
 
-void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer,
-                          const GroupEntries* entries) {
+void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer, const GroupEntries* entries) {
   g.Begin();
   DrawPictureFrame(g);
   DrawThumbnailElements(g, doc, group, layer, entries);

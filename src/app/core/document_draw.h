@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/core/document.h"
-#include "render/group_entries.h"
 #include "render/display_attributes.h"
+#include "render/group_entries.h"
 #include "render/layer_selection.h"
 #include "render/surface.h"
 

@@ -121,8 +121,8 @@ class Scratch {
   QPainter& Clear(int w, int h) {
     if (picture_.width() < w || picture_.height() < h) {
       if (painter_.isActive()) painter_.end();
-      picture_ = QImage(std::max(w, picture_.width()), std::max(h, picture_.height()),
-                        QImage::Format_ARGB32_Premultiplied);
+      picture_ =
+          QImage(std::max(w, picture_.width()), std::max(h, picture_.height()), QImage::Format_ARGB32_Premultiplied);
       picture_.fill(0);
     }
     if (!painter_.isActive()) {
@@ -162,8 +162,7 @@ Mask DrawMask(const LogicalFont& lf, std::u16string_view text) {
   // The glyph straight from the font: for one character the very pixels of
   // a laid-out line of text, a few times faster.
   thread_local Scratch scratch;
-  PaintText(scratch.Clear(box.width(), box.height()), -box.left(), -box.top(), s, lf, 0xFFFFFF,
-            TextGlyphs::kDirect);
+  PaintText(scratch.Clear(box.width(), box.height()), -box.left(), -box.top(), s, lf, 0xFFFFFF, TextGlyphs::kDirect);
   const QImage& picture = scratch.Picture();
   const int width = box.width(), height = box.height();
   auto mask = std::make_shared<GlyphMask>();

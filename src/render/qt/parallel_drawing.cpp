@@ -141,9 +141,7 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
       picture.format() != QImage::Format_ARGB32)
     picture.convertTo(QImage::Format_RGB32);
   const int threads = Workers(options);
-  QElapsedTimer ct; ct.start();
   const std::uint64_t visits = CountVisits(att, entities);
-  if (getenv("TICK")) fprintf(stderr, "count %lld ms ", (long long)ct.elapsed());
   if (threads < 2 || visits < options.minVisits) {
     DrawInOnePass(picture, att, [&](DrawingSurface& g) {
       background(g);
@@ -154,7 +152,8 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
   DrawInOnePass(picture, att, background);
 
   std::uint64_t perChunk = options.chunkVisits;
-  if (perChunk == 0) perChunk = std::max(kMinChunkVisits, visits / (static_cast<std::uint64_t>(threads) * kChunksPerWorker));
+  if (perChunk == 0)
+    perChunk = std::max(kMinChunkVisits, visits / (static_cast<std::uint64_t>(threads) * kChunksPerWorker));
   const std::size_t chunks = static_cast<std::size_t>((visits + perChunk - 1) / perChunk);
 
   std::vector<QImage> layers(chunks);
@@ -180,11 +179,9 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
     g.stopFlag = &stop;
     // The last chunk takes whatever follows, should the count have come out short.
     g.steps = DrawSteps(k * perChunk, k + 1 == chunks ? DrawSteps::kAll : (k + 1) * perChunk);
-    QElapsedTimer tt; tt.start();
     g.Begin();
     entities(g);
     g.End();
-    if (getenv("TICK")) fprintf(stderr, "c%zu:%lld ", k, (long long)tt.elapsed());
     return !View.DrawInterrupted;
   };
   const auto layOver = [&] {

@@ -36,7 +36,7 @@ void DrawThinLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, std::u
     std::swap(n0, n1);
     reversed = true;
   }
-  const std::int64_t D = m1 - m0;            // > 0
+  const std::int64_t D = m1 - m0;              // > 0
   const std::int64_t A = std::llabs(n1 - n0);  // <= D
   const int nStep = n1 >= n0 ? 1 : -1;
   const std::int64_t excluded = reversed ? 0 : D;  // step of the given last point
@@ -60,20 +60,27 @@ void DrawThinLine(const PixelBuffer& buf, int x1, int y1, int x2, int y2, std::u
     std::int64_t lo = tLo, hi = tHi;
     while (lo < hi) {  // first t with offset >= qLo
       const std::int64_t mid = lo + (hi - lo) / 2;
-      if (offset(mid) >= qLo) hi = mid; else lo = mid + 1;
+      if (offset(mid) >= qLo)
+        hi = mid;
+      else
+        lo = mid + 1;
     }
     tLo = lo;
     hi = tHi;
     while (lo < hi) {  // last t with offset <= qHi
       const std::int64_t mid = lo + (hi - lo + 1) / 2;
-      if (offset(mid) <= qHi) lo = mid; else hi = mid - 1;
+      if (offset(mid) <= qHi)
+        lo = mid;
+      else
+        hi = mid - 1;
     }
     tHi = lo;
   }
 
   // A line inside the buffer starts at its first point (offset 0, rem D).
   std::int64_t q = inside ? 0 : offset(tLo);
-  std::int64_t rem = inside ? D : static_cast<std::int64_t>(Wide{q} * 2 * D - (Wide{2} * tLo * A - D));  // 0 <= rem < 2D
+  std::int64_t rem =
+      inside ? D : static_cast<std::int64_t>(Wide{q} * 2 * D - (Wide{2} * tLo * A - D));  // 0 <= rem < 2D
   // From pixel to pixel: a step along the longer axis, and one along the
   // shorter whenever the offset grows.
   const std::int64_t stride = buf.stride;
