@@ -1,13 +1,16 @@
 // Times drawing against reading: the document read from its file, a full
-// redraw of the ALL page at 1280 × 960 and the 16 group thumbnails of a
-// LayerGroup page of 620 × 440 (cells of 155 × 110, 13 pixels of caption),
-// and the drawing written as the PDF page of renvola-cli render: its paper
-// at true scale, and its extents fitted to that paper, every entity on it.
+// redraw of the ALL page at 1280 × 960 on every core as the window and
+// renvola-cli draw it (and on one core, for comparison), the 16 group
+// thumbnails of a LayerGroup page of 620 × 440 (cells of 155 × 110, 13 pixels
+// of caption), and the drawing written as the PDF page of renvola-cli render:
+// its paper at true scale, and its extents fitted to that paper, every entity on it.
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/core/document.h"
 #include "app/core/document_draw.h"
@@ -19,7 +22,7 @@
 #include "bench_timing.h"
 #include "render/display_attributes.h"
 #include "render/qt/paper_output.h"
-#include "render/qt/qt_canvas.h"
+#include "render/qt/parallel_drawing.h"
 #include "render/surface.h"
 #include "render/view_values.h"
 
@@ -30,35 +33,43 @@ namespace {
 constexpr int kPageWidth = 1280, kPageHeight = 960;
 constexpr int kCellWidth = 620 / 4, kThumbHeight = 440 / 4 - 13;
 
-void Redraw(const Document& doc, const DisplayAttributes& att, QImage& image) {
+void Redraw(const Document& doc, const DisplayAttributes& att, QImage& image, int threads = 0) {
   ZoomState full;
   FitWindow(View, full, image.width(), image.height());
-  QtCanvas canvas(image);
-  DrawingSurface g(canvas, att);
-  DrawAllPicture(g, doc);
+  ParallelOptions options;
+  options.threads = threads;
+  DrawPictureInParallel(
+      image, att, DrawPictureFrame, [&doc](DrawingSurface& g) { DrawAll(g, doc); }, options);
 }
 
-void Thumbnails(const Document& doc, const DisplayAttributes& att, QImage& image) {
+// The thumbnails of the groups, each in a picture of its own, drawn on every
+// core, each walking only its own group's entries (found first).
+void DrawGroups(const Document& doc, const DisplayAttributes& att, std::vector<QImage>& pictures,
+                const std::vector<int>& groups) {
+  const std::optional<GroupEntries> entries = GroupEntriesOf(doc);
+  std::vector<PictureJob> jobs;
+  for (std::size_t k = 0; k < groups.size(); ++k)
+    jobs.push_back({&pictures[k], &att, [&doc, &entries, group = groups[k]](DrawingSurface& g) {
+                      DrawThumbnailPicture(g, doc, group, -1, entries ? &*entries : nullptr);
+                    }});
+  DrawPicturesInParallel(jobs);
+}
+
+void Thumbnails(const Document& doc, const DisplayAttributes& att, std::vector<QImage>& pictures) {
   ZoomState full;
-  FitWindow(View, full, image.width(), image.height());
-  for (int group = 0; group < 16; ++group) {
-    QtCanvas canvas(image);
-    DrawingSurface g(canvas, att);
-    DrawThumbnailPicture(g, doc, group, -1);
-  }
+  FitWindow(View, full, pictures[0].width(), pictures[0].height());
+  std::vector<int> groups(16);
+  for (int group = 0; group < 16; ++group) groups[static_cast<std::size_t>(group)] = group;
+  DrawGroups(doc, att, pictures, groups);
 }
 
 // A group move as the LayerGroup page makes it: group 2 onto 5 (back on the
 // next run), the counts for the gray option, and the two cells drawn again.
-void MoveAndRedraw(Document& doc, const DisplayAttributes& att, QImage& image, int run) {
+void MoveAndRedraw(Document& doc, const DisplayAttributes& att, std::vector<QImage>& pictures, int run) {
   const int src = run % 2 == 0 ? 2 : 5, dst = run % 2 == 0 ? 5 : 2;
   doc.MoveLayers(LayerMove::Group(src, dst));
   doc.Counts();
-  for (const int group : {src, dst}) {
-    QtCanvas canvas(image);
-    DrawingSurface g(canvas, att);
-    DrawThumbnailPicture(g, doc, group, -1);
-  }
+  DrawGroups(doc, att, pictures, {src, dst});
 }
 
 // The PDF page of renvola-cli render (with --fit when fit), written to a scratch file; its size in bytes.
@@ -99,10 +110,13 @@ int Render(const std::string& path, int repeats) {
   SetUpDisplay(att, *doc);
   doc->Extents();
 
-  QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32), thumb(kCellWidth, kThumbHeight, QImage::Format_RGB32);
+  QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
+  std::vector<QImage> thumbs(16, QImage(kCellWidth, kThumbHeight, QImage::Format_RGB32));
+  for (QImage& t : thumbs) t.detach();
   const double redrawMs = Median(repeats, [&](int) { Redraw(*doc, att, page); });
-  const double thumbsMs = Median(repeats, [&](int) { Thumbnails(*doc, att, thumb); });
-  const double moveMs = Median(repeats, [&](int run) { MoveAndRedraw(*doc, att, thumb, run); });
+  const double oneCoreMs = Median(repeats, [&](int) { Redraw(*doc, att, page, 1); });
+  const double thumbsMs = Median(repeats, [&](int) { Thumbnails(*doc, att, thumbs); });
+  const double moveMs = Median(repeats, [&](int run) { MoveAndRedraw(*doc, att, thumbs, run); });
   const std::string pdfPath = (std::filesystem::temp_directory_path() / "renvola-bench-page.pdf").string();
   std::uintmax_t pdfBytes = 0, fitBytes = 0;
   const double pdfMs = Median(repeats, [&](int) { pdfBytes = ExportPdf(*doc, att, pdfPath, false); });
@@ -117,10 +131,14 @@ int Render(const std::string& path, int repeats) {
   std::printf("file        %s\n", path.c_str());
   std::printf("medians of %d runs\n", repeats);
   std::printf("read        %10.2f ms\n", readMs);
-  std::printf("redraw      %10.2f ms  %6.2f x read  (1280 x 960, full view)\n", redrawMs, redrawMs / readMs);
+  std::printf("redraw      %10.2f ms  %6.2f x read  (1280 x 960, full view, every core)\n", redrawMs,
+              redrawMs / readMs);
+  std::printf("one core    %10.2f ms  %6.2f x redraw  (the same redraw on one core)\n", oneCoreMs,
+              oneCoreMs / redrawMs);
   std::printf("thumbnails  %10.2f ms  %6.2f x redraw  (16 of 155 x 97)\n", thumbsMs, thumbsMs / redrawMs);
   std::printf("move        %10.2f ms  (group 2 onto 5, the counts and the two cells drawn again)\n", moveMs);
-  std::printf("detailed    %10.2f ms  %6.2f x read  (redraw in detailed display mode)\n", detailMs, detailMs / readMs);
+  std::printf("detailed    %10.2f ms  %6.2f x redraw  (redraw in detailed display mode)\n", detailMs,
+              detailMs / redrawMs);
   const auto ofFile = [fileBytes](std::uintmax_t bytes) { return fileBytes > 0 ? bytes / fileBytes : 0.0; };
   std::printf("pdf         %10.2f ms  %6.2f x redraw  (the paper at true scale; %.1f MB, %.2f x the file)\n", pdfMs,
               pdfMs / redrawMs, pdfBytes / 1e6, ofFile(pdfBytes));
@@ -128,8 +146,10 @@ int Render(const std::string& path, int repeats) {
       "pdf --fit   %10.2f ms  %6.2f x redraw  (the extents fitted, every entity on the page; %.1f MB, %.2f x the "
       "file)\n",
       fitMs, fitMs / redrawMs, fitBytes / 1e6, ofFile(fitBytes));
-  std::printf("read_ms=%.2f redraw_ms=%.2f thumbs_ms=%.2f move_ms=%.2f pdf_ms=%.2f pdf_fit_ms=%.2f\n", readMs, redrawMs,
-              thumbsMs, moveMs, pdfMs, fitMs);
+  std::printf(
+      "read_ms=%.2f redraw_ms=%.2f one_core_ms=%.2f thumbs_ms=%.2f move_ms=%.2f detailed_ms=%.2f pdf_ms=%.2f "
+      "pdf_fit_ms=%.2f\n",
+      readMs, redrawMs, oneCoreMs, thumbsMs, moveMs, detailMs, pdfMs, fitMs);
   return complete ? 0 : 1;
 }
 

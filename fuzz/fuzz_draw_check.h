@@ -1,20 +1,29 @@
 // The drawing fuzz target: a file of any of the four formats, read as the
 // window program opens it and drawn on small pictures, whole and as the 16
-// group thumbnails. The display mode follows the input's length (odd:
-// detailed), so that dashing, markers at size and pictures are drawn too.
-// Crashes, hangs and undefined behaviour are reported by the sanitizers and
-// the fuzzer; the check itself asks that every pass ran to its end.
+// group thumbnails, in one pass and on two workers as the window draws them
+// (the whole drawing in chunks of a few entity visits, the thumbnails shared
+// out, each walking its group's entries). The display mode follows the
+// input's length (odd: detailed), so that dashing, markers at size and
+// pictures are drawn too. Crashes, hangs, data races that corrupt and
+// undefined behaviour are reported by the sanitizers and the fuzzer; the
+// check itself asks that every pass ran to its end and that the pictures of
+// the workers are those of the one pass, but for the rounding of pixels that
+// a picture or a large (anti-aliased) text covers in part.
 #pragma once
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "app/core/document.h"
 #include "app/core/document_draw.h"
 #include "app/core/view_window.h"
 #include "fuzz_checks.h"
 #include "render/display_attributes.h"
+#include "render/qt/parallel_drawing.h"
 #include "render/qt/qt_canvas.h"
 #include "render/surface.h"
 #include "render/view_values.h"
@@ -34,12 +43,32 @@ inline void EnsureDrawingApplication() {
 
 // Draws the view of a picture of w × h pixels; a fault when the pass stopped early.
 template <class DrawPass>
-std::string DrawInto(int w, int h, const DisplayAttributes& att, DrawPass draw, const char* what) {
-  QImage image(w, h, QImage::Format_RGB32);
+std::string DrawInto(QImage& image, const DisplayAttributes& att, DrawPass draw, const char* what) {
   QtCanvas canvas(image);
   DrawingSurface g(canvas, att);
   draw(g);
   return View.DrawInterrupted ? std::string(what) + " stopped before its end" : std::string();
+}
+
+// Two pictures alike but for a channel off by at most 2 here and there.
+inline bool Alike(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 || std::abs(qBlue(p) - qBlue(q)) > 2)
+        return false;
+    }
+  return true;
+}
+
+// Two workers, chunks of a few entity visits: a small drawing is cut into many.
+inline ParallelOptions TwoWorkers() {
+  ParallelOptions options;
+  options.threads = 2;
+  options.minVisits = 0;
+  options.chunkVisits = 5;
+  return options;
 }
 
 inline std::string CheckDrawAny(const std::uint8_t* data, std::size_t size) {
@@ -61,13 +90,32 @@ inline std::string CheckDrawAny(const std::uint8_t* data, std::size_t size) {
 
     ZoomState full;
     FitWindow(View, full, 64, 48);
+    QImage once(64, 48, QImage::Format_RGB32), chunked(64, 48, QImage::Format_RGB32);
     std::string fault = DrawInto(
-        64, 48, att, [&](DrawingSurface& g) { DrawAllPicture(g, doc); }, "whole drawing");
+        once, att, [&](DrawingSurface& g) { DrawAllPicture(g, doc); }, "whole drawing");
+    if (!fault.empty()) return fault;
+    if (!DrawPictureInParallel(
+            chunked, att, DrawPictureFrame, [&](DrawingSurface& g) { DrawAll(g, doc); }, TwoWorkers()))
+      return "whole drawing on two workers stopped before its end";
+    if (!Alike(once, chunked)) return "whole drawing on two workers differs from the one pass";
+
     FitWindow(View, full, 16, 12);
+    const std::optional<GroupEntries> entries = GroupEntriesOf(doc);
+    std::vector<QImage> thumbs(16), shared(16);
+    std::vector<PictureJob> jobs;
     for (int group = 0; group < 16 && fault.empty(); ++group) {
+      thumbs[group] = QImage(16, 12, QImage::Format_RGB32);
+      shared[group] = QImage(16, 12, QImage::Format_RGB32);
       fault = DrawInto(
-          16, 12, att, [&](DrawingSurface& g) { DrawThumbnailPicture(g, doc, group, -1); }, "thumbnail");
+          thumbs[group], att, [&](DrawingSurface& g) { DrawThumbnailPicture(g, doc, group, -1); }, "thumbnail");
+      jobs.push_back({&shared[group], &att, [&doc, &entries, group](DrawingSurface& g) {
+                        DrawThumbnailPicture(g, doc, group, -1, entries ? &*entries : nullptr);
+                      }});
     }
+    if (!fault.empty()) return fault;
+    if (!DrawPicturesInParallel(jobs, {}, TwoWorkers())) return "thumbnails on two workers stopped before their end";
+    for (int group = 0; group < 16; ++group)
+      if (!Alike(thumbs[group], shared[group])) return "a thumbnail on two workers differs from the one pass";
     return fault;
   }
   return {};

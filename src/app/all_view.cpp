@@ -10,6 +10,7 @@
 #include "app/core/ui_texts.h"
 #include "app/drawing_pass.h"
 #include "render/color.h"
+#include "render/qt/parallel_drawing.h"
 #include "render/qt/qt_canvas.h"
 #include "render/surface.h"
 #include "render/view_values.h"
@@ -72,11 +73,27 @@ void AllView::DrawDocument() {
                  QImage::Format_RGB32);
   bool resized = false;
   {
+    // On every core; while it takes longer, the picture drawn so far shows
+    // every 200 ms or so.
     DrawingPass pass(this);
-    QtCanvas canvas(picture);
-    DrawingSurface g(canvas, session_.displayAttributes);
-    g.pixelRatio = Ratio();
-    DrawAllPicture(g, *session_.document());
+    const double ratio = Ratio();
+    const Document& doc = *session_.document();
+    ParallelOptions options;
+    options.progress = [this](const QImage& soFar) {
+      im_ = soFar;
+      update();
+    };
+    DrawPictureInParallel(
+        picture, session_.displayAttributes,
+        [ratio](DrawingSurface& g) {
+          g.pixelRatio = ratio;
+          DrawPictureFrame(g);
+        },
+        [ratio, &doc](DrawingSurface& g) {
+          g.pixelRatio = ratio;
+          DrawAll(g, doc);
+        },
+        options);
     resized = pass.Interrupted();
   }
   lastPicture_ = picture.copy();

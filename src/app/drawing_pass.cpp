@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <functional>
 
 #include "render/surface.h"
@@ -56,6 +57,8 @@ DrawingPass::~DrawingPass() {
   QCoreApplication::instance()->removeEventFilter(this);
   CurrentPass() = outer_;
   SetStopPredicate(outer_ != nullptr ? std::function<bool()>([outer = outer_] { return outer->Stop(); }) : nullptr);
+  // The close asked for during the pass, now that no handler runs in the middle of a drawing.
+  if (closeAsked_) QMetaObject::invokeMethod(closeAsked_.data(), &QWidget::close, Qt::QueuedConnection);
 }
 
 bool DrawingPass::Running() { return CurrentPass() != nullptr; }
@@ -67,19 +70,25 @@ bool DrawingPass::Interrupt(const QWidget* owner) {
   return true;
 }
 
+void DrawingPass::KeepResponsive() {
+  if (sincePump_.isValid() && sincePump_.elapsed() < 30) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  sincePump_.start();
+}
+
 bool DrawingPass::Stop() {
   // The first question already looks at the queue, so an Esc pressed just
   // before a short drawing still counts.
-  if (sincePump_.isValid() && sincePump_.elapsed() < 30) return escPressed_ || interrupted_;
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  sincePump_.start();
-  return escPressed_ || interrupted_;
+  KeepResponsive();
+  return escPressed_ || interrupted_ || closeAsked_;
 }
 
 bool DrawingPass::eventFilter(QObject* watched, QEvent* event) {
   if (!IsUserInput(event->type())) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) escPressed_ = true;
-  // A close refused this way leaves the window open, as an ignored close does.
+  // A close is put off until the pass is over; it stops the drawing meanwhile.
+  auto* window = qobject_cast<QWidget*>(watched);
+  if (event->type() == QEvent::Close && window != nullptr && window->isWindow()) closeAsked_ = window;
   event->ignore();
   return true;
 }

@@ -1,15 +1,17 @@
-// One long drawing on the user-interface thread that stays responsive: while
-// it runs, the drawing surface's stop question pumps the event queue at most
-// every 30 ms so that the window repaints, an Esc press stops the drawing, and
-// every other input (mouse, keys, wheel, closing, menus) is swallowed, so that
-// no handler runs in the middle of a drawing. A resize of the widget the pass
-// draws for interrupts it, so that the drawing starts afresh at the new size.
+// One long drawing (or read) on the user-interface thread that stays
+// responsive: while it runs, the drawing surface's stop question pumps the
+// event queue at most every 30 ms so that the window repaints, an Esc press
+// stops the drawing, and every other input (mouse, keys, wheel, menus) is
+// swallowed, so that no handler runs in the middle of a drawing. Closing a
+// window stops the drawing too, and the window is closed once the pass is
+// over. A resize of the widget the pass draws for interrupts it, so that the
+// drawing starts afresh at the new size.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace renvola {
 
@@ -29,6 +31,9 @@ class DrawingPass final : public QObject {
   static bool Interrupt(const QWidget* owner);
   // This pass was interrupted so.
   bool Interrupted() const { return interrupted_; }
+  // Pumps the event queue at most every 30 ms (what the stop question does),
+  // for work that asks no stop question, such as reading a file.
+  void KeepResponsive();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +46,7 @@ class DrawingPass final : public QObject {
   QElapsedTimer sincePump_;
   bool escPressed_ = false;
   bool interrupted_ = false;
+  QPointer<QWidget> closeAsked_;  // a window asked to close while the pass ran
 };
 
 }  // namespace renvola

@@ -22,6 +22,7 @@
 #include "app/layer_group_page.h"
 #include "app/layer_window.h"
 #include "app/paper_commands.h"
+#include "app/reading_progress.h"
 #include "app/settings_save.h"
 #include "jww/document_values.h"
 #include "render/view_values.h"
@@ -252,7 +253,10 @@ void MainWindow::OpenFile(const QString& path) {
   if (!MayDiscardMoves()) return;
   layerGroupPage_->CloseLayerWindows();
   ShowStatus(Text(ui_text::Opening(path.toStdU16String())));
-  const OpenResult result = session_.Open(file);
+  const OpenResult result = [&] {
+    const ReadingProgress progress(*statusBar(), file);
+    return session_.Open(file);
+  }();
   if (result == OpenResult::kPartial || result == OpenResult::kUnreadable)
     prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::PartialFile(session_.LastReadStop())));
   ShowStatus(QString());

@@ -2,12 +2,14 @@
 
 #include <QLocale>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "app/core/document_draw.h"
 #include "app/core/thumbnail_captions.h"
 #include "app/drawing_pass.h"
 #include "app/thumbnail_panel.h"
-#include "render/qt/qt_canvas.h"
+#include "render/qt/parallel_drawing.h"
 #include "render/surface.h"
 #include "render/view_values.h"
 
@@ -64,24 +66,30 @@ bool DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
   // The window stays painted while a large drawing's thumbnails are drawn, and Esc stops them.
   const DrawingPass pass(&panel);
 
-  for (const int cell : cells) {
+  // The cells are placed and captioned first; their pictures are drawn on
+  // every core, each with the display attributes of its cell (an empty one
+  // on gray), walking only its group's entries, and shown as they come in.
+  const std::optional<GroupEntries> entries = cells.size() > 1 ? GroupEntriesOf(*doc) : std::nullopt;
+  std::vector<DisplayAttributes> looks(cells.size(), session.displayAttributes);
+  std::vector<QImage> pictures(cells.size());
+  std::vector<PictureJob> jobs;
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const int cell = cells[k];
     const int cellGroup = group < 0 ? cell : group, cellLayer = group < 0 ? -1 : cell;
     panel.PlaceCell(grid, cell, atLeastFourPixels);
     panel.label(cell).setText(group < 0 ? GroupLabelText(*doc, cell) : LayerLabelText(*doc, group, cell));
     if (look.gray == 1)
-      session.displayAttributes.SetBackgroundNumber(ElementTotal(counts, cellGroup, cellLayer) == 0 ? kGrayBackground
-                                                                                                    : look.bkCol);
-    QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
-    {
-      QtCanvas canvas(picture);
-      DrawingSurface g(canvas, session.displayAttributes);
-      g.pixelRatio = ratio;
-      DrawThumbnailPicture(g, *doc, cellGroup, cellLayer);
-    }
-    complete = complete && !View.DrawInterrupted;
-    picture.setDevicePixelRatio(ratio);
-    panel.image(cell).SetPicture(picture);
+      looks[k].SetBackgroundNumber(ElementTotal(counts, cellGroup, cellLayer) == 0 ? kGrayBackground : look.bkCol);
+    pictures[k] = QImage(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    jobs.push_back({&pictures[k], &looks[k], [&, ratio, cellGroup, cellLayer](DrawingSurface& g) {
+                      g.pixelRatio = ratio;
+                      DrawThumbnailPicture(g, *doc, cellGroup, cellLayer, entries ? &*entries : nullptr);
+                    }});
   }
+  complete = DrawPicturesInParallel(jobs, [&](std::size_t k) {
+    pictures[k].setDevicePixelRatio(ratio);
+    panel.image(cells[k]).SetPicture(pictures[k]);
+  });
   session.displayAttributes.SetBackgroundNumber(savedBackground);
   View = saved;
   return complete;

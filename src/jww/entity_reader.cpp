@@ -1,10 +1,12 @@
 // Reading of the entity list and the block definition list.
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <utility>
 
 #include "jww/archive.h"
 #include "jww/entity_io.h"
+#include "support/array_growth.h"
 #include "support/sjis.h"
 
 namespace renvola {
@@ -24,6 +26,26 @@ bool ReadTail(ByteReader& in, void* rec, std::size_t from, std::size_t to) {
   return in.readRaw(static_cast<std::uint8_t*>(rec) + from, to - from);
 }
 
+// The fewest bytes a record of each kind takes in a file, its class tag
+// included: a file can hold no more records than its bytes left divided by these.
+constexpr std::size_t kMinTagBytes = 2;
+constexpr std::size_t kMinRecordBytes[] = {
+    0,
+    kMinTagBytes + sizeof(JwwLine) - 2,
+    kMinTagBytes + sizeof(JwwArc) - 2,
+    kMinTagBytes + offsetof(JwwPoint, nCode) - 2,
+    kMinTagBytes + sizeof(JwwTextFixed) - 2 + 2,
+    kMinTagBytes + sizeof(JwwLine) - 2 + sizeof(JwwTextFixed) - 2 + 2,
+    kMinTagBytes + offsetof(JwwSolid, Color) - 2,
+    kMinTagBytes + sizeof(JwwBlockInsert) - 2,
+};
+constexpr std::size_t kMinEntityBytes = kMinRecordBytes[kJwwPoint];
+// Records read before their kinds' shares are taken to size the arrays, and
+// the room made beyond the share: a share of a tenth among ten thousand
+// records is known within a few hundredths of itself.
+constexpr std::uint32_t kRecordsForShares = 10000;
+constexpr double kShareMargin = 1.1;
+
 // Text sizes that are not numbers would break the layout of every text drawn with them.
 void RepairTextRecordSize(JwwTextFixed& m) {
   if (!IsFiniteNum(m.dSizeX)) m.dSizeX = 3.0;
@@ -39,8 +61,14 @@ class EntityListReader {
   // Reads `count` tagged entities, appending them to the arrays and the order.
   // The count is a claim: every entry consumes bytes, so the file bounds the loop.
   bool readEntities(std::uint32_t count, EntityArrays ents, bool inDefinition) {
+    list_ = {count,
+             0,
+             {0, ents.line.size(), ents.enko.size(), ents.ten.size(), ents.moji.size(), ents.sunpo.size(),
+              ents.solid.size(), ents.block.size()}};
+    MakeRoom(ents.order, count, in_.remaining() / kMinEntityBytes);
     std::uint32_t k = 0;
     while (k < count) {
+      list_.read = k;
       place_.record = k + std::uint64_t{1};
       place_.part = FilePart::kClassTag;
       int kind = kJwwNone;
@@ -114,32 +142,32 @@ class EntityListReader {
       case kJwwLine: {
         JwwLine r;
         if (!ReadFixedPart(in_, r, ver_)) return false;
-        index = append(ents.line, ents.lineRecordsN, std::move(r));
+        index = append(kind, ents.line, ents.lineRecordsN, std::move(r));
         break;
       }
       case kJwwArc: {
         JwwArc r;
         if (!ReadFixedPart(in_, r, ver_)) return false;
-        index = append(ents.enko, ents.enkoN, std::move(r));
+        index = append(kind, ents.enko, ents.enkoN, std::move(r));
         break;
       }
       case kJwwPoint: {
         JwwPoint r;
         // A point without code carries no scale; inside a definition it is stored as 0.
         if (!readPoint(r, ver_, inDefinition ? 0.0 : 1.0)) return false;
-        index = append(ents.ten, ents.pointRecordsN, std::move(r));
+        index = append(kind, ents.ten, ents.pointRecordsN, std::move(r));
         break;
       }
       case kJwwText: {
         JwwText r;
         if (!readText(r, ver_)) return false;
-        index = append(ents.moji, ents.textRecordsN, std::move(r));
+        index = append(kind, ents.moji, ents.textRecordsN, std::move(r));
         break;
       }
       case kJwwDimension: {
         JwwDimension r;
         if (!readDimension(r)) return false;
-        index = append(ents.sunpo, ents.sunpoN, std::move(r));
+        index = append(kind, ents.sunpo, ents.sunpoN, std::move(r));
         break;
       }
       case kJwwSolid: {
@@ -150,13 +178,13 @@ class EntityListReader {
         } else {
           r.Color = 0;
         }
-        index = append(ents.solid, ents.solidN, std::move(r));
+        index = append(kind, ents.solid, ents.solidN, std::move(r));
         break;
       }
       case kJwwBlockInsert: {
         JwwBlockInsert r;
         if (!ReadFixedPart(in_, r, ver_)) return false;
-        index = append(ents.block, ents.blockN, std::move(r));
+        index = append(kind, ents.block, ents.blockN, std::move(r));
         break;
       }
       default:
@@ -167,8 +195,20 @@ class EntityListReader {
     return true;
   }
 
+  // A full array grows to what the list will put in it: the records of its
+  // kind among those read so far, in proportion to the records the list
+  // still claims, with a tenth more. Until enough records tell the
+  // share of each kind, it doubles.
   template <class T>
-  static std::int32_t append(std::vector<T>& v, std::int32_t& n, T&& rec) {
+  std::int32_t append(int kind, std::vector<T>& v, std::int32_t& n, T&& rec) {
+    if (v.size() == v.capacity()) {
+      std::size_t expected = v.size() + 16;
+      if (list_.read >= kRecordsForShares) {
+        const double ofKind = static_cast<double>(v.size() - list_.sizeAtStart[static_cast<std::size_t>(kind)] + 1);
+        expected = static_cast<std::size_t>(ofKind / list_.read * (list_.claimed - list_.read) * kShareMargin) + 16;
+      }
+      MakeRoom(v, expected, in_.remaining() / kMinRecordBytes[static_cast<std::size_t>(kind)] + 1);
+    }
     v.push_back(std::move(rec));
     n = static_cast<std::int32_t>(v.size());
     return n - 1;
@@ -213,6 +253,12 @@ class EntityListReader {
   bool& utf16Strings_;
   ReadStop& place_;
   ArchiveClasses classes_;
+  // The list being read: the records it claims, those read, and how many
+  // records of each kind the arrays held before it.
+  struct ListProgress {
+    std::uint32_t claimed = 0, read = 0;
+    std::array<std::size_t, 8> sizeAtStart{};
+  } list_;
 };
 
 void ClearArrays(EntityArrays e) {

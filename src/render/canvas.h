@@ -99,6 +99,9 @@ class Canvas {
   RasterMode Mode() const { return mode_; }
   void SetFont(const LogicalFont& font) { font_ = font; }
   const LogicalFont& Font() const { return font_; }
+  // The font to change field by field: a text changes the size and angle for
+  // every character and keeps the face.
+  LogicalFont& FontToChange() { return font_; }
 
   void MoveTo(int x, int y) { pos_ = {x, y}; }
   // Line with the pen from the current position, which then moves to (x, y).

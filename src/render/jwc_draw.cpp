@@ -11,6 +11,7 @@
 
 #include "jww/document_values.h"
 #include "render/clip.h"
+#include "render/entity_reach.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -83,14 +84,16 @@ struct Selection {
 bool IsAuxiliary(std::uint8_t typ) { return typ == 9; }
 
 void DrawLine(DrawingSurface& g, const JwcDrawSource& src, const JwcLine& e) {
+  const double u = src.unit;
+  const double x1 = e.x1 / u, y1 = e.y1 / u, x2 = e.x2 / u, y2 = e.y2 / u;
+  if (BoxOffWindow(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), View.Window())) return;
   const bool detailed = g.attributes.DetailedMode();
   if (detailed) g.RestartDashing();
   g.SetEntityPen(e.lay, e.col, e.typ, g.attributes.PenWidth(e.col));
-  const double u = src.unit;
   if (detailed)
-    g.DrawDashedLine(e.lay, e.typ, e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u);
+    g.DrawDashedLine(e.lay, e.typ, x1, y1, x2, y2);
   else
-    g.DrawWorldLine(e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u);
+    g.DrawWorldLine(x1, y1, x2, y2);
 }
 
 // True when no point of the arc's ellipse can reach the window: it lies within
@@ -131,13 +134,15 @@ void DrawText(DrawingSurface& g, const JwcDrawSource& src, const JwcText& e) {
   DocValues.CurGLayScale = src.groups ? (*src.groups)[e.lay >> 4].scale : 1.0;
   // Types beyond the table (a damaged file) have size 0: only the base line shows.
   const JwcTextType type = e.no < src.textTypes.size() ? src.textTypes[e.no] : JwcTextType{};
-  g.SetEntityPen(e.lay, type.penNo, 1, 0);
   double h = type.height * 0.1, w = type.width * 0.1;
+  const double u = src.unit, sp = type.dist * 0.1;
+  const double x1 = e.x1 / u, y1 = e.y1 / u, x2 = e.x2 / u, y2 = e.y2 / u;
+  if (TextOffView(x1, y1, x2, y2, TextReach(e.s, w, h, sp))) return;
+  g.SetEntityPen(e.lay, type.penNo, 1, 0);
   const bool vertical = e.flg1 & 32;
   if (vertical) std::swap(h, w);
   const std::u16string font = vertical ? u"@ＭＳ ゴシック" : u"ＭＳ ゴシック";
-  const double u = src.unit;
-  g.DrawTextEntity(e.x1 / u, e.y1 / u, e.x2 / u, e.y2 / u, h, w, type.dist * 0.1, 0, font, e.s);
+  g.DrawTextEntity(x1, y1, x2, y2, h, w, sp, 0, font, e.s);
 }
 
 void DrawPoint(DrawingSurface& g, const JwcDrawSource& src, const JwcPoint& e) {
@@ -153,7 +158,8 @@ void DrawVirtualPoints(DrawingSurface& g, const JwcVirtualPoint& e) {
 template <typename Element, typename Keep, typename Draw>
 bool DrawKind(DrawingSurface& g, std::span<const Element> elements, int firstIndex, const Selection& sel, Keep keep,
               Draw draw) {
-  for (std::size_t i = 0; i < elements.size(); ++i) {
+  const DrawSteps::Range mine = g.steps.Take(elements.size());
+  for (std::size_t i = mine.from; i < mine.to; ++i) {
     const bool pollHere = (firstIndex + static_cast<int>(i)) % kStopPollInterval == 0;
     if (!sel.pollAfterDrawn && pollHere && g.StopRequested()) return false;
     if (!keep(elements[i])) continue;
@@ -179,7 +185,7 @@ bool DrawKinds(DrawingSurface& g, const JwcDrawSource& src, const Selection& sel
 
 // The symbol's base point: a red circle of 5 pixels' radius about the origin.
 void DrawBaseMark(DrawingSurface& g, const JwcDrawSource& src) {
-  if (!src.baseMark || !g.attributes.ShowReferenceMarks()) return;
+  if (g.steps.Take(1).empty() || !src.baseMark || !g.attributes.ShowReferenceMarks()) return;
   g.SetPixelPen(kPureRed, 0, g.LogicalPenWidth(2));
   g.DrawWorldEllipse(0, 0, g.LogicalPixels(5), 1, 0);
 }

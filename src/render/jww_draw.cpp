@@ -1,10 +1,14 @@
 #include "render/jww_draw.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "jww/document_values.h"
 #include "render/color.h"
+#include "render/entity_reach.h"
 #include "render/jww_entity_draw.h"
 #include "render/view_values.h"
 
@@ -43,9 +47,69 @@ bool DrawnAsText(const JwwText& m) {
   return !(SamePoint(m.start_x, m.start_y, 0, 0) && SamePoint(m.end_x, m.end_y, 0.01, 0.01));
 }
 
+// The drawing-order entries a pass walks: a list's own, or those of a group
+// found beforehand.
+struct Walk {
+  const JwwOrderEntry* entries = nullptr;
+  std::size_t count = 0;
+  bool chosen = false;  // entries of a group, spread through the entity arrays
+};
+
+Walk AllOf(const ConstEntityArrays& a) { return {a.order.data(), a.orderSize(), false}; }
+Walk Only(std::span<const JwwOrderEntry> entries) { return {entries.data(), entries.size(), true}; }
+
+// The records of each kind that a list's entries may name, counted once for
+// a pass rather than for every entry.
+class HeldRecords {
+ public:
+  explicit HeldRecords(const ConstEntityArrays& a) {
+    for (int kind = kJwwLine; kind <= kJwwBlockInsert; ++kind) held_[static_cast<std::size_t>(kind)] = a.countOf(kind);
+  }
+  // The entry names an existing record (ConstEntityArrays::valid).
+  bool Names(const JwwOrderEntry& e) const {
+    return e.kind >= kJwwLine && e.kind <= kJwwBlockInsert && e.index >= 0 &&
+           e.index < held_[static_cast<std::size_t>(e.kind)];
+  }
+
+ private:
+  std::array<std::int32_t, kJwwBlockInsert + 1> held_{};
+};
+
+// The record an entry of the drawing order names (an entry already checked).
+const void* RecordOf(const ConstEntityArrays& a, const JwwOrderEntry& e) {
+  const auto i = static_cast<std::size_t>(e.index);
+  switch (e.kind) {
+    case kJwwLine:
+      return &a.line[i];
+    case kJwwArc:
+      return &a.enko[i];
+    case kJwwPoint:
+      return &a.ten[i];
+    case kJwwText:
+      return &a.moji[i];
+    case kJwwDimension:
+      return &a.sunpo[i];
+    case kJwwSolid:
+      return &a.solid[i];
+    default:
+      return nullptr;
+  }
+}
+
+// A walk over a group's entries jumps through the entity arrays: the records
+// a few steps ahead are asked for before they are needed.
+void FetchAhead(const ConstEntityArrays& a, const HeldRecords& held, const Walk& walk, std::size_t w) {
+  constexpr std::size_t kAhead = 8;
+  if (!walk.chosen || w + kAhead >= walk.count) return;
+  const JwwOrderEntry& e = walk.entries[w + kAhead];
+  if (held.Names(e)) __builtin_prefetch(RecordOf(a, e));
+}
+
 class JwwPasses {
  public:
-  JwwPasses(DrawingSurface& g, const Source& src) : g_(g), src_(src), draw_(g, src.lgrp, src.ents.boundImageFolder) {
+  // entries: the drawing's entries by group, for a selection of one group; may be null.
+  JwwPasses(DrawingSurface& g, const Source& src, const GroupEntries* entries = nullptr)
+      : g_(g), src_(src), entries_(entries), draw_(g, src.lgrp, src.ents.boundImageFolder) {
     g_.pictureFolder = src.ents.boundImageFolder;
   }
 
@@ -66,7 +130,7 @@ class JwwPasses {
     } else if (!RunOnce(sel)) {
       return;
     }
-    if (src_.symbol && g_.attributes.ShowReferenceMarks()) {
+    if (!g_.steps.Take(1).empty() && src_.symbol && g_.attributes.ShowReferenceMarks()) {
       g_.SetPixelPen(kRed, 0, g_.LogicalPenWidth(2));
       g_.DrawWorldEllipse(src_.symbol->BasePoint_x, src_.symbol->BasePoint_y, g_.LogicalPixels(5), 1, 0);
     }
@@ -76,26 +140,49 @@ class JwwPasses {
  private:
   bool RunOnce(const Selection& sel) {
     sel_ = &sel;
-    if (!FillPass(src_.drawing, nullptr, false, true)) return false;
-    g_.SetPixelBrush(kWhite, 0);
-    if (!LinePass(src_.drawing, nullptr, false, true)) return false;
     const JwwEntities& e = src_.ents;
     const int treeN = std::clamp<int>(e.blockTreeN, 0, static_cast<int>(e.blockTree.size()));
     const int defN = std::clamp<int>(e.blockDefsN, 0, static_cast<int>(e.blockDefs.size()));
-    for (int k = 0; k < treeN; ++k) {
+    // A group's selection walks only its group's entries when they are known.
+    const bool byGroup = entries_ && sel.group >= 0;
+    const Walk drawing = byGroup ? Only(entries_->Drawing(sel.group)) : AllOf(src_.drawing);
+    const Walk fills = byGroup ? Only(entries_->Fills(sel.group)) : AllOf(src_.drawing);
+    const std::span<const std::uint32_t> groupBlocks =
+        byGroup ? entries_->Blocks(sel.group) : std::span<const std::uint32_t>();
+    const std::size_t treeWalk = byGroup ? groupBlocks.size() : static_cast<std::size_t>(treeN);
+    if (!FillPass(src_.drawing, fills, nullptr, false, true)) return false;
+    g_.SetPixelBrush(kWhite, 0);
+    if (!LinePass(src_.drawing, drawing, nullptr, false, true)) return false;
+    for (std::size_t w = 0; w < treeWalk; ++w) {
+      const std::size_t k = byGroup ? groupBlocks[w] : w;
+      if (k >= static_cast<std::size_t>(treeN)) continue;
       const JwwBlockTreeEntry& t = e.blockTree[k];
       DocValues.CurGLayScale = draw_.GroupScale(t.att.nGLayer);
       if (t.defno < 0 || t.defno >= defN) continue;
+      const ConstEntityArrays def = DefArrays(e.blockDefs[t.defno]);
+      // Both passes over the definition count their visits, whether they draw or not.
+      const std::size_t visits = 2 * def.orderSize();
       const bool ownGroupScale = (t.att.nPenStyle & kLayerOwnFlag) != 0;
       const bool byLayer = ownGroupScale || !sel.blocksByInsertLayer;
-      if (!byLayer && !LayerKept(t.att)) continue;
       const BlockTransform bt{t.x, t.y, t.r1, t.r2, t.r3, t.r4, 1.0};
-      const ConstEntityArrays def = DefArrays(e.blockDefs[t.defno]);
-      if (!FillPass(def, &bt, ownGroupScale, byLayer)) return false;
+      if (!g_.steps.Wants(visits) || (!byLayer && !LayerKept(t.att)) ||
+          PlacedOffView(ReachOfDefinition(t.defno), bt, g_.pixelRatio)) {
+        g_.steps.Skip(visits);
+        continue;
+      }
+      if (!FillPass(def, AllOf(def), &bt, ownGroupScale, byLayer)) return false;
       g_.SetPixelBrush(kWhite, 0);
-      if (!LinePass(def, &bt, ownGroupScale, byLayer)) return false;
+      if (!LinePass(def, AllOf(def), &bt, ownGroupScale, byLayer)) return false;
     }
     return true;
+  }
+
+  // Where a definition's contents can draw, worked out on its first placement.
+  const DefinitionReach& ReachOfDefinition(int defno) {
+    if (reaches_.empty()) reaches_.resize(src_.ents.blockDefs.size());
+    std::optional<DefinitionReach>& r = reaches_[static_cast<std::size_t>(defno)];
+    if (!r) r = ReachOf(src_.ents.blockDefs[static_cast<std::size_t>(defno)], g_.attributes);
+    return *r;
   }
 
   bool LayerKept(const JwwEntityAttributes& att) const {
@@ -114,13 +201,16 @@ class JwwPasses {
   bool Stopped(int& walked) const { return walked++ % 100 == 0 && g_.StopRequested(); }
 
   // Pass 1: pictures and solids.
-  bool FillPass(const ConstEntityArrays& a, const BlockTransform* bt, bool ownGroupScale, bool byLayer) {
+  bool FillPass(const ConstEntityArrays& a, const Walk& walk, const BlockTransform* bt, bool ownGroupScale,
+                bool byLayer) {
     int walked = 0;
-    const std::size_t n = a.orderSize();
-    for (std::size_t i = 0; i < n; ++i) {
+    const HeldRecords held(a);
+    const DrawSteps::Range mine = g_.steps.Take(walk.count);
+    for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;
-      const JwwOrderEntry& no = a.order[i];
-      if (!a.valid(no)) continue;
+      FetchAhead(a, held, walk, w);
+      const JwwOrderEntry& no = walk.entries[w];
+      if ((no.kind != kJwwText && no.kind != kJwwSolid) || !held.Names(no)) continue;
       if (no.kind == kJwwText) {
         const JwwText& m = a.moji[no.index];
         if (!BeginsImageMark(m.str) || !Kept(m.att, false, byLayer)) continue;
@@ -141,13 +231,16 @@ class JwwPasses {
   }
 
   // Pass 2: lines, arcs, points, dimensions and texts.
-  bool LinePass(const ConstEntityArrays& a, const BlockTransform* bt, bool ownGroupScale, bool byLayer) {
+  bool LinePass(const ConstEntityArrays& a, const Walk& walk, const BlockTransform* bt, bool ownGroupScale,
+                bool byLayer) {
     int walked = 0;
-    const std::size_t n = a.orderSize();
-    for (std::size_t i = 0; i < n; ++i) {
+    const HeldRecords held(a);
+    const DrawSteps::Range mine = g_.steps.Take(walk.count);
+    for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;
-      const JwwOrderEntry& no = a.order[i];
-      if (!a.valid(no)) continue;
+      FetchAhead(a, held, walk, w);
+      const JwwOrderEntry& no = walk.entries[w];
+      if (!held.Names(no)) continue;
       switch (no.kind) {
         case kJwwLine: {
           const JwwLine& e = a.line[no.index];
@@ -204,9 +297,11 @@ class JwwPasses {
 
   DrawingSurface& g_;
   const Source& src_;
+  const GroupEntries* entries_;
   JwwEntityDrawer draw_;
   const bool detailed_ = g_.attributes.DetailedMode();
   const Selection* sel_ = nullptr;
+  std::vector<std::optional<DefinitionReach>> reaches_;
 };
 
 Selection WholeDrawing(const DisplayAttributes& att) {
@@ -244,14 +339,16 @@ void DrawAll(DrawingSurface& g, const JwsDocument& doc) {
   JwwPasses(g, src).Run(WholeDrawing(g.attributes), DrawOrder::AsStored);
 }
 
-void DrawLayers(DrawingSurface& g, const JwwDocument& doc, const LayerSelection& layers, DrawOrder order) {
+void DrawLayers(DrawingSurface& g, const JwwDocument& doc, const LayerSelection& layers, DrawOrder order,
+                const GroupEntries* entries) {
   const Source src = SourceOf(doc, nullptr);
-  JwwPasses(g, src).Run(OfLayers(g.attributes, layers), order);
+  JwwPasses(g, src, entries).Run(OfLayers(g.attributes, layers), order);
 }
 
-void DrawLayers(DrawingSurface& g, const JwsDocument& doc, const LayerSelection& layers, DrawOrder order) {
+void DrawLayers(DrawingSurface& g, const JwsDocument& doc, const LayerSelection& layers, DrawOrder order,
+                const GroupEntries* entries) {
   const Source src = SourceOf(doc, &doc.fileHeader);
-  JwwPasses(g, src).Run(OfLayers(g.attributes, layers), order);
+  JwwPasses(g, src, entries).Run(OfLayers(g.attributes, layers), order);
 }
 
 }  // namespace renvola

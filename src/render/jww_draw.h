@@ -8,6 +8,7 @@
 
 #include "jww/jws_document.h"
 #include "jww/jww_document.h"
+#include "render/group_entries.h"
 #include "render/layer_selection.h"
 #include "render/surface.h"
 
@@ -20,10 +21,11 @@ void DrawAll(DrawingSurface& g, const JwsDocument& doc);
 
 // A selection of layers, as the thumbnails draw them. A block placed on a kept
 // layer is drawn whole, unless bit 6 of its line type says that its elements
-// keep their own layers.
+// keep their own layers. With the drawing's entries by group, a selection of
+// one group walks only that group's entries (the picture is the same).
 void DrawLayers(DrawingSurface& g, const JwwDocument& doc, const LayerSelection& layers,
-                DrawOrder order = DrawOrder::AsStored);
+                DrawOrder order = DrawOrder::AsStored, const GroupEntries* entries = nullptr);
 void DrawLayers(DrawingSurface& g, const JwsDocument& doc, const LayerSelection& layers,
-                DrawOrder order = DrawOrder::AsStored);
+                DrawOrder order = DrawOrder::AsStored, const GroupEntries* entries = nullptr);
 
 }  // namespace renvola

@@ -7,6 +7,7 @@
 #include "jww/document_values.h"
 #include "render/clip.h"
 #include "render/color.h"
+#include "render/entity_reach.h"
 #include "render/view_values.h"
 #include "support/dimension_value.h"
 #include "support/image_text.h"
@@ -68,6 +69,10 @@ bool EllipseOffView(const JwwArc& e, const BlockTransform* bt) {
   }
   const ClipWindow w = View.Window();
   return c.X + reach < w.minx || c.X - reach > w.maxx || c.Y + reach < w.miny || c.Y - reach > w.maxy;
+}
+
+bool SegmentOffView(double x1, double y1, double x2, double y2) {
+  return BoxOffWindow(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), View.Window());
 }
 
 // Line types above 100 are arc-shaped solids.
@@ -147,6 +152,7 @@ void JwwEntityDrawer::DrawPicture(bool detailed, std::uint32_t overrideColor, co
 }
 
 void JwwEntityDrawer::DrawSolid(bool, std::uint32_t overrideColor, const JwwSolid& e) {
+  if (SolidOffView(e, g_.attributes)) return;
   SolidPen(overrideColor, e);
   if (IsArcSolid(e)) {
     g_.DrawArcSolid(e.att.nPenStyle, e.start_x, e.start_y, e.end_x, e.end_y, e.DPoint2_x, e.DPoint2_y, e.DPoint3_x,
@@ -165,6 +171,7 @@ void JwwEntityDrawer::DrawSolid(bool, std::uint32_t overrideColor, const JwwSoli
 }
 
 void JwwEntityDrawer::DrawLine(bool detailed, std::uint32_t overrideColor, const JwwLine& e) {
+  if (SegmentOffView(e.start_x, e.start_y, e.end_x, e.end_y)) return;
   if (detailed) g_.RestartDashing();
   LinePen(overrideColor, e.att);
   if (detailed)
@@ -198,6 +205,7 @@ void JwwEntityDrawer::DrawPoint(bool, std::uint32_t overrideColor, const JwwPoin
 void JwwEntityDrawer::DrawText(bool, std::uint32_t overrideColor, const JwwText& e) {
   if (IsImageText(e.str)) return;
   DocValues.CurGLayScale = GroupScale(e.att.nGLayer);
+  if (TextOffView(e.start_x, e.start_y, e.end_x, e.end_y, TextReach(e.str, e.dSizeX, e.dSizeY, e.dKankaku))) return;
   g_.SetEntityPen(JwwLayerSlot(e.att), e.att.nPenColor, 1, 0, overrideColor);
   const TextCell c = CellOf(e);
   g_.DrawTextEntity(e.start_x, e.start_y, e.end_x, e.end_y, c.h, c.w, e.dKankaku, MojiStyle(e.nMojiShu), c.font, e.str);
@@ -265,10 +273,11 @@ void JwwEntityDrawer::DrawSolidInBlock(bool, std::uint32_t overrideColor, const 
 
 void JwwEntityDrawer::DrawLineInBlock(bool detailed, std::uint32_t overrideColor, const JwwLine& e, bool,
                                       const BlockTransform& bt) {
-  if (detailed) g_.RestartDashing();
-  LinePen(overrideColor, e.att);
   double x1 = e.start_x, y1 = e.start_y, x2 = e.end_x, y2 = e.end_y;
   TransformLine(x1, y1, x2, y2, bt);
+  if (SegmentOffView(x1, y1, x2, y2)) return;
+  if (detailed) g_.RestartDashing();
+  LinePen(overrideColor, e.att);
   if (detailed)
     g_.DrawDashedLine(JwwLayerSlot(e.att), e.att.nPenStyle, x1, y1, x2, y2);
   else

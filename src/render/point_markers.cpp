@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "render/clip.h"
+#include "render/entity_reach.h"
 #include "render/surface.h"
 #include "render/view_values.h"
 
@@ -86,8 +87,7 @@ int DrawingSurface::DrawPointMarker(double x, double y, int kf, int pc, double a
   // placed: it shows as the plain point.
   if (!std::isfinite(ba) || !std::isfinite(a)) pc = 0;
   if (!(ba > 1e-8) || !std::isfinite(ba)) ba = 1;
-  const double reach =
-      7.5 * ba + w / 2 + attributes.PenPointRadius(col) + ba * attributes.PenWidth(col) + LogicalPixels(2);
+  const double reach = MarkerReach(attributes, col, wd, ba) + LogicalPixels(2);
   if (FarOffView(x, y, reach)) return 1;
   SetEntityPen(lay, col, 1, w, overrideColor);
   const MarkerFrame f(x, y, ba, a);

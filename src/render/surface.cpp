@@ -67,11 +67,20 @@ BrushStyle BrushStyleOf(int typ) {
   }
 }
 
-constexpr double kFiveDegrees = 2 * std::numbers::pi / 72;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// The drawing rules flatten an arc into 72 chords (73 points).
+constexpr int kArcChords = 72;
+// How far a chord of an arc flattened by its size may stray from the curve, in pixels.
+constexpr double kMaxSagitta = 0.25;
 
 }  // namespace
 
 void SetStopPredicate(std::function<bool()> stop) { StopPredicate() = std::move(stop); }
+
+bool StopPredicateSays() {
+  const auto& stop = StopPredicate();
+  return stop && stop();
+}
 
 DrawingSurface::DrawingSurface(Canvas& canvas, const DisplayAttributes& att) : canvas(canvas), attributes(att) {}
 
@@ -106,8 +115,7 @@ void DrawingSurface::End() {
 }
 
 bool DrawingSurface::StopRequested() const {
-  const auto& stop = StopPredicate();
-  return stop && stop();
+  return stopFlag ? stopFlag->load(std::memory_order_relaxed) : StopPredicateSays();
 }
 
 void DrawingSurface::ClearTo(WinColor col) {
@@ -246,25 +254,59 @@ int DrawingSurface::DrawWorldTurnedBox(double x1, double y1, double x2, double y
   return code;
 }
 
-void DrawingSurface::AddEllipsePoints(double cx, double cy, double r, double h, double a, double start, double step,
-                                      int count, const BlockTransform* bt) {
-  for (int k = 0; k < count; ++k) {
-    const WorldPoint p = EllipsePoint(cx, cy, r, h, a, start + k * step);
+void DrawingSurface::AddEllipsePoints(double cx, double cy, double r, double h, double a, double start, double da,
+                                      int stride, const BlockTransform* bt) {
+  // The points of EllipsePoint, with the tilt's cosine and sine taken once.
+  const double step = da / kArcChords;
+  const double c = std::cos(a), s = std::sin(a);
+  for (int k = 0; k <= kArcChords; k += stride) {
+    const double t = start + k * step;
+    const double u = r * std::cos(t), v = r * h * std::sin(t);
+    const WorldPoint p{cx + c * u - s * v, cy + s * u + c * v};
     AddWorldPoint(bt ? TransformPoint(p.X, p.Y, *bt) : p);
   }
+}
+
+int DrawingSurface::ArcStride(double r, double h, double a, double da, const BlockTransform* bt) const {
+  if (arcChords == ArcChords::kAll72 || !std::isfinite(da)) return 1;
+  // The ellipse is the unit circle under the map A = placement · turn(a) ·
+  // (r, r·h); a chord over a step d of the parameter lies within
+  // (1 - cos(d / 2)) of the unit circle's arc, and A stretches that by at
+  // most its largest singular value.
+  const double c = std::cos(a), s = std::sin(a);
+  double a11 = c * r, a12 = -s * r * h, a21 = s * r, a22 = c * r * h;
+  if (bt) {
+    const double b11 = bt->m11 / bt->divisor, b12 = bt->m12 / bt->divisor;
+    const double b21 = bt->m21 / bt->divisor, b22 = bt->m22 / bt->divisor;
+    const double p11 = b11 * a11 + b12 * a21, p12 = b11 * a12 + b12 * a22;
+    const double p21 = b21 * a11 + b22 * a21, p22 = b21 * a12 + b22 * a22;
+    a11 = p11, a12 = p12, a21 = p21, a22 = p22;
+  }
+  const double frob = a11 * a11 + a12 * a12 + a21 * a21 + a22 * a22;
+  const double det = a11 * a22 - a12 * a21;
+  const double pixels = std::sqrt((frob + std::sqrt(std::max(0.0, frob * frob - 4 * det * det))) / 2) * View.ViewScale;
+  if (!std::isfinite(pixels)) return 1;
+  // A chord strays at most twice the largest radius from the curve.
+  if (pixels <= kMaxSagitta / 2) return kArcChords;
+  const double longestStep = 2 * std::acos(1 - kMaxSagitta / pixels);
+  const double needed = std::ceil(std::fabs(da) / longestStep);
+  // The fewest chords among the divisors of 72 that are enough.
+  for (const int chords : {1, 2, 3, 4, 6, 8, 9, 12, 18, 24, 36})
+    if (chords >= needed) return kArcChords / chords;
+  return 1;
 }
 
 int DrawingSurface::EllipseArc(double cx, double cy, double r, double h, double a, double sa, double da,
                                const BlockTransform* bt) {
   ClearWorldPoints();
-  AddEllipsePoints(cx, cy, r, h, a, sa, da / 72, 73, bt);
+  AddEllipsePoints(cx, cy, r, h, a, sa, da, ArcStride(r, h, a, da, bt), bt);
   const int code = DrawWorldPolyline();
   ClearWorldPoints();
   return code;
 }
 
 int DrawingSurface::DrawWorldEllipse(double cx, double cy, double r, double h, double a) {
-  return EllipseArc(cx, cy, r, h, a, 0, 2 * std::numbers::pi, nullptr);
+  return EllipseArc(cx, cy, r, h, a, 0, kTwoPi, nullptr);
 }
 
 int DrawingSurface::DrawWorldEllipseArc(double cx, double cy, double r, double h, double a, double sa, double da) {
@@ -272,7 +314,7 @@ int DrawingSurface::DrawWorldEllipseArc(double cx, double cy, double r, double h
 }
 
 int DrawingSurface::DrawPlacedEllipse(double cx, double cy, double r, double h, double a, const BlockTransform& bt) {
-  return EllipseArc(cx, cy, r, h, a, 0, 2 * std::numbers::pi, &bt);
+  return EllipseArc(cx, cy, r, h, a, 0, kTwoPi, &bt);
 }
 
 int DrawingSurface::DrawPlacedEllipseArc(double cx, double cy, double r, double h, double a, double sa, double da,
@@ -296,6 +338,8 @@ double DrawingSurface::VisiblePixelLength(int n) const {
     if (ClipLine(x1, y1, x2, y2, w) == 2) continue;
     visible = true;
     sum += PixelLength(x1, y1, x2, y2);
+    // Past 2 pixels the rest cannot change what is drawn.
+    if (sum > 2) return sum;
   }
   return visible ? sum : -1;
 }
@@ -384,7 +428,7 @@ int DrawingSurface::FillWorldPolygon() {
 int DrawingSurface::FillWorldCircle(double cx, double cy, double r) {
   if (r * View.ViewScale > 2) {
     ClearWorldPoints();
-    AddEllipsePoints(cx, cy, r, 1, 0, 0, kFiveDegrees, 73, nullptr);
+    AddEllipsePoints(cx, cy, r, 1, 0, 0, kTwoPi, ArcStride(r, 1, 0, kTwoPi, nullptr), nullptr);
     const int code = FillWorldPolygon();
     ClearWorldPoints();
     return code;
@@ -404,9 +448,9 @@ int DrawingSurface::SolidArc(int sty, double cx, double cy, double r, double h, 
   int code;
   if (sty == 101) {
     if (whole) {
-      AddEllipsePoints(cx, cy, r, h, a, 0, kFiveDegrees, 73, bt);
+      AddEllipsePoints(cx, cy, r, h, a, 0, kTwoPi, ArcStride(r, h, a, kTwoPi, bt), bt);
     } else {
-      AddEllipsePoints(cx, cy, r, h, a, sa, da / 72, 73, bt);
+      AddEllipsePoints(cx, cy, r, h, a, sa, da, ArcStride(r, h, a, da, bt), bt);
       if (std::fabs(zf) <= 1e-14) {
         AddWorldPoint(bt ? TransformPoint(cx, cy, *bt) : WorldPoint{cx, cy});
       } else if (std::fabs(zf - 5) > 1e-14) {
@@ -417,16 +461,16 @@ int DrawingSurface::SolidArc(int sty, double cx, double cy, double r, double h, 
     code = FillWorldPolygon();
   } else if (sty == 111) {
     if (whole)
-      AddEllipsePoints(cx, cy, r, h, a, 0, kFiveDegrees, 73, bt);
+      AddEllipsePoints(cx, cy, r, h, a, 0, kTwoPi, ArcStride(r, h, a, kTwoPi, bt), bt);
     else
-      AddEllipsePoints(cx, cy, r, h, a, sa, da / 72, 73, bt);
+      AddEllipsePoints(cx, cy, r, h, a, sa, da, ArcStride(r, h, a, da, bt), bt);
     code = DrawWorldPolyline();
   } else if (sty == 105 || sty == 106) {
     // The inner edge runs back from the end of the outer one; for 106 its
     // flattening keeps the ring as wide across as along.
     const double innerH = sty == 105 ? h : (h * r - r) / zf + 1;
-    AddEllipsePoints(cx, cy, r, h, a, sa, da / 72, 73, bt);
-    AddEllipsePoints(cx, cy, zf, innerH, a, sa + da, -da / 72, 73, bt);
+    AddEllipsePoints(cx, cy, r, h, a, sa, da, ArcStride(r, h, a, da, bt), bt);
+    AddEllipsePoints(cx, cy, zf, innerH, a, sa + da, -da, ArcStride(zf, innerH, a, da, bt), bt);
     code = FillWorldPolygon();
   } else {
     code = 3;

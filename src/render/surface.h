@@ -10,6 +10,7 @@
 // 3 too few points or an unknown kind.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,13 +19,24 @@
 #include "render/block_transform.h"
 #include "render/canvas.h"
 #include "render/display_attributes.h"
+#include "render/draw_steps.h"
 #include "render/geometry.h"
 
 namespace renvola {
 
+// How finely arcs, circles and ellipses are flattened into chords: by their
+// size on screen (as few of the 72 chords as keep every chord within a quarter
+// pixel of the curve; every point drawn is one of the 72 chords' points), or
+// always into all 72 (vector pages, whose arcs are recognised again from the
+// points of the 72 chords and written as curves).
+enum class ArcChords { kBySize, kAll72 };
+
 // The question StopRequested asks ("is Esc held?"); the window program installs
-// one, everywhere else nothing is installed and drawing never stops.
+// one, everywhere else nothing is installed and drawing never stops. It is
+// asked on the thread that installed it: the chunks of a parallel drawing ask
+// their shared stop flag instead, which that thread sets.
 void SetStopPredicate(std::function<bool()> stop);
+bool StopPredicateSays();
 
 class DrawingSurface {
  public:
@@ -51,6 +63,12 @@ class DrawingSurface {
   // picture named by a path of another machine is looked for there after the
   // drawing's own folder. Set by the entity drawing of a document.
   std::string pictureFolder;
+
+  ArcChords arcChords = ArcChords::kBySize;
+  // The entity visits this paint draws (all of them unless a chunk of a parallel drawing).
+  DrawSteps steps;
+  // Set, the stop question asks this flag instead of the stop predicate.
+  const std::atomic<bool>* stopFlag = nullptr;
 
   // Dash continuation: where the last dashed piece ended in its pattern.
   int dashLayer = -1, dashLineType = -1;
@@ -110,8 +128,8 @@ class DrawingSurface {
   int DrawWorldLine(double x1, double y1, double x2, double y2);
   // Box with corner (x1, y1) and the opposite corner (x2, y2), turned by a about (x1, y1).
   int DrawWorldTurnedBox(double x1, double y1, double x2, double y2, double a);
-  // Ellipses of radius r and r·h across, tilted by a, in 72 chords whatever
-  // their size; arcs from parameter angle sa over da.
+  // Ellipses of radius r and r·h across, tilted by a, in the chords that
+  // arcChords chooses; arcs from parameter angle sa over da.
   int DrawWorldEllipse(double cx, double cy, double r, double h, double a);
   int DrawWorldEllipseArc(double cx, double cy, double r, double h, double a, double sa, double da);
   int DrawPlacedEllipse(double cx, double cy, double r, double h, double a, const BlockTransform& bt);
@@ -163,16 +181,25 @@ class DrawingSurface {
  private:
   double PixelLength(double x1, double y1, double x2, double y2) const;
   // Sum of the pixel lengths of the visible parts of the edges between the
-  // first n world points; -1 when no edge is visible.
+  // first n world points, as far as it takes to pass 2 pixels; -1 when no
+  // edge is visible.
   double VisiblePixelLength(int n) const;
   void FlushPixelPolyline();
-  void AddEllipsePoints(double cx, double cy, double r, double h, double a, double start, double step, int count,
+  // Every stride-th of the 73 points at parameter angles start + k · da / 72.
+  void AddEllipsePoints(double cx, double cy, double r, double h, double a, double start, double da, int stride,
                         const BlockTransform* bt);
+  // The stride through the 73 points of the 72 chords that the arc of sweep
+  // da needs at its size on screen; 1 draws every chord.
+  int ArcStride(double r, double h, double a, double da, const BlockTransform* bt) const;
   int EllipseArc(double cx, double cy, double r, double h, double a, double sa, double da, const BlockTransform* bt);
   int SolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
                const BlockTransform* bt);
   int DashedEllipseArc(int lay, int typ, double cx, double cy, double r, double h, double a, double sa, double da,
                        const BlockTransform* bt);
+  // DrawTextCell with the cosine and sine of the angle a, which a run of
+  // characters shares.
+  int TextCell(double x, double y, double h, double w, double a, double cosA, double sinA, int Fm,
+               const std::u16string& s);
   int WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2, double amp, const DashPattern& pa,
                    int seg);
 

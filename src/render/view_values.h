@@ -2,7 +2,9 @@
 // window and its pixel size, the drawing extents, the interrupt flag of the
 // last whole-drawing pass and the background number. The view sets them before
 // a paint; the drawing surface reads them. One instance, View, lives for the
-// run; tests reset it with ResetViewValues.
+// run on each thread: a thread that draws part of a picture for another takes
+// a copy of that thread's values first (see render/qt/parallel_drawing.h).
+// Tests reset it with ResetViewValues.
 #pragma once
 
 #include "render/clip.h"
@@ -23,7 +25,7 @@ struct ViewValues {
   ClipWindow Window() const { return {ViewMinX, ViewMinY, ViewMaxX, ViewMaxY}; }
 };
 
-inline ViewValues View;
+inline thread_local ViewValues View;
 
 inline void ResetViewValues() { View = ViewValues{}; }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "support/read_progress.h"
+
 namespace renvola {
 
 namespace {
@@ -34,6 +36,7 @@ bool ByteReader::refill(std::size_t n) {
   const std::size_t got = std::fread(window_.data() + kept, 1, want - kept, source_);
   end_ += got;
   sourceAt_ = end_;
+  TellReadProgress(end_, size_);
   return n <= end_ - pos_;
 }
 

@@ -31,6 +31,11 @@ int Escapement(double a) { return static_cast<int>(std::fmod(std::nearbyint(a / 
 }  // namespace
 
 int DrawingSurface::DrawTextCell(double x, double y, double h, double w, double a, int Fm, const std::u16string& s) {
+  return TextCell(x, y, h, w, a, std::cos(a), std::sin(a), Fm, s);
+}
+
+int DrawingSurface::TextCell(double x, double y, double h, double w, double a, double cosA, double sinA, int Fm,
+                             const std::u16string& s) {
   if (s.empty() || s == u" " || s == u"\u3000") return 2;
   if (!IsFiniteNum(x) || !IsFiniteNum(y) || !IsFiniteNum(h) || !IsFiniteNum(w) || !IsFiniteNum(a)) return 1;
   if (Fm < 0 || Fm > 8) Fm = 0;
@@ -45,7 +50,7 @@ int DrawingSurface::DrawTextCell(double x, double y, double h, double w, double 
   const bool half = IsHalfWidth(s);
   const double cw = half ? std::abs(w) / 2 : std::abs(w);
 
-  const double ca = std::cos(a), sa = std::sin(a);
+  const double ca = cosA, sa = sinA;
   const WorldPoint off = AnchorToTopLeft(Fm, cw, h);
   const WorldPoint p0{x + off.X * ca - off.Y * sa, y + off.X * sa + off.Y * ca};
   const WorldPoint p1{p0.X + cw * ca, p0.Y + cw * sa};
@@ -67,19 +72,15 @@ int DrawingSurface::DrawTextCell(double x, double y, double h, double w, double 
   if (cwp > View.MaxTextPixels || hp > View.MaxTextPixels) return 1;
 
   // The logical width is the average character width, that of a half-width
-  // character: half the cell of a full-width one.
-  const LogicalFont& current = canvas.Font();
-  LogicalFont font;
+  // character: half the cell of a full-width one. Face and style stay.
+  LogicalFont& font = canvas.FontToChange();
   font.height = RoundHalfEven(hp);
   font.width = half ? RoundHalfEven(cwp) : RoundHalfEven(cwp) / 2;
   font.escapement = Escapement(a);
-  font.weight = current.weight >= 700 ? 700 : 400;
-  font.italic = current.italic;
-  font.underline = current.underline;
-  font.strikeOut = current.strikeOut;
+  font.orientation = 0;
+  font.weight = font.weight >= 700 ? 700 : 400;
   font.charSet = s.size() == 2 ? 77 : 1;
-  font.faceName = current.faceName.substr(0, kMaxFaceNameLength);
-  canvas.SetFont(font);
+  if (font.faceName.size() > kMaxFaceNameLength) font.faceName.resize(kMaxFaceNameLength);
   canvas.SetBrushStyle(BrushStyle::Hollow);
   canvas.TextOut(RoundHalfEven(sx), RoundHalfEven(sy), s, canvas.Pen().color);
   return 0;

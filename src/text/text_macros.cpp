@@ -38,9 +38,13 @@ std::optional<std::u16string> CodeValue(const std::u16string& code) {
 
 }  // namespace
 
+bool MayBeTextMacro(const std::u16string& s) {
+  return s.size() >= 2 && kMacroPrefixes.find(s[0]) != std::u16string_view::npos;
+}
+
 MacroSubstitution SubstituteTextMacro(const std::u16string& s, double w, double sp) {
   MacroSubstitution out{s, sp, false};
-  if (s.size() < 2 || kMacroPrefixes.find(s[0]) == std::u16string_view::npos) return out;
+  if (!MayBeTextMacro(s)) return out;
   if (s.starts_with(u"%%")) {
     out.isMacro = true;
     return out;

@@ -18,6 +18,9 @@ struct MacroSubstitution {
   bool isMacro = false;  // the text was a macro code: drawn as it comes out, without "^" escapes
 };
 
+// True when s may be a macro code: only such a text is looked up.
+bool MayBeTextMacro(const std::u16string& s);
+
 // s with cell width w and spacing sp. A date code followed by a digit D from 1
 // to 9 ("$J3") is widened by about D half-width cells spread over its gaps; any
 // other suffix of up to six characters is ignored. A text beginning with "%%"

@@ -54,6 +54,7 @@ int DrawingSurface::DrawTextRun(double xx, double yy, double ang, double h, doub
   canvas.SetFont(font);
 
   const double ca = std::cos(ang), sa = std::sin(ang);
+  const double cu = std::cos(uprightAngle), su = std::sin(uprightAngle);
   double px = xx, py = yy;
   int drawn = 0;
   for (std::size_t i = 0; i < s.size();) {
@@ -63,13 +64,15 @@ int DrawingSurface::DrawTextRun(double xx, double yy, double ang, double h, doub
     const bool half = IsHalfWidth(c);
     const double along = half ? std::abs(w) / 4 : std::abs(w) / 2;
     double across = std::abs(h) / 2;
-    double glyphAngle = ang;
+    bool upright = false;
     if (vertical && !half) {
-      if (!TurnsBackInVerticalWriting(c)) glyphAngle = uprightAngle;
+      upright = !TurnsBackInVerticalWriting(c);
       if (ShiftsAcrossInVerticalWriting(c)) across = std::abs(h) / 2 * 1.8;
     }
     const double cx = px + along * ca - across * sa, cy = py + along * sa + across * ca;
-    if (DrawTextCell(cx, cy, h, w, glyphAngle, 4, c) == 0) ++drawn;
+    const int code =
+        upright ? TextCell(cx, cy, h, w, uprightAngle, cu, su, 4, c) : TextCell(cx, cy, h, w, ang, ca, sa, 4, c);
+    if (code == 0) ++drawn;
     const double advance = half ? (w + sp) / 2 : w + sp;
     px += advance * ca;
     py += advance * sa;

@@ -1,9 +1,13 @@
 // A long drawing stays responsive: Esc stops it and says so, the part drawn
-// so far stays on screen, and the next redraw starts afresh; a resize stops
-// it too, and the drawing is made again at the new size.
+// so far stays on screen, and the next redraw starts afresh; closing the
+// window stops it and closes the window after it; a resize stops it too, and
+// the drawing is made again at the new size. A large file shows a progress
+// bar while it is read.
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "app/all_view.h"
 #include "drawing_kit.h"
@@ -13,12 +17,12 @@
 namespace renvola_gui_test {
 namespace {
 
-// 10^5 lines spread over a 400 mm square.
-std::string WriteManyLines(const std::string& path) {
+// Lines spread over a 400 mm square, 10^5 unless told.
+std::string WriteManyLines(const std::string& path, int lines = 100000) {
   renvola::JwwDocument d;
   renvola::kit::NewJwwTables(d, 700);
   auto a = renvola::DrawingArrays(d);
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < lines; ++i) {
     const double x = (i * 37) % 400, y = (i * 91) % 400;
     renvola::kit::AddLine(a, renvola::kit::Attr(i % 16, 0), x, y, x + 10, y + 7);
   }
@@ -43,14 +47,41 @@ TEST_F(WindowTest, EscDuringADrawingStopsItWithTheStatusText) {
   EXPECT_TRUE(form.StatusText().isEmpty());
 }
 
-TEST_F(WindowTest, CloseDuringADrawingIsSwallowed) {
+TEST_F(WindowTest, CloseDuringADrawingStopsItAndClosesAfterIt) {
   renvola::MainWindow& form = StartWindow();
   const std::string many = WriteManyLines(dir_.file("many.jww"));
   form.OpenFile(Q(many));
   QCoreApplication::postEvent(&form, new QCloseEvent);
   form.allView().RedrawAll();
+  // No handler ran in the middle of the drawing, which stopped.
+  EXPECT_TRUE(renvola::View.DrawInterrupted);
   EXPECT_TRUE(form.isVisible());
   EXPECT_TRUE(form.session().IsOpen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 5000));
+  EXPECT_FALSE(form.session().IsOpen());
+}
+
+TEST_F(WindowTest, ALargeFileShowsAProgressBarWhileRead) {
+  renvola::MainWindow& form = StartWindow();
+  const std::string large = WriteManyLines(dir_.file("large.jww"), 450000);
+  ASSERT_GT(std::filesystem::file_size(large), 20'000'000u);
+  // Looked at by the first repaint of the read.
+  bool barShown = false;
+  QTimer::singleShot(0, &form, [&] {
+    const auto* bar = form.findChild<QProgressBar*>(QStringLiteral("ReadingProgress"));
+    barShown = bar != nullptr && bar->isVisible();
+  });
+  form.OpenFile(Q(large));
+  EXPECT_TRUE(barShown);
+  EXPECT_EQ(form.findChild<QProgressBar*>(QStringLiteral("ReadingProgress")), nullptr);
+  EXPECT_TRUE(form.session().IsOpen());
+
+  // A small file shows none.
+  barShown = true;
+  QTimer::singleShot(0, &form, [&] { barShown = form.findChild<QProgressBar*>() != nullptr; });
+  form.OpenFile(Q(WriteManyLines(dir_.file("small.jww"), 1000)));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(barShown);
 }
 
 TEST_F(WindowTest, ResizeDuringADrawingRestartsItAtTheNewSize) {

@@ -245,6 +245,9 @@ TEST(EntityRead, HugeCountsAreClaimsNotAllocations) {
     EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
     EXPECT_EQ(d.fileHeader.n1, 1);
     EXPECT_EQ(d.drawOrder.size(), 1u);
+    // Room is made for what the bytes of the file could hold, not for the claim.
+    EXPECT_LE(d.drawOrder.capacity() * sizeof(JwwOrderEntry) + d.lineRecords.capacity() * sizeof(JwwLine),
+              b.bytes().size());
   }
   {
     JwwFileBuilder b = Head();
@@ -267,6 +270,32 @@ TEST(EntityRead, HugeCountsAreClaimsNotAllocations) {
     EXPECT_FALSE(d.ReadData(b.bytes(), "x.jww"));
     EXPECT_EQ(d.fileHeader.n1, 0);
   }
+}
+
+// A list whose claim is true fills arrays made once to its size: no array
+// grows by doubling, which would take page faults for twice its memory.
+TEST(EntityRead, ArraysAreSizedByTheClaim) {
+  JwwFileBuilder b = Head();
+  const int n = 30000;
+  b.count(n);
+  for (int i = 0; i < n; ++i) {
+    if (i % 3 == 0) {
+      JwwTextSpec t;
+      t.att = attributes(1, 2, 0, 0);
+      t.text = u"A";
+      b.text(t);
+    } else {
+      b.line(JwwLineSpec{attributes(1, 1, 0, 0), 0, 0, 1, 1});
+    }
+  }
+  b.count(0);
+  JwwDocument d;
+  ASSERT_TRUE(d.ReadData(b.bytes(), "x.jww"));
+  ASSERT_EQ(d.lineRecords.size(), 20000u);
+  ASSERT_EQ(d.textRecords.size(), 10000u);
+  EXPECT_EQ(d.drawOrder.capacity(), d.drawOrder.size());
+  EXPECT_LE(d.lineRecords.capacity(), d.lineRecords.size() * 11 / 10);
+  EXPECT_LE(d.textRecords.capacity(), d.textRecords.size() * 11 / 10);
 }
 
 TEST(EntityRead, EndOfFileBeforeTheDefinitionCountFails) {

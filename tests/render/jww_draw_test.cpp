@@ -267,6 +267,16 @@ TEST_F(JwwDraw, ThumbnailOfOneLayerKeepsBlocksPlacedOnItAndOwnLayerElements) {
   d.BuildBlockTree();
   DrawLayers(g, d, LayerSelection{.group = 1, .layer = 3});
   EXPECT_EQ(LineRows(), (std::vector<int>{90, 60, 40}));
+
+  // Walking only the group's entries draws the same.
+  const JwwDocument& drawing = d;
+  const GroupEntries entries(drawing, DrawingArrays(drawing));
+  rec.lines.clear();
+  DrawLayers(g, d, LayerSelection{.group = 1, .layer = 3}, DrawOrder::AsStored, &entries);
+  EXPECT_EQ(LineRows(), (std::vector<int>{90, 60, 40}));
+  EXPECT_EQ(entries.Drawing(1).size(), 2u);  // the two lines of group 1
+  EXPECT_EQ(entries.Blocks(1).size(), 3u);   // the block placed on it and both keeping their own layers
+  EXPECT_EQ(entries.Blocks(2).size(), 3u);   // the block placed on group 2 and both again
 }
 
 TEST_F(JwwDraw, LayerByLayerOrder) {

@@ -223,6 +223,7 @@ TEST(DrawingSurface, SmallCircleIsAPixelItsOutlineAPolyline) {
   RecordingCanvas rec;
   DisplayAttributes att;
   DrawingSurface g(rec, att);
+  g.arcChords = ArcChords::kAll72;
   SetView(3, 60);
   g.Begin();
   EXPECT_EQ(g.FillWorldCircle(10, 10, 0.5), 2);
@@ -240,6 +241,7 @@ TEST(DrawingSurface, EllipseHas72Chords) {
   RecordingCanvas rec;
   DisplayAttributes att;
   DrawingSurface g(rec, att);
+  g.arcChords = ArcChords::kAll72;
   SetView(1, 400);
   EXPECT_EQ(g.DrawWorldEllipse(200, 200, 100, 0.5, kPi / 2), 0);
   ASSERT_EQ(rec.polylines.size(), 1u);
@@ -276,6 +278,7 @@ TEST_P(SolidArcCase, ShapeAndCode) {
   RecordingCanvas rec;
   DisplayAttributes att;
   DrawingSurface g(rec, att);
+  g.arcChords = ArcChords::kAll72;
   SetView(1, 400);
   g.Begin();
   EXPECT_EQ(g.DrawArcSolid(r.sty, 200, 200, 100, 1, 0, 0, kPi / 2, r.zf), r.code);
@@ -307,6 +310,7 @@ TEST(DrawingSurface, SolidArcTangentCornerAndBlockPlacement) {
   RecordingCanvas rec;
   DisplayAttributes att;
   DrawingSurface g(rec, att);
+  g.arcChords = ArcChords::kAll72;
   SetView(1, 400);
   g.Begin();
   g.DrawArcSolid(101, 200, 200, 100, 1, 0, 0, kPi / 2, -1);

@@ -15,15 +15,17 @@ namespace {
 
 constexpr WinColor kBlue = 0xFF0000;  // Windows colour value: blue in the high byte
 
-// The frame along the picture's edge and the background under everything.
-void StartPicture(DrawingSurface& g) {
-  g.Begin();
+}  // namespace
+
+void DrawPictureFrame(DrawingSurface& g) {
   g.ClearTo(ARGBToColorRef(g.attributes.BackgroundColor()));
   g.SetPixelPen(kBlue, 0, 0);
   g.DrawPixelBox(0, 0, View.ViewWidth - 1, View.ViewHeight - 1);
 }
 
-}  // namespace
+void DrawThumbnailElements(DrawingSurface& g, const Document& doc, int group, int layer, const GroupEntries* entries) {
+  DrawLayers(g, doc, LayerSelection{.group = group, .layer = layer}, DrawOrder::AsStored, entries);
+}
 
 void SetUpDisplay(DisplayAttributes& att, Document& doc) {
   std::visit(
@@ -46,19 +48,42 @@ void DrawAll(DrawingSurface& g, const Document& doc) {
   std::visit([&g](const auto& d) { DrawAll(g, d); }, doc.data());
 }
 
-void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& layers, DrawOrder order) {
-  std::visit([&](const auto& d) { DrawLayers(g, d, layers, order); }, doc.data());
+void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& layers, DrawOrder order,
+                const GroupEntries* entries) {
+  std::visit(
+      [&](const auto& d) {
+        using Doc = std::decay_t<decltype(d)>;
+        if constexpr (std::is_same_v<Doc, JwwDocument> || std::is_same_v<Doc, JwsDocument>)
+          DrawLayers(g, d, layers, order, entries);
+        else
+          DrawLayers(g, d, layers, order);
+      },
+      doc.data());
+}
+
+std::optional<GroupEntries> GroupEntriesOf(const Document& doc) {
+  return std::visit(
+      [](const auto& d) -> std::optional<GroupEntries> {
+        using Doc = std::decay_t<decltype(d)>;
+        if constexpr (std::is_same_v<Doc, JwwDocument> || std::is_same_v<Doc, JwsDocument>)
+          return GroupEntries(d, DrawingArrays(d));
+        else
+          return std::nullopt;
+      },
+      doc.data());
 }
 
 void DrawAllPicture(DrawingSurface& g, const Document& doc) {
-  StartPicture(g);
+  g.Begin();
+  DrawPictureFrame(g);
   DrawAll(g, doc);
   g.End();
 }
 
-void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer) {
-  StartPicture(g);
-  DrawLayers(g, doc, LayerSelection{.group = group, .layer = layer});
+void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer, const GroupEntries* entries) {
+  g.Begin();
+  DrawPictureFrame(g);
+  DrawThumbnailElements(g, doc, group, layer, entries);
   g.End();
 }
 

@@ -3,8 +3,11 @@
 // with the drawing of the document's format.
 #pragma once
 
+#include <optional>
+
 #include "app/core/document.h"
 #include "render/display_attributes.h"
+#include "render/group_entries.h"
 #include "render/layer_selection.h"
 #include "render/surface.h"
 
@@ -21,13 +24,26 @@ void SetUpDisplay(DisplayAttributes& att, Document& doc);
 // DrawAll and DrawLayers of the document's format.
 void DrawAll(DrawingSurface& g, const Document& doc);
 void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& layers,
-                DrawOrder order = DrawOrder::AsStored);
+                DrawOrder order = DrawOrder::AsStored, const GroupEntries* entries = nullptr);
 
-// The picture of the ALL page in the current view: the surface cleared to the
-// background colour, a blue frame along its edge, the whole drawing.
+// The entries of a JWW drawing or symbol by layer group, found once for a
+// page of thumbnails, so that each thumbnail walks only its own group's; none
+// for the older formats, whose thumbnails walk the whole drawing. A move makes
+// them stale.
+std::optional<GroupEntries> GroupEntriesOf(const Document& doc);
+
+// What lies under every picture: the surface cleared to the background
+// colour and a blue frame along its edge (the surface opened by Begin).
+void DrawPictureFrame(DrawingSurface& g);
+// The elements of a thumbnail: those of a group, or of one layer of it,
+// hidden layers and auxiliary elements included (entries: see GroupEntriesOf).
+void DrawThumbnailElements(DrawingSurface& g, const Document& doc, int group, int layer,
+                           const GroupEntries* entries = nullptr);
+
+// The picture of the ALL page in the current view: the frame, then the whole drawing.
 void DrawAllPicture(DrawingSurface& g, const Document& doc);
-// The picture of a thumbnail: cleared and framed alike, then the elements of
-// a group, or of one layer of it, hidden layers and auxiliary elements included.
-void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer);
+// The picture of a thumbnail: the frame, then the thumbnail's elements.
+void DrawThumbnailPicture(DrawingSurface& g, const Document& doc, int group, int layer,
+                          const GroupEntries* entries = nullptr);
 
 }  // namespace renvola

@@ -60,8 +60,7 @@ QBrush ToQBrush(const CanvasBrush& b) {
 
 QString ToQString(const std::u16string& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 
-void PaintText(QPainter& p, double x, double y, const std::u16string& text, const LogicalFont& lf, WinColor color,
-               TextGlyphs glyphsAs) {
+TextCellFont TextCellFontFor(const LogicalFont& lf) {
   LogicalFont made = lf;
   const int height = lf.height < 0 ? -lf.height : lf.height;
   double grow = 1;
@@ -74,14 +73,19 @@ void PaintText(QPainter& p, double x, double y, const std::u16string& text, cons
   // Japanese faces: stretch the glyphs to it.
   const double halfEm = tf.font.pixelSize() * grow / 2.0;
   const double stretch = lf.width > 0 && halfEm > 0 ? lf.width / halfEm : 1.0;
+  return {&tf, -lf.escapement / 10.0, stretch * grow, grow};
+}
 
+void PaintText(QPainter& p, double x, double y, const std::u16string& text, const LogicalFont& lf, WinColor color,
+               TextGlyphs glyphsAs) {
+  const TextCellFont made = TextCellFontFor(lf);
+  const TextFont& tf = *made.font;
   // The painter's state is set field by field rather than saved and
   // restored: texts are drawn one character at a time.
   const QTransform base = p.transform();
   QTransform cell = base;
   cell.translate(x, y);
-  cell.rotate(-lf.escapement / 10.0);
-  cell.scale(stretch * grow, grow);
+  made.ShapeCell(cell);
   p.setTransform(cell);
   p.setPen(ToQColor(color));
   const QString qtext = ToQString(text);

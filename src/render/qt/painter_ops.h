@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
 #include <string>
 
 #include "render/canvas.h"
@@ -23,11 +24,29 @@ QString ToQString(const std::u16string& s);
 // by their indexes, several times faster, for the vector pages.
 enum class TextGlyphs { kLaidOut, kDirect };
 
+struct TextFont;
+
+// The font a logical font is drawn with, and how a text cell's own frame
+// (origin at its top-left corner, the baseline at the font's ascent) is
+// turned and stretched into the painter's: by the escapement, and to the
+// font's average character width. A font taller than a few thousand pixels
+// is made at that size and scaled up, so that no font engine sees a huge size.
+struct TextCellFont {
+  const TextFont* font;
+  double turnDegrees;  // clockwise on screen
+  double stretchX, stretchY;
+  // Turns and stretches t, which already moves the cell's corner into place.
+  void ShapeCell(QTransform& t) const {
+    t.rotate(turnDegrees);
+    t.scale(stretchX, stretchY);
+  }
+};
+TextCellFont TextCellFontFor(const LogicalFont& lf);
+
 // Writes the text in the logical font with its cell's top-left corner at
 // (x, y), turned by the escapement about that corner and stretched to the
-// font's average character width. The painter's transform is taken as the
-// base and restored. A font taller than a few thousand pixels is made at that
-// size and scaled up by the transform, so that no font engine sees a huge size.
+// font's average character width (TextCellFontFor). The painter's transform
+// is taken as the base and restored.
 void PaintText(QPainter& p, double x, double y, const std::u16string& text, const LogicalFont& lf, WinColor color,
                TextGlyphs glyphsAs);
 

@@ -77,6 +77,8 @@ bool PaintPaper(QPainter& painter, const PaperLayout& layout, const DisplayAttri
   View.DrawInterrupted = false;
   PaperCanvas canvas(painter);
   DrawingSurface g(canvas, att);
+  // Arcs keep all their chords, so that the page writes them as curves.
+  g.arcChords = ArcChords::kAll72;
   draw(g);
   return !View.DrawInterrupted;
 }

@@ -2,14 +2,15 @@
 
 #include <QFont>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <vector>
 
+#include "render/qt/glyph_masks.h"
 #include "render/qt/painter_ops.h"
 #include "render/qt/qt_picture.h"
 #include "render/qt/qt_text_fonts.h"
-#include "render/qt/thin_line.h"
 
 namespace renvola {
 
@@ -42,6 +43,8 @@ QtCanvas::QtCanvas(QImage& image) : image_(image) {
       image_.convertTo(QImage::Format_RGB32);
       break;
   }
+  pixels_ = {reinterpret_cast<std::uint32_t*>(image_.bits()), static_cast<int>(image_.bytesPerLine() / 4),
+             image_.width(), image_.height()};
 }
 
 QtCanvas::~QtCanvas() {
@@ -70,9 +73,19 @@ QPainter& QtCanvas::PenPainter() {
 bool QtCanvas::ThinSolidPen() const { return Pen().width <= 1 && Pen().style == PenStyle::Solid; }
 
 void QtCanvas::ThinLine(CanvasPoint from, CanvasPoint to) {
-  const PixelBuffer buf{reinterpret_cast<std::uint32_t*>(image_.bits()), static_cast<int>(image_.bytesPerLine() / 4),
-                        image_.width(), image_.height()};
-  DrawThinLine(buf, from.x, from.y, to.x, to.y, ToRgb(Pen().color), Mode() == RasterMode::Xor);
+  DrawThinLine(pixels_, from.x, from.y, to.x, to.y, ToRgb(Pen().color), Mode() == RasterMode::Xor);
+}
+
+void QtCanvas::CopyMask(const GlyphMask& mask, int x, int y, WinColor color) {
+  const std::uint32_t opaque = 0xFF000000u | ToRgb(color);
+  for (const GlyphMask::Run& run : mask.runs) {
+    const long long row = static_cast<long long>(y) + run.y;
+    if (row < 0 || row >= pixels_.height) continue;
+    const long long from = std::max<long long>(0, static_cast<long long>(x) + run.x0);
+    const long long to = std::min<long long>(pixels_.width, static_cast<long long>(x) + run.x1);
+    std::uint32_t* line = pixels_.bits + row * pixels_.stride;
+    for (long long c = from; c < to; ++c) line[c] = opaque;
+  }
 }
 
 void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
@@ -143,6 +156,10 @@ void QtCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_t a
 
 void QtCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color) {
   if (text.empty()) return;
+  if (const GlyphMask* mask = GlyphMaskFor(Font(), text)) {
+    CopyMask(*mask, x, y, color);
+    return;
+  }
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   PaintText(p, x, y, text, Font(), color, TextGlyphs::kLaidOut);

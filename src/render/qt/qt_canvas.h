@@ -9,8 +9,11 @@
 #include <QPainter>
 
 #include "render/canvas.h"
+#include "render/qt/thin_line.h"
 
 namespace renvola {
+
+struct GlyphMask;
 
 class QtCanvas final : public Canvas {
  public:
@@ -37,11 +40,14 @@ class QtCanvas final : public Canvas {
  private:
   bool ThinSolidPen() const;
   void ThinLine(CanvasPoint from, CanvasPoint to);
+  // The pixels of a character's mask in the colour, the cell's top-left corner at (x, y).
+  void CopyMask(const GlyphMask& mask, int x, int y, WinColor color);
   // The painter, begun on first use, with the canvas pen, no brush and the raster mode.
   QPainter& PenPainter();
   QPainter& Painter();
 
   QImage& image_;
+  PixelBuffer pixels_;  // the image's own pixels, written straight
   QPainter painter_;
 };
 

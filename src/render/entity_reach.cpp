@@ -1,0 +1,196 @@
+#include "render/entity_reach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <span>
+
+#include "render/geometry.h"
+#include "render/jww_entity_draw.h"
+#include "render/view_values.h"
+#include "text/text_macros.h"
+
+namespace renvola {
+
+namespace {
+
+// Logical pixels around a placed block for what is sized in them: the dot of
+// a point at least 2 across, the 3-pixel circle of a temporary point.
+constexpr double kPixelMargin = 4;
+constexpr std::size_t kMeasuredValueLength = 40;
+// Characters more for a macro code's value than it has now: a clock value
+// grows as time goes on, and a block's scale code shows the scale of each
+// layer group the block is placed on.
+constexpr std::size_t kMacroSlack = 16;
+
+// The box a definition's contents can reach, grown point by point.
+class ReachBuilder {
+ public:
+  explicit ReachBuilder(const DisplayAttributes& att) : att_(att) {}
+
+  void Add(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+      r_.bounded = false;
+      return;
+    }
+    if (r_.empty) {
+      r_.minx = r_.maxx = x;
+      r_.miny = r_.maxy = y;
+      r_.empty = false;
+      return;
+    }
+    r_.minx = std::min(r_.minx, x);
+    r_.maxx = std::max(r_.maxx, x);
+    r_.miny = std::min(r_.miny, y);
+    r_.maxy = std::max(r_.maxy, y);
+  }
+
+  void Line(const JwwLine& e) {
+    Add(e.start_x, e.start_y);
+    Add(e.end_x, e.end_y);
+  }
+
+  // Around the centre; a placement maps the ellipse into the placed box of this one.
+  void Ellipse(double cx, double cy, double r, double h) {
+    const double reach = std::fabs(r) * std::max(1.0, std::fabs(h));
+    Add(cx - reach, cy - reach);
+    Add(cx + reach, cy + reach);
+  }
+
+  void Point(const JwwPoint& e) {
+    Add(e.start_x, e.start_y);
+    const double ba = e.att.nPenStyle == 100 ? e.dBairitsu : 1.0;
+    Margin(r_.fixedMargin, MarkerReach(att_, e.att.nPenColor, e.att.nPenWidth, ba));
+  }
+
+  // minLength: the characters a text drawn in its place may have.
+  void Text(const JwwText& e, std::size_t minLength = 0) {
+    if (IsImageText(e.str)) {
+      r_.bounded = false;  // a picture whose height may follow its file
+      return;
+    }
+    Add(e.start_x, e.start_y);
+    Add(e.end_x, e.end_y);
+    const std::u16string& s = e.str.size() >= minLength ? e.str : std::u16string(minLength, u'0');
+    Margin(r_.placedMargin, TextReach(s, e.dSizeX, e.dSizeY, e.dKankaku));
+  }
+
+  void Solid(const JwwSolid& e) {
+    if (e.att.nPenStyle <= 100) {
+      Add(e.start_x, e.start_y);
+      Add(e.end_x, e.end_y);
+      Add(e.DPoint2_x, e.DPoint2_y);
+      Add(e.DPoint3_x, e.DPoint3_y);
+      return;
+    }
+    // An arc-shaped solid: centre, radius, flattening, tilt, start, sweep, and
+    // the inner radius of a ring; a filled arc may reach the meeting point of
+    // its end tangents.
+    const double cx = e.start_x, cy = e.start_y, r = e.end_x, h = e.end_y;
+    Ellipse(cx, cy, r, h);
+    const double zf = e.DPoint3_y;
+    if (e.att.nPenStyle == 105) Ellipse(cx, cy, zf, h);
+    if (e.att.nPenStyle == 106) Ellipse(cx, cy, zf, (h * r - r) / zf + 1);
+    const WorldPoint t = ArcEndTangentPoint(cx, cy, r, h, e.DPoint2_y, e.DPoint3_x, e.DPoint2_x);
+    Add(t.X, t.Y);
+  }
+
+  const DefinitionReach& Result() const { return r_; }
+
+ private:
+  void Margin(double& margin, double v) {
+    if (!std::isfinite(v))
+      r_.bounded = false;
+    else
+      margin = std::max(margin, v);
+  }
+
+  const DisplayAttributes& att_;
+  DefinitionReach r_;
+};
+
+}  // namespace
+
+bool BoxOffWindow(double minx, double miny, double maxx, double maxy, const ClipWindow& w) {
+  return maxx < w.minx + 1e-12 || minx > w.maxx - 1e-12 || maxy < w.miny + 1e-12 || miny > w.maxy - 1e-12;
+}
+
+double MarkerReach(const DisplayAttributes& att, int col, int wd, double ba) {
+  const double w = wd != 0 ? wd * 0.01 : att.PenWidth(col);
+  if (!(ba > 1e-8) || !std::isfinite(ba)) ba = 1;
+  return 7.5 * ba + w / 2 + att.PenPointRadius(col) + ba * att.PenWidth(col);
+}
+
+double TextReach(const std::u16string& s, double w, double h, double sp) {
+  std::size_t n = s.size();
+  double spacing = std::fabs(sp);
+  if (MayBeTextMacro(s)) {
+    const MacroSubstitution value = SubstituteTextMacro(s, w, sp);
+    if (value.isMacro) {
+      n = std::max(n, value.text.size()) + kMacroSlack;
+      spacing = std::max(spacing, std::fabs(value.sp));
+    }
+  }
+  const double cell = std::fabs(w) + spacing;
+  return (static_cast<double>(n) + 2) * cell + 2 * (std::fabs(h) + std::fabs(w));
+}
+
+bool TextOffView(double x1, double y1, double x2, double y2, double reach) {
+  if (!std::isfinite(reach)) return false;
+  return BoxOffWindow(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
+                      std::max(y1, y2) + reach, View.Window());
+}
+
+DefinitionReach ReachOf(const JwwBlockDef& def, const DisplayAttributes& att) {
+  ReachBuilder b(att);
+  const auto held = [](const auto& v, std::int32_t n) {
+    return std::span(v.data(),
+                     static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, static_cast<std::int32_t>(v.size()))));
+  };
+  for (const JwwLine& e : held(def.mLine, def.mLineN)) b.Line(e);
+  for (const JwwArc& e : held(def.mEnko, def.mEnkoN)) b.Ellipse(e.start_x, e.start_y, e.dHankei, e.dHenpeiRitsu);
+  for (const JwwPoint& e : held(def.mTen, def.mTenN)) b.Point(e);
+  for (const JwwText& e : held(def.mMoji, def.mMojiN)) b.Text(e);
+  for (const JwwSolid& e : held(def.mSolid, def.mSolidN)) b.Solid(e);
+  for (const JwwDimension& e : held(def.mSunpo, def.mSunpoN)) {
+    for (const JwwLine* l : {&e.Sen, &e.Ho1, &e.Ho2}) b.Line(*l);
+    for (const JwwPoint* p : {&e.Te1, &e.Te2}) b.Point(*p);
+    // A measured value is written again in a placed block, centred on the
+    // dimension line: a number of a few dozen characters at most.
+    b.Text(e.Moji, kMeasuredValueLength);
+    b.Add((e.Sen.start_x + e.Sen.end_x) / 2, (e.Sen.start_y + e.Sen.end_y) / 2);
+  }
+  return b.Result();
+}
+
+bool SolidOffView(const JwwSolid& e, const DisplayAttributes& att) {
+  ReachBuilder b(att);
+  b.Solid(e);
+  const DefinitionReach& r = b.Result();
+  return r.bounded && !r.empty && BoxOffWindow(r.minx, r.miny, r.maxx, r.maxy, View.Window());
+}
+
+bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt, double pixelRatio) {
+  if (!reach.bounded) return false;
+  if (reach.empty) return true;
+  double minx = 0, miny = 0, maxx = 0, maxy = 0;
+  bool first = true;
+  for (const double x : {reach.minx, reach.maxx}) {
+    for (const double y : {reach.miny, reach.maxy}) {
+      const WorldPoint p = TransformPoint(x, y, bt);
+      minx = first ? p.X : std::min(minx, p.X);
+      maxx = first ? p.X : std::max(maxx, p.X);
+      miny = first ? p.Y : std::min(miny, p.Y);
+      maxy = first ? p.Y : std::max(maxy, p.Y);
+      first = false;
+    }
+  }
+  // The largest stretch of the placement is at most the size of its matrix.
+  const double stretch =
+      std::sqrt(bt.m11 * bt.m11 + bt.m12 * bt.m12 + bt.m21 * bt.m21 + bt.m22 * bt.m22) / std::fabs(bt.divisor);
+  const double margin = stretch * reach.placedMargin + reach.fixedMargin + kPixelMargin * pixelRatio / View.ViewScale;
+  if (!std::isfinite(minx + miny + maxx + maxy + margin)) return false;
+  return BoxOffWindow(minx - margin, miny - margin, maxx + margin, maxy + margin, View.Window());
+}
+
+}  // namespace renvola

@@ -1,0 +1,60 @@
+// How far entities can draw, worked out before any of their drawing: an
+// entity or a placed block whose reach lies wholly outside the view is left
+// before any transform, pen or text work. Every reach here holds all the
+// drawing does (it may hold more): what it leaves out is exactly what the
+// drawing would have clipped away.
+#pragma once
+
+#include <string>
+
+#include "jww/jww_records.h"
+#include "render/block_transform.h"
+#include "render/clip.h"
+#include "render/display_attributes.h"
+
+namespace renvola {
+
+// True when the box lies beyond one edge of the window, within the 1e-12 by
+// which a point on an edge counts as outside it: then so does every point of
+// it, and a segment or polygon of such points is clipped away whole.
+bool BoxOffWindow(double minx, double miny, double maxx, double maxy, const ClipWindow& w);
+
+// The distance from a point within which its marker or dot lies (pen width
+// wd in hundredths of a millimetre, 0 for the pen's own; marker scale ba),
+// in millimetres; the dot also reaches 2 logical pixels.
+double MarkerReach(const DisplayAttributes& att, int col, int wd, double ba);
+
+// The distance from a text's start or end point within which every cell of
+// it lies, whatever its layout markers and inline escapes do; a macro code
+// counts with the longer of itself and its value.
+double TextReach(const std::u16string& s, double w, double h, double sp);
+
+// True when a text whose cells lie within `reach` of its start or end point
+// cannot reach the view.
+bool TextOffView(double x1, double y1, double x2, double y2, double reach);
+
+// True when a solid, arc-shaped or not, cannot reach the view.
+bool SolidOffView(const JwwSolid& e, const DisplayAttributes& att);
+
+// Where the contents of a block definition can draw, in the definition's own
+// coordinates: every line, arc, solid, point and text base point lies in the
+// box; a text's cells, which are laid out after the placement, stay within
+// `placedMargin` (times the placement's largest stretch) of the box, and
+// markers within `fixedMargin` millimetres, which no placement scales, plus
+// a few logical pixels. A definition holding a picture, whose height may follow its
+// file, or a value that is not a number, has no bounds.
+struct DefinitionReach {
+  bool bounded = true;
+  bool empty = true;
+  double minx = 0, miny = 0, maxx = 0, maxy = 0;
+  double placedMargin = 0;
+  double fixedMargin = 0;
+};
+
+DefinitionReach ReachOf(const JwwBlockDef& def, const DisplayAttributes& att);
+
+// True when nothing of the definition placed by bt can reach the view, its
+// marks sized in pixels drawn at the pixel ratio (DrawingSurface::pixelRatio).
+bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt, double pixelRatio);
+
+}  // namespace renvola

@@ -1,0 +1,242 @@
+#include "render/qt/parallel_drawing.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "jww/document_values.h"
+#include "render/qt/qt_canvas.h"
+#include "render/view_values.h"
+
+namespace renvola {
+
+namespace {
+
+// How often the calling thread asks the stop predicate while workers draw.
+constexpr auto kPollInterval = std::chrono::milliseconds(30);
+// Chunks for every worker, so that a worker that is done early takes another.
+constexpr int kChunksPerWorker = 12;
+// The fewest entity visits a chunk is given.
+constexpr std::uint64_t kMinChunkVisits = 2000;
+
+// A canvas that draws nothing: a pass over it counts the drawing's entity visits.
+class CountingCanvas final : public Canvas {
+ public:
+  void Rectangle(int, int, int, int) override {}
+  void Polyline(std::span<const CanvasPoint>) override {}
+  void FillRect(int, int, int, int) override {}
+  void FillPolygon(std::span<const CanvasPointF>, std::uint32_t) override {}
+  void TextOut(int, int, const std::u16string&, WinColor) override {}
+  std::unique_ptr<CanvasPicture> LoadPicture(const std::u16string&) override { return nullptr; }
+  void DrawPicture(const CanvasPicture&, const CanvasRectF&, const PictureRect&, float, CanvasPointF) override {}
+
+ protected:
+  void DrawLine(CanvasPoint, CanvasPoint) override {}
+};
+
+int Workers(const ParallelOptions& options) {
+  if (options.threads > 0) return options.threads;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// Items 0 .. count - 1 drawn by workers while the calling thread waits: it is
+// told of each item as it comes in (`finished`), ticks about every 30 ms
+// (`tick`), and sets the stop flag when the stop predicate says so, which it
+// asks first before any item starts. An item answers false when the stop
+// flag ended it early. False when stopped.
+class WorkerRun {
+ public:
+  using Item = std::function<bool(std::size_t, const std::atomic<bool>& stop)>;
+
+  bool Run(std::size_t count, int threads, const Item& item, const std::function<void(std::size_t)>& finished,
+           const std::function<void()>& tick) {
+    const ViewValues view = View;
+    const DocumentValues values = DocValues;
+    // Asked before anything is drawn, so that an Esc pressed just before a
+    // short drawing still counts.
+    if (StopPredicateSays()) stop_ = true;
+    std::vector<std::jthread> workers;
+    const int n = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(std::max(threads, 1))));
+    running_ = n;
+    for (int t = 0; t < n; ++t) {
+      workers.emplace_back([&, count] {
+        View = view;
+        DocValues = values;
+        // Once stopped, the items left still start, and stop at their first
+        // stop check: each shows what lies under its entities.
+        for (std::size_t k = next_++; k < count; k = next_++) {
+          const bool complete = item(k, stop_);
+          std::lock_guard lock(mutex_);
+          if (!complete) stopped_ = true;
+          done_.push_back(k);
+          changed_.notify_one();
+        }
+        std::lock_guard lock(mutex_);
+        --running_;
+        changed_.notify_one();
+      });
+    }
+    for (;;) {
+      std::vector<std::size_t> batch;
+      bool allOut = false;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, kPollInterval, [this] { return !done_.empty() || running_ == 0; });
+        batch.swap(done_);
+        allOut = running_ == 0;
+      }
+      for (const std::size_t k : batch) finished(k);
+      if (allOut) break;
+      if (tick) tick();
+      if (!stop_ && StopPredicateSays()) stop_ = true;
+    }
+    return !stop_ && !stopped_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::size_t> done_;
+  int running_ = 0;
+  bool stopped_ = false;
+  std::atomic<std::size_t> next_{0};
+  std::atomic<bool> stop_{false};
+};
+
+std::uint64_t CountVisits(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& entities) {
+  const bool interrupted = View.DrawInterrupted;
+  CountingCanvas nothing;
+  DrawingSurface g(nothing, att);
+  g.steps = DrawSteps(0, 0);
+  g.Begin();
+  entities(g);
+  g.End();
+  View.DrawInterrupted = interrupted;
+  return g.steps.Counted();
+}
+
+// Draws on the picture in one pass on the calling thread.
+void DrawInOnePass(QImage& picture, const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& draw) {
+  QtCanvas canvas(picture);
+  DrawingSurface g(canvas, att);
+  g.Begin();
+  draw(g);
+  g.End();
+}
+
+}  // namespace
+
+bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
+                           const std::function<void(DrawingSurface&)>& background,
+                           const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options) {
+  // Fonts are mapped once, here, before any worker looks a face up.
+  QtCanvas::InstallFaceSubstitutions();
+  if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32_Premultiplied &&
+      picture.format() != QImage::Format_ARGB32)
+    picture.convertTo(QImage::Format_RGB32);
+  const int threads = Workers(options);
+  const std::uint64_t visits = CountVisits(att, entities);
+  if (threads < 2 || visits < options.minVisits) {
+    DrawInOnePass(picture, att, [&](DrawingSurface& g) {
+      background(g);
+      entities(g);
+    });
+    return !View.DrawInterrupted;
+  }
+  DrawInOnePass(picture, att, background);
+
+  std::uint64_t perChunk = options.chunkVisits;
+  if (perChunk == 0)
+    perChunk = std::max(kMinChunkVisits, visits / (static_cast<std::uint64_t>(threads) * kChunksPerWorker));
+  const std::size_t chunks = static_cast<std::size_t>((visits + perChunk - 1) / perChunk);
+
+  std::vector<QImage> layers(chunks);
+  std::vector<bool> ready(chunks, false);
+  std::size_t laid = 0;  // chunks laid over the picture, in order
+  // Pictures laid over already are drawn on again: a fresh one takes a page
+  // fault for every 4 KB of it.
+  std::mutex spareMutex;
+  std::vector<QImage> spare;
+  const auto item = [&](std::size_t k, const std::atomic<bool>& stop) {
+    QImage& layer = layers[k];
+    {
+      std::lock_guard lock(spareMutex);
+      if (!spare.empty()) {
+        layer = std::move(spare.back());
+        spare.pop_back();
+      }
+    }
+    if (layer.isNull()) layer = QImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(0);
+    QtCanvas canvas(layer);
+    DrawingSurface g(canvas, att);
+    g.stopFlag = &stop;
+    // The last chunk takes whatever follows, should the count have come out short.
+    g.steps = DrawSteps(k * perChunk, k + 1 == chunks ? DrawSteps::kAll : (k + 1) * perChunk);
+    g.Begin();
+    entities(g);
+    g.End();
+    return !View.DrawInterrupted;
+  };
+  const auto layOver = [&] {
+    if (laid >= chunks || !ready[laid]) return;
+    QPainter p(&picture);
+    for (; laid < chunks && ready[laid]; ++laid) {
+      p.drawImage(0, 0, layers[laid]);
+      std::lock_guard lock(spareMutex);
+      spare.push_back(std::move(layers[laid]));
+    }
+  };
+  QElapsedTimer sinceShown;
+  sinceShown.start();
+  WorkerRun run;
+  const bool complete = run.Run(
+      chunks, threads, item,
+      [&](std::size_t k) {
+        ready[k] = true;
+        layOver();
+      },
+      [&] {
+        if (options.progress && sinceShown.elapsed() >= options.progressMs) {
+          options.progress(picture);
+          sinceShown.restart();
+        }
+      });
+  if (!complete) {
+    // What the chunks drew before they stopped, in their order.
+    QPainter p(&picture);
+    for (std::size_t k = laid; k < chunks; ++k)
+      if (!layers[k].isNull()) p.drawImage(0, 0, layers[k]);
+  }
+  View.DrawInterrupted = !complete;
+  return complete;
+}
+
+bool DrawPicturesInParallel(std::span<const PictureJob> jobs, const std::function<void(std::size_t)>& done,
+                            const ParallelOptions& options) {
+  QtCanvas::InstallFaceSubstitutions();
+  const auto item = [&](std::size_t k, const std::atomic<bool>& stop) {
+    const PictureJob& job = jobs[k];
+    QtCanvas canvas(*job.picture);
+    DrawingSurface g(canvas, *job.attributes);
+    g.stopFlag = &stop;
+    job.draw(g);
+    return !View.DrawInterrupted;
+  };
+  WorkerRun run;
+  const bool complete = run.Run(jobs.size(), Workers(options), item,
+                                [&](std::size_t k) {
+                                  if (done) done(k);
+                                },
+                                {});
+  View.DrawInterrupted = !complete;
+  return complete;
+}
+
+}  // namespace renvola

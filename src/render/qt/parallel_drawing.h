@@ -1,0 +1,61 @@
+// Drawing on every core. A redraw splits the entity visits of its drawing,
+// in drawing order (render/draw_steps.h), into chunks that worker threads
+// draw into transparent pictures of their own, which are laid over the
+// picture in their order as they come in. The drawing's pens are opaque and
+// nothing is anti-aliased, so the result is the picture one pass would draw,
+// pixel for pixel. Thumbnails, pictures of their own, are simply shared out.
+//
+// The calling thread draws nothing itself: it lays the chunks over the
+// picture, shows the picture so far when asked, and asks the stop predicate
+// (Esc in the window program) about every 30 ms; when that says stop, a flag
+// stops every worker at its next stop check. Each worker draws with copies of
+// the calling thread's view values and document values.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "render/display_attributes.h"
+#include "render/surface.h"
+
+namespace renvola {
+
+struct ParallelOptions {
+  int threads = 0;  // workers; 0: one for every core
+  // A drawing of fewer entity visits is drawn in one pass on the calling thread.
+  std::uint64_t minVisits = 20000;
+  // Entity visits of one chunk; 0 chooses from the drawing's size.
+  std::uint64_t chunkVisits = 0;
+  // Called on the calling thread with the picture drawn so far, about every
+  // progressMs while a drawing that runs longer goes on.
+  std::function<void(const QImage&)> progress;
+  int progressMs = 200;
+};
+
+// Draws a picture: `background` (what lies under every entity: clear, frame)
+// on the calling thread, then `entities` in chunks on the workers. Both draw
+// on a surface that Begin has opened; `entities` draws the whole drawing's
+// entities, and the surface's steps choose the part each chunk draws. False
+// when the stop predicate stopped it; View.DrawInterrupted is then set, as
+// after a pass that Esc stopped.
+bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
+                           const std::function<void(DrawingSurface&)>& background,
+                           const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options = {});
+
+// One picture of several drawn at once: `draw` draws the whole picture on a
+// surface over it (opened and closed by `draw` itself).
+struct PictureJob {
+  QImage* picture = nullptr;
+  const DisplayAttributes* attributes = nullptr;
+  std::function<void(DrawingSurface&)> draw;
+};
+
+// Draws the pictures on every core; `done` is called on the calling thread
+// with the index of each picture drawn whole, as it comes in. False when the
+// stop predicate stopped them.
+bool DrawPicturesInParallel(std::span<const PictureJob> jobs, const std::function<void(std::size_t)>& done = {},
+                            const ParallelOptions& options = {});
+
+}  // namespace renvola
