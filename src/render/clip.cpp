@@ -33,17 +33,6 @@ void ClipEnd(double& x, double& y, double baseX, double baseY, double dx, double
 
 }  // namespace
 
-int ClipOutcode(double x, double y, const ClipWindow& w) {
-  int code = 0;
-  if (x < w.minx + 1e-12) code |= 1;
-  if (x > w.maxx - 1e-12) code |= 2;
-  if (y < w.miny + 1e-12) code |= 4;
-  if (y > w.maxy - 1e-12) code |= 8;
-  return code;
-}
-
-int ClipPoint(double x, double y, const ClipWindow& w) { return ClipOutcode(x, y, w) ? 2 : 0; }
-
 int ClipLine(double& x1, double& y1, double& x2, double& y2, const ClipWindow& w) {
   const int c1 = ClipOutcode(x1, y1, w), c2 = ClipOutcode(x2, y2, w);
   if (c1 == 0 && c2 == 0) return 0;

@@ -166,8 +166,6 @@ void DisplayAttributes::SetLayerDisplay(int n, int st) {
   layerAttributes[n].sta = (st >= 1 && st <= 3) ? st : 1;
 }
 
-int DisplayAttributes::LayerState(int n) const { return n >= 0 && n < layerAttributesN ? layerAttributes[n].sta : 1; }
-
 void DisplayAttributes::SetPenAttributes(int jn, std::uint32_t col, double wid, double ten) {
   const int i = PenSlot(jn);
   if (i < 0 || i >= penAttributesN) return;

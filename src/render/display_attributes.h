@@ -89,7 +89,7 @@ class DisplayAttributes {
   void SetLayerDisplay(int n, int st, double sc, const std::u16string& glayname, const std::u16string& layname);
   void SetLayerDisplay(int n, int st, double sc);
   void SetLayerDisplay(int n, int st);
-  int LayerState(int n) const;
+  int LayerState(int n) const { return n >= 0 && n < layerAttributesN ? layerAttributes[n].sta : 1; }
 
   void SetPenAttributes(int jn, std::uint32_t col, double wid, double ten);
   std::uint32_t PenColor(int jn) const;  // backColor without a slot

@@ -80,12 +80,6 @@ bool IsArcSolid(const JwwSolid& e) { return e.att.nPenStyle > 100; }
 
 }  // namespace
 
-int JwwLayerSlot(const JwwEntityAttributes& att) {
-  const int group = att.nGLayer > 15 ? 0 : att.nGLayer;
-  const int layer = att.nLayer > 15 ? 0 : att.nLayer;
-  return group * 16 + layer;
-}
-
 bool IsJwwAuxiliary(const JwwEntityAttributes& att, bool lineOrArc) {
   return att.nPenColor == 9 || (lineOrArc && att.nPenStyle == 9);
 }

@@ -15,7 +15,11 @@ namespace renvola {
 
 // The layer slot (group × 16 + layer) of an entity. A group or layer number
 // above 15 (a damaged record) counts as 0, as the writer stores it.
-int JwwLayerSlot(const JwwEntityAttributes& att);
+inline int JwwLayerSlot(const JwwEntityAttributes& att) {
+  const int group = att.nGLayer > 15 ? 0 : att.nGLayer;
+  const int layer = att.nLayer > 15 ? 0 : att.nLayer;
+  return group * 16 + layer;
+}
 
 // Auxiliary entities are drawn in pen 9, lines and arcs also in line type 9.
 bool IsJwwAuxiliary(const JwwEntityAttributes& att, bool lineOrArc);

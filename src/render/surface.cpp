@@ -216,11 +216,6 @@ void DrawingSurface::FillPixelPolygon() {
   fillPts_.clear();
 }
 
-void DrawingSurface::WorldToPixel(double x1, double y1, double& x2, double& y2) const {
-  x2 = (x1 - View.ViewMinX) * View.ViewScale;
-  y2 = View.ViewHeight - (y1 - View.ViewMinY) * View.ViewScale;
-}
-
 int DrawingSurface::DrawWorldPoint(double x, double y) {
   if (ClipPoint(x, y, View.Window())) return 1;
   double px, py;

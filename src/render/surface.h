@@ -21,6 +21,7 @@
 #include "render/display_attributes.h"
 #include "render/draw_steps.h"
 #include "render/geometry.h"
+#include "render/view_values.h"
 
 namespace renvola {
 
@@ -123,7 +124,10 @@ class DrawingSurface {
   void FillPixelPolygon();
 
   // World primitives.
-  void WorldToPixel(double x1, double y1, double& x2, double& y2) const;
+  void WorldToPixel(double x1, double y1, double& x2, double& y2) const {
+    x2 = (x1 - View.ViewMinX) * View.ViewScale;
+    y2 = View.ViewHeight - (y1 - View.ViewMinY) * View.ViewScale;
+  }
   int DrawWorldPoint(double x, double y);
   int DrawWorldLine(double x1, double y1, double x2, double y2);
   // Box with corner (x1, y1) and the opposite corner (x2, y2), turned by a about (x1, y1).

@@ -195,6 +195,4 @@ std::u16string StripCtrl(const std::u16string& text) {
   return out;
 }
 
-bool IsFiniteNum(double value) { return std::isfinite(value); }
-
 }  // namespace renvola

@@ -2,6 +2,7 @@
 // drawing files store: Shift-JIS (Windows code page 932) and UTF-16LE.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -57,6 +58,6 @@ std::u16string CleanOutStr(const std::u16string& text);
 std::u16string StripCtrl(const std::u16string& text);
 
 // True when the value is neither NaN nor an infinity.
-bool IsFiniteNum(double value);
+inline bool IsFiniteNum(double value) { return std::isfinite(value); }
 
 }  // namespace renvola
