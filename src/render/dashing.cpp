@@ -21,7 +21,7 @@ int DrawingSurface::DrawDashedLine(int lay, int typ, double x1, double y1, doubl
   const int seg = attributes.DashSegmentCount(typ);
   // Written so that a pattern length that is not a number draws solid too.
   if (seg == 0 || !(attributes.DashPeriod(typ) * View.ViewScale > 2)) return DrawWorldLine(x1, y1, x2, y2);
-  DashPattern pa{};
+  DashPattern pa;  // the entries past seg are never read
   attributes.CopyDashPattern(typ, pa);
   const double amp = attributes.WaveAmplitude(typ);
   // A pattern whose gaps (or waves) would close up on screen is drawn solid.
@@ -39,7 +39,8 @@ int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double 
   if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
   // The pattern is walked along the length; a length that is not a number
   // (a coordinate of a damaged file) would never be used up.
-  if (!std::isfinite(Dist2P(x1, y1, x2, y2))) return 3;
+  const double length = Dist2P(x1, y1, x2, y2);
+  if (!std::isfinite(length)) return 3;
   double px1, py1, px2, py2;
   WorldToPixel(x1, y1, px1, py1);
   WorldToPixel(x2, y2, px2, py2);
@@ -60,7 +61,7 @@ int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double 
     c = 0;
   }
 
-  double remaining = Dist2P(x1, y1, x2, y2);
+  double remaining = length;
   const double theta = VecAngle(x2 - x1, y2 - y1);
   const double ux = std::cos(theta), uy = std::sin(theta);
   // Left of the direction is +90°: (−uy, ux).
@@ -133,8 +134,11 @@ int DrawingSurface::DashedEllipseArc(int lay, int typ, double cx, double cy, dou
   int m = 72;
   if (size / 72 < 2) m = std::max(2, static_cast<int>(std::nearbyint(size / 2)));
   const double step = da / m;
+  // The points of EllipsePoint, with the tilt's cosine and sine taken once.
+  const double cosTilt = std::cos(a), sinTilt = std::sin(a);
   auto point = [&](double t) {
-    const WorldPoint p = EllipsePoint(cx, cy, r, h, a, t);
+    const double u = r * std::cos(t), v = r * h * std::sin(t);
+    const WorldPoint p{cx + cosTilt * u - sinTilt * v, cy + sinTilt * u + cosTilt * v};
     return bt ? TransformPoint(p.X, p.Y, *bt) : p;
   };
   double t = sa;
