@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -40,6 +42,49 @@ class CountingCanvas final : public Canvas {
   void DrawLine(CanvasPoint, CanvasPoint) override {}
 };
 
+// The threads that draw for every parallel drawing of the run, made when
+// first needed and kept: each keeps the fonts it loaded and the characters it
+// drew, which a thread made afresh for every drawing would load again (a
+// face takes tens of milliseconds). They are never ended; the run's end takes
+// them with it, waiting for work.
+class DrawingThreads {
+ public:
+  static DrawingThreads& Pool() {
+    static DrawingThreads* threads = new DrawingThreads;  // kept to the end of the run, threads waiting in it
+    return *threads;
+  }
+
+  // Runs work on `count` threads at once; returns without waiting for it.
+  void Start(int count, const std::function<void()>& work) {
+    std::lock_guard lock(mutex_);
+    while (threads_ < count) {
+      std::thread([this] { Serve(); }).detach();
+      ++threads_;
+    }
+    for (int i = 0; i < count; ++i) queue_.push_back(work);
+    ready_.notify_all();
+  }
+
+ private:
+  void Serve() {
+    for (;;) {
+      std::function<void()> work;
+      {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [this] { return !queue_.empty(); });
+        work = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      work();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> queue_;
+  int threads_ = 0;
+};
+
 int Workers(const ParallelOptions& options) {
   if (options.threads > 0) return options.threads;
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -58,55 +103,60 @@ class WorkerRun {
            const std::function<void()>& tick) {
     const ViewValues view = View;
     const DocumentValues values = DocValues;
+    // What the workers and this thread share lives as long as the last of
+    // them holds it: a worker may still be letting go of the lock when this
+    // thread has seen it done.
+    const auto shared = std::make_shared<Shared>();
     // Asked before anything is drawn, so that an Esc pressed just before a
     // short drawing still counts.
-    if (StopPredicateSays()) stop_ = true;
-    std::vector<std::jthread> workers;
+    if (StopPredicateSays()) shared->stop = true;
     const int n = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(std::max(threads, 1))));
-    running_ = n;
-    for (int t = 0; t < n; ++t) {
-      workers.emplace_back([&, count] {
-        View = view;
-        DocValues = values;
-        // Once stopped, the items left still start, and stop at their first
-        // stop check: each shows what lies under its entities.
-        for (std::size_t k = next_++; k < count; k = next_++) {
-          const bool complete = item(k, stop_);
-          std::lock_guard lock(mutex_);
-          if (!complete) stopped_ = true;
-          done_.push_back(k);
-          changed_.notify_one();
-        }
-        std::lock_guard lock(mutex_);
-        --running_;
-        changed_.notify_one();
-      });
-    }
+    shared->running = n;
+    DrawingThreads::Pool().Start(n, [shared, &item, &view, &values, count] {
+      View = view;
+      DocValues = values;
+      // Once stopped, the items left still start, and stop at their first
+      // stop check: each shows what lies under its entities.
+      for (std::size_t k = shared->next++; k < count; k = shared->next++) {
+        const bool complete = item(k, shared->stop);
+        std::lock_guard lock(shared->mutex);
+        if (!complete) shared->stopped = true;
+        shared->done.push_back(k);
+        shared->changed.notify_one();
+      }
+      std::lock_guard lock(shared->mutex);
+      --shared->running;
+      shared->changed.notify_one();
+    });
     for (;;) {
       std::vector<std::size_t> batch;
       bool allOut = false;
       {
-        std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, kPollInterval, [this] { return !done_.empty() || running_ == 0; });
-        batch.swap(done_);
-        allOut = running_ == 0;
+        std::unique_lock lock(shared->mutex);
+        shared->changed.wait_for(lock, kPollInterval,
+                                 [&shared] { return !shared->done.empty() || shared->running == 0; });
+        batch.swap(shared->done);
+        allOut = shared->running == 0;
       }
       for (const std::size_t k : batch) finished(k);
       if (allOut) break;
       if (tick) tick();
-      if (!stop_ && StopPredicateSays()) stop_ = true;
+      if (!shared->stop && StopPredicateSays()) shared->stop = true;
     }
-    return !stop_ && !stopped_;
+    std::lock_guard lock(shared->mutex);
+    return !shared->stop && !shared->stopped;
   }
 
  private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::size_t> done_;
-  int running_ = 0;
-  bool stopped_ = false;
-  std::atomic<std::size_t> next_{0};
-  std::atomic<bool> stop_{false};
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::size_t> done;
+    int running = 0;
+    bool stopped = false;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+  };
 };
 
 std::uint64_t CountVisits(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& entities) {
@@ -221,6 +271,24 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
 bool DrawPicturesInParallel(std::span<const PictureJob> jobs, const std::function<void(std::size_t)>& done,
                             const ParallelOptions& options) {
   QtCanvas::InstallFaceSubstitutions();
+  std::uint64_t visits = 0;
+  for (const PictureJob& job : jobs) visits += CountVisits(*job.attributes, job.draw);
+  if (Workers(options) < 2 || visits < options.minVisits) {
+    // Few entities: the pictures in turn on the calling thread, each asking
+    // the stop predicate as one pass does.
+    bool complete = true;
+    for (std::size_t k = 0; k < jobs.size(); ++k) {
+      {
+        QtCanvas canvas(*jobs[k].picture);
+        DrawingSurface g(canvas, *jobs[k].attributes);
+        jobs[k].draw(g);
+      }
+      complete = complete && !View.DrawInterrupted;
+      if (done) done(k);
+    }
+    View.DrawInterrupted = !complete;
+    return complete;
+  }
   const auto item = [&](std::size_t k, const std::atomic<bool>& stop) {
     const PictureJob& job = jobs[k];
     QtCanvas canvas(*job.picture);

@@ -9,7 +9,10 @@
 // picture, shows the picture so far when asked, and asks the stop predicate
 // (Esc in the window program) about every 30 ms; when that says stop, a flag
 // stops every worker at its next stop check. Each worker draws with copies of
-// the calling thread's view values and document values.
+// the calling thread's view values and document values, on a surface of its
+// own: what a drawing needs set on its surface (the pixel ratio of a screen
+// that scales) the callbacks set. The worker threads are made once and kept
+// for the run, so that each keeps the fonts it loaded.
 #pragma once
 
 #include <QImage>
@@ -52,9 +55,10 @@ struct PictureJob {
   std::function<void(DrawingSurface&)> draw;
 };
 
-// Draws the pictures on every core; `done` is called on the calling thread
-// with the index of each picture drawn whole, as it comes in. False when the
-// stop predicate stopped them.
+// Draws the pictures on every core (all in turn on the calling thread when
+// they visit fewer entities than options.minVisits together); `done` is
+// called on the calling thread with the index of each picture drawn whole,
+// as it comes in. False when the stop predicate stopped them.
 bool DrawPicturesInParallel(std::span<const PictureJob> jobs, const std::function<void(std::size_t)>& done = {},
                             const ParallelOptions& options = {});
 
