@@ -17,29 +17,36 @@ void DrawingSurface::RestartDashing() {
   dashSegment = 0;
 }
 
-int DrawingSurface::DrawDashedLine(int lay, int typ, double x1, double y1, double x2, double y2) {
-  const int seg = attributes.DashSegmentCount(typ);
+const LineTypeAttributes* DrawingSurface::VisibleDashing(int typ) const {
+  const LineTypeAttributes* t = attributes.Typ(typ);
   // Written so that a pattern length that is not a number draws solid too.
-  if (seg == 0 || !(attributes.DashPeriod(typ) * View.ViewScale > 2)) return DrawWorldLine(x1, y1, x2, y2);
-  DashPattern pa;  // the entries past seg are never read
-  attributes.CopyDashPattern(typ, pa);
-  const double amp = attributes.WaveAmplitude(typ);
+  if (!t || t->seg == 0 || !(t->pit * View.ViewScale > 2)) return nullptr;
   // A pattern whose gaps (or waves) would close up on screen is drawn solid.
   double gap = 0;
-  if (amp != 0)
-    gap = std::fabs(amp);
+  if (t->amp != 0)
+    gap = std::fabs(t->amp);
   else
-    for (int k = 0; k < seg; ++k) gap = std::max(gap, -pa[k]);
-  if (!(gap * View.ViewScale >= 2)) return DrawWorldLine(x1, y1, x2, y2);
-  return WavyOrDashed(lay, typ, x1, y1, x2, y2, amp, pa, seg);
+    for (int k = 0; k < t->seg; ++k) gap = std::max(gap, -t->pa[k]);
+  return gap * View.ViewScale >= 2 ? t : nullptr;
 }
 
-int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2, double amp,
-                                 const DashPattern& pa, int seg) {
+int DrawingSurface::DrawDashedLine(int lay, int typ, double x1, double y1, double x2, double y2) {
+  const LineTypeAttributes* dashing = VisibleDashing(typ);
+  return dashing ? WavyOrDashed(lay, typ, x1, y1, x2, y2, *dashing) : DrawWorldLine(x1, y1, x2, y2);
+}
+
+int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2,
+                                 const LineTypeAttributes& dashing) {
+  const DashPattern& pa = dashing.pa;
+  const int seg = dashing.seg;
+  const double amp = dashing.amp;
   if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
   // The pattern is walked along the length; a length that is not a number
   // (a coordinate of a damaged file) would never be used up.
-  const double length = Dist2P(x1, y1, x2, y2);
+  // The squares of a clipped line stay finite unless the view itself is
+  // astronomically wide; hypot, which never overflows, is many times slower.
+  double length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+  if (!std::isfinite(length)) length = Dist2P(x1, y1, x2, y2);
   if (!std::isfinite(length)) return 3;
   double px1, py1, px2, py2;
   WorldToPixel(x1, y1, px1, py1);
@@ -62,8 +69,8 @@ int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double 
   }
 
   double remaining = length;
-  const double theta = VecAngle(x2 - x1, y2 - y1);
-  const double ux = std::cos(theta), uy = std::sin(theta);
+  // The direction as a unit vector; a line of no length has none, and is walked as pointing along x.
+  const double ux = length > 0 ? (x2 - x1) / length : 1, uy = length > 0 ? (y2 - y1) / length : 0;
   // Left of the direction is +90°: (−uy, ux).
   double px = x1, py = y1;
   double zx = x1, zy = y1;  // last corner of a wavy line
@@ -133,21 +140,26 @@ int DrawingSurface::DashedEllipseArc(int lay, int typ, double cx, double cy, dou
 
   int m = 72;
   if (size / 72 < 2) m = std::max(2, static_cast<int>(std::nearbyint(size / 2)));
-  const double step = da / m;
-  // The points of EllipsePoint, with the tilt's cosine and sine taken once.
+  // The points of EllipsePoint at sa + i · da / m, the tilt's cosine and sine
+  // taken once and the parameter's turned on by the step.
   const double cosTilt = std::cos(a), sinTilt = std::sin(a);
-  auto point = [&](double t) {
-    const double u = r * std::cos(t), v = r * h * std::sin(t);
+  const double cosStep = std::cos(da / m), sinStep = std::sin(da / m);
+  double cosT = std::cos(sa), sinT = std::sin(sa);
+  auto point = [&] {
+    const double u = r * cosT, v = r * h * sinT;
     const WorldPoint p{cx + cosTilt * u - sinTilt * v, cy + sinTilt * u + cosTilt * v};
     return bt ? TransformPoint(p.X, p.Y, *bt) : p;
   };
-  double t = sa;
-  WorldPoint p = point(t);
+  const LineTypeAttributes* dashing = VisibleDashing(typ);
+  WorldPoint p = point();
   bool allOutside = true;
   for (int i = 0; i < m; ++i) {
-    t += step;
-    const WorldPoint q = point(t);
-    if (DrawDashedLine(lay, typ, p.X, p.Y, q.X, q.Y) != 1) allOutside = false;
+    const double turnedCos = cosT * cosStep - sinT * sinStep;
+    sinT = sinT * cosStep + cosT * sinStep;
+    cosT = turnedCos;
+    const WorldPoint q = point();
+    const int code = dashing ? WavyOrDashed(lay, typ, p.X, p.Y, q.X, q.Y, *dashing) : DrawWorldLine(p.X, p.Y, q.X, q.Y);
+    if (code != 1) allOutside = false;
     p = q;
   }
   return allOutside ? 1 : 0;

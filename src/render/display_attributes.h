@@ -101,6 +101,8 @@ class DisplayAttributes {
   double DashPeriod(int jn) const;
   // Copies the used entries of the pattern and returns their number.
   int CopyDashPattern(int jn, DashPattern& pat) const;
+  // The line type of a number, null without a slot.
+  const LineTypeAttributes* Typ(int jn) const;
   // sn is held to 0..32, the size of the pattern.
   void SetDashSegmentCountAt(int n, int sn);
   void SetWaveAmplitudeAt(int n, double am);
@@ -124,7 +126,6 @@ class DisplayAttributes {
 
  private:
   const PenAttributes* Col(int jn) const;
-  const LineTypeAttributes* Typ(int jn) const;
 };
 
 // Opening a JWC, JWK or JWS file starts from the default pens and line types

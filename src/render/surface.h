@@ -204,8 +204,10 @@ class DrawingSurface {
   // characters shares.
   int TextCell(double x, double y, double h, double w, double a, double cosA, double sinA, int Fm,
                const std::u16string& s);
-  int WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2, double amp, const DashPattern& pa,
-                   int seg);
+  // The line type's pattern when it shows as one at this scale; null when the
+  // type is solid or its period or gaps would close up on screen.
+  const LineTypeAttributes* VisibleDashing(int typ) const;
+  int WavyOrDashed(int lay, int typ, double x1, double y1, double x2, double y2, const LineTypeAttributes& dashing);
 
   bool fillOpen_ = false;
   std::vector<CanvasPointF> fillPts_;
