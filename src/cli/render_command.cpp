@@ -18,6 +18,7 @@
 #include "render/qt/parallel_drawing.h"
 #include "render/surface.h"
 #include "render/view_values.h"
+#include "support/png_encoder.h"
 
 namespace renvola::cli {
 
@@ -77,13 +78,16 @@ QImage DrawPicture(const Document& doc, const DisplayAttributes& att, const Rend
 }
 
 // Written beside OUT and renamed over it only when complete, so that a failed
-// write leaves an existing OUT as it was. Compressed at a middle level: a
-// drawing's picture, mostly background, comes out a tenth larger than at
-// Qt's default level in a third of the time.
+// write leaves an existing OUT as it was. Encoded on every core.
 bool WritePng(const QImage& image, const std::string& out) {
-  constexpr int kPngQuality = 50;
+  const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  const std::vector<std::uint8_t> png =
+      EncodePng({rgb.width(), rgb.height(), rgb.constBits(), static_cast<std::size_t>(rgb.bytesPerLine())});
   QSaveFile file(QString::fromStdString(out));
-  return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG", kPngQuality) && file.commit();
+  return !png.empty() && file.open(QIODevice::WriteOnly) &&
+         file.write(reinterpret_cast<const char*>(png.data()), static_cast<qint64>(png.size())) ==
+             static_cast<qint64>(png.size()) &&
+         file.commit();
 }
 
 }  // namespace
