@@ -57,6 +57,20 @@ char16_t FullWidthOf(char16_t c) {
   return c;
 }
 
+// The width of text laid out on its Shift-JIS bytes.
+double BytesWidth(const Bytes& bytes, double w, double sp) {
+  double width = 0;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const bool twoByte = IsSjisLeadByte(bytes[i]);
+    width += twoByte ? w : w / 2;
+    i += twoByte ? 2 : 1;
+    // Spacing only between characters: none once the walk has reached the end.
+    if (i < bytes.size()) width += twoByte ? sp : sp / 2;
+  }
+  return width;
+}
+
 }  // namespace
 
 bool IsHalfWidth(const std::u16string& text) { return text.size() == 1 && IsHalfWidth(text[0]); }
@@ -70,15 +84,15 @@ int SurrogateKind(const std::u16string& text, std::ptrdiff_t index) {
 }
 
 double SjisTextWidth(const std::u16string& text, double w, double sp) {
-  const Bytes bytes = StrToAnsiBytes(text);
+  // Unit by unit while every unit has a plain form, which adds up exactly as
+  // the walk over the bytes does, without converting the text.
   double width = 0;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const bool twoByte = IsSjisLeadByte(bytes[i]);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const AnsiUnitForm form = AnsiFormOf(text[i]);
+    if (form == AnsiUnitForm::kOther) return BytesWidth(StrToAnsiBytes(text), w, sp);
+    const bool twoByte = form == AnsiUnitForm::kTwoByte;
     width += twoByte ? w : w / 2;
-    i += twoByte ? 2 : 1;
-    // Spacing only between characters: none once the walk has reached the end.
-    if (i < bytes.size()) width += twoByte ? sp : sp / 2;
+    if (i + 1 < text.size()) width += twoByte ? sp : sp / 2;
   }
   return width;
 }
@@ -128,12 +142,8 @@ std::u16string ToFullWidth(const std::u16string& text) {
   return out;
 }
 
-std::u16string RemoveSpaces(const std::u16string& text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (char16_t c : text)
-    if (c > 0x20 && c != u'　') out.push_back(c);
-  return out;
+bool OnlySpaces(const std::u16string& text) {
+  return std::none_of(text.begin(), text.end(), [](char16_t c) { return c > 0x20 && c != u'　'; });
 }
 
 void CopyToCharArray(char16_t* dest, std::size_t n, const std::u16string& text) {

@@ -37,8 +37,8 @@ int HalfWidthUnits(const std::u16string& text);
 // converted to their full-width forms; everything else unchanged.
 std::u16string ToFullWidth(const std::u16string& text);
 
-// The text without "　", " " and characters below " ".
-std::u16string RemoveSpaces(const std::u16string& text);
+// True when the text holds nothing but "　", " " and characters below " ".
+bool OnlySpaces(const std::u16string& text);
 
 // Copies at most n - 1 units of the text and a terminating zero; nothing when n is 0.
 void CopyToCharArray(char16_t* dest, std::size_t n, const std::u16string& text);

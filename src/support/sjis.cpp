@@ -4,6 +4,8 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -77,6 +79,26 @@ Bytes StrToAnsiBytes(const std::u16string& text) {
 std::size_t AnsiByteLength(const std::u16string& text) {
   if (AllAscii(text)) return text.size();
   return StrToAnsiBytes(text).size();
+}
+
+AnsiUnitForm AnsiFormOf(char16_t unit) {
+  if (unit < 0x80) return AnsiUnitForm::kOneByte;
+  if (unit >= 0xD800 && unit <= 0xDFFF) return AnsiUnitForm::kOther;
+  // 0: not worked out yet; else the form plus one. Threads that meet a unit
+  // at once both work it out, to the same value.
+  static std::array<std::atomic<std::uint8_t>, 0x10000> forms{};
+  std::uint8_t known = forms[unit].load(std::memory_order_relaxed);
+  if (known == 0) {
+    const Bytes bytes = StrToAnsiBytes(std::u16string(1, unit));
+    AnsiUnitForm form = AnsiUnitForm::kOther;
+    if (bytes.size() == 1 && !IsSjisLeadByte(bytes[0]))
+      form = AnsiUnitForm::kOneByte;
+    else if (bytes.size() == 2 && IsSjisLeadByte(bytes[0]))
+      form = AnsiUnitForm::kTwoByte;
+    known = static_cast<std::uint8_t>(static_cast<std::uint8_t>(form) + 1);
+    forms[unit].store(known, std::memory_order_relaxed);
+  }
+  return static_cast<AnsiUnitForm>(known - 1);
 }
 
 std::u16string Utf16BytesToStr(const std::uint8_t* data, std::size_t size) {

@@ -24,6 +24,14 @@ Bytes StrToAnsiBytes(const std::u16string& text);
 // Number of bytes StrToAnsiBytes gives for the text.
 std::size_t AnsiByteLength(const std::u16string& text);
 
+// How one UTF-16 unit comes out in the bytes of StrToAnsiBytes: one byte that
+// starts no two-byte character, or a lead byte and one more; any other form
+// (a surrogate, a one-byte form that looks like a lead byte) is kOther, and
+// only the bytes of the whole text tell what it becomes. Worked out once per
+// unit and kept for the run.
+enum class AnsiUnitForm : std::uint8_t { kOneByte, kTwoByte, kOther };
+AnsiUnitForm AnsiFormOf(char16_t unit);
+
 // Decodes byte pairs as UTF-16LE code units; the text ends at the first U+0000.
 // An odd trailing byte is ignored.
 std::u16string Utf16BytesToStr(const std::uint8_t* data, std::size_t size);

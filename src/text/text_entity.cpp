@@ -29,7 +29,7 @@ double RunDirection(double dx, double dy) {
 
 int DrawingSurface::DrawTextEntity(double x1, double y1, double x2, double y2, double h, double w, double sp, int Ftyp,
                                    const std::u16string& f, const std::u16string& s) {
-  if (RemoveSpaces(s).empty()) return 2;
+  if (OnlySpaces(s)) return 2;
   if (!IsFiniteNum(x1) || !IsFiniteNum(y1) || !IsFiniteNum(x2) || !IsFiniteNum(y2) || !IsFiniteNum(h) ||
       !IsFiniteNum(w) || !IsFiniteNum(sp))
     return 1;

@@ -23,7 +23,7 @@ constexpr int kMaxVerticalMarks = 4;
 
 int DrawingSurface::DrawTextRun(double xx, double yy, double ang, double h, double w, double sp, int Ftyp,
                                 const std::u16string& f, const std::u16string& s) {
-  if (RemoveSpaces(s).empty()) return 2;
+  if (OnlySpaces(s)) return 2;
   if (!IsFiniteNum(xx) || !IsFiniteNum(yy) || !IsFiniteNum(ang) || !IsFiniteNum(h) || !IsFiniteNum(w) ||
       !IsFiniteNum(sp))
     return 1;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
+#include "support/sjis.h"
+
 namespace renvola {
 namespace {
 
@@ -56,6 +61,41 @@ INSTANTIATE_TEST_SUITE_P(Hankaku, SjisTextWidthTest,
                                            WidthCase{"UnmappableIsHalfWidth", u"\U0001F600", 2, 1, 1}),
                          [](const auto& info) { return info.param.name; });
 
+// The width is laid out on the text's Shift-JIS bytes; worked out unit by unit
+// it must come to the same sum, whatever the units and their neighbours.
+TEST(Hankaku, SjisTextWidthIsTheWalkOverTheBytes) {
+  const auto walk = [](const std::u16string& text, double w, double sp) {
+    const Bytes bytes = StrToAnsiBytes(text);
+    double width = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+      const bool lead = IsSjisLeadByte(bytes[i]);
+      width += lead ? w : w / 2;
+      i += lead ? 2 : 1;
+      if (i < bytes.size()) width += lead ? sp : sp / 2;
+    }
+    return width;
+  };
+  // ASCII, U+0080 (one byte in the lead range), Latin without a form, half-width kana,
+  // kanji, the user-defined area, a pair, lone surrogates both ways round.
+  const std::u16string units[] = {u"A",      u"\u0080",     u"\u00A5", u"\u0100", u"ｱ",  u"漢",
+                                  u"\uE000", u"\U00020B9F", u"\xD800", u"\xDC00", u"　", u"\t"};
+  std::mt19937 random(7);
+  for (int n = 0; n < 2000; ++n) {
+    std::u16string text;
+    const int length = static_cast<int>(random() % 6);
+    for (int k = 0; k < length; ++k) text += units[random() % std::size(units)];
+    EXPECT_EQ(SjisTextWidth(text, 3, 0.7), walk(text, 3, 0.7)) << StrToUtf8Bytes(text);
+  }
+  // Every unit of the Basic Multilingual Plane outside the surrogates, between two kanji.
+  for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::u16string text = u"漢";
+    text += static_cast<char16_t>(c);
+    text += u'A';
+    ASSERT_EQ(SjisTextWidth(text, 2, 1), walk(text, 2, 1)) << static_cast<unsigned>(c);
+  }
+}
+
 class MojiLengthTest : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(MojiLengthTest, Width) {
@@ -106,9 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ZenkakuCase{"Empty", u"", u""}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Hankaku, RemoveSpaces) {
-  EXPECT_EQ(RemoveSpaces(u" a　b\t\r\nc "), u"abc");
-  EXPECT_EQ(RemoveSpaces(u"　 \x01"), u"");
+TEST(Hankaku, OnlySpaces) {
+  EXPECT_FALSE(OnlySpaces(u" a　b\t\r\nc "));
+  EXPECT_TRUE(OnlySpaces(u"　 \x01"));
+  EXPECT_TRUE(OnlySpaces(u""));
 }
 
 TEST(Hankaku, CopyToCharArrayTerminates) {

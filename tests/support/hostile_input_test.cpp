@@ -40,7 +40,7 @@ TEST_P(HostileTextTest, EveryTextRoutineAnswers) {
     EXPECT_TRUE(std::isfinite(TextUnits(s, 2, 1)));
     EXPECT_GE(HalfWidthUnits(s), 0);
     EXPECT_LE(ToFullWidth(s).size(), s.size());
-    EXPECT_LE(RemoveSpaces(s).size(), s.size());
+    OnlySpaces(s);
     char16_t buf[8];
     CopyToCharArray(buf, sizeof buf / sizeof buf[0], s);
     EXPECT_EQ(UpperText(s).size(), s.size());
