@@ -43,10 +43,10 @@ int DrawingSurface::WavyOrDashed(int lay, int typ, double x1, double y1, double 
   if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
   // The pattern is walked along the length; a length that is not a number
   // (a coordinate of a damaged file) would never be used up.
-  // The squares of a clipped line stay finite unless the view itself is
-  // astronomically wide; hypot, which never overflows, is many times slower.
+  // hypot is many times slower than the square root of the squares, which
+  // only overflow or underflow for lengths beyond 1e±150 (a damaged file's).
   double length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-  if (!std::isfinite(length)) length = Dist2P(x1, y1, x2, y2);
+  if (!std::isfinite(length) || length < 1e-150) length = Dist2P(x1, y1, x2, y2);
   if (!std::isfinite(length)) return 3;
   double px1, py1, px2, py2;
   WorldToPixel(x1, y1, px1, py1);
