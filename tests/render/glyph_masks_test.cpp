@@ -88,6 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                       GlyphRow{"outline_size", u"ＭＳ ゴシック", 70, 35, 100, 400, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One font at angles a tenth of a degree apart, and the same angle written
+// otherwise, one after another: each angle keeps masks of its own.
+TEST(GlyphMasks, EveryAngleHasMasksOfItsOwn) {
+  renvola_test::EnsureGuiApp();
+  LogicalFont lf = FontOf({"angles", u"ＭＳ ゴシック", 15, 7, 0, 400, false, true});
+  for (const int escapement : {0, 1, 450, 451, -450, 3150, 900, 899, -2700}) {
+    lf.escapement = escapement;
+    EXPECT_EQ(DrawnBy(true, lf), DrawnBy(false, lf)) << "escapement " << escapement;
+  }
+}
+
 TEST(GlyphMasks, LinedFontsAndLongTextsAreLeftToThePainter) {
   renvola_test::EnsureGuiApp();
   LogicalFont lf;

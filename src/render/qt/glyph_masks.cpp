@@ -25,22 +25,19 @@ constexpr std::size_t kMaxSharedBytes = std::size_t{64} << 20;
 // The characters one thread keeps at hand before it starts afresh.
 constexpr std::size_t kMaxLocalGlyphs = 1 << 16;
 
-// What PaintText draws a character with, apart from the character.
+// What PaintText draws a character with, apart from the character and its
+// angle: the angle goes with the character (CellKey), so that the texts of a
+// drawing turned to many angles share the few tables of their fonts.
 struct FontKey {
   std::u16string face;
-  int height = 0, width = 0, escapement = 0, weight = 0;
+  int height = 0, width = 0, weight = 0;
   bool italic = false;
 
   explicit FontKey(const LogicalFont& lf)
-      : face(lf.faceName),
-        height(lf.height),
-        width(lf.width),
-        escapement(lf.escapement),
-        weight(lf.weight),
-        italic(lf.italic) {}
+      : face(lf.faceName), height(lf.height), width(lf.width), weight(lf.weight), italic(lf.italic) {}
   bool Matches(const LogicalFont& lf) const {
-    return height == lf.height && width == lf.width && escapement == lf.escapement && weight == lf.weight &&
-           italic == lf.italic && face == lf.faceName;
+    return height == lf.height && width == lf.width && weight == lf.weight && italic == lf.italic &&
+           face == lf.faceName;
   }
   bool operator==(const FontKey&) const = default;
 };
@@ -48,62 +45,66 @@ struct FontKey {
 struct FontKeyHash {
   std::size_t operator()(const FontKey& k) const {
     std::size_t h = std::hash<std::u16string>()(k.face);
-    for (const int v : {k.height, k.width, k.escapement, k.weight, k.italic ? 1 : 0})
-      h = h * 1000003u ^ static_cast<std::size_t>(v);
+    for (const int v : {k.height, k.width, k.weight, k.italic ? 1 : 0}) h = h * 1000003u ^ static_cast<std::size_t>(v);
     return h;
   }
 };
 
-// The character as one number: a UTF-16 unit, or a surrogate pair's two.
-std::uint32_t CharCode(std::u16string_view text) {
-  return text.size() == 1 ? text[0] : text[0] | (static_cast<std::uint32_t>(text[1]) << 16);
+// A character at an angle as one number: the character in the low half (a
+// UTF-16 unit, or a surrogate pair's two units), the escapement in the high.
+std::uint64_t CellKey(std::u16string_view text, int escapement) {
+  const std::uint32_t code = text.size() == 1 ? text[0] : text[0] | (static_cast<std::uint32_t>(text[1]) << 16);
+  return code | (std::uint64_t{static_cast<std::uint32_t>(escapement)} << 32);
 }
 
 using Mask = std::shared_ptr<const GlyphMask>;  // null: drawn through the painter
-using SharedTable = std::unordered_map<std::uint32_t, Mask>;
+using SharedTable = std::unordered_map<std::uint64_t, Mask>;
 
-// One thread's masks of one font by character code: open addressing over a
+// One thread's masks of one font by cell key: open addressing over a
 // power-of-two array, a character found in a probe or two.
 class GlyphTable {
  public:
-  // True when the code has an entry; its mask (null: drawn through the painter) in mask.
-  bool Find(std::uint32_t code, const GlyphMask*& mask) const {
+  // True when the key has an entry; its mask (null: drawn through the painter) in mask.
+  bool Find(std::uint64_t key, const GlyphMask*& mask) const {
     if (slots_.empty()) return false;
-    for (std::size_t i = Hash(code);; i = (i + 1) & (slots_.size() - 1)) {
+    for (std::size_t i = Hash(key);; i = (i + 1) & (slots_.size() - 1)) {
       const Slot& s = slots_[i];
-      if (s.code == code) {
+      if (s.key == key) {
         mask = s.mask;
         return true;
       }
-      if (s.code == kEmpty) return false;
+      if (s.key == kEmpty) return false;
     }
   }
 
-  void Insert(std::uint32_t code, Mask mask) {
+  void Insert(std::uint64_t key, Mask mask) {
     if (2 * (owned_.size() + 1) > slots_.size()) Grow();
-    for (std::size_t i = Hash(code);; i = (i + 1) & (slots_.size() - 1)) {
-      if (slots_[i].code != kEmpty) continue;
-      slots_[i] = {code, mask.get()};
+    for (std::size_t i = Hash(key);; i = (i + 1) & (slots_.size() - 1)) {
+      if (slots_[i].key != kEmpty) continue;
+      slots_[i] = {key, mask.get()};
       owned_.push_back(std::move(mask));
       return;
     }
   }
 
  private:
-  // No character has this code: a lone unit's high half is 0, a pair's low half a high surrogate.
-  static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+  // No cell has this key: a lone unit's high half is 0, a pair's low half a high surrogate.
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
   struct Slot {
-    std::uint32_t code = kEmpty;
+    std::uint64_t key = kEmpty;
     const GlyphMask* mask = nullptr;
   };
-  std::size_t Hash(std::uint32_t code) const { return (code * 2654435761u) & (slots_.size() - 1); }
+  // The high bits of the product, which every bit of the key reaches.
+  std::size_t Hash(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 32) & (slots_.size() - 1);
+  }
   void Grow() {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
     for (const Slot& s : old) {
-      if (s.code == kEmpty) continue;
-      std::size_t i = Hash(s.code);
-      while (slots_[i].code != kEmpty) i = (i + 1) & (slots_.size() - 1);
+      if (s.key == kEmpty) continue;
+      std::size_t i = Hash(s.key);
+      while (slots_[i].key != kEmpty) i = (i + 1) & (slots_.size() - 1);
       slots_[i] = s;
     }
   }
@@ -189,24 +190,24 @@ Mask DrawMask(const LogicalFont& lf, std::u16string_view text) {
 // characters another has drawn before.
 class SharedMasks {
  public:
-  bool Find(const FontKey& font, std::uint32_t code, Mask& mask) {
+  bool Find(const FontKey& font, std::uint64_t key, Mask& mask) {
     std::lock_guard lock(mutex_);
     const auto f = fonts_.find(font);
     if (f == fonts_.end()) return false;
-    const auto g = f->second.find(code);
+    const auto g = f->second.find(key);
     if (g == f->second.end()) return false;
     mask = g->second;
     return true;
   }
 
-  void Keep(const FontKey& font, std::uint32_t code, const Mask& mask) {
+  void Keep(const FontKey& font, std::uint64_t key, const Mask& mask) {
     const std::size_t bytes = 64 + (mask ? mask->runs.size() * sizeof(GlyphMask::Run) : 0);
     std::lock_guard lock(mutex_);
     if (bytes_ + bytes > kMaxSharedBytes) {
       fonts_.clear();
       bytes_ = 0;
     }
-    if (fonts_[font].emplace(code, mask).second) bytes_ += bytes;
+    if (fonts_[font].emplace(key, mask).second) bytes_ += bytes;
   }
 
  private:
@@ -261,19 +262,19 @@ const GlyphMask* GlyphMaskFor(const LogicalFont& lf, std::u16string_view text) {
   if (!oneCharacter || lf.underline || lf.strikeOut) return nullptr;
   if (std::abs(lf.height) > kMaxMaskedCell || std::abs(lf.width) > kMaxMaskedCell) return nullptr;
   thread_local LocalMasks local;
-  const std::uint32_t code = CharCode(text);
+  const std::uint64_t key = CellKey(text, lf.escapement);
   const GlyphMask* found = nullptr;
-  if (local.TableFor(lf).Find(code, found)) return found;
+  if (local.TableFor(lf).Find(key, found)) return found;
   if (local.glyphs >= kMaxLocalGlyphs) local.Clear();
   const FontKey font(lf);
   Mask mask;
-  if (!Shared().Find(font, code, mask)) {
+  if (!Shared().Find(font, key, mask)) {
     mask = DrawMask(lf, text);
-    Shared().Keep(font, code, mask);
+    Shared().Keep(font, key, mask);
   }
   ++local.glyphs;
   found = mask.get();
-  local.TableFor(lf).Insert(code, std::move(mask));
+  local.TableFor(lf).Insert(key, std::move(mask));
   return found;
 }
 
