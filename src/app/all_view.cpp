@@ -10,6 +10,7 @@
 #include "app/core/ui_texts.h"
 #include "app/drawing_pass.h"
 #include "render/color.h"
+#include "render/qt/large_image.h"
 #include "render/qt/parallel_drawing.h"
 #include "render/qt/qt_canvas.h"
 #include "render/surface.h"
@@ -69,7 +70,8 @@ void AllView::RedrawAll() {
 void AllView::DrawDocument() {
   bandShown_ = false;
   status_(Text(ui_text::kDrawing));
-  QImage picture(static_cast<int>(std::lround(View.ViewWidth)), static_cast<int>(std::lround(View.ViewHeight)),
+  QImage picture =
+      LargeImage(QSize(static_cast<int>(std::lround(View.ViewWidth)), static_cast<int>(std::lround(View.ViewHeight))),
                  QImage::Format_RGB32);
   bool resized = false;
   {

@@ -15,6 +15,7 @@
 #include "cli/open_document.h"
 #include "cli/paper_render.h"
 #include "render/display_attributes.h"
+#include "render/qt/large_image.h"
 #include "render/qt/parallel_drawing.h"
 #include "render/surface.h"
 #include "render/view_values.h"
@@ -65,7 +66,7 @@ void StopDrawingAfter(int budgetMs) {
 
 // The whole drawing in the full view, or one group's or layer's selection, on every core.
 QImage DrawPicture(const Document& doc, const DisplayAttributes& att, const RenderOptions& options) {
-  QImage image(options.width, options.height, QImage::Format_RGB32);
+  QImage image = LargeImage(QSize(options.width, options.height), QImage::Format_RGB32);
   ZoomState fullView;
   FitWindow(View, fullView, options.width, options.height);
   DrawPictureInParallel(image, att, DrawPictureFrame, [&](DrawingSurface& g) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "jww/document_values.h"
+#include "render/qt/large_image.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_values.h"
 
@@ -222,7 +223,7 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
         spare.pop_back();
       }
     }
-    if (layer.isNull()) layer = QImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull()) layer = LargeImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(0);
     QtCanvas canvas(layer);
     DrawingSurface g(canvas, att);
