@@ -42,35 +42,52 @@ struct Strip {
   bool ok = false;
 };
 
+// Deflates the input z holds with the flush given, appending the output to
+// out: only the bytes the stream takes are written, where a buffer of the
+// stream's bound would be cleared first, megabytes for a big picture.
+int Deflate(z_stream& z, int flush, Bytes& out) {
+  std::array<std::uint8_t, 1 << 15> buffer;
+  int result = Z_OK;
+  do {
+    z.next_out = buffer.data();
+    z.avail_out = static_cast<uInt>(buffer.size());
+    result = deflate(&z, flush);
+    if (result == Z_STREAM_ERROR) return result;
+    out.insert(out.end(), buffer.data(), buffer.data() + (buffer.size() - z.avail_out));
+  } while (z.avail_out == 0);
+  return result;
+}
+
 void DeflateStrip(const Rgb32Rows& rows, int first, int last, bool finish, Strip& strip) {
+  z_stream z{};
+  if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 9, Z_RLE) != Z_OK) return;
   const std::size_t rowSize = 1 + 3 * static_cast<std::size_t>(rows.width);
-  Bytes raw(rowSize * static_cast<std::size_t>(last - first));
-  std::uint8_t* o = raw.data();
-  for (int y = first; y < last; ++y) {
+  strip.rawSize = rowSize * static_cast<std::size_t>(last - first);
+  // Row by row through a buffer of one row, which stays in the cache.
+  Bytes row(rowSize);
+  uLong adler = adler32(0L, Z_NULL, 0);
+  bool ok = true;
+  for (int y = first; y < last && ok; ++y) {
     const auto* pixel =
         reinterpret_cast<const std::uint32_t*>(rows.bits + rows.bytesPerLine * static_cast<std::size_t>(y));
-    *o++ = 0;
+    std::uint8_t* o = row.data();
+    *o++ = 0;  // filter: none
     for (int x = 0; x < rows.width; ++x) {
       const std::uint32_t p = pixel[x];
       *o++ = static_cast<std::uint8_t>(p >> 16);
       *o++ = static_cast<std::uint8_t>(p >> 8);
       *o++ = static_cast<std::uint8_t>(p);
     }
+    adler = adler32_z(adler, row.data(), rowSize);
+    // A row of a QImage fits the 32-bit count.
+    z.next_in = row.data();
+    z.avail_in = static_cast<uInt>(rowSize);
+    const bool lastRow = y + 1 == last;
+    const int result = Deflate(z, !lastRow ? Z_NO_FLUSH : finish ? Z_FINISH : Z_SYNC_FLUSH, strip.deflated);
+    ok = z.avail_in == 0 && (lastRow && finish ? result == Z_STREAM_END : result != Z_STREAM_ERROR);
   }
-  strip.rawSize = raw.size();
-  strip.adler = adler32_z(adler32(0L, Z_NULL, 0), raw.data(), raw.size());
-
-  z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 9, Z_RLE) != Z_OK) return;
-  strip.deflated.resize(deflateBound(&z, raw.size()) + 16);
-  // Pictures come from QImage, whose pixels fit in 2^31 bytes: a strip fits the 32-bit counts.
-  z.next_in = raw.data();
-  z.avail_in = static_cast<uInt>(raw.size());
-  z.next_out = strip.deflated.data();
-  z.avail_out = static_cast<uInt>(strip.deflated.size());
-  const int result = deflate(&z, finish ? Z_FINISH : Z_SYNC_FLUSH);
-  strip.ok = finish ? result == Z_STREAM_END : result == Z_OK;
-  strip.deflated.resize(z.total_out);
+  strip.adler = adler;
+  strip.ok = ok;
   deflateEnd(&z);
 }
 
