@@ -9,6 +9,7 @@
 #include "app/core/layer_grid.h"
 #include "app/core/thumbnail_captions.h"
 #include "app/core/view_window.h"
+#include "render/qt/large_image.h"
 #include "render/qt/parallel_drawing.h"
 #include "render/surface.h"
 #include "render/view_values.h"
@@ -29,7 +30,8 @@ QFont CaptionFont() {
 
 QImage DrawGroupSheet(const Document& doc, const DisplayAttributes& att, int width, int height) {
   const LayerGrid grid(width, height, kCaptionHeight);
-  QImage sheet(std::max(width, 4 * grid.cellWidth()), std::max(height, 4 * grid.cellHeight()), QImage::Format_RGB32);
+  QImage sheet = LargeImage(QSize(std::max(width, 4 * grid.cellWidth()), std::max(height, 4 * grid.cellHeight())),
+                            QImage::Format_RGB32);
   sheet.fill(Qt::white);
   QPainter painter(&sheet);
   painter.setFont(CaptionFont());
