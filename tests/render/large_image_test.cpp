@@ -54,6 +54,7 @@ TEST(LargeImage, DrawsAsAPictureOfQtsOwn) {
 TEST(LargeImage, NoPictureWithoutArea) {
   EXPECT_TRUE(LargeImage(QSize(0, 10), QImage::Format_RGB32).isNull());
   EXPECT_TRUE(LargeImage(QSize(10, -1), QImage::Format_RGB32).isNull());
+  EXPECT_TRUE(LargeImage(QSize(10, 10), QImage::Format_Invalid).isNull());
 }
 
 }  // namespace

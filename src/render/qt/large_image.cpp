@@ -14,9 +14,10 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 }  // namespace
 
 QImage LargeImage(QSize size, QImage::Format format) {
-  const QImage probe(1, 1, format);  // the format's bits per pixel
-  if (size.isEmpty() || probe.isNull()) return {};
-  const long long bytesPerLine = (static_cast<long long>(size.width()) * probe.depth() + 31) / 32 * 4;
+  const int bitsPerPixel = static_cast<int>(QImage::toPixelFormat(format).bitsPerPixel());
+  if (size.isEmpty() || bitsPerPixel == 0) return {};
+  // Lines of whole 32-bit words, as QImage lays them out.
+  const long long bytesPerLine = (static_cast<long long>(size.width()) * bitsPerPixel + 31) / 32 * 4;
   if (bytesPerLine > std::numeric_limits<int>::max() / size.height()) return {};
   const std::size_t bytes = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(size.height());
   if (bytes < kHugePage) return QImage(size, format);

@@ -1,7 +1,7 @@
 // Pictures of a few megabytes whose memory comes in huge pages where the
 // system allows it: a picture is written all over as soon as it is made (a
 // clear, a fill), and on a picture of 1280 × 960 that is over a thousand page
-// faults of 4 KB each, a few milliseconds on a real machine and tens on a
+// faults of 4 KB each, a few milliseconds on a real machine and over ten on a
 // virtual one; with pages of 2 MB it is three.
 #pragma once
 
