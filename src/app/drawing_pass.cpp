@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "render/surface.h"
 
@@ -15,6 +17,17 @@ namespace {
 DrawingPass*& CurrentPass() {
   static DrawingPass* pass = nullptr;
   return pass;
+}
+
+// A close carried over from a pass that has ended, until the window is closed.
+bool& ClosePending() {
+  static bool pending = false;
+  return pending;
+}
+
+std::vector<const QObject*>& CloseCommands() {
+  static std::vector<const QObject*> commands;
+  return commands;
 }
 
 bool IsUserInput(QEvent::Type type) {
@@ -57,9 +70,22 @@ DrawingPass::~DrawingPass() {
   QCoreApplication::instance()->removeEventFilter(this);
   CurrentPass() = outer_;
   SetStopPredicate(outer_ != nullptr ? std::function<bool()>([outer = outer_] { return outer->Stop(); }) : nullptr);
-  // The close asked for during the pass, now that no handler runs in the middle of a drawing.
-  if (closeAsked_) QMetaObject::invokeMethod(closeAsked_.data(), &QWidget::close, Qt::QueuedConnection);
+  // The close asked for during the pass, now that no handler runs in the
+  // middle of a drawing; passes started meanwhile stop at once.
+  if (!closeAsked_) return;
+  ClosePending() = true;
+  QMetaObject::invokeMethod(
+      closeAsked_.data(),
+      [window = closeAsked_] {
+        ClosePending() = false;
+        if (window) window->close();
+      },
+      Qt::QueuedConnection);
 }
+
+bool DrawingPass::CloseAsked() const { return closeAsked_ || ClosePending(); }
+
+void DrawingPass::LetThrough(const QObject* closeCommand) { CloseCommands().push_back(closeCommand); }
 
 bool DrawingPass::Running() { return CurrentPass() != nullptr; }
 
@@ -80,11 +106,17 @@ bool DrawingPass::Stop() {
   // The first question already looks at the queue, so an Esc pressed just
   // before a short drawing still counts.
   KeepResponsive();
-  return escPressed_ || interrupted_ || closeAsked_;
+  return escPressed_ || interrupted_ || CloseAsked();
 }
 
 bool DrawingPass::eventFilter(QObject* watched, QEvent* event) {
   if (!IsUserInput(event->type())) return QObject::eventFilter(watched, event);
+  // The window system's close goes on to the widget, which is then caught
+  // below; a close command runs and closes its window the same way.
+  if (event->type() == QEvent::Close && !watched->isWidgetType()) return false;
+  if (event->type() == QEvent::Shortcut &&
+      std::find(CloseCommands().begin(), CloseCommands().end(), watched) != CloseCommands().end())
+    return false;
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) escPressed_ = true;
   // A close is put off until the pass is over; it stops the drawing meanwhile.
   auto* window = qobject_cast<QWidget*>(watched);

@@ -2,10 +2,11 @@
 // responsive: while it runs, the drawing surface's stop question pumps the
 // event queue at most every 30 ms so that the window repaints, an Esc press
 // stops the drawing, and every other input (mouse, keys, wheel, menus) is
-// swallowed, so that no handler runs in the middle of a drawing. Closing a
-// window stops the drawing too, and the window is closed once the pass is
-// over. A resize of the widget the pass draws for interrupts it, so that the
-// drawing starts afresh at the new size.
+// swallowed, so that no handler runs in the middle of a drawing. A close is
+// never swallowed: the window button, a close command (Ctrl+Q) or a signal
+// stops the drawing, and every pass after it, until the window has been
+// closed, which happens as soon as the pass is over. A resize of the widget the pass draws for interrupts it, so that
+// the drawing starts afresh at the new size.
 #pragma once
 
 #include <QElapsedTimer>
@@ -31,6 +32,10 @@ class DrawingPass final : public QObject {
   static bool Interrupt(const QWidget* owner);
   // This pass was interrupted so.
   bool Interrupted() const { return interrupted_; }
+  // A window asked to close while this pass ran (or before it, not yet closed).
+  bool CloseAsked() const;
+  // The command runs during a pass, as it closes a window (the menu's 閉じる).
+  static void LetThrough(const QObject* closeCommand);
   // Pumps the event queue at most every 30 ms (what the stop question does),
   // for work that asks no stop question, such as reading a file.
   void KeepResponsive();

@@ -32,6 +32,7 @@ void MainWindow::ExportDxfWithDialog() {
   request.fileName = QString::fromStdString(ChangeExt(ExtractName(current), ".dxf"));
   request.filters = {QStringLiteral("DXF File(*.dxf) (*.dxf)")};
   request.defaultSuffix = QStringLiteral("dxf");
+  request.title = QStringLiteral("DXF出力");
   const QString chosen = prompts_.SaveFileName(this, request);
   if (chosen.isEmpty()) return;
   ShowStatus(QString());

@@ -52,12 +52,6 @@ void LayerWindow::PlacePanelAndStatus() {
 
 void LayerWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!frameFitted_) {
-    frameFitted_ = true;
-    // The settings hold the outer size, as for the main window; the frame is known only once shown.
-    const QSize frame = frameGeometry().size() - size();
-    if (!frame.isEmpty()) resize(size() - frame);
-  }
   if (!event->spontaneous()) ShowThumbnailsAndCounts();
 }
 

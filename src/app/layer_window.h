@@ -59,8 +59,7 @@ class LayerWindow final : public QWidget {
   ThumbnailPanel* panel_;
   QLabel* status_;
   ThumbnailLook look_;
-  ResizeSettle settle_;       // the thumbnails follow the window's size
-  bool frameFitted_ = false;  // the outer size from the settings is applied once the frame is known
+  ResizeSettle settle_;  // the thumbnails follow the window's size
 };
 
 }  // namespace renvola

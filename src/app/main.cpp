@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   renvola::QtCanvas::InstallFaceSubstitutions();
   renvola::QtPrompts prompts;
   renvola::MainWindow form(renvola::ProgramPathsOfThisRun(), prompts);
-  renvola::QuitOnSignals();
+  renvola::QuitOnSignals(form);
   form.show();
   // Opened from the event loop, so that the window is on screen while a large file is read.
   if (!file.isEmpty()) QTimer::singleShot(0, &form, [&form, file] { form.OpenFile(file); });

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -19,11 +18,13 @@
 #include "app/all_view.h"
 #include "app/core/save_as.h"
 #include "app/core/ui_texts.h"
+#include "app/drawing_pass.h"
 #include "app/layer_group_page.h"
 #include "app/layer_window.h"
 #include "app/paper_commands.h"
 #include "app/reading_progress.h"
 #include "app/settings_save.h"
+#include "app/window_places.h"
 #include "jww/document_values.h"
 #include "render/view_values.h"
 #include "support/file_helpers.h"
@@ -35,11 +36,10 @@ namespace {
 QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-// The designed places of the main window and the two layer windows, used
-// until a settings file gives others.
+// The designed sizes of the two layer windows, used until a settings file
+// gives others; the places come from the screen at a first start.
 Settings DesignedSettings() {
   Settings s;
-  s.main = {50, 50, 480, 480};
   s.layerA = {60, 60, 603, 444};
   s.layerB = {80, 80, 646, 459};
   return s;
@@ -68,15 +68,6 @@ QStringList OpenFilters() {
           QStringLiteral("All Files(*.*) (*)")};
 }
 
-std::vector<ScreenRect> Screens() {
-  std::vector<ScreenRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect r = screen->geometry();
-    screens.push_back({r.x(), r.y(), r.width(), r.height()});
-  }
-  return screens;
-}
-
 QFont WindowFont() {
   QFont font;
   font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")});
@@ -96,8 +87,9 @@ MainWindow::MainWindow(const ProgramPaths& paths, Prompts& prompts)
   settings_ = LoadSettings(paths_.SettingsFileName, DesignedSettings());
   recentFiles_ = RecentFiles::Load(paths_.RecentFilesName);
   ShowRecentFiles();
-  PlaceWindow();
-  PlaceLayerWindows();
+  windowPlaces_ = std::make_unique<WindowPlaces>(*this, layerGroupPage_->layerWindowA(),
+                                                 layerGroupPage_->layerWindowB(), paths_.WindowStatesName);
+  windowPlaces_->Restore(settings_);
   // A window without a document shows the world around the origin at one pixel a millimetre.
   View.ViewWidth = width();
   View.ViewHeight = height();
@@ -128,8 +120,10 @@ void MainWindow::BuildMenus() {
   file->addAction(QStringLiteral("PDF出力(&E)..."), this, &MainWindow::ExportPdfWithDialog);
   file->addAction(QStringLiteral("DXF出力(&D)..."), this, &MainWindow::ExportDxfWithDialog);
   file->addSeparator();
-  file->addAction(QStringLiteral("閉じる(&X)"), StandardKey(QKeySequence::Quit, "Ctrl+Q"), this,
-                  &MainWindow::CloseProgram);
+  QAction* close = file->addAction(QStringLiteral("閉じる(&X)"), StandardKey(QKeySequence::Quit, "Ctrl+Q"), this,
+                                   &MainWindow::CloseProgram);
+  // Closing is never put off by a drawing: it stops it.
+  DrawingPass::LetThrough(close);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
   undoAction_ = edit->addAction(QStringLiteral("元に戻す(&U)"), this, &MainWindow::UndoMove);
@@ -170,34 +164,6 @@ void MainWindow::BuildPages() {
   statusBar()->addPermanentWidget(status_, 1);
 }
 
-void MainWindow::PlaceWindow() {
-  const WindowPlace place = UsablePlace(settings_.main, Screens()) ? settings_.main : DesignedSettings().main;
-  settings_.main = place;
-  move(place.left, place.top);
-  resize(place.width, place.height);
-}
-
-void MainWindow::PlaceLayerWindows() {
-  const Settings designed = DesignedSettings();
-  const std::vector<ScreenRect> screens = Screens();
-  for (auto [window, place, fallback] :
-       {std::tuple{&layerGroupPage_->layerWindowA(), &settings_.layerA, designed.layerA},
-        std::tuple{&layerGroupPage_->layerWindowB(), &settings_.layerB, designed.layerB}}) {
-    if (!UsablePlace(*place, screens)) *place = fallback;
-    window->move(place->left, place->top);
-    window->resize(place->width, place->height);
-  }
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (frameFitted_) return;
-  frameFitted_ = true;
-  // The settings hold the outer size; the frame is known only once shown.
-  const QSize frame = frameGeometry().size() - size();
-  if (!frame.isEmpty()) resize(size() - frame);
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize && tabs_->currentWidget() != allView_) {
     allView_->setGeometry(QRect(QPoint(0, 0), static_cast<QResizeEvent*>(event)->size()));
@@ -214,7 +180,8 @@ void MainWindow::ShowStatus(const QString& text) {
 }
 
 bool MainWindow::MayDiscardMoves() {
-  return !session_.HasUnsavedMoves() || prompts_.AskYesNo(nullptr, Text(ui_text::kDiscardMoves));
+  return !session_.HasUnsavedMoves() ||
+         prompts_.AskYesNo(nullptr, Text(ui_text::kDiscardMoves), Prompts::Preferred::kNo);
 }
 
 void MainWindow::OpenWithDialog() {
@@ -251,18 +218,23 @@ void MainWindow::OpenFile(const QString& path) {
     return;
   }
   if (!MayDiscardMoves()) return;
-  layerGroupPage_->CloseLayerWindows();
   ShowStatus(Text(ui_text::Opening(path.toStdU16String())));
+  // The file is read beside the open document, which it replaces only once its header has been read.
   const OpenResult result = [&] {
     const ReadingProgress progress(*statusBar(), file);
-    return session_.Open(file);
+    return session_.Open(file, [&progress] { return progress.CloseAsked(); });
   }();
-  if (result == OpenResult::kPartial || result == OpenResult::kUnreadable)
-    prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::PartialFile(session_.LastReadStop())));
   ShowStatus(QString());
+  if (result == OpenResult::kStopped) return;
+  if (result == OpenResult::kUnreadable) {
+    prompts_.Message(this, Prompts::Icon::kWarning,
+                     Text(ui_text::UnreadableFile(session_.LastReadStop(), path.toStdU16String())));
+    return;
+  }
+  layerGroupPage_->CloseLayerWindows();
+  if (result == OpenResult::kPartial)
+    prompts_.Message(this, Prompts::Icon::kWarning, Text(ui_text::PartialFile(session_.LastReadStop())));
   ShowDocumentState();
-  if (result == OpenResult::kUnreadable) allView_->Clear();
-  if (result != OpenResult::kOpened && result != OpenResult::kPartial) return;
   RememberFile(file);
   // A drawing's own colours may have switched the background.
   if (session_.document()->format() == DocFormat::kJww) {
@@ -431,18 +403,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShutDown() {
   closed_ = true;
-  for (auto [window, place] : {std::pair{&layerGroupPage_->layerWindowA(), &settings_.layerA},
-                               std::pair{&layerGroupPage_->layerWindowB(), &settings_.layerB}}) {
-    const QRect outer = window->frameGeometry();
-    *place = {outer.x(), outer.y(), outer.width(), outer.height()};
-  }
+  windowPlaces_->Store(settings_);
   layerGroupPage_->CloseLayerWindows();
   allView_->Clear();
   const std::u16string openName = DocValues.CurFileName;
   session_.Close();
   if (!paths_.WorkFolder.empty()) RemoveFolder(paths_.WorkFolder);
-  const QRect outer = frameGeometry();
-  settings_.main = {outer.x(), outer.y(), outer.width(), outer.height()};
   SaveSettings(paths_.SettingsFileName, settings_, openName);
 }
 

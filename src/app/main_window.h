@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "app/core/document_session.h"
@@ -23,6 +24,7 @@ namespace renvola {
 
 class AllView;
 class LayerGroupPage;
+class WindowPlaces;
 
 class MainWindow final : public QMainWindow {
  public:
@@ -67,7 +69,6 @@ class MainWindow final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   // A file dropped onto the window opens as the open command opens it.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -76,7 +77,6 @@ class MainWindow final : public QMainWindow {
  private:
   void BuildMenus();
   void BuildPages();
-  void PlaceWindow();
   void ShowStatus(const QString& text);
   void SetBackground(int bkCol);
   void ShowBackgroundChecks();
@@ -87,7 +87,6 @@ class MainWindow final : public QMainWindow {
   void ShowMoveTaken(const std::optional<LayerMove>& move, const char16_t* status);
   // The "LayerGroup" page is active: its thumbnails again.
   void RedrawGroupsIfShown();
-  void PlaceLayerWindows();
   // The file opened or saved heads the recent files, in the menu and in their file.
   void RememberFile(const std::string& path);
   // The list written to its file and shown in the menu.
@@ -114,7 +113,7 @@ class MainWindow final : public QMainWindow {
   RecentFiles recentFiles_;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
-  bool frameFitted_ = false;  // the outer size from the settings is applied once the frame is known
+  std::unique_ptr<WindowPlaces> windowPlaces_;
   bool closed_ = false;
 };
 

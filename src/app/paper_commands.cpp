@@ -54,7 +54,8 @@ void PrintDocument(const PaperCommandContext& c) {
   printer.setFullPage(true);
   printer.setDocName(QString::fromStdString(ExtractName(c.session.FileName())));
   printer.setPageLayout(PrinterPage(ChoosePaper(*doc, extents, {})));
-  if (!c.prompts.ChoosePrinter(c.parent, printer)) return;
+  const QString printFile = QString::fromStdString(ChangeExt(c.session.FileName(), ".pdf"));
+  if (!c.prompts.ChoosePrinter(c.parent, printer, printFile)) return;
 
   const QSizeF chosen = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
   PaperOptions options;
@@ -89,6 +90,7 @@ void ExportPdf(const PaperCommandContext& c) {
   request.fileName = QString::fromStdString(ChangeExt(ExtractName(current), ".pdf"));
   request.filters = {QStringLiteral("PDF File(*.pdf) (*.pdf)")};
   request.defaultSuffix = QStringLiteral("pdf");
+  request.title = QStringLiteral("PDF出力");
   const QString chosen = c.prompts.SaveFileName(c.parent, request);
   if (chosen.isEmpty()) return;
   c.status(QString());

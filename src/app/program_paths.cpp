@@ -15,6 +15,7 @@ ProgramPaths ProgramPathsOfThisRun() {
   const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
   paths.SettingsFileName = (config + QStringLiteral("/renvola.dat")).toStdString();
   paths.RecentFilesName = (config + QStringLiteral("/recent-files.txt")).toStdString();
+  paths.WindowStatesName = (config + QStringLiteral("/window-states.txt")).toStdString();
   std::string pattern = QDir(QDir::tempPath()).filePath(QStringLiteral("renvola-XXXXXX")).toStdString();
   if (mkdtemp(pattern.data()) != nullptr) paths.WorkFolder = pattern + "/";
   return paths;

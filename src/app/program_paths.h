@@ -14,6 +14,7 @@ struct ProgramPaths {
   std::string WorkFolder;        // private folder for unpacked images, ending with "/"; empty when none
   std::string SettingsFileName;  // the settings file
   std::string RecentFilesName;   // the list of recent files, beside the settings file
+  std::string WindowStatesName;  // what the settings file lacks about the windows, beside it
 };
 
 // Creates the work folder (renvola-XXXXXX under the temporary folder, mode

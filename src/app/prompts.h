@@ -17,6 +17,7 @@ struct FileDialogRequest {
   QStringList filters;     // in Qt's form: "JWW File(*.jww) (*.jww)"
   int selectedFilter = 0;  // index into filters
   QString defaultSuffix;   // added to a name typed without extension (save only)
+  QString title;           // the dialog's caption; empty gives Qt's ("開く", "名前を付けて保存")
 };
 
 class Prompts {
@@ -26,14 +27,18 @@ class Prompts {
   virtual ~Prompts() = default;
   // A message with an OK button. A null parent centres it on the screen.
   virtual void Message(QWidget* parent, Icon icon, const QString& text) = 0;
-  // A question with Yes and No; true for Yes.
-  virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+  // The button Enter presses.
+  enum class Preferred { kYes, kNo };
+  // A question with Yes and No; true for Yes. A question whose Yes loses
+  // something (moves not saved) prefers No.
+  virtual bool AskYesNo(QWidget* parent, const QString& text, Preferred preferred = Preferred::kYes) = 0;
   // The chosen path; empty when the dialog was cancelled.
   virtual QString OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual QString SaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
   // The print dialog on a printer preset with the paper; true when the user
-  // chose to print, the printer then set as chosen.
-  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+  // chose to print, the printer then set as chosen. Printing to a file
+  // proposes printFile (the drawing's folder and name).
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, const QString& printFile) = 0;
 };
 
 }  // namespace renvola

@@ -1,6 +1,7 @@
-// The prompts on screen: QMessageBox titled "Renvola", Qt's own file
-// dialogs, whose filters ignore letter case so that PLAN.JWW shows, and the
-// standard print dialog.
+// The prompts on screen: QMessageBox titled "Renvola" with its text broken
+// into lines where Japanese breaks them, Qt's own file dialogs, whose filters
+// ignore letter case so that PLAN.JWW shows, with dates in the Japanese form
+// and columns as wide as their contents, and the standard print dialog.
 #pragma once
 
 #include "app/prompts.h"
@@ -10,10 +11,10 @@ namespace renvola {
 class QtPrompts final : public Prompts {
  public:
   void Message(QWidget* parent, Icon icon, const QString& text) override;
-  bool AskYesNo(QWidget* parent, const QString& text) override;
+  bool AskYesNo(QWidget* parent, const QString& text, Preferred preferred) override;
   QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
-  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer, const QString& printFile) override;
 };
 
 }  // namespace renvola

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <csignal>
 
 namespace renvola {
@@ -21,14 +22,14 @@ void OnSignal(int) {
 
 }  // namespace
 
-void QuitOnSignals() {
+void QuitOnSignals(QWidget& mainWindow) {
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, [] {
+  QObject::connect(notifier, &QSocketNotifier::activated, &mainWindow, [&mainWindow] {
     char byte = 0;
     while (read(signalPipe[0], &byte, 1) > 0) {
     }
-    QCoreApplication::quit();
+    mainWindow.close();
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;

@@ -1,11 +1,15 @@
 // A request to end the program from outside (SIGTERM at logout, SIGINT from a
 // terminal) ends it as closing the main window does, so that the unpacked
-// images and the private work folder are removed and the settings written.
+// images and the private work folder are removed and the settings written:
+// a drawing or reading that runs is stopped, and moves not saved are asked
+// about first.
 #pragma once
+
+class QWidget;
 
 namespace renvola {
 
-// Installs the handlers; the event loop then quits on either signal.
-void QuitOnSignals();
+// Installs the handlers; either signal then closes the window.
+void QuitOnSignals(QWidget& mainWindow);
 
 }  // namespace renvola

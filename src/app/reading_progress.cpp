@@ -26,6 +26,7 @@ ReadingProgress::ReadingProgress(QStatusBar& statusBar, const std::string& path)
   SetReadListener([this](std::uint64_t done, std::uint64_t total) {
     if (total > 0) bar_->setValue(static_cast<int>(done * kSteps / total));
     pass_->KeepResponsive();
+    return !pass_->CloseAsked();
   });
   pass_->KeepResponsive();
 }

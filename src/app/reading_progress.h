@@ -1,7 +1,7 @@
 // A progress bar in the status bar while a file of more than about 20 MB is
 // read: the reader tells how far it is every megabyte or so, and the window
 // repaints meanwhile; other input waits, as during a drawing (DrawingPass),
-// and a window closed meanwhile closes once the file is read.
+// and a window closed meanwhile stops the reading and closes.
 #pragma once
 
 #include <QProgressBar>
@@ -23,6 +23,9 @@ class ReadingProgress {
 
   // Files larger than this show the bar.
   static constexpr std::uintmax_t kShownAbove = 20'000'000;
+
+  // A window asked to close: the reading was stopped, what was read is to be dropped.
+  bool CloseAsked() const { return pass_ && pass_->CloseAsked(); }
 
  private:
   QStatusBar& statusBar_;

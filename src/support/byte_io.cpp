@@ -36,7 +36,8 @@ bool ByteReader::refill(std::size_t n) {
   const std::size_t got = std::fread(window_.data() + kept, 1, want - kept, source_);
   end_ += got;
   sourceAt_ = end_;
-  TellReadProgress(end_, size_);
+  // A reading stopped by its listener ends with the bytes it has.
+  if (!TellReadProgress(end_, size_)) size_ = end_;
   return n <= end_ - pos_;
 }
 

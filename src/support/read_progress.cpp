@@ -15,8 +15,9 @@ ReadListener& Listener() {
 
 void SetReadListener(ReadListener listener) { Listener() = std::move(listener); }
 
-void TellReadProgress(std::uint64_t done, std::uint64_t total) {
-  if (const ReadListener& listener = Listener()) listener(done, total);
+bool TellReadProgress(std::uint64_t done, std::uint64_t total) {
+  const ReadListener& listener = Listener();
+  return !listener || listener(done, total);
 }
 
 }  // namespace renvola

@@ -10,11 +10,14 @@
 
 namespace renvola {
 
-// done and total are bytes of the file.
-using ReadListener = std::function<void(std::uint64_t done, std::uint64_t total)>;
+// done and total are bytes of the file. A listener that answers false stops
+// the reading: the file then reads as if it ended there (the window program
+// is being closed).
+using ReadListener = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 // An empty listener stops the telling.
 void SetReadListener(ReadListener listener);
-void TellReadProgress(std::uint64_t done, std::uint64_t total);
+// False when the listener wants the reading to stop.
+bool TellReadProgress(std::uint64_t done, std::uint64_t total);
 
 }  // namespace renvola

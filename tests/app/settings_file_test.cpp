@@ -110,35 +110,5 @@ TEST(FormatSettings, LastLineIsTheOpenPathAsHexadecimalUtf8) {
   EXPECT_TRUE(text.ends_with("\r\n433A5CE59BB3E99DA25C612E6A7777\r\n")) << text;
 }
 
-struct PlaceCase {
-  const char* name;
-  WindowPlace place;
-  bool usable;
-};
-
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
-
-class UsablePlaceTest : public ::testing::TestWithParam<PlaceCase> {};
-
-// Two screens side by side: 1920 × 1080 at the origin and 1280 × 1024 to its right.
-TEST_P(UsablePlaceTest, NeedsSizeAndAScreen) {
-  const std::vector<ScreenRect> screens{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
-  EXPECT_EQ(UsablePlace(GetParam().place, screens), GetParam().usable);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, UsablePlaceTest,
-                         ::testing::Values(PlaceCase{"on_first_screen", {50, 50, 480, 480}, true},
-                                           PlaceCase{"partly_left_of_screen", {-8, -8, 640, 480}, true},
-                                           PlaceCase{"on_second_screen", {2500, 500, 400, 400}, true},
-                                           PlaceCase{"below_second_screen", {2500, 1030, 400, 400}, false},
-                                           PlaceCase{"right_of_all_screens", {3200, 0, 400, 400}, false},
-                                           PlaceCase{"left_of_all_screens", {-500, 0, 500, 400}, false},
-                                           PlaceCase{"exactly_100_square", {0, 0, 100, 100}, true},
-                                           PlaceCase{"too_narrow", {0, 0, 99, 400}, false},
-                                           PlaceCase{"zero_size", {0, 0, 0, 0}, false},
-                                           PlaceCase{"negative_size", {400, 400, -300, -300}, false},
-                                           PlaceCase{"huge_values_do_not_overflow", {2147483600, 0, 2000, 400}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 }  // namespace
 }  // namespace renvola

@@ -70,6 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"BelowTheSecondAndLarger", {1700, 2000, 1500, 1100}, {1600, 0, 1280, 1024}},
                       ScreenCase{"HugeNumbers", {2147483000, 2147483000, 2000, 2000}, {1600, 0, 1280, 1024}}));
 
+TEST(NearestScreenTest, PlacesBelow100PixelsAreNotUsed) {
+  EXPECT_TRUE(LargeEnough({0, 0, 100, 100}));
+  EXPECT_FALSE(LargeEnough({0, 0, 99, 400}));
+  EXPECT_FALSE(LargeEnough({400, 400, -300, -300}));
+}
+
 TEST(NearestScreenTest, WithoutScreensThePlaceStays) {
   EXPECT_EQ(OntoNearestScreen({-5000, 0, 10, 10}, {}), (WindowPlace{-5000, 0, 10, 10}));
 }

@@ -12,7 +12,8 @@
 
 namespace renvola_gui_test {
 
-bool FakePrompts::ChoosePrinter(QWidget*, QPrinter& printer) {
+bool FakePrompts::ChoosePrinter(QWidget*, QPrinter& printer, const QString& file) {
+  printFile = file;
   shown.push_back({"print", Icon::kQuestion, {}, {}});
   presetPage = printer.pageLayout();
   return printAnswer && printAnswer(printer);
@@ -69,7 +70,7 @@ WindowTest::~WindowTest() {
 
 renvola::ProgramPaths WindowTest::Paths() const {
   return {dir_.file("app") + "/", dir_.file("work") + "/", dir_.file("config") + "/renvola.dat",
-          dir_.file("config") + "/recent-files.txt"};
+          dir_.file("config") + "/recent-files.txt", dir_.file("config") + "/window-states.txt"};
 }
 
 renvola::MainWindow& WindowTest::StartWindow() {

@@ -30,6 +30,7 @@ class FakePrompts final : public renvola::Prompts {
     Icon icon = Icon::kQuestion;
     QString text;
     renvola::FileDialogRequest request;
+    Preferred preferred = Preferred::kYes;  // of a question
   };
 
   std::vector<Shown> shown;
@@ -37,8 +38,8 @@ class FakePrompts final : public renvola::Prompts {
   QString openAnswer, saveAnswer;
 
   void Message(QWidget*, Icon icon, const QString& text) override { shown.push_back({"message", icon, text, {}}); }
-  bool AskYesNo(QWidget*, const QString& text) override {
-    shown.push_back({"yesno", Icon::kQuestion, text, {}});
+  bool AskYesNo(QWidget*, const QString& text, Preferred preferred) override {
+    shown.push_back({"yesno", Icon::kQuestion, text, {}, preferred});
     if (yesNoAnswers.empty()) return true;
     const bool yes = yesNoAnswers.front();
     yesNoAnswers.pop_front();
@@ -56,7 +57,8 @@ class FakePrompts final : public renvola::Prompts {
   // printer, another paper) is made by printAnswer, and empty cancels.
   std::function<bool(QPrinter&)> printAnswer;
   QPageLayout presetPage;  // the printer's paper when the dialog opened
-  bool ChoosePrinter(QWidget*, QPrinter& printer) override;
+  QString printFile;       // proposed for printing to a file
+  bool ChoosePrinter(QWidget*, QPrinter& printer, const QString& printFile) override;
   std::vector<QString> Texts(const std::string& kind) const {
     std::vector<QString> texts;
     for (const Shown& s : shown)

@@ -213,21 +213,37 @@ TEST_F(WindowTest, TruncatedFileShowsThePartialMessageAndCanBeSaved) {
   EXPECT_TRUE(std::filesystem::exists(dir_.file("rescued.jww")));
 }
 
-// A file that passes the format's check but whose header cannot be read: the
-// previous document is gone and its name must go with it.
-TEST_F(WindowTest, FileUnreadableAfterItsCheckLeavesNoDocument) {
+// A file that passes the format's check but whose header cannot be read is
+// read beside the open drawing and dropped: the drawing, its moves and its
+// undo steps stay, and the message says why the new file did not open.
+TEST_F(WindowTest, FileCutInsideItsHeaderKeepsTheOpenDrawingAndItsMoves) {
   renvola::MainWindow& form = StartWindow();
   form.OpenFile(Q(Sample("plan.jww")));
-  const std::string stub = CutCopy(Sample("plan.jww"), dir_.file("stub.jww"), 12);
-  form.OpenFile(Q(stub));
-  EXPECT_EQ(
-      prompts_.Texts("message"),
-      std::vector<QString>{kPartial + QStringLiteral("\n12 バイト目（ヘッダー：図面メモ）で読み込みが止まりました。")});
-  EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola"));
-  EXPECT_FALSE(form.session().IsOpen());
-  EXPECT_TRUE(form.allView().picture().isNull());
+  form.session().MoveLayers(renvola::LayerMove::Group(2, 5));
+  const QString caption = form.windowTitle();
+  for (const std::size_t cut : {std::size_t{12}, std::size_t{5000}}) {
+    prompts_.shown.clear();
+    const std::string stub = CutCopy(Sample("plan.jww"), dir_.file("stub.jww"), cut);
+    form.OpenFile(Q(stub));
+    // The question came first, preferring to keep the moves; the user chose to discard them all the same.
+    ASSERT_EQ(prompts_.Texts("yesno").size(), 1u) << cut;
+    EXPECT_EQ(prompts_.shown.front().preferred, renvola::Prompts::Preferred::kNo);
+    const std::vector<QString> messages = prompts_.Texts("message");
+    ASSERT_EQ(messages.size(), 1u) << cut;
+    EXPECT_TRUE(
+        messages[0].startsWith(QStringLiteral("ファイルのヘッダーが欠損しているため、開く事が出来ませんでした。")));
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("\n") + Q(stub))) << messages[0].toStdString();
+    EXPECT_EQ(form.session().FileName(), Sample("plan.jww"));
+    EXPECT_EQ(form.windowTitle(), caption);
+    EXPECT_TRUE(form.session().HasUnsavedMoves());
+    EXPECT_TRUE(form.session().CanUndo());
+    EXPECT_FALSE(form.allView().picture().isNull());
+  }
+  EXPECT_TRUE(prompts_.Texts("message")[0].contains(QStringLiteral("（ヘッダー：")));
+  prompts_.saveAnswer.clear();
   form.SaveAsWithDialog();
-  EXPECT_EQ(form.StatusText(), QStringLiteral("ファイルを開いて下さい。"));
+  EXPECT_EQ(prompts_.shown.back().kind, "save");
+  EXPECT_TRUE(form.session().Undo().has_value());
 }
 
 TEST_F(WindowTest, UnsavedMovesAskBeforeAnotherFileReplacesThem) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <fstream>
@@ -19,9 +20,11 @@ QAction* MenuAction(QWidget& form, const QString& text) {
   return nullptr;
 }
 
-TEST_F(WindowTest, StartsWithoutSettingsAt50x50WhiteAndOptionsOff) {
+TEST_F(WindowTest, StartsWithoutSettingsOnTwoThirdsOfTheScreenWhiteAndOptionsOff) {
   renvola::MainWindow& form = StartWindow();
-  EXPECT_EQ(form.frameGeometry(), QRect(50, 50, 480, 480));
+  const QRect screen = form.screen()->availableGeometry();
+  EXPECT_EQ(form.frameGeometry().size(), screen.size() * 2 / 3);
+  EXPECT_EQ(form.frameGeometry().center(), screen.center());
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Renvola Ver.1.10"));
   EXPECT_TRUE(MenuAction(form, QStringLiteral("白色(&W)"))->isChecked());
   EXPECT_FALSE(MenuAction(form, QStringLiteral("黒色(&B)"))->isChecked());
@@ -93,11 +96,36 @@ TEST_F(WindowTest, SettingsWrittenAtShutDownAreReadAtTheNextStart) {
   EXPECT_FALSE(next.session().IsOpen());
 }
 
-TEST_F(WindowTest, PlaceOffEveryScreenFallsBackToTheDefault) {
+TEST_F(WindowTest, PlaceOffEveryScreenComesOntoTheNearest) {
   std::filesystem::create_directories(dir_.dir() / "config");
   std::ofstream(Paths().SettingsFileName, std::ios::binary) << "-30000\r\n-30000\r\n640\r\n480\r\n";
   renvola::MainWindow& form = StartWindow();
-  EXPECT_EQ(form.frameGeometry(), QRect(50, 50, 480, 480));
+  const QRect screen = form.screen()->availableGeometry();
+  EXPECT_EQ(form.frameGeometry(), QRect(screen.topLeft(), QSize(640, 480)));
+}
+
+// Started, moved, resized, maximised and closed, again and again: each start
+// gives the place and size the last one left, and the maximised state.
+TEST_F(WindowTest, PlacesComeBackTheSameAtEveryStart) {
+  std::vector<QRect> places;
+  QRect inside;
+  for (int start = 0; start < 3; ++start) {
+    renvola::MainWindow& form = StartWindow();
+    if (start == 0) form.setGeometry(120, 80, 640, 500);
+    places.push_back(form.frameGeometry());
+    inside = form.geometry();
+    ASSERT_TRUE(CloseWindow());
+  }
+  EXPECT_EQ(places[1], places[0]);
+  EXPECT_EQ(places[2], places[0]);
+
+  renvola::MainWindow& form = StartWindow();
+  form.showMaximized();
+  ASSERT_TRUE(CloseWindow());
+  renvola::MainWindow& next = StartWindow();
+  EXPECT_TRUE(next.isMaximized());
+  // It goes back to its place.
+  EXPECT_EQ(next.normalGeometry(), inside);
 }
 
 TEST_F(WindowTest, BackgroundTwoFromTheFileChecksBlack) {

@@ -53,19 +53,42 @@ void DocumentSession::ApplySettings(int bkCol, bool detailed) {
 
 bool DocumentSession::WouldReplace(const std::string& path) const { return CheckOpen(path).Accepted(); }
 
-OpenResult DocumentSession::Open(const std::string& path) {
+std::string DocumentSession::NewImageFolder() {
+  if (workFolder_.empty()) return {};
+  const std::string folder = workFolder_ + "doc" + std::to_string(++foldersMade_) + "/";
+  return MakeFolder(folder) ? folder : workFolder_;
+}
+
+void DocumentSession::DropDocument(std::unique_ptr<Document>& doc, std::string& imageFolder) {
+  // The document deletes the images it unpacked by name; then its folder goes, if empty.
+  doc.reset();
+  if (!imageFolder.empty() && imageFolder != workFolder_) RemoveFolder(imageFolder);
+  imageFolder.clear();
+}
+
+OpenResult DocumentSession::Open(const std::string& path, const std::function<bool()>& stopped) {
   lastReadStop_ = {};
   if (!WouldReplace(path)) return OpenResult::kIgnored;
-  Close();
   auto doc = std::make_unique<Document>(*FormatOfExtension(ExtractExtLower(path)));
-  doc->UseWorkFolder(workFolder_);
-  // A reader that fails before the header leaves the name unset: the old
-  // name must not stay on an emptied document.
+  std::string imageFolder = NewImageFolder();
+  if (!imageFolder.empty()) doc->UseWorkFolder(imageFolder);
+  // The readers set the shared document values once they have read a
+  // header; those of the open document come back if the new one is dropped.
+  const DocumentValues openValues = DocValues;
   DocValues.CurFileName.clear();
   const bool complete = doc->ReadFile(path);
   lastReadStop_ = doc->ReadStopped();
-  if (DocValues.CurFileName.empty()) return OpenResult::kUnreadable;
+  const bool wasStopped = stopped && stopped();
+  if (DocValues.CurFileName.empty() || wasStopped) {
+    DocValues = openValues;
+    DropDocument(doc, imageFolder);
+    return wasStopped ? OpenResult::kStopped : OpenResult::kUnreadable;
+  }
+  const DocumentValues newValues = DocValues;
+  Close();
+  DocValues = newValues;
   doc_ = std::move(doc);
+  imageFolder_ = std::move(imageFolder);
   DocValues.CurFileDate = FileDateOf(FileName());
   SetUpDisplay(displayAttributes, *doc_);
   doc_->Extents();
@@ -73,7 +96,7 @@ OpenResult DocumentSession::Open(const std::string& path) {
 }
 
 void DocumentSession::Close() {
-  doc_.reset();
+  DropDocument(doc_, imageFolder_);
   history_.Clear();
   DocValues.CurFileName.clear();
 }

@@ -4,6 +4,7 @@
 // window asks the user and shows the texts; this class decides and acts.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +21,8 @@ enum class OpenResult {
   kIgnored,     // a file CheckOpen refuses: nothing changed
   kOpened,      // read completely
   kPartial,     // read in part: what was read is open and can be moved and saved
-  kUnreadable,  // rejected by the reader before it took the name: no document is open any more
+  kUnreadable,  // its header could not be read: the open document stays as it was
+  kStopped,     // the reading was stopped (the program is closing): the open document stays
 };
 
 class DocumentSession {
@@ -39,7 +41,10 @@ class DocumentSession {
 
   // The file would replace the open document: CheckOpen accepts it.
   bool WouldReplace(const std::string& path) const;
-  OpenResult Open(const std::string& path);
+  // The file is read into a document of its own, which replaces the open one
+  // (its moves and undo steps with it) only when its header could be read.
+  // stopped, when given, is asked after the reading: true drops what was read.
+  OpenResult Open(const std::string& path, const std::function<bool()>& stopped = {});
   // Where the last Open's read stopped in a damaged file (section kNone after
   // a complete read or none).
   const ReadStop& LastReadStop() const { return lastReadStop_; }
@@ -68,8 +73,16 @@ class DocumentSession {
   bool SaveAs(const std::string& target);
 
  private:
+  // A folder of its own in the work folder for the images of each document
+  // read, so that a document read beside the open one never touches its
+  // images; empty when the program has no work folder.
+  std::string NewImageFolder();
+  void DropDocument(std::unique_ptr<Document>& doc, std::string& imageFolder);
+
   std::string workFolder_;
+  int foldersMade_ = 0;
   std::unique_ptr<Document> doc_;
+  std::string imageFolder_;  // of doc_
   MoveHistory history_;
   ReadStop lastReadStop_;
 };

@@ -65,16 +65,4 @@ std::string FormatSettings(const Settings& s, const std::u16string& curFileName)
          StrToUtf8Bytes(TextToHex(curFileName)) + "\r\n";
 }
 
-bool UsablePlace(const WindowPlace& place, const std::vector<ScreenRect>& screens) {
-  if (place.width < 100 || place.height < 100) return false;
-  const long long right = static_cast<long long>(place.left) + place.width;
-  const long long bottom = static_cast<long long>(place.top) + place.height;
-  for (const ScreenRect& r : screens) {
-    const long long screenRight = static_cast<long long>(r.left) + r.width;
-    const long long screenBottom = static_cast<long long>(r.top) + r.height;
-    if (place.left < screenRight && r.left < right && place.top < screenBottom && r.top < bottom) return true;
-  }
-  return false;
-}
-
 }  // namespace renvola

@@ -36,11 +36,9 @@ Settings LoadSettings(const std::string& path, const Settings& designed);
 // document's path as hexadecimal UTF-8, empty while none is open.
 std::string FormatSettings(const Settings& s, const std::u16string& curFileName);
 
-// A window place from the file is used only when it is at least 100 × 100
-// pixels and meets one of the screens; otherwise the window keeps its default.
+// A screen's rectangle, or the part of it windows may take, in pixels.
 struct ScreenRect {
   int left = 0, top = 0, width = 0, height = 0;
 };
-bool UsablePlace(const WindowPlace& place, const std::vector<ScreenRect>& screens);
 
 }  // namespace renvola

@@ -194,4 +194,9 @@ std::u16string PartialFile(const ReadStop& stop) {
   return place.empty() ? std::u16string(kPartialFile) : kPartialFile + (u"\n" + place);
 }
 
+std::u16string UnreadableFile(const ReadStop& stop, const std::u16string& path) {
+  const std::u16string place = ReadStopPlace(stop);
+  return kUnreadableFile + (place.empty() ? u"" : u"\n" + place) + u"\n" + path;
+}
+
 }  // namespace renvola::ui_text

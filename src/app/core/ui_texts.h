@@ -17,6 +17,8 @@ inline constexpr char16_t kUnsavedMark[] = u" *";
 inline constexpr char16_t kStartCaption[] = u"Renvola Ver.1.10";
 
 inline constexpr char16_t kPartialFile[] = u"メモリオーバー又はファイルが欠損しています。途中までのデータを開きます。";
+inline constexpr char16_t kUnreadableFile[] =
+    u"ファイルのヘッダーが欠損しているため、開く事が出来ませんでした。開いている図面はそのままです。";
 inline constexpr char16_t kDiscardMoves[] = u"移動した内容は保存されていません。破棄してよろしいですか？";
 
 inline constexpr char16_t kOpenFirst[] = u"ファイルを開いて下さい。";
@@ -60,5 +62,7 @@ std::u16string OpenRefused(const OpenCheck& check, const std::u16string& path);
 std::u16string ReadStopPlace(const ReadStop& stop);
 // kPartialFile, and the place on a line of its own when there is one.
 std::u16string PartialFile(const ReadStop& stop);
+// kUnreadableFile, the place where the reading stopped and the path, each on a line of its own.
+std::u16string UnreadableFile(const ReadStop& stop, const std::u16string& path);
 
 }  // namespace renvola::ui_text

@@ -100,6 +100,8 @@ WindowPlace OuterOf(const WindowPlace& inside, const FrameMargins& m) {
   return {inside.left - m.left, inside.top - m.top, inside.width + m.left + m.right, inside.height + m.top + m.bottom};
 }
 
+bool LargeEnough(const WindowPlace& place) { return place.width >= 100 && place.height >= 100; }
+
 WindowPlace OntoNearestScreen(const WindowPlace& place, const std::vector<ScreenRect>& screens) {
   if (screens.empty()) return place;
   const ScreenRect* nearest = nullptr;

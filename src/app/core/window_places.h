@@ -38,6 +38,10 @@ WindowStates LoadWindowStates(const std::string& path);
 WindowPlace InsideOf(const WindowPlace& outer, const FrameMargins& margins);
 WindowPlace OuterOf(const WindowPlace& inside, const FrameMargins& margins);
 
+// A place from the file is used only when it is at least 100 × 100 pixels;
+// a smaller one (a damaged or empty line) gives the first-start place.
+bool LargeEnough(const WindowPlace& place);
+
 // A place whose top strip (where the title bar is) shows on a screen stays
 // as it is; any other comes onto the screen nearest to it, shrunk to fit
 // that screen if it is larger.
