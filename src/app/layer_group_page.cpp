@@ -87,16 +87,15 @@ void LayerGroupPage::CloseLayerWindows() {
   CloseLayerWindow(*layerWindowB_);
 }
 
-void LayerGroupPage::ShowMoveTaken(const LayerMove& move, bool pageShown) {
+void LayerGroupPage::ShowGroupsAgain(int groupA, int groupB) {
   for (LayerWindow* window : {layerWindowA_, layerWindowB_}) {
     const int shown = GroupShownIn(*window);
-    if (shown != move.fromGroup && shown != move.toGroup) continue;
-    if (move.IsGroupMove()) {
-      CloseLayerWindow(*window);
-    } else {
-      window->ShowThumbnailsAndCounts();
-    }
+    if (shown >= 0 && (shown == groupA || shown == groupB)) window->ShowGroupAgain();
   }
+}
+
+void LayerGroupPage::ShowMoveTaken(const LayerMove& move, bool pageShown) {
+  ShowGroupsAgain(move.fromGroup, move.toGroup);
   if (pageShown) RedrawThumbnails({move.fromGroup, move.toGroup});
 }
 
@@ -108,12 +107,11 @@ void LayerGroupPage::MoveDropped(int src, QPoint screen) {
     main_.status(Text(kMoveCancelledStatus));
     return;
   }
-  if (groupInWindowA == src || groupInWindowA == *dst) CloseLayerWindow(*layerWindowA_);
-  if (groupInWindowB == src || groupInWindowB == *dst) CloseLayerWindow(*layerWindowB_);
   main_.status(Text(kMovingStatus));
   main_.session.MoveLayers(LayerMove::Group(src, *dst));
   main_.moved();
   RedrawThumbnails({src, *dst});
+  ShowGroupsAgain(src, *dst);
   main_.status(Text(kMoveDoneStatus));
 }
 

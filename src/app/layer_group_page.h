@@ -45,8 +45,8 @@ class LayerGroupPage final : public QWidget {
   // A group dropped at a screen point.
   void MoveDropped(int src, QPoint screen);
   // A move was undone or redone: the layer windows it touched show their
-  // layers and counts again (a group move closes them, as the move did), and
-  // the two group thumbnails are drawn again when the page is shown.
+  // group again in place, and the two group thumbnails are drawn again when
+  // the page is shown.
   void ShowMoveTaken(const LayerMove& move, bool pageShown);
   // Closes both layer windows.
   void CloseLayerWindows();
@@ -70,6 +70,8 @@ class LayerGroupPage final : public QWidget {
  private:
   ThumbnailLook Look() const;
   void CloseLayerWindow(LayerWindow& window);
+  // The layer windows showing either group draw it again.
+  void ShowGroupsAgain(int groupA, int groupB);
 
   MainWindowHooks main_;
   // Created in the order of the design: window A, the drag window, window B.

@@ -1,6 +1,7 @@
 #include "app/layer_window.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 
 #include "app/core/document_draw.h"
 #include "app/core/move_prompt.h"
@@ -16,7 +17,7 @@ QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 }  // namespace
 
 LayerWindow::LayerWindow(LayerGroupPage& page, DragWindow& dragWindow, const QString& objectName, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window),
+    : QWidget(mainWindow, Qt::Tool),
       page_(page),
       panel_(new ThumbnailPanel(dragWindow, this)),
       status_(new QLabel(this)),
@@ -32,6 +33,8 @@ LayerWindow::LayerWindow(LayerGroupPage& page, DragWindow& dragWindow, const QSt
   status_->setObjectName(QStringLiteral("StatusBar1"));
   panel_->SetHandlers(
       {[] { return true; }, {}, [this](int cell, QPoint screen) { MoveDropped(shownGroup, cell, screen); }});
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void LayerWindow::Open(int group, const QString& groupCaption, const ThumbnailLook& look) {
@@ -59,6 +62,12 @@ void LayerWindow::ShowThumbnailsAndCounts() {
   PlacePanelAndStatus();
   DrawAllThumbnails(*panel_, page_.session(), look_, shownGroup, true);
   ShowElementCounts();
+}
+
+void LayerWindow::ShowGroupAgain() {
+  if (const Document* doc = page_.session().document())
+    setWindowTitle(QString::fromStdU16String(LayerWindowCaption(GroupLabelText(*doc, shownGroup).toStdU16String())));
+  ShowThumbnailsAndCounts();
 }
 
 void LayerWindow::closeEvent(QCloseEvent* event) {

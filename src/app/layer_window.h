@@ -2,6 +2,8 @@
 // thumbnails with the group's element count in the status bar. A layer
 // dragged with the right button onto another layer of the same window, or
 // onto a layer of the other layer window, is moved there after a question.
+// Tool windows of the main window: they stay above it, and Esc or Ctrl+W
+// closes them.
 #pragma once
 
 #include <QLabel>
@@ -37,6 +39,8 @@ class LayerWindow final : public QWidget {
   void RedrawThumbnails(const std::vector<int>& layers);
   // All 16 layers and the group's counts again.
   void ShowThumbnailsAndCounts();
+  // A move touched the group: its caption, layers and counts drawn again in place.
+  void ShowGroupAgain();
   // The group's counts in the status bar.
   void ShowElementCounts();
   // A layer of this window's group dropped at a screen point.

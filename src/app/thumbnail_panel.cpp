@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/caption_label.h"
 #include "app/drag_window.h"
 
 namespace renvola {
@@ -70,7 +71,7 @@ ThumbnailPanel::ThumbnailPanel(DragWindow& dragWindow, QWidget* parent) : QWidge
   SetWhite(*this);
   const QFont font = LabelFont();
   for (int cell = 0; cell < kGridCells; ++cell) {
-    auto* label = new QLabel(this);
+    auto* label = new CaptionLabel(this);
     label->setObjectName(QStringLiteral("Label%1").arg(cell + 1));
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -3,8 +3,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <fstream>
+#include <tuple>
 
 #include "app/all_view.h"
+#include "app/caption_label.h"
+#include "app/core/thumbnail_captions.h"
 #include "app/core/ui_texts.h"
 #include "app/thumbnail_drawing.h"
 #include "layer_flow_fixture.h"
@@ -68,6 +71,28 @@ TEST_F(LayerFlowTest, ThumbnailsAndLayerWindowsRefitOnceResizesSettle) {
       EXPECT_EQ(panel->image(cell).picture().size(), DeviceSize(panel->image(cell)));
 }
 
+// In a narrow window the captions are cut with "…" inside their cells and
+// keep apart from their neighbours, at every scale factor.
+TEST_F(LayerFlowTest, CaptionsAreElidedToTheirCells) {
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
+  const QSize groupPicture = groups().image(0).picture().size();
+  form.resize(420, 360);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return groups().image(0).picture().size() != groupPicture; }));
+  int cut = 0;
+  for (int cell = 0; cell < 16; ++cell) {
+    const auto& label = dynamic_cast<const renvola::CaptionLabel&>(groups().label(cell));
+    const QString shown = label.ShownText();
+    EXPECT_LT(label.fontMetrics().horizontalAdvance(shown), label.width()) << cell;
+    if (shown != label.text()) {
+      ++cut;
+      EXPECT_TRUE(shown.endsWith(QChar(u'…'))) << shown.toStdString();
+      EXPECT_TRUE(label.text().startsWith(shown.chopped(1))) << shown.toStdString();
+    }
+    if (cell % 4 != 3) EXPECT_LE(label.geometry().right(), groups().label(cell + 1).geometry().left());
+  }
+  EXPECT_GT(cut, 0);
+}
+
 TEST_F(LayerFlowTest, ThumbnailsFollowTheAllPageZoomAndLeaveItsViewAlone) {
   renvola::MainWindow& form = OpenOnGroups("plan.jww");
   const QImage fullView = groups().image(0).picture();
@@ -123,7 +148,7 @@ TEST_F(LayerFlowTest, DoubleClicksOpenWindowAThenBAndIgnoreAThirdGroup) {
   EXPECT_TRUE(page().layerWindowA().windowTitle().endsWith(QStringLiteral("詳細図")));
 }
 
-TEST_F(LayerFlowTest, GroupMoveAskedAndConfirmedMovesElementsAndNameAndClosesItsWindow) {
+TEST_F(LayerFlowTest, GroupMoveAskedAndConfirmedMovesElementsAndNameAndRedrawsItsWindowInPlace) {
   renvola::MainWindow& form = OpenOnGroups("plan.jww");
   const std::uint64_t before2 = GroupTotal(form, 2), before5 = GroupTotal(form, 5);
   const QImage old5 = groups().image(5).picture();
@@ -142,16 +167,43 @@ TEST_F(LayerFlowTest, GroupMoveAskedAndConfirmedMovesElementsAndNameAndClosesIts
   EXPECT_EQ(groups().label(5).text(), QStringLiteral("[5] 1/100.000 詳細図"));
   EXPECT_EQ(groups().label(2).text(), QStringLiteral("[2] 1/20.000 "));
   EXPECT_NE(groups().image(5).picture(), old5);
-  EXPECT_FALSE(page().layerWindowA().isVisible());
-  EXPECT_EQ(page().groupInWindowA, -1);
+  // The window of the emptied group stays where it was and shows it as it is now.
+  renvola::LayerWindow& a = page().layerWindowA();
+  const QRect place = a.frameGeometry();
+  EXPECT_TRUE(a.isVisible());
+  EXPECT_EQ(page().groupInWindowA, 2);
+  EXPECT_EQ(a.windowTitle().toStdU16String(), renvola::LayerWindowCaption(u"[2] 1/20.000 "));
+  EXPECT_EQ(a.StatusText().toStdU16String(), renvola::GroupCountStatus(0, 0));
   EXPECT_TRUE(page().layerWindowB().isVisible());  // shows group 0, not touched
   EXPECT_FALSE(page().dragWindow().isVisible());
   EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral("plan.jww *")));
 
-  // The target opens again with the moved names.
-  DoubleClick(groups(), 5);
-  EXPECT_EQ(page().groupInWindowA, 5);
-  EXPECT_EQ(page().layerWindowA().panel().label(0).text(), renvola::LayerLabelText(*form.session().document(), 5, 0));
+  // Undone, the same window shows the group's elements and names again.
+  form.UndoMove();
+  EXPECT_TRUE(a.isVisible());
+  EXPECT_EQ(a.frameGeometry(), place);
+  EXPECT_EQ(a.panel().label(0).text(), renvola::LayerLabelText(*form.session().document(), 2, 0));
+  EXPECT_NE(a.StatusText().toStdU16String(), renvola::GroupCountStatus(0, 0));
+}
+
+// Layer windows are tool windows of the main window; Esc and Ctrl+W close them.
+TEST_F(LayerFlowTest, LayerWindowsBelongToTheMainWindowAndCloseWithEscAndCtrlW) {
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
+  DoubleClick(groups(), 2);
+  DoubleClick(groups(), 3);
+  renvola::LayerWindow& a = page().layerWindowA();
+  renvola::LayerWindow& b = page().layerWindowB();
+  EXPECT_EQ(a.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_EQ(a.parentWidget(), &form);
+  for (auto [window, key, modifiers] :
+       {std::tuple{&a, Qt::Key_Escape, Qt::NoModifier}, std::tuple{&b, Qt::Key_W, Qt::ControlModifier}}) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, key, modifiers);
+    EXPECT_FALSE(window->isVisible()) << key;
+  }
+  EXPECT_EQ(page().groupInWindowA, -1);
+  EXPECT_EQ(page().groupInWindowB, -1);
 }
 
 TEST_F(LayerFlowTest, GroupMoveAnsweredNoChangesNothing) {
