@@ -3,13 +3,14 @@
 // start-up, as a file manager's "open with" passes it.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/main_window.h"
 #include "app/program_paths.h"
 #include "app/qt_prompts.h"
+#include "app/qt_texts.h"
 #include "app/quit_on_signal.h"
 #include "jwc/jwc_records.h"
 #include "render/qt/qt_canvas.h"
@@ -22,28 +23,27 @@ void NameProgram() {
   QCoreApplication::setApplicationVersion(QStringLiteral(RENVOLA_VERSION));
 }
 
-// Qt's own texts (Yes/No buttons, file dialogs, the options of --help) in
-// Japanese like the rest, whatever the locale.
-void LoadQtTexts(QTranslator& texts) {
-  if (texts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&texts);
-}
-
 // The file to open at start-up, or empty. --help and --version print and end
-// the program here, before anything needs a display.
+// the program here, before anything needs a display. The help is the
+// program's own: Qt's adds --help-all, the options of Qt itself.
 QString FileOfCommandLine(int argc, char** argv) {
   QCoreApplication probe(argc, argv);
   NameProgram();
-  QTranslator qtTexts;
-  LoadQtTexts(qtTexts);
+  renvola::InstallJapaneseQtTexts();
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("JWW・JWS・JWC・JWK の図面を開いて表示し、レイヤを移動して保存します。"));
-  parser.addHelpOption();
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("このヘルプを表示する。"));
+  parser.addOption(help);
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("起動時に開くファイル"),
                                QStringLiteral("[FILE]"));
   parser.process(probe);
+  if (parser.isSet(help)) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    std::exit(0);
+  }
   const QStringList files = parser.positionalArguments();
   return files.isEmpty() ? QString() : renvola::AbsolutePath(files.first());
 }
@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   NameProgram();
 
-  QTranslator qtTexts;
-  LoadQtTexts(qtTexts);
+  renvola::InstallJapaneseQtTexts();
 
   renvola::ResetJwcDefaults();
   renvola::QtCanvas::InstallFaceSubstitutions();

@@ -7,9 +7,13 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <filesystem>
+#include <ostream>
 
 #include "app/all_view.h"
+#include "app/layer_group_page.h"
+#include "app/quit_on_signal.h"
 #include "drawing_kit.h"
 #include "gui_fixture.h"
 #include "render/view_values.h"
@@ -47,18 +51,92 @@ TEST_F(WindowTest, EscDuringADrawingStopsItWithTheStatusText) {
   EXPECT_TRUE(form.StatusText().isEmpty());
 }
 
-TEST_F(WindowTest, CloseDuringADrawingStopsItAndClosesAfterIt) {
+// How a close is asked for: by the window system (the window button), by
+// Ctrl+Q, by SIGTERM; and what runs meanwhile: a redraw after a wheel step,
+// the thumbnails, the reading of a large file.
+enum class Asked { kWindowButton, kCtrlQ, kSigterm };
+enum class Running { kRedraw, kThumbnails, kReading };
+
+struct CloseCase {
+  const char* name;
+  Asked asked;
+  Running running;
+};
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class CloseDuringWorkTest : public WindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+void AskToClose(renvola::MainWindow& form, Asked asked) {
+  switch (asked) {
+    case Asked::kWindowButton: {
+      QCloseEvent close;
+      QCoreApplication::sendEvent(form.windowHandle(), &close);
+      break;
+    }
+    case Asked::kCtrlQ:
+      QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+      break;
+    case Asked::kSigterm:
+      std::raise(SIGTERM);
+      break;
+  }
+}
+
+TEST_P(CloseDuringWorkTest, StopsTheWorkAndClosesTheWindow) {
+  const CloseCase& c = GetParam();
   renvola::MainWindow& form = StartWindow();
-  const std::string many = WriteManyLines(dir_.file("many.jww"));
-  form.OpenFile(Q(many));
-  QCoreApplication::postEvent(&form, new QCloseEvent);
-  form.allView().RedrawAll();
-  // No handler ran in the middle of the drawing, which stopped.
-  EXPECT_TRUE(renvola::View.DrawInterrupted);
+  renvola::QuitOnSignals(form);
+  const std::string many = WriteManyLines(dir_.file("many.jww"), c.running == Running::kReading ? 450000 : 100000);
+  if (c.running != Running::kReading) form.OpenFile(Q(many));
+  // Asked at the first look at the queue the work takes.
+  QTimer::singleShot(0, &form, [&] { AskToClose(form, c.asked); });
+  switch (c.running) {
+    case Running::kRedraw:
+      SendWheel(&form.allView(), form.allView().rect().center(), -240);  // two steps, two redraws
+      EXPECT_TRUE(renvola::View.DrawInterrupted);
+      break;
+    case Running::kThumbnails:
+      form.tabs().setCurrentWidget(&form.layerGroupPage());
+      break;
+    case Running::kReading:
+      form.OpenFile(Q(many));
+      // The reading stopped; what it read is dropped, unannounced.
+      EXPECT_FALSE(form.session().IsOpen());
+      EXPECT_TRUE(prompts_.Texts("message").empty());
+      break;
+  }
+  // No handler ran in the middle of the work; the window closes right after it.
   EXPECT_TRUE(form.isVisible());
-  EXPECT_TRUE(form.session().IsOpen());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 5000));
   EXPECT_FALSE(form.session().IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseDuringWorkTest,
+    ::testing::Values(CloseCase{"WindowButtonDuringARedraw", Asked::kWindowButton, Running::kRedraw},
+                      CloseCase{"CtrlQDuringARedraw", Asked::kCtrlQ, Running::kRedraw},
+                      CloseCase{"SigtermDuringARedraw", Asked::kSigterm, Running::kRedraw},
+                      CloseCase{"WindowButtonDuringTheThumbnails", Asked::kWindowButton, Running::kThumbnails},
+                      CloseCase{"CtrlQDuringAReading", Asked::kCtrlQ, Running::kReading},
+                      CloseCase{"WindowButtonDuringAReading", Asked::kWindowButton, Running::kReading}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With unsaved moves the question comes first, and No keeps the window.
+TEST_F(WindowTest, CloseDuringADrawingWithUnsavedMovesAsksFirst) {
+  renvola::MainWindow& form = StartWindow();
+  form.OpenFile(Q(WriteManyLines(dir_.file("many.jww"))));
+  form.session().MoveLayers(renvola::LayerMove::Group(1, 2));
+  prompts_.yesNoAnswers = {false};
+  QTimer::singleShot(0, &form, [&] { AskToClose(form, Asked::kWindowButton); });
+  form.allView().RedrawAll();
+  EXPECT_TRUE(renvola::View.DrawInterrupted);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts_.Texts("yesno").empty(); }, 5000));
+  QTest::qWait(50);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form.session().HasUnsavedMoves());
+  // Passes after the refused close run to their end again.
+  form.allView().RedrawAll();
+  EXPECT_FALSE(renvola::View.DrawInterrupted);
 }
 
 TEST_F(WindowTest, ALargeFileShowsAProgressBarWhileRead) {

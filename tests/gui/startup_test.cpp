@@ -1,7 +1,11 @@
 // Start-up and shut-down of the main window: its places, menus, pages and the
 // settings file written at the end and read at the next start.
 #include <QAction>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -9,6 +13,7 @@
 #include <fstream>
 
 #include "app/all_view.h"
+#include "app/qt_texts.h"
 #include "gui_fixture.h"
 
 namespace renvola_gui_test {
@@ -126,6 +131,16 @@ TEST_F(WindowTest, PlacesComeBackTheSameAtEveryStart) {
   EXPECT_TRUE(next.isMaximized());
   // It goes back to its place.
   EXPECT_EQ(next.normalGeometry(), inside);
+}
+
+// Qt's own texts in the dialogs are Japanese, also those qtbase_ja lacks.
+TEST(QtTextsTest, DialogTextsAreJapanese) {
+  renvola::InstallJapaneseQtTexts();
+  EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("フォルダ"));
+  EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Pages"), QStringLiteral("ページ指定"));
+  EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesWidget", "Advanced"), QStringLiteral("詳細設定"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));
+  EXPECT_EQ(QLocale().language(), QLocale::Japanese);
 }
 
 TEST_F(WindowTest, BackgroundTwoFromTheFileChecksBlack) {
