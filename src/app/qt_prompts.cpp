@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -38,33 +39,44 @@ QMessageBox::Icon BoxIcon(Prompts::Icon icon) {
 QString BrokenIntoLines(const QMessageBox& box, const QString& text) {
   const QScreen* screen = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
   const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : 1024;
-  // The icon, the margins and the spacing take about 120 pixels of the width.
-  const int lineWidth = std::min(screenWidth / 2, 500) - 120;
+  // The icon, the margins and the spacing take up to about 150 pixels of the width.
+  const int lineWidth = std::min(screenWidth / 2, 500) - 150;
   const double column = std::max(1.0, box.fontMetrics().horizontalAdvance(QChar(u'あ')) / 2.0);
   const int columns = std::max(20, static_cast<int>(lineWidth / column));
   return QString::fromStdU16String(WrapJapanese(text.toStdU16String(), columns));
 }
 
-// The file list's dates in the Japanese form, whatever the locale: Qt's
-// model writes them in the system's.
-class JapaneseDates final : public QIdentityProxyModel {
+// The file list's sizes and dates in the Japanese form ("31.52 KiB",
+// "639 バイト", "2026/12/19 18:30"), whatever the locale: Qt's model writes
+// them in the system's.
+class JapaneseSizesAndDates final : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
   QVariant data(const QModelIndex& index, int role) const override {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (role != Qt::DisplayRole || index.column() != 3 || files == nullptr)
-      return QIdentityProxyModel::data(index, role);
-    return QLocale(QLocale::Japanese, QLocale::Japan)
-        .toString(files->lastModified(mapToSource(index)), QStringLiteral("yyyy/MM/dd H:mm"));
+    if (role != Qt::DisplayRole || files == nullptr) return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    if (index.column() == kSizeColumn && !files->isDir(source)) return japanese.formattedDataSize(files->size(source));
+    if (index.column() == kDateColumn)
+      return japanese.toString(files->lastModified(source), QStringLiteral("yyyy/MM/dd H:mm"));
+    return QIdentityProxyModel::data(index, role);
   }
+
+ private:
+  static constexpr int kSizeColumn = 1, kDateColumn = 3;
 };
 
-// The columns of the detail view as wide as their contents.
+// The columns of the detail view as wide as their contents, the names
+// taking the rest, in a dialog wide enough for all four.
 void WidenColumns(QFileDialog& dialog) {
-  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-    for (int column = 1; column < 4; ++column)
-      list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  }
+  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (list == nullptr) return;
+  list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < 4; ++column)
+    list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  dialog.resize(std::max(dialog.width(), dialog.fontMetrics().horizontalAdvance(QChar(u'あ')) * 64),
+                std::max(dialog.height(), dialog.fontMetrics().height() * 28));
 }
 
 // The program's own dialog, not the desktop's: the same filters and texts everywhere.
@@ -72,7 +84,7 @@ QString RunFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDi
   QFileDialog dialog(parent);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-  dialog.setProxyModel(new JapaneseDates(&dialog));
+  dialog.setProxyModel(new JapaneseSizesAndDates(&dialog));
   dialog.setAcceptMode(mode);
   if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
   if (mode == QFileDialog::AcceptOpen) {
@@ -124,9 +136,12 @@ bool QtPrompts::ChoosePrinter(QWidget* parent, QPrinter& printer, const QString&
   auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
   auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   if (printers != nullptr && fileName != nullptr && !printFile.isEmpty()) {
-    QObject::connect(printers, &QComboBox::currentIndexChanged, fileName, [fileName, printFile] {
+    const auto propose = [fileName, printFile] {
       if (fileName->isEnabled()) fileName->setText(printFile);
-    });
+    };
+    QObject::connect(printers, &QComboBox::currentIndexChanged, fileName, propose);
+    // The dialog opens on the file printer where there is no other.
+    QTimer::singleShot(0, fileName, propose);
   }
   return dialog.exec() == QDialog::Accepted;
 }

@@ -90,7 +90,9 @@ bool WindowPlaces::eventFilter(QObject* watched, QEvent* event) {
 void WindowPlaces::FollowFrame(Kept& kept) {
   if (!kept.shownAt.isValid()) return;
   const FrameMargins margins = MarginsOf(*kept.window);
-  if (margins == kept.assumed) return;
+  // Before the window manager has framed the window Qt knows no frame; a
+  // resize then would also move the inside onto the frame's place.
+  if (margins == kept.assumed || margins == FrameMargins{}) return;
   kept.assumed = margins;
   // A maximised window is sized by the window manager; later frames are the user's.
   if (kept.window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;

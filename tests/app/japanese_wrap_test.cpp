@@ -40,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"APathTooLongIsCut", u"/home/a/plan.jww", 8, u"/home/a/\nplan.jww"},
                       WrapCase{"OwnBreaksStay", u"ファイルが見つかりません。\n/home/a/plan.jww", 40,
                                u"ファイルが見つかりません。\n/home/a/plan.jww"},
+                      // The blank after the number would leave the line nearly empty; the bracket starts a phrase.
+                      WrapCase{"NoHalfEmptyLine", u"5,000 バイト目（ヘッダー：図面メモ）で止まりました。", 30,
+                               u"5,000 バイト目\n（ヘッダー：図面メモ）で\n止まりました。"},
                       WrapCase{"KanjiOnlyBreaksAnywhere", u"描画描画描画", 8, u"描画描画\n描画"}));
 
 TEST(WrapTest, NoLineIsWiderThanAsked) {

@@ -34,7 +34,7 @@ enum class Break { kNone, kAllowed, kGood };
 Break BreakBetween(char16_t a, char16_t b) {
   if (In(kNoBreakAfter, a) || In(kNoBreakBefore, b)) return Break::kNone;
   if (IsLatinWord(a) && IsLatinWord(b)) return Break::kNone;
-  if (In(kPhraseEnd, a) || IsBlank(b) || StartsWord(a, b)) return Break::kGood;
+  if (In(kPhraseEnd, a) || IsBlank(b) || In(kNoBreakAfter, b) || StartsWord(a, b)) return Break::kGood;
   return Break::kAllowed;
 }
 
@@ -43,12 +43,12 @@ std::u16string WrapParagraph(std::u16string_view text, int maxColumns) {
   std::u16string out;
   std::size_t start = 0;
   while (start < text.size()) {
-    int columns = 0;
+    int columns = 0, goodColumns = 0;
     std::size_t end = start, good = 0, allowed = 0;  // 0: none found on this line
     while (end < text.size() && columns + CharacterColumns(text[end]) <= maxColumns) {
       if (end > start) {
         const Break b = BreakBetween(text[end - 1], text[end]);
-        if (b == Break::kGood) good = end;
+        if (b == Break::kGood) good = end, goodColumns = columns;
         if (b != Break::kNone) allowed = end;
       }
       columns += CharacterColumns(text[end]);
@@ -59,12 +59,11 @@ std::u16string WrapParagraph(std::u16string_view text, int maxColumns) {
       break;
     }
     // The break may also fall just after the last character that fits.
-    const Break atEnd = end > start ? BreakBetween(text[end - 1], text[end]) : Break::kNone;
-    std::size_t cut = atEnd == Break::kGood      ? end
-                      : good                     ? good
-                      : atEnd == Break::kAllowed ? end
-                      : allowed                  ? allowed
-                                                 : end;
+    const Break atEnd = BreakBetween(text[end - 1], text[end]);
+    if (atEnd == Break::kGood) good = end, goodColumns = columns;
+    if (atEnd != Break::kNone) allowed = end;
+    // A phrase boundary is preferred unless it would leave the line less than a third full.
+    std::size_t cut = good && (goodColumns * 3 >= maxColumns || !allowed) ? good : allowed ? allowed : end;
     if (cut == start) cut = start + 1;  // one character wider than the line
     out.append(text.substr(start, cut - start));
     out.push_back(u'\n');

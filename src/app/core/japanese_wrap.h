@@ -12,10 +12,11 @@ namespace renvola {
 int CharacterColumns(char16_t c);
 
 // The text with line breaks added so that no line is wider than maxColumns.
-// A line ends, in this order of preference, after 、。！？ or a closing
-// bracket, at a blank (which the break replaces), or where a run of kana
-// meets a new word (kanji, katakana, Latin letters, an opening bracket);
-// failing those, between any two characters where Japanese allows it (never
+// A line ends, by preference, at the last phrase boundary that leaves it at
+// least a third full: after 、。！？ or a closing bracket, at a blank (which the
+// break replaces), before an opening bracket, or where a run of kana meets a
+// new word (kanji, katakana, Latin letters); failing one, at the last place
+// between two characters where Japanese allows a break (never
 // before small kana, "ー" or closing punctuation, never after an opening
 // bracket, never inside a run of Latin letters and digits such as a number
 // or a path); a line without any of them is cut at its width. The text's own
