@@ -1,6 +1,7 @@
 #include "jwc/jwc_document.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "jwc/jwc_document_values.h"
@@ -117,22 +118,42 @@ bool ReadNames(ByteReader& in, std::span<JwcLayerEntry> layers, std::span<JwcLay
   return true;
 }
 
-// A name field: its stored bytes while the name is the one read from them,
-// else the name without control characters (stored back), zero-filled.
-void PutName(ByteWriter& out, std::u16string& name, std::size_t width, std::span<const std::uint8_t> stored) {
-  if (stored.size() == width && StripCtrl(AnsiBytesToStr(stored.data(), width)) == name) {
-    out.putRaw(stored.data(), width);
-    return;
-  }
-  name = StripCtrl(name);
-  std::vector<std::uint8_t> field(width);
-  StrToAnsiField(name, width, field.data());
-  out.putBytes(field);
-}
-
 // Name `i` of a section of fixed fields of `width` bytes.
 StoredRange NameField(StoredRange names, std::size_t i, std::size_t width) {
   return (i + 1) * width <= names.size ? StoredRange{names.at + i * width, width} : StoredRange{};
+}
+
+// The name fields of a table. A name keeps the stored bytes of its own field
+// while it is the name read there; a name moved from another field takes that
+// field's stored bytes, so that a move and its inverse give back what follows
+// a zero byte as well. Any other name is written without control characters
+// (stored back), zero-filled.
+template <typename Table>
+void PutNames(ByteWriter& out, Table& entries, std::size_t width, const StoredFile& stored, StoredRange section) {
+  std::vector<std::span<const std::uint8_t>> fields(entries.size());
+  std::vector<std::optional<std::u16string>> read(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    fields[i] = stored.Bytes(NameField(section, i, width));
+    if (fields[i].size() == width) read[i] = StripCtrl(AnsiBytesToStr(fields[i].data(), width));
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::u16string& name = entries[i].name;
+    std::span<const std::uint8_t> keep;
+    if (read[i] == name) {
+      keep = fields[i];
+    } else if (!name.empty()) {
+      const auto from = std::find(read.begin(), read.end(), name);
+      if (from != read.end()) keep = fields[static_cast<std::size_t>(from - read.begin())];
+    }
+    if (!keep.empty()) {
+      out.putRaw(keep.data(), keep.size());
+      continue;
+    }
+    name = StripCtrl(name);
+    std::vector<std::uint8_t> field(width);
+    StrToAnsiField(name, width, field.data());
+    out.putBytes(field);
+  }
 }
 
 // A real of a stored column: the stored single while the value is the one
@@ -294,17 +315,21 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
                                       return static_cast<std::int64_t>(rec.seg) * 16 + rec.ofs - areaStartRead;
                                     }};
   const WrittenStrings strings = PlanStrings(heldTexts, storedStrings);
-  const std::int64_t areaSize = static_cast<std::int64_t>(strings.asRead ? storedArea.size() : strings.area.size());
-  if (!strings.asRead && !StringAreaAddressable(fileHeader.sBufAdr1, areaSize)) return false;
-  fileHeader.sBufAdr2 = static_cast<std::int32_t>(fileHeader.sBufAdr1 + areaSize);
+  if (strings.asRead) {
+    fileHeader.sBufAdr2 = headerAsRead_.sBufAdr2;
+  } else {
+    const auto areaSize = static_cast<std::int64_t>(strings.area.size());
+    if (!StringAreaAddressable(fileHeader.sBufAdr1, areaSize)) return false;
+    fileHeader.sBufAdr2 = static_cast<std::int32_t>(fileHeader.sBufAdr1 + areaSize);
+  }
 
-  // Block 2 counts the records written, and the virtual points the document holds.
+  // Block 2 counts the records written, and the virtual points the document holds (at most 100).
   JwcHeader h = fileHeader;
-  h.lineCount = static_cast<std::int32_t>(lines.size());
-  h.arcCount = static_cast<std::int32_t>(arcs.size());
-  h.textCount = static_cast<std::int32_t>(heldTexts.size());
-  h.pointCount = static_cast<std::int32_t>(tens.size());
-  h.virtualPointCount = VirtualPointsHeld();
+  h.lineCount = CountToWrite(h.lineCount, lines.size());
+  h.arcCount = CountToWrite(h.arcCount, arcs.size());
+  h.textCount = CountToWrite(h.textCount, heldTexts.size());
+  h.pointCount = CountToWrite(h.pointCount, tens.size());
+  h.virtualPointCount = CountToWrite(h.virtualPointCount, static_cast<std::size_t>(VirtualPointsHeld()));
 
   ByteWriter out;
   const auto& blocks = storedAt_.headerBlocks;
@@ -373,11 +398,8 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
     out.put(PointToFile(tens[i], unit, stored_.Record(storedAt_.points, i, rec) ? &rec : nullptr));
   }
 
-  for (std::size_t i = 0; i < layerTable.size(); ++i)
-    PutName(out, layerTable[i].name, kLayerNameSize, stored_.Bytes(NameField(storedAt_.layerNames, i, kLayerNameSize)));
-  for (std::size_t i = 0; i < layerGroups.size(); ++i)
-    PutName(out, layerGroups[i].name, kGroupNameSize,
-            stored_.Bytes(NameField(storedAt_.groupNames, i, kGroupNameSize)));
+  PutNames(out, layerTable, kLayerNameSize, stored_, storedAt_.layerNames);
+  PutNames(out, layerGroups, kGroupNameSize, stored_, storedAt_.groupNames);
   return WriteFileBytes(fileName, out.bytes());
 }
 

@@ -45,6 +45,11 @@ FileCheck CheckFileId(const std::string& fileName, const std::string& id) {
                        [&id](const std::vector<std::uint8_t>& head) { return JudgeSignature(head, id); });
 }
 
+std::int32_t CountToWrite(std::int32_t read, std::size_t held) {
+  if (read <= 0 && held == 0) return read;
+  return static_cast<std::int32_t>(held);
+}
+
 JwcLine LineFromFile(JwcLine rec, float unit) {
   rec.x1 *= unit;
   rec.y1 *= unit;

@@ -53,6 +53,10 @@ bool ReadRecords(ByteReader& in, std::int32_t count, std::vector<T>& records, st
   return true;
 }
 
+// The count a header gives for `held` records: the count read while it
+// still stands for them (a negative count stands for none), else `held`.
+std::int32_t CountToWrite(std::int32_t read, std::size_t held);
+
 JwcLine LineFromFile(JwcLine rec, float unit);
 JwcArc ArcFromFile(const JwcArcRecord& rec, float unit);
 JwcPoint PointFromFile(JwcPoint rec, float unit);

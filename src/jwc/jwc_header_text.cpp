@@ -173,8 +173,10 @@ bool PutTextBlock(ByteWriter& out, std::span<const HeaderField> fields, std::spa
     text += same(i) && i < storedFields.size() ? std::string(storedFields[i]) : FieldText(fields[i]);
   }
 
+  // A block without the zero byte and line feed after its text (one the text
+  // fills, or the last of a file that ends inside it) is kept while unchanged.
   const bool whole = stored.size() == kHeaderBlockSize;
-  if (whole && zero == stored.end() && text == storedText) {  // a text that fills the block, unchanged
+  if ((!whole || zero == stored.end()) && !stored.empty() && text == storedText) {
     out.putRaw(stored.data(), stored.size());
     return true;
   }

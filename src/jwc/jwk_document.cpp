@@ -151,13 +151,13 @@ bool JwkDocument::WriteFile(const std::string& fileName) {
   if (!strings.asRead &&
       std::any_of(strings.starts.begin(), strings.starts.end(), [](std::int64_t start) { return start > 0xFFFF; }))
     return false;
-  fileHeader.strSpace = static_cast<std::int32_t>(strings.asRead ? storedArea.size() : strings.area.size());
+  fileHeader.strSpace = strings.asRead ? headerAsRead_.strSpace : static_cast<std::int32_t>(strings.area.size());
 
   JwkHeader h = fileHeader;
-  h.lineCount = static_cast<std::int32_t>(lines.size());
-  h.arcCount = static_cast<std::int32_t>(arcs.size());
-  h.pointCount = static_cast<std::int32_t>(tens.size());
-  h.textCount = static_cast<std::int32_t>(heldTexts.size());
+  h.lineCount = CountToWrite(h.lineCount, lines.size());
+  h.arcCount = CountToWrite(h.arcCount, arcs.size());
+  h.pointCount = CountToWrite(h.pointCount, tens.size());
+  h.textCount = CountToWrite(h.textCount, heldTexts.size());
 
   ByteWriter out;
   PutHeaderBlock1(out, h.jwID, h.comment1, h.comment2, stored_.Bytes(storedAt_.headerBlocks[0]));
