@@ -295,7 +295,9 @@ bool JwcDocument::Read(ByteReader& in, const std::string& fileName) {
   const std::size_t layerNamesSize = layerTable.size() * kLayerNameSize;
   storedAt_.layerNames = {names.at, std::min(names.size, layerNamesSize)};
   storedAt_.groupNames = {names.at + layerNamesSize, names.size - storedAt_.layerNames.size};
-  return namesRead;
+  if (!namesRead) return false;
+  storedAt_.trailing = {in.position(), in.remaining()};
+  return true;
 }
 
 bool JwcDocument::WriteFile(const std::string& fileName) {
@@ -400,6 +402,8 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
 
   PutNames(out, layerTable, kLayerNameSize, stored_, storedAt_.layerNames);
   PutNames(out, layerGroups, kGroupNameSize, stored_, storedAt_.groupNames);
+  const auto trailing = stored_.Bytes(storedAt_.trailing);
+  out.putRaw(trailing.data(), trailing.size());
   return WriteFileBytes(fileName, out.bytes());
 }
 

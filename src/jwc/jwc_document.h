@@ -111,6 +111,7 @@ class JwcDocument {
     StoredRange virtualPointsX, virtualPointsY, lines, arcs, texts, points, layerNames, groupNames;
     StoredRange area;
     bool areaWhole = false;
+    StoredRange trailing;  // what followed the group names in a file read completely
   };
 
   // Reads the document from the file's bytes, leaving readStop where it goes.

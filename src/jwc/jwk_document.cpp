@@ -129,6 +129,7 @@ bool JwkDocument::Read(ByteReader& in, const std::string& fileName) {
   if (!areaRead) return false;
   storedAt_.area = taken(from);
   storedAt_.areaWhole = true;
+  storedAt_.trailing = {in.position(), in.remaining()};
   return true;
 }
 
@@ -195,6 +196,8 @@ bool JwkDocument::WriteFile(const std::string& fileName) {
   } else {
     out.putBytes(strings.area);
   }
+  const auto trailing = stored_.Bytes(storedAt_.trailing);
+  out.putRaw(trailing.data(), trailing.size());
   return WriteFileBytes(fileName, out.bytes());
 }
 

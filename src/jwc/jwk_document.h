@@ -74,6 +74,7 @@ class JwkDocument {
     std::array<StoredRange, 2> headerBlocks;
     StoredRange lines, arcs, points, texts, area;
     bool areaWhole = false;
+    StoredRange trailing;  // what followed the string area in a file read completely
   };
 
   // Reads the document from the file's bytes, leaving readStop where it goes.

@@ -31,7 +31,8 @@ void Patch(Bytes& file, std::size_t at, const std::string& bytes) {
 // texts, comments and names and in block 1 beyond its fields, coordinates
 // that do not survive scaling by 420/518 and back, arc angles beyond the 24
 // bits of a single, a text with a control character and a string no text
-// addresses, and pens and line types in range that earlier checks replaced.
+// addresses, pens and line types in range that earlier checks replaced, and
+// a byte after the last section.
 Bytes OddJwc() {
   JwcFile s = RichJwc("3");
   s.block2Tail =
@@ -72,6 +73,7 @@ Bytes OddJwk() {
   Bytes file = testing_support::BuildJwk(s);
   Patch(file, 104, "after the comments");
   Patch(file, 380, "TAIL");
+  file.push_back(0x1A);  // an end-of-file mark after the string area
   return file;
 }
 
