@@ -57,6 +57,7 @@ Bytes OddJwc() {
   Patch(file, 104, "block 1 beyond its fields");  // where a new block has spaces
   Patch(file, 390, "TAILBYTES");                  // after block 2's text
   Patch(file, 780, std::string(10, '\0'));        // zero bytes after block 4's text
+  file.push_back(0x1A);                           // an end-of-file mark after the names
   return file;
 }
 
@@ -163,8 +164,9 @@ TEST_P(RoundTripTest, MoveChangesOnlyLayerBytesAndNames) {
   if (!symbol)
     for (int g : {move.fromGroup, move.toGroup})
       for (std::size_t i = 0; i < 16; ++i) allowed.insert(walk.groupNames + 16 * g + i);
-  for (std::size_t i = 0; i < in.size(); ++i)
-    if (in[i] != out[i]) EXPECT_TRUE(allowed.count(i)) << "byte " << i << " changed";
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    EXPECT_TRUE(in[i] == out[i] || allowed.count(i)) << "byte " << i << " changed";
+  }
   if (!symbol) {  // the name moves with its field's bytes; the source is left empty
     const auto field = [](const Bytes& file, std::size_t at) { return Bytes(&file[at], &file[at] + 16); };
     EXPECT_EQ(field(out, walk.groupNames + 16 * move.toGroup), field(in, walk.groupNames + 16 * move.fromGroup));
@@ -200,10 +202,14 @@ TEST(RoundTrip, LayerMoveAndBack) {
   for (std::size_t i = 0; i < 8; ++i)
     allowed.insert(walk.layerNames + 8 * 0x37 + i), allowed.insert(walk.layerNames + 8 * 0x32 + i);
   ASSERT_EQ(out.size(), in.size());
-  for (std::size_t i = 0; i < in.size(); ++i)
-    if (in[i] != out[i]) EXPECT_TRUE(allowed.count(i)) << "byte " << i << " changed";
-  for (std::size_t at : allowed)
-    if (at < walk.layerNames) EXPECT_EQ(out[at], 0x32);
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    EXPECT_TRUE(in[i] == out[i] || allowed.count(i)) << "byte " << i << " changed";
+  }
+  for (std::size_t at : allowed) {
+    if (at < walk.layerNames) {
+      EXPECT_EQ(out[at], 0x32);
+    }
+  }
   EXPECT_EQ(ReadMoveWrite(out, false, {LayerMove::Layer(3, 2, 3, 7)}), in);
 }
 
@@ -228,7 +234,9 @@ TEST(RoundTrip, ChangedHeaderNumberAloneTakesANewForm) {
   std::string want2 = TextOf(in, 1);
   want2.replace(want2.find("35.945213"), 9, "0.1");
   EXPECT_EQ(TextOf(bytes, 1), want2);
-  EXPECT_EQ(TextOf(bytes, 2), "0.33333334" + TextOf(in, 2).substr(1));
+  std::string want3 = TextOf(in, 2);
+  want3.replace(0, 1, "0.33333334");
+  EXPECT_EQ(TextOf(bytes, 2), want3);
   EXPECT_EQ(std::string(&bytes[390], &bytes[400]), "TAILBYTES\n");
   EXPECT_EQ(std::string(&bytes[200 + want2.size()], &bytes[390]),
             std::string(1, '\0') + std::string(189 - want2.size(), ' '));
@@ -249,7 +257,7 @@ TEST(RoundTrip, ChangesStayWithWhatChanged) {
   JwcDocument d;
   ASSERT_TRUE(d.ReadFile(WriteTemp("chg.jwc", in)));
   ASSERT_EQ(d.textRecords[1].s, u"AB");
-  d.textRecords[0].s = u"x";
+  d.textRecords[0].s = std::u16string(1, u'x');
   d.lineRecords[0].x2 = 50;
   const std::string out = TempPath("chg_out.jwc");
   ASSERT_TRUE(d.WriteFile(out));
