@@ -55,9 +55,9 @@ enum class TagKind { NewClass, ClassRef, ObjectRef };
 
 struct ClassTag {
   TagKind kind = TagKind::ObjectRef;
-  std::uint32_t index = 0;  // class index of a reference
+  std::uint32_t index = 0;   // class index of a reference
   std::uint16_t schema = 0;  // schema of a new class
-  std::string name;         // class name of a new class (Shift-JIS bytes up to a NUL)
+  std::string name;          // class name of a new class (Shift-JIS bytes up to a NUL)
 };
 
 // Longest class name a file may hold.

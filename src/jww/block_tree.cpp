@@ -52,9 +52,7 @@ int JwwEntities::FindBlockDefIndex(std::uint32_t n) const {
   return -1;
 }
 
-std::uint32_t JwwEntities::WrittenBlockNumber(std::uint32_t n) const {
-  return FindBlockDefIndex(n) < 0 ? 0 : n;
-}
+std::uint32_t JwwEntities::WrittenBlockNumber(std::uint32_t n) const { return FindBlockDefIndex(n) < 0 ? 0 : n; }
 
 void JwwEntities::BuildBlockTree() {
   blockTree.clear();

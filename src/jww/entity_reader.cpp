@@ -55,7 +55,12 @@ void RepairTextRecordSize(JwwTextFixed& m) {
 class EntityListReader {
  public:
   EntityListReader(ByteReader& in, int ver, JwwEntities& doc)
-      : in_(in), ver_(ver), schemas_(doc.classSchemas), strings_(doc.storedStrings), utf16Strings_(doc.readUtf16Strings), place_(doc.readStop) {}
+      : in_(in),
+        ver_(ver),
+        schemas_(doc.classSchemas),
+        strings_(doc.storedStrings),
+        utf16Strings_(doc.readUtf16Strings),
+        place_(doc.readStop) {}
 
   // Reads `count` tagged entities, appending them to the arrays and the order.
   // The count is a claim: every entry consumes bytes, so the file bounds the loop.

@@ -14,10 +14,10 @@ using testing_support::ByteBuilder;
 
 struct StoredCase {
   const char* name;
-  Bytes stored;               // one archive string as a file holds it
-  bool clean;                 // read without control characters
-  std::u16string text;        // what the reader gives
-  bool kept;                  // the encoded text would not give the bytes back
+  Bytes stored;         // one archive string as a file holds it
+  bool clean;           // read without control characters
+  std::u16string text;  // what the reader gives
+  bool kept;            // the encoded text would not give the bytes back
 };
 
 Bytes Sjis(std::initializer_list<std::uint8_t> content) {
@@ -46,17 +46,17 @@ TEST_P(StoredStringCase, ReadThenWrittenGivesTheStoredBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, StoredStringCase,
-    ::testing::Values(
-        StoredCase{"ascii", Sjis({'A', '-', '1'}), true, u"A-1", false},
-        StoredCase{"empty", Sjis({}), true, u"", false},
-        StoredCase{"kana", Sjis({0x83, 0x41}), true, u"ア", false},
-        // ≒ has two codes: 0x81E0 (JIS row 2) and 0x8790 (NEC row 13); the encoder gives the first.
-        StoredCase{"nec_row_13", Sjis({0x87, 0x90}), true, u"≒", true},
-        StoredCase{"bytes_after_nul", Sjis({'a', 0, 'x'}), true, u"a", true},
-        StoredCase{"control_characters", Sjis({'a', '\r', '\n', 'b'}), true, u"ab", true},
-        StoredCase{"memo_keeps_line_breaks", Sjis({'a', '\r', '\n', 'b'}), false, u"a\r\nb", false},
-        StoredCase{"long_length_field_for_a_short_string", Bytes{0xFF, 2, 0, 'a', 'b'}, true, u"ab", true},
-        StoredCase{"utf16", Bytes{0xFF, 0xFE, 0xFF, 1, 0xA2, 0x30}, true, u"\u30A2", false}),
+    ::testing::Values(StoredCase{"ascii", Sjis({'A', '-', '1'}), true, u"A-1", false},
+                      StoredCase{"empty", Sjis({}), true, u"", false},
+                      StoredCase{"kana", Sjis({0x83, 0x41}), true, u"ア", false},
+                      // ≒ has two codes: 0x81E0 (JIS row 2) and 0x8790 (NEC row 13); the encoder gives the first.
+                      StoredCase{"nec_row_13", Sjis({0x87, 0x90}), true, u"≒", true},
+                      StoredCase{"bytes_after_nul", Sjis({'a', 0, 'x'}), true, u"a", true},
+                      StoredCase{"control_characters", Sjis({'a', '\r', '\n', 'b'}), true, u"ab", true},
+                      StoredCase{"memo_keeps_line_breaks", Sjis({'a', '\r', '\n', 'b'}), false, u"a\r\nb", false},
+                      StoredCase{"long_length_field_for_a_short_string", Bytes{0xFF, 2, 0, 'a', 'b'}, true, u"ab",
+                                 true},
+                      StoredCase{"utf16", Bytes{0xFF, 0xFE, 0xFF, 1, 0xA2, 0x30}, true, u"\u30A2", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoredStrings, ChangedTextIsEncodedAndLaterStringsKeepTheirPlaces) {
