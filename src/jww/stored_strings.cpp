@@ -10,24 +10,19 @@ namespace renvola {
 
 namespace {
 
-// True when the bytes are printable ASCII, which every string form keeps as it is.
-bool PlainAscii(const std::uint8_t* p, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    if (p[i] < 0x20 || p[i] > 0x7E) return false;
+// True when WriteStr gives exactly the stored bytes for the text read from
+// them: the shortest length field, and content that decodes and encodes to itself.
+bool WrittenAlike(const StoredStr& stored) {
+  if (!stored.utf16) {
+    return stored.headSize == (stored.contentSize > 254 ? 3u : 1u) && stored.contentSize < 0xFFFE &&
+           AnsiBytesRoundTrip(stored.content, stored.contentSize);
+  }
+  const std::size_t units = stored.contentSize / 2;
+  if (stored.headSize != (units > 254 ? 6u : 4u)) return false;
+  for (std::size_t i = 0; i < units; ++i) {
+    if (stored.content[2 * i] < 0x20 && stored.content[2 * i + 1] == 0) return false;
   }
   return true;
-}
-
-// True when WriteStr gives exactly the stored bytes for the text, in the form they have.
-bool WrittenAlike(const StoredStr& stored, const std::u16string& text) {
-  // The short Shift-JIS form of printable ASCII is the common case.
-  if (!stored.utf16 && stored.headSize == 1 && PlainAscii(stored.content, stored.contentSize)) return true;
-  ByteWriter again;
-  if (!WriteStr(again, text, stored.utf16)) return false;
-  const Bytes& b = again.bytes();
-  return b.size() == stored.headSize + stored.contentSize &&
-         std::equal(stored.head.begin(), stored.head.begin() + stored.headSize, b.begin()) &&
-         std::equal(b.begin() + stored.headSize, b.end(), stored.content);
 }
 
 }  // namespace
@@ -43,7 +38,7 @@ bool StoredStrings::read(ByteReader& in, std::u16string& text, bool& utf16String
   if (clean) std::erase_if(text, [](char16_t c) { return c < 0x20; });
   const std::uint32_t ordinal = read_++;
   if (!ok) return false;
-  if (!WrittenAlike(stored, text)) {
+  if (!WrittenAlike(stored)) {
     Bytes bytes(stored.head.begin(), stored.head.begin() + stored.headSize);
     bytes.insert(bytes.end(), stored.content, stored.content + stored.contentSize);
     kept_.push_back({ordinal, text, std::move(bytes)});

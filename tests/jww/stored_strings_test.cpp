@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"nec_row_13", Sjis({0x87, 0x90}), true, u"≒", true},
                       StoredCase{"bytes_after_nul", Sjis({'a', 0, 'x'}), true, u"a", true},
                       StoredCase{"control_characters", Sjis({'a', '\r', '\n', 'b'}), true, u"ab", true},
-                      StoredCase{"memo_keeps_line_breaks", Sjis({'a', '\r', '\n', 'b'}), false, u"a\r\nb", false},
+                      StoredCase{"memo_keeps_line_breaks", Sjis({'a', '\r', '\n', 'b'}), false, u"a\r\nb", true},
                       StoredCase{"long_length_field_for_a_short_string", Bytes{0xFF, 2, 0, 'a', 'b'}, true, u"ab",
                                  true},
                       StoredCase{"utf16", Bytes{0xFF, 0xFE, 0xFF, 1, 0xA2, 0x30}, true, u"\u30A2", false}),

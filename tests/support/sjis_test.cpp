@@ -88,3 +88,26 @@ TEST(Sjis, Utf8AndUtf16Bytes) {
 
 }  // namespace
 }  // namespace renvola
+
+namespace renvola {
+namespace {
+
+TEST(AnsiBytesRoundTrip, OnlyBytesTheEncoderGivesBack) {
+  struct Case {
+    Bytes bytes;
+    bool back;
+  };
+  for (const Case& c : {Case{{'A', ' ', '~'}, true}, Case{{0x83, 0x41}, true}, Case{{0xB1, 0xDF}, true},
+                        Case{{0x81, 0xE0}, true},      // ≒ in JIS row 2
+                        Case{{0x87, 0x90}, false},     // ≒ in NEC row 13
+                        Case{{0xED, 0x40}, false},     // NEC's copy of an IBM extension
+                        Case{{'a', 0, 'b'}, false},    // the text ends at the NUL
+                        Case{{'a', '\t'}, false},      // control characters are dropped
+                        Case{{0x83}, false},           // a lead byte without its trail
+                        Case{{0x83, 0x20}, false}}) {  // a trail byte no character has
+    EXPECT_EQ(AnsiBytesRoundTrip(c.bytes.data(), c.bytes.size()), c.back) << int(c.bytes[0]);
+  }
+}
+
+}  // namespace
+}  // namespace renvola
