@@ -1,6 +1,8 @@
 // Writing of the JWW header, field for field the twin of jww_header_reader.cpp.
 // Every value is written as read; only a value the drawing program would not
 // take as it stands (outside its range, or a table a version lacks) is replaced.
+#include <algorithm>
+
 #include "jww/archive.h"
 #include "jww/jww_document.h"
 #include "support/numbers.h"
@@ -126,9 +128,13 @@ std::int32_t JwwDocument::PrintValue(int Ver) const {
   const JwwHeader& h = fileHeader;
   // The value holds the "non-drawn only" switch in its units and, from
   // version 600 on, the print resolution in its tens. A resolution of 0 is
-  // none: version 600 needs one and gets the lowest. Written for an older
-  // version, a file of version 600 or later drops its resolution.
-  if (Ver >= 600) return h.nPrtDispOnlyNonDraw + (h.nPrtDpi > 0 ? h.nPrtDpi : 1) * 10;
+  // none (and a negative value neither switch): version 600 needs one and
+  // gets the lowest. Written for an older version, a file of version 600 or
+  // later drops its resolution.
+  if (Ver >= 600) {
+    if (h.nPrtDpi > 0) return h.nPrtDispOnlyNonDraw + h.nPrtDpi * 10;
+    return std::max(h.nPrtDispOnlyNonDraw, 0) + 10;
+  }
   if (h.jwVer >= 600) return h.nPrtDispOnlyNonDraw;
   return h.nPrtDispOnlyNonDraw + h.nPrtDpi * 10;
 }

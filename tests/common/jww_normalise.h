@@ -4,6 +4,7 @@
 // writer's rules, not from its code.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -40,9 +41,9 @@ inline void ApplyWriterNormalisations(renvola::JwwDocument& d, int ver) {
   else
     h.nMaxDrawWidBak = -100;
 
-  const int prt = h.nPrtDispOnlyNonDraw + (ver >= 600       ? (h.nPrtDpi > 0 ? h.nPrtDpi * 10 : 10)
-                                           : h.jwVer >= 600 ? 0
-                                                            : h.nPrtDpi * 10);
+  const int prt =
+      ver >= 600 ? (h.nPrtDpi > 0 ? h.nPrtDispOnlyNonDraw + h.nPrtDpi * 10 : std::max(h.nPrtDispOnlyNonDraw, 0) + 10)
+                 : h.nPrtDispOnlyNonDraw + (h.jwVer >= 600 ? 0 : h.nPrtDpi * 10);
   h.nPrtDpi = prt / 10;
   h.nPrtDispOnlyNonDraw = prt % 10;
 
