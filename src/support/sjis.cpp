@@ -245,22 +245,6 @@ void StrToAnsiFieldSp(const std::u16string& text, std::size_t width, std::uint8_
   CopyToField(text, width, buffer, 0x20);
 }
 
-std::u16string CleanOutStr(const std::u16string& text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (i + 1 < text.size() && ((c == u'^' && text[i + 1] == u'm') || (c == u'\\' && text[i + 1] == u'n'))) {
-      ++i;
-      continue;
-    }
-    if (c < 0x20) continue;
-    out.push_back(c);
-  }
-  if (out.empty()) out.push_back(u' ');  // push_back: g++ 12 warns falsely on assigning a literal here
-  return out;
-}
-
 std::u16string StripCtrl(const std::u16string& text) {
   std::u16string out;
   out.reserve(text.size());

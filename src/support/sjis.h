@@ -65,10 +65,6 @@ void StrToAnsiFieldSp(const std::u16string& text, std::size_t width, std::uint8_
 // True for a byte that starts a two-byte Shift-JIS character.
 constexpr bool IsSjisLeadByte(std::uint8_t b) { return (b >= 0x80 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFD); }
 
-// The filter applied to strings before writing: drops "^m", backslash-n and
-// every character below U+0020; an empty result becomes " ".
-std::u16string CleanOutStr(const std::u16string& text);
-
 // Drops every character below U+0020.
 std::u16string StripCtrl(const std::u16string& text);
 

@@ -71,11 +71,7 @@ TEST(Sjis, AnsiFieldNeverSplitsTwoByteCharacter) {
   EXPECT_EQ(Bytes(buf, buf + 4), (Bytes{0x20, 0x20, 0x20, 0x20}));
 }
 
-TEST(Sjis, CleanOutStrAndStripCtrl) {
-  EXPECT_EQ(CleanOutStr(u"A\\nB"), u"AB");
-  EXPECT_EQ(CleanOutStr(u"^m"), u" ");
-  EXPECT_EQ(CleanOutStr(u"a\r\nb"), u"ab");
-  EXPECT_EQ(CleanOutStr(u""), u" ");
+TEST(Sjis, StripCtrl) {
   EXPECT_EQ(StripCtrl(u"a\tb\x1f"), u"ab");
 }
 
