@@ -61,7 +61,9 @@ int ReadTextBlock(ByteReader& in, std::span<const HeaderField> fields);
 bool PutTextBlock(ByteWriter& out, std::span<const HeaderField> fields, std::span<const HeaderField> asRead,
                   std::span<const std::uint8_t> stored, std::size_t freshCount);
 
-// Text of a single in the two forms the writer uses.
+// Text of a single: widened to a double in the general form with up to 15
+// significant digits, and the shortest text that reads back as the same
+// single, the one the writer gives a changed value.
 std::u16string RealText(float value);
 std::u16string ShortRealText(float value);
 
