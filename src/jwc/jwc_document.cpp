@@ -370,14 +370,10 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
   PutColumn<std::uint8_t>(out, layerTable, [](const JwcLayerEntry& l) { return l.dispF; });
   PutColumn<std::uint8_t>(out, layerGroups, [](const JwcLayerGroup& g) { return g.w_lay; });
 
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    JwcLine rec;
-    out.put(LineToFile(lines[i], unit, stored_.Record(storedAt_.lines, i, rec) ? &rec : nullptr));
-  }
-  for (std::size_t i = 0; i < arcs.size(); ++i) {
-    JwcArcRecord rec;
-    out.put(ArcToFile(arcs[i], unit, stored_.Record(storedAt_.arcs, i, rec) ? &rec : nullptr));
-  }
+  PutRecords<JwcLine>(out, lines, stored_, storedAt_.lines,
+                      [&](const auto& e, const JwcLine* stored) { return LineToFile(e, unit, stored); });
+  PutRecords<JwcArcRecord>(out, arcs, stored_, storedAt_.arcs,
+                           [&](const auto& e, const JwcArcRecord* stored) { return ArcToFile(e, unit, stored); });
   const auto segment = static_cast<std::uint16_t>(h.sBufAdr1 / 16);
   for (std::size_t i = 0; i < heldTexts.size(); ++i) {
     JwcTextRecord read;
@@ -390,15 +386,9 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
     }
     out.put(rec);
   }
-  if (strings.asRead) {
-    out.putRaw(storedArea.data(), storedArea.size());
-  } else {
-    out.putBytes(strings.area);
-  }
-  for (std::size_t i = 0; i < tens.size(); ++i) {
-    JwcPoint rec;
-    out.put(PointToFile(tens[i], unit, stored_.Record(storedAt_.points, i, rec) ? &rec : nullptr));
-  }
+  PutStrings(out, strings, storedStrings);
+  PutRecords<JwcPoint>(out, tens, stored_, storedAt_.points,
+                       [&](const auto& e, const JwcPoint* stored) { return PointToFile(e, unit, stored); });
 
   PutNames(out, layerTable, kLayerNameSize, stored_, storedAt_.layerNames);
   PutNames(out, layerGroups, kGroupNameSize, stored_, storedAt_.groupNames);

@@ -218,4 +218,12 @@ WrittenStrings PlanStrings(std::span<JwcText> texts, const StoredStrings& stored
   return w;
 }
 
+void PutStrings(ByteWriter& out, const WrittenStrings& strings, const StoredStrings& stored) {
+  if (strings.asRead) {
+    out.putRaw(stored.area.data(), stored.area.size());
+  } else {
+    out.putBytes(strings.area);
+  }
+}
+
 }  // namespace renvola

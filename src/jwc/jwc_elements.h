@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "jwc/jwc_records.h"
+#include "jwc/jwc_stored_file.h"
 #include "support/byte_io.h"
 #include "support/file_check.h"
 #include "support/read_stop.h"
@@ -74,6 +75,16 @@ JwcArcRecord ArcToFile(const JwcArc& arc, float unit, const JwcArcRecord* stored
 JwcPoint PointToFile(const JwcPoint& ten, float unit, const JwcPoint* stored);
 JwcTextRecord TextToFile(const JwcText& moji, float unit, const JwcTextRecord* stored);
 
+// Writes the records of an element array in the file form Rec, each element
+// given the stored record the file held for it, if any.
+template <typename Rec, typename Elements, typename ToFile>
+void PutRecords(ByteWriter& out, const Elements& elements, const StoredFile& stored, StoredRange range, ToFile toFile) {
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    Rec rec;
+    out.put(toFile(elements[i], stored.Record(range, i, rec) ? &rec : nullptr));
+  }
+}
+
 // Takes the string area of `size` bytes; false when the file ends before
 // the area does. A cut area keeps only the strings whose zero byte was read.
 bool ReadStringArea(ByteReader& in, std::int64_t size, std::vector<std::uint8_t>& area);
@@ -108,5 +119,7 @@ struct WrittenStrings {
   std::vector<std::int64_t> starts;
 };
 WrittenStrings PlanStrings(std::span<JwcText> texts, const StoredStrings& stored);
+// Writes the string area planned.
+void PutStrings(ByteWriter& out, const WrittenStrings& strings, const StoredStrings& stored);
 
 }  // namespace renvola

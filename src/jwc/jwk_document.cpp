@@ -167,18 +167,12 @@ bool JwkDocument::WriteFile(const std::string& fileName) {
     return false;
 
   constexpr float kUnscaled = 1.0f;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    JwcLine rec;
-    out.put(LineToFile(lines[i], kUnscaled, stored_.Record(storedAt_.lines, i, rec) ? &rec : nullptr));
-  }
-  for (std::size_t i = 0; i < arcs.size(); ++i) {
-    JwcArcRecord rec;
-    out.put(ArcToFile(arcs[i], kUnscaled, stored_.Record(storedAt_.arcs, i, rec) ? &rec : nullptr));
-  }
-  for (std::size_t i = 0; i < tens.size(); ++i) {
-    JwcPoint rec;
-    out.put(PointToFile(tens[i], kUnscaled, stored_.Record(storedAt_.points, i, rec) ? &rec : nullptr));
-  }
+  PutRecords<JwcLine>(out, lines, stored_, storedAt_.lines,
+                      [&](const auto& e, const JwcLine* stored) { return LineToFile(e, kUnscaled, stored); });
+  PutRecords<JwcArcRecord>(out, arcs, stored_, storedAt_.arcs,
+                           [&](const auto& e, const JwcArcRecord* stored) { return ArcToFile(e, kUnscaled, stored); });
+  PutRecords<JwcPoint>(out, tens, stored_, storedAt_.points,
+                       [&](const auto& e, const JwcPoint* stored) { return PointToFile(e, kUnscaled, stored); });
   for (std::size_t i = 0; i < heldTexts.size(); ++i) {
     JwcTextRecord read;
     const bool held = stored_.Record(storedAt_.texts, i, read);
@@ -191,11 +185,7 @@ bool JwkDocument::WriteFile(const std::string& fileName) {
     }
     out.put(rec);
   }
-  if (strings.asRead) {
-    out.putRaw(storedArea.data(), storedArea.size());
-  } else {
-    out.putBytes(strings.area);
-  }
+  PutStrings(out, strings, storedStrings);
   const auto trailing = stored_.Bytes(storedAt_.trailing);
   out.putRaw(trailing.data(), trailing.size());
   return WriteFileBytes(fileName, out.bytes());
