@@ -301,6 +301,8 @@ bool JwcDocument::Read(ByteReader& in, const std::string& fileName) {
 }
 
 bool JwcDocument::WriteFile(const std::string& fileName) {
+  // A file whose header could not be read left nothing to write back.
+  if (readStop.section == FileSection::kHeader) return false;
   const auto lines = HeldRecords(lineRecords, lineRecordsN);
   const auto arcs = HeldRecords(arcRecords, arcRecordsN);
   const auto heldTexts = HeldRecords(textRecords, textRecordsN);
@@ -309,14 +311,14 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
   // The texts keep their stored addresses only against the area start they were read with.
   const std::int32_t areaStartRead = headerAsRead_.sBufAdr1;
   const auto storedArea = stored_.Bytes(storedAt_.area);
-  const StoredStrings storedStrings{storedArea, storedAt_.areaWhole && fileHeader.sBufAdr1 == areaStartRead,
+  const StoredStringArea areaAsRead{storedArea, storedAt_.areaWhole && fileHeader.sBufAdr1 == areaStartRead,
                                     storedAt_.texts.size / sizeof(JwcTextRecord),
                                     [&](std::size_t i) -> std::optional<std::int64_t> {
                                       JwcTextRecord rec;
                                       if (!stored_.Record(storedAt_.texts, i, rec)) return std::nullopt;
                                       return static_cast<std::int64_t>(rec.seg) * 16 + rec.ofs - areaStartRead;
                                     }};
-  const WrittenStrings strings = PlanStrings(heldTexts, storedStrings);
+  const WrittenStrings strings = PlanStrings(heldTexts, areaAsRead);
   if (strings.asRead) {
     fileHeader.sBufAdr2 = headerAsRead_.sBufAdr2;
   } else {
@@ -386,7 +388,7 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
     }
     out.put(rec);
   }
-  PutStrings(out, strings, storedStrings);
+  PutStrings(out, strings, areaAsRead);
   PutRecords<JwcPoint>(out, tens, stored_, storedAt_.points,
                        [&](const auto& e, const JwcPoint* stored) { return PointToFile(e, unit, stored); });
 

@@ -188,7 +188,7 @@ std::u16string NormaliseText(const std::u16string& text) {
   return s;
 }
 
-WrittenStrings PlanStrings(std::span<JwcText> texts, const StoredStrings& stored) {
+WrittenStrings PlanStrings(std::span<JwcText> texts, const StoredStringArea& stored) {
   // The place of each text whose string is still the one read there.
   std::vector<std::optional<std::int64_t>> kept(texts.size());
   bool allKept = stored.held && texts.size() == stored.textsRead;
@@ -218,7 +218,7 @@ WrittenStrings PlanStrings(std::span<JwcText> texts, const StoredStrings& stored
   return w;
 }
 
-void PutStrings(ByteWriter& out, const WrittenStrings& strings, const StoredStrings& stored) {
+void PutStrings(ByteWriter& out, const WrittenStrings& strings, const StoredStringArea& stored) {
   if (strings.asRead) {
     out.putRaw(stored.area.data(), stored.area.size());
   } else {

@@ -100,7 +100,7 @@ std::u16string NormaliseText(const std::u16string& text);
 
 // The string area as read: its bytes, and for each text read the place its
 // stored record addresses in it (none for a text added since).
-struct StoredStrings {
+struct StoredStringArea {
   std::span<const std::uint8_t> area;
   bool held = false;  // the whole area was read
   std::size_t textsRead = 0;
@@ -118,8 +118,8 @@ struct WrittenStrings {
   std::vector<std::uint8_t> area;
   std::vector<std::int64_t> starts;
 };
-WrittenStrings PlanStrings(std::span<JwcText> texts, const StoredStrings& stored);
+WrittenStrings PlanStrings(std::span<JwcText> texts, const StoredStringArea& stored);
 // Writes the string area planned.
-void PutStrings(ByteWriter& out, const WrittenStrings& strings, const StoredStrings& stored);
+void PutStrings(ByteWriter& out, const WrittenStrings& strings, const StoredStringArea& stored);
 
 }  // namespace renvola

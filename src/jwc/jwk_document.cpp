@@ -134,19 +134,21 @@ bool JwkDocument::Read(ByteReader& in, const std::string& fileName) {
 }
 
 bool JwkDocument::WriteFile(const std::string& fileName) {
+  // A file whose header could not be read left nothing to write back.
+  if (readStop.section == FileSection::kHeader) return false;
   const auto lines = HeldRecords(lineRecords, lineRecordsN);
   const auto arcs = HeldRecords(arcRecords, arcRecordsN);
   const auto tens = HeldRecords(pointRecords, pointRecordsN);
   const auto heldTexts = HeldRecords(textRecords, textRecordsN);
 
   const auto storedArea = stored_.Bytes(storedAt_.area);
-  const StoredStrings storedStrings{storedArea, storedAt_.areaWhole, storedAt_.texts.size / sizeof(JwcTextRecord),
+  const StoredStringArea areaAsRead{storedArea, storedAt_.areaWhole, storedAt_.texts.size / sizeof(JwcTextRecord),
                                     [&](std::size_t i) -> std::optional<std::int64_t> {
                                       JwcTextRecord rec;
                                       if (!stored_.Record(storedAt_.texts, i, rec)) return std::nullopt;
                                       return rec.ofs;
                                     }};
-  const WrittenStrings strings = PlanStrings(heldTexts, storedStrings);
+  const WrittenStrings strings = PlanStrings(heldTexts, areaAsRead);
   // The file holds 32-bit offsets, but readers take only their low 16 bits:
   // a text that starts beyond them would read back as another text.
   if (!strings.asRead &&
@@ -185,7 +187,7 @@ bool JwkDocument::WriteFile(const std::string& fileName) {
     }
     out.put(rec);
   }
-  PutStrings(out, strings, storedStrings);
+  PutStrings(out, strings, areaAsRead);
   const auto trailing = stored_.Bytes(storedAt_.trailing);
   out.putRaw(trailing.data(), trailing.size());
   return WriteFileBytes(fileName, out.bytes());
