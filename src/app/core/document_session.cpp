@@ -79,7 +79,7 @@ OpenResult DocumentSession::Open(const std::string& path, const std::function<bo
   const bool complete = doc->ReadFile(path);
   lastReadStop_ = doc->ReadStopped();
   const bool wasStopped = stopped && stopped();
-  if (DocValues.CurFileName.empty() || wasStopped) {
+  if (DocValues.CurFileName.empty() || !doc->HeaderRead() || wasStopped) {
     DocValues = openValues;
     DropDocument(doc, imageFolder);
     return wasStopped ? OpenResult::kStopped : OpenResult::kUnreadable;

@@ -42,7 +42,8 @@ class DocumentSession {
   // The file would replace the open document: CheckOpen accepts it.
   bool WouldReplace(const std::string& path) const;
   // The file is read into a document of its own, which replaces the open one
-  // (its moves and undo steps with it) only when its header could be read.
+  // (its moves and undo steps with it) only when its whole header could be
+  // read; a document cut inside its header holds nothing to show or save.
   // stopped, when given, is asked after the reading: true drops what was read.
   OpenResult Open(const std::string& path, const std::function<bool()>& stopped = {});
   // Where the last Open's read stopped in a damaged file (section kNone after
