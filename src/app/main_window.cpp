@@ -89,7 +89,7 @@ MainWindow::MainWindow(const ProgramPaths& paths, Prompts& prompts)
   ShowRecentFiles();
   windowPlaces_ = std::make_unique<WindowPlaces>(*this, layerGroupPage_->layerWindowA(),
                                                  layerGroupPage_->layerWindowB(), paths_.WindowStatesName);
-  windowPlaces_->Restore(settings_);
+  windowPlaces_->Restore(settings_, DesignedSettings());
   // A window without a document shows the world around the origin at one pixel a millimetre.
   View.ViewWidth = width();
   View.ViewHeight = height();

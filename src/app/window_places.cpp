@@ -47,9 +47,9 @@ WindowPlaces::WindowPlaces(QWidget& main, QWidget& layerA, QWidget& layerB, std:
   for (Kept& kept : windows_) kept.window->installEventFilter(this);
 }
 
-void WindowPlaces::Restore(Settings& settings) {
+void WindowPlaces::Restore(Settings& settings, const Settings& designed) {
   states_ = settings.fromFile ? LoadWindowStates(statesFile_) : WindowStates{};
-  const StartPlaces first = FirstStartPlaces(PrimaryScreen(), settings.layerA, settings.layerB);
+  const StartPlaces first = FirstStartPlaces(PrimaryScreen(), designed.layerA, designed.layerB);
   const std::vector<ScreenRect> screens = AvailableScreens();
   WindowPlace* places[] = {&settings.main, &settings.layerA, &settings.layerB};
   const WindowPlace firstPlaces[] = {first.main, first.layerA, first.layerB};

@@ -23,9 +23,11 @@ class WindowPlaces final : public QObject {
   // statesFile: the file beside the settings file with what it lacks.
   WindowPlaces(QWidget& main, QWidget& layerA, QWidget& layerB, std::string statesFile);
 
-  // Places the windows by the settings, which then hold the places used;
-  // the main window is set to come up maximised if it was left so.
-  void Restore(Settings& settings);
+  // Places the windows by the settings, which then hold the places used (a
+  // place too small to be one gives the first-start place, the layer windows
+  // in their designed sizes); the main window is set to come up maximised if
+  // it was left so.
+  void Restore(Settings& settings, const Settings& designed);
   // The places as they are now into the settings (a layer window never shown
   // keeps its place), and the states beside them written.
   void Store(Settings& settings);

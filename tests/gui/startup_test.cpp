@@ -109,6 +109,17 @@ TEST_F(WindowTest, PlaceOffEveryScreenComesOntoTheNearest) {
   EXPECT_EQ(form.frameGeometry(), QRect(screen.topLeft(), QSize(640, 480)));
 }
 
+// Lines that hold no place (empty, damaged) give the first-start places.
+TEST_F(WindowTest, PlacesTooSmallGiveTheFirstStartPlaces) {
+  std::filesystem::create_directories(dir_.dir() / "config");
+  std::ofstream(Paths().SettingsFileName, std::ios::binary) << "10\r\n10\r\n0\r\nx\r\n\r\n\r\n\r\n\r\n";
+  renvola::MainWindow& form = StartWindow();
+  const QRect screen = form.screen()->availableGeometry();
+  EXPECT_EQ(form.frameGeometry().size(), screen.size() * 2 / 3);
+  EXPECT_EQ(form.settings().layerA.width, std::min(603, screen.width()));
+  EXPECT_EQ(form.settings().layerB.height, std::min(459, screen.height()));
+}
+
 // Started, moved, resized, maximised and closed, again and again: each start
 // gives the place and size the last one left, and the maximised state.
 TEST_F(WindowTest, PlacesComeBackTheSameAtEveryStart) {
