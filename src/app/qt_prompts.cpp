@@ -68,15 +68,18 @@ class JapaneseSizesAndDates final : public QIdentityProxyModel {
 };
 
 // The columns of the detail view as wide as their contents, the names
-// taking the rest, in a dialog wide enough for all four.
+// taking the rest, in a dialog wide enough for all four (as the screen allows).
 void WidenColumns(QFileDialog& dialog) {
   auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (list == nullptr) return;
   list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   for (int column = 1; column < 4; ++column)
     list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  dialog.resize(std::max(dialog.width(), dialog.fontMetrics().horizontalAdvance(QChar(u'あ')) * 64),
-                std::max(dialog.height(), dialog.fontMetrics().height() * 28));
+  const QScreen* screen = dialog.screen();
+  const QSize room = screen != nullptr ? screen->availableGeometry().size() * 9 / 10 : QSize(1024, 768);
+  dialog.resize(
+      std::min(room.width(), std::max(dialog.width(), dialog.fontMetrics().horizontalAdvance(QChar(u'あ')) * 64)),
+      std::min(room.height(), std::max(dialog.height(), dialog.fontMetrics().height() * 28)));
 }
 
 // The program's own dialog, not the desktop's: the same filters and texts everywhere.

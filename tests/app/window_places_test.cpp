@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScreenCase{"OnTheFirst", {100, 100, 800, 600}, {100, 100, 800, 600}},
                       ScreenCase{"AcrossBoth", {1200, 100, 800, 600}, {1200, 100, 800, 600}},
                       ScreenCase{"BottomBelowTheScreenStays", {100, 700, 800, 600}, {100, 700, 800, 600}},
+                      ScreenCase{"LargerThanItsScreen", {267, 167, 2132, 1332}, {0, 0, 1600, 1000}},
+                      ScreenCase{"TallerThanItsScreen", {100, 100, 800, 1200}, {100, 0, 800, 1000}},
                       ScreenCase{"FarRight", {5000, 100, 800, 600}, {2080, 100, 800, 600}},
                       ScreenCase{"AboveTheTop", {100, -700, 800, 600}, {100, 0, 800, 600}},
                       ScreenCase{"OnlyTheBottomEdgeShows", {100, -590, 800, 600}, {100, 0, 800, 600}},

@@ -107,7 +107,12 @@ WindowPlace OntoNearestScreen(const WindowPlace& place, const std::vector<Screen
   const ScreenRect* nearest = nullptr;
   long long nearestDistance = std::numeric_limits<long long>::max();
   for (const ScreenRect& screen : screens) {
-    if (TitleShows(place, screen)) return place;
+    if (TitleShows(place, screen)) {
+      // Larger than the screen (stored at another scale factor or on a larger screen): made to fit it.
+      if (place.width <= screen.width && place.height <= screen.height) return place;
+      nearest = &screen;
+      break;
+    }
     const long long dx = Gap(Across(place), Across(screen)), dy = Gap(Down(place), Down(screen));
     const long long distance = dx * dx + dy * dy;
     if (distance < nearestDistance) {

@@ -43,8 +43,9 @@ WindowPlace OuterOf(const WindowPlace& inside, const FrameMargins& margins);
 bool LargeEnough(const WindowPlace& place);
 
 // A place whose top strip (where the title bar is) shows on a screen stays
-// as it is; any other comes onto the screen nearest to it, shrunk to fit
-// that screen if it is larger.
+// as it is, unless it is larger than that screen: it is then shrunk to fit
+// and moved onto it. Any other comes onto the screen nearest to it, shrunk
+// to fit that screen if it is larger.
 WindowPlace OntoNearestScreen(const WindowPlace& place, const std::vector<ScreenRect>& screens);
 
 // The places of a first start on a screen's available area: the main window
