@@ -326,15 +326,16 @@ TEST_F(LayerFlowTest, LayerMoveFromWindowAToWindowBNamesBothPairsAndShowsBothCou
 TEST_F(LayerFlowTest, LayerWindowPlacesComeFromTheSettingsFileAndGoBackToIt) {
   const std::string settings = Paths().SettingsFileName;
   std::filesystem::create_directories(std::filesystem::path(settings).parent_path());
-  std::ofstream(settings, std::ios::binary) << "50\r\n50\r\n480\r\n480\r\n300\r\n200\r\n500\r\n400\r\n"
-                                               "320\r\n240\r\n510\r\n410\r\n0\r\n0\r\n0\r\n\r\n";
+  // Places that fit the smallest screen the tests run on (400 x 400 at a ratio of 2).
+  std::ofstream(settings, std::ios::binary) << "50\r\n50\r\n300\r\n300\r\n100\r\n50\r\n250\r\n200\r\n"
+                                               "120\r\n60\r\n260\r\n210\r\n0\r\n0\r\n0\r\n\r\n";
   OpenOnGroups("plan.jww");
   DoubleClick(groups(), 0);
   DoubleClick(groups(), 1);
   // The places are outer places, frame included.
-  EXPECT_EQ(page().layerWindowA().frameGeometry(), QRect(300, 200, 500, 400));
-  EXPECT_EQ(page().layerWindowB().frameGeometry(), QRect(320, 240, 510, 410));
-  page().layerWindowA().move(310, 220);
+  EXPECT_EQ(page().layerWindowA().frameGeometry(), QRect(100, 50, 250, 200));
+  EXPECT_EQ(page().layerWindowB().frameGeometry(), QRect(120, 60, 260, 210));
+  page().layerWindowA().move(110, 70);
   ASSERT_TRUE(CloseWindow());
 
   std::ifstream in(settings, std::ios::binary);
@@ -342,7 +343,7 @@ TEST_F(LayerFlowTest, LayerWindowPlacesComeFromTheSettingsFileAndGoBackToIt) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_GE(lines.size(), 12u);
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 12),
-            std::vector<std::string>({"310\r", "220\r", "500\r", "400\r", "320\r", "240\r", "510\r", "410\r"}));
+            std::vector<std::string>({"110\r", "70\r", "250\r", "200\r", "120\r", "60\r", "260\r", "210\r"}));
 }
 
 TEST_F(LayerFlowTest, OpeningAnotherFileClosesTheLayerWindows) {
