@@ -122,8 +122,9 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   QAction* close = file->addAction(QStringLiteral("閉じる(&X)"), StandardKey(QKeySequence::Quit, "Ctrl+Q"), this,
                                    &MainWindow::CloseProgram);
-  // Closing is never put off by a drawing: it stops it.
+  // Closing is never put off by a drawing: it stops it. Ctrl+Q works in the layer windows too.
   DrawingPass::LetThrough(close);
+  close->setShortcutContext(Qt::ApplicationShortcut);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
   undoAction_ = edit->addAction(QStringLiteral("元に戻す(&U)"), this, &MainWindow::UndoMove);

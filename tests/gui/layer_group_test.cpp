@@ -204,6 +204,13 @@ TEST_F(LayerFlowTest, LayerWindowsBelongToTheMainWindowAndCloseWithEscAndCtrlW) 
   }
   EXPECT_EQ(page().groupInWindowA, -1);
   EXPECT_EQ(page().groupInWindowB, -1);
+
+  // Ctrl+Q in a layer window ends the program, as in the main window.
+  DoubleClick(groups(), 2);
+  a.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+  QTest::keyClick(&a, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(LayerFlowTest, GroupMoveAnsweredNoChangesNothing) {
