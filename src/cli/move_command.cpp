@@ -8,9 +8,6 @@
 
 namespace renvola::cli {
 
-namespace {
-
-// The checks of Save As that hold without a window; reports and returns false on refusal.
 bool TargetAccepted(const std::string& file, const std::string& out, bool force) {
   if (SameFile(file, out)) {
     ReportFile(out, "is the file being read (letter case ignored); choose another name");
@@ -23,8 +20,6 @@ bool TargetAccepted(const std::string& file, const std::string& out, bool force)
   }
   return OutputTargetFree(out, force);
 }
-
-}  // namespace
 
 int RunMove(const CliArgs& args) { return MoveFile(args.file, args.out, args.moves, args.force); }
 
