@@ -1,8 +1,8 @@
-// The command line of renvola-cli: `info FILE`, `move FILE OUT MOVE... [--force]`,
-// `move MOVE... --out-dir DIR FILE... [--force]`, `export FILE OUT.dxf [--paper] [--force]`,
-// `export [--paper] --out-dir DIR FILE... [--force]`, `render FILE OUT.png [options]`,
-// `thumbnail [--size N] [--budget MS] FILE OUT.png`, `apply RULES ...` and
-// `rename FILE OUT ...` (apply_args.h), `--help` and `--version`.
+// The command line of renvola-cli: `info FILE`, `move FILE OUT MOVE... [--with-scale]
+// [--with-layer-names] [--force]`, `move MOVE... --out-dir DIR FILE... [--force]` (with the same options), `export FILE
+// OUT.dxf [--paper] [--force]`, `export [--paper] --out-dir DIR FILE... [--force]`, `render FILE OUT.png [options]`,
+// `thumbnail [--size N] [--budget MS] FILE OUT.png`, `apply RULES ...` and `rename FILE OUT ...` (apply_args.h),
+// `--help` and `--version`.
 #pragma once
 
 #include <string>
@@ -34,6 +34,7 @@ struct CliArgs {
   std::vector<std::string> files;  // the inputs of kMoveMany, kExportMany and kApplyMany, in the order given
   std::string outDir;              // the folder kMoveMany, kExportMany and kApplyMany write into
   std::vector<LayerMove> moves;    // in the order given
+  MoveOptions moveOptions;         // --with-scale, --with-layer-names: what every group move carries along
   bool force = false;              // an existing OUT may be replaced
   bool paperUnits = false;         // export: paper millimetres instead of real-world sizes
   RenderOptions render;
