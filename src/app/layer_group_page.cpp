@@ -100,6 +100,13 @@ void LayerGroupPage::ShowMoveTaken(const LayerMove& move, bool pageShown) {
   if (pageShown) RedrawThumbnails({move.fromGroup, move.toGroup});
 }
 
+void LayerGroupPage::ShowNamesChanged(bool pageShown) {
+  for (LayerWindow* window : {layerWindowA_, layerWindowB_}) {
+    if (GroupShownIn(*window) >= 0) window->ShowThumbnailsAndCounts();
+  }
+  if (pageShown) ShowAllGroups();
+}
+
 void LayerGroupPage::MoveDropped(int src, QPoint screen) {
   main_.status(QString());
   const std::optional<int> dst = panel_->CellAtScreen(screen);

@@ -48,6 +48,10 @@ class LayerGroupPage final : public QWidget {
   // layers and counts again (a group move closes them, as the move did), and
   // the two group thumbnails are drawn again when the page is shown.
   void ShowMoveTaken(const LayerMove& move, bool pageShown);
+  // Names changed, or a step of several moves was made, undone or redone:
+  // the open layer windows show their layers and counts again, and every
+  // group thumbnail is drawn again when the page is shown.
+  void ShowNamesChanged(bool pageShown);
   // Closes both layer windows.
   void CloseLayerWindows();
 

@@ -388,9 +388,13 @@ void MainWindow::UndoMove() { ShowMoveTaken(session_.Undo(), ui_text::kUndone); 
 
 void MainWindow::RedoMove() { ShowMoveTaken(session_.Redo(), ui_text::kRedone); }
 
-void MainWindow::ShowMoveTaken(const std::optional<LayerMove>& move, const char16_t* status) {
-  if (!move) return;
-  layerGroupPage_->ShowMoveTaken(*move, tabs_->currentWidget() == layerGroupPage_);
+void MainWindow::ShowMoveTaken(const std::optional<TakenStep>& step, const char16_t* status) {
+  if (!step) return;
+  if (step->move) {
+    layerGroupPage_->ShowMoveTaken(*step->move, tabs_->currentWidget() == layerGroupPage_);
+  } else {
+    layerGroupPage_->ShowNamesChanged(tabs_->currentWidget() == layerGroupPage_);
+  }
   ShowDocumentState();
   ShowStatus(Text(status));
 }

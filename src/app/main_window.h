@@ -84,7 +84,7 @@ class MainWindow final : public QMainWindow {
   // moves; the undo and redo commands greyed when there is nothing to take.
   void ShowDocumentState();
   // The pages and layer windows after a move was undone or redone.
-  void ShowMoveTaken(const std::optional<LayerMove>& move, const char16_t* status);
+  void ShowMoveTaken(const std::optional<TakenStep>& step, const char16_t* status);
   // The "LayerGroup" page is active: its thumbnails again.
   void RedrawGroupsIfShown();
   void PlaceLayerWindows();

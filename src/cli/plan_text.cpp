@@ -100,8 +100,8 @@ std::string StepText(const RuleStep& step, DocFormat format) {
   text += SlotText(source, step.sourceName);
   if (step.move) {
     text += " onto " + SlotNumber(step.renamed) + ", " + std::to_string(step.elements) + " elements";
-    if (step.withScale) text += ", with its scale";
-    if (step.withLayerNames) text += ", with its layer names";
+    if (step.options.withScale) text += ", with its scale";
+    if (step.options.withLayerNames) text += ", with its layer names";
   } else if (step.outcome == RuleOutcome::kInPlace) {
     text += " is on its target already";
   }

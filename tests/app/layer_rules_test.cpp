@@ -10,6 +10,7 @@
 
 #include "app/core/document.h"
 #include "app/core/layer_names.h"
+#include "app/core/move_history.h"
 #include "app/core/name_pattern.h"
 #include "app/core/rule_apply.h"
 #include "app/core/rule_plan.h"
@@ -186,7 +187,7 @@ TEST(RulesFile, ColumnsInAnyOrderWithSpreadsheetHabits) {
   EXPECT_FALSE(a.isLayerRule);
   EXPECT_EQ(a.name.text(), u"a\"b");
   EXPECT_EQ(a.toGroup, 7);
-  EXPECT_TRUE(a.withScale);
+  EXPECT_TRUE(a.options.withScale);
   EXPECT_EQ(a.newName, u"詳細, 図");
   const LayerRule& b = file.rules[1];
   EXPECT_EQ(b.line, 4);
@@ -411,7 +412,9 @@ TEST(ApplyPlan, DocumentEndsAsPlannedInEveryFormat) {
       "layer,,,注記,,,,NOTE\n"
       "group,3,,,,0\n"
       "layer,1,3,,,1,4\n"
-      "group,4,,,,5\n";
+      "group,4,,,,5\n"
+      "group,1,,,,A,,,yes,yes\n"
+      "group,0,,,,1,,,yes,yes\n";
   for (const char* sample : {"plan.jww", "door.jws", "site.jwc", "arrow.jwk"}) {
     SCOPED_TRACE(sample);
     auto doc = SampleDocument(sample);
@@ -422,6 +425,49 @@ TEST(ApplyPlan, DocumentEndsAsPlannedInEveryFormat) {
     EXPECT_EQ(now.layerNames, plan.after.layerNames);
     EXPECT_EQ(now.scales, plan.after.scales);
     EXPECT_EQ(now.elements, plan.after.elements);
+  }
+}
+
+std::vector<std::uint8_t> Written(Document& doc) {
+  testing_support::JwwTempFolder folder("rules_written");
+  const std::string path = folder.file(std::string("out.") + FormatName(doc.format()));
+  EXPECT_TRUE(doc.WriteFile(path));
+  std::vector<std::uint8_t> bytes;
+  EXPECT_TRUE(ReadFileBytes(path, bytes));
+  return bytes;
+}
+
+// A plan and a rename are one undo step each: undone, the file written is the
+// one written before; redone, the one written after.
+TEST(ApplyPlan, OneUndoStepEach) {
+  for (const char* sample : {"plan.jww", "door.jws", "site.jwc", "arrow.jwk"}) {
+    SCOPED_TRACE(sample);
+    auto doc = SampleDocument(sample);
+    const std::vector<std::uint8_t> before = Written(*doc);
+    MoveHistory history;
+    history.Apply(*doc, PlanRules(Rules("group,0,,,,7,,,yes,yes\nlayer,1,0,,,7,5\ngroup,7,,,,,,図面\n"), *doc));
+    const std::vector<std::uint8_t> applied = Written(*doc);
+    EXPECT_NE(applied, before);
+    const bool names = KeepsNames(*doc);
+    if (names) history.Rename(*doc, NameSlot::Layer(7, 5), u"S-BMK-SRVR");
+    const std::vector<std::uint8_t> renamed = Written(*doc);
+    EXPECT_EQ(renamed != applied, names);
+    if (names) {
+      const std::optional<TakenStep> rename = history.Undo(*doc);
+      ASSERT_TRUE(rename);
+      EXPECT_FALSE(rename->move);  // a rename names no move: everything is drawn again
+      EXPECT_EQ(Written(*doc), applied);
+    }
+    ASSERT_TRUE(history.Undo(*doc));
+    EXPECT_EQ(Written(*doc), before);
+    EXPECT_FALSE(history.CanUndo());
+    ASSERT_TRUE(history.Redo(*doc));
+    EXPECT_EQ(Written(*doc), applied);
+    if (names) {
+      ASSERT_TRUE(history.Redo(*doc));
+      EXPECT_EQ(Written(*doc), renamed);
+    }
+    EXPECT_FALSE(history.CanRedo());
   }
 }
 

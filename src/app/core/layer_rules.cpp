@@ -83,8 +83,8 @@ class RuleReader {
     }
     bool anyWidth = false;
     if (!Number(f, kGroup, r.group) || !Number(f, kLayer, r.layer) || !Number(f, kToGroup, r.toGroup) ||
-        !Number(f, kToLayer, r.toLayer) || !YesNo(f, kAnyWidth, anyWidth) || !YesNo(f, kWithScale, r.withScale) ||
-        !YesNo(f, kWithLayerNames, r.withLayerNames))
+        !Number(f, kToLayer, r.toLayer) || !YesNo(f, kAnyWidth, anyWidth) ||
+        !YesNo(f, kWithScale, r.options.withScale) || !YesNo(f, kWithLayerNames, r.options.withLayerNames))
       return false;
     const std::string name = f[kName];
     r.name = NamePattern(Utf8ToStr(name), anyWidth);
@@ -95,8 +95,9 @@ class RuleReader {
       return Fail(RulesError::kLayerOnGroupRule, line_, kColumnNames[r.layer ? kLayer : kToLayer]);
     if (r.isLayerRule && r.toGroup.has_value() != r.toLayer.has_value())
       return Fail(RulesError::kTargetIncomplete, line_, kColumnNames[r.toGroup ? kToLayer : kToGroup]);
-    if (r.isLayerRule && (r.withScale || r.withLayerNames))
-      return Fail(RulesError::kOptionOnLayerRule, line_, kColumnNames[r.withScale ? kWithScale : kWithLayerNames]);
+    if (r.isLayerRule && (r.options.withScale || r.options.withLayerNames))
+      return Fail(RulesError::kOptionOnLayerRule, line_,
+                  kColumnNames[r.options.withScale ? kWithScale : kWithLayerNames]);
     if (!r.toGroup && !r.newName) return Fail(RulesError::kNoEffect, line_, "");
     file_.rules.push_back(std::move(r));
     return true;

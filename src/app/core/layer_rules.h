@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/layer_move.h"
 #include "app/core/name_pattern.h"
 
 namespace renvola {
@@ -28,7 +29,7 @@ struct LayerRule {
   NamePattern name;                 // empty: any name
   std::optional<int> toGroup, toLayer;
   std::optional<std::u16string> newName;
-  bool withScale = false, withLayerNames = false;
+  MoveOptions options;  // with_scale, with_layer_names
 
   bool IsMove() const { return toGroup.has_value(); }
 };

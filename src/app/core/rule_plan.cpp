@@ -49,7 +49,7 @@ void NoteConflicts(RuleStep& step, const LayerState& state, NameSlot source, Nam
     step.conflicts.push_back(c);
   }
   NoteNameReplaced(step, target, state.Name(target), step.newName.value_or(state.Name(source)));
-  if (step.withLayerNames) {
+  if (step.options.withLayerNames) {
     for (int l = 0; l < 16; ++l) {
       NoteNameReplaced(step, NameSlot::Layer(target.group, l), state.layerNames[LayerIndex(target.group, l)],
                        state.layerNames[LayerIndex(source.group, l)]);
@@ -60,7 +60,7 @@ void NoteConflicts(RuleStep& step, const LayerState& state, NameSlot source, Nam
   if (!from || !to || *from == *to) return;
   // A group that carries its scale keeps the real size of its own elements
   // but changes that of the target's; otherwise the moved ones change.
-  const bool carried = step.withScale && source.IsGroup();
+  const bool carried = step.options.withScale && source.IsGroup();
   if (carried ? state.Elements(target) == 0 : step.elements == 0) return;
   Conflict c;
   c.kind = ConflictKind::kScalesDiffer;
@@ -75,11 +75,11 @@ void MoveInState(LayerState& s, const RuleStep& step, NameSlot source, NameSlot 
   if (source.IsGroup()) {
     for (int l = 0; l < 16; ++l) {
       s.elements[LayerIndex(target.group, l)] += std::exchange(s.elements[LayerIndex(source.group, l)], 0);
-      if (step.withLayerNames && s.keepsNames) {
+      if (step.options.withLayerNames && s.keepsNames) {
         s.layerNames[LayerIndex(target.group, l)] = std::exchange(s.layerNames[LayerIndex(source.group, l)], u"");
       }
     }
-    if (step.withScale)
+    if (step.options.withScale)
       s.scales[static_cast<std::size_t>(target.group)] = s.scales[static_cast<std::size_t>(source.group)];
     if (s.keepsNames) {
       s.groupNames[static_cast<std::size_t>(target.group)] =
@@ -104,8 +104,7 @@ RuleStep PlanRule(const LayerRule& rule, int index, LayerState& state, const Doc
   RuleStep step;
   step.ruleIndex = index;
   step.ruleLine = rule.line;
-  step.withScale = rule.withScale;
-  step.withLayerNames = rule.withLayerNames;
+  step.options = rule.options;
   step.newName = rule.newName;
   if (!state.keepsNames && (!rule.name.empty() || rule.newName)) {
     step.outcome = RuleOutcome::kNoNames;

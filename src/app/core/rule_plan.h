@@ -60,9 +60,9 @@ struct RuleStep {
   int ruleIndex = 0;  // from 0, in the order of the file
   int ruleLine = 0;
   RuleOutcome outcome = RuleOutcome::kNoMatch;
-  std::vector<NameSlot> matches;  // what matched: one, or all of an ambiguous rule
-  std::optional<LayerMove> move;  // kApplied with a target
-  bool withScale = false, withLayerNames = false;
+  std::vector<NameSlot> matches;          // what matched: one, or all of an ambiguous rule
+  std::optional<LayerMove> move;          // kApplied with a target
+  MoveOptions options;                    // what a group move carries along
   std::uint64_t elements = 0;             // moved
   std::u16string sourceName;              // the matched group's or layer's name before the rule
   std::optional<std::u16string> newName;  // given to renamed
