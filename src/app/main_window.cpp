@@ -141,6 +141,11 @@ void MainWindow::BuildMenus() {
     a->setShortcutContext(Qt::ApplicationShortcut);
     a->setEnabled(false);
   }
+  edit->addSeparator();
+  QAction* rename = edit->addAction(QStringLiteral("名前の変更(&N)..."), this, &MainWindow::RenameWithDialog);
+  rename->setShortcut(QKeySequence(Qt::Key_F2));
+  rename->setShortcutContext(Qt::ApplicationShortcut);
+  edit->addAction(QStringLiteral("ルールを適用(&L)..."), this, &MainWindow::ApplyRulesWithDialog);
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
   QMenu* background = settings->addMenu(QStringLiteral("背景色(&B)"));

@@ -48,6 +48,9 @@ class MainWindow final : public QMainWindow {
   // "元に戻す(&U)" and "やり直し(&R)": the last move taken back or made again.
   void UndoMove();
   void RedoMove();
+  // "名前の変更(&N)..." (F2), in rename_command.cpp; "ルールを適用(&L)...", in rules_command.cpp.
+  void RenameWithDialog();
+  void ApplyRulesWithDialog();
   void UseWhiteBackground();
   void UseBlackBackground();
   void ToggleGrayEmptyThumbnails();

@@ -19,12 +19,12 @@ namespace {
 
 constexpr int kGrayBackground = 2;
 
+}  // namespace
+
 NumberSeparators LocaleSeparators() {
   const QLocale locale = QLocale::system();
   return {locale.groupSeparator().toStdU16String(), locale.decimalPoint().toStdU16String()};
 }
-
-}  // namespace
 
 QString GroupLabelText(const Document& doc, int group) {
   return QString::fromStdU16String(
