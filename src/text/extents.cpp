@@ -161,10 +161,15 @@ void AddSolid(const Add& add, const JwwSolid& s) {
 
 // Lines, arcs, points, texts, dimensions and solids of one set of arrays;
 // inserts are left to the block tree.
-template <class Add>
-void AddArrays(const Add& add, const ConstEntityArrays& a) {
-  const auto each = [](const auto& records, std::int32_t n, const auto& fn) {
-    for (std::int32_t i = 0; i < n; ++i) fn(records[static_cast<std::size_t>(i)]);
+// keep(attributes) chooses the records (all of them for the whole drawing).
+constexpr auto kEveryRecord = [](const JwwEntityAttributes&) { return true; };
+
+template <class Add, class Keep = decltype(kEveryRecord)>
+void AddArrays(const Add& add, const ConstEntityArrays& a, const Keep& keep = kEveryRecord) {
+  const auto each = [&keep](const auto& records, std::int32_t n, const auto& fn) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (keep(records[static_cast<std::size_t>(i)].att)) fn(records[static_cast<std::size_t>(i)]);
+    }
   };
   each(a.line, a.countOf(kJwwLine), [&](const JwwLine& l) { AddLine(add, l); });
   each(a.enko, a.countOf(kJwwArc), [&](const JwwArc& e) { ExtendByArc(add, e); });
@@ -224,19 +229,24 @@ WorldPoint JwcArcPoint(const JwcArc& a, double degrees) {
 
 // An arc adds its two ends and each axis point (0°, 90°, 180°, 270° of its own
 // frame) that its sweep passes; a sweep of 0 or 360 is a whole ellipse.
-void AddJwcArc(const JwcArc& a, double divisor) {
+template <class Add>
+void AddJwcArcPoints(const Add& add, const JwcArc& a) {
   const double f = Wrap360(a.st);
   const double s = Wrap360(a.et - f);
   if (s < 1e-14 || std::fabs(s - 360.0) < 1e-14) {
-    for (double axis : {0.0, 90.0, 180.0, 270.0}) ExtAdd(JwcArcPoint(a, axis), divisor);
+    for (double axis : {0.0, 90.0, 180.0, 270.0}) add(JwcArcPoint(a, axis));
     return;
   }
-  ExtAdd(JwcArcPoint(a, a.st), divisor);
-  ExtAdd(JwcArcPoint(a, a.et), divisor);
-  if (s >= 360.0 - f) ExtAdd(JwcArcPoint(a, 0.0), divisor);
+  add(JwcArcPoint(a, a.st));
+  add(JwcArcPoint(a, a.et));
+  if (s >= 360.0 - f) add(JwcArcPoint(a, 0.0));
   for (double axis : {90.0, 180.0, 270.0}) {
-    if (s >= Wrap360(axis - f)) ExtAdd(JwcArcPoint(a, axis), divisor);
+    if (s >= Wrap360(axis - f)) add(JwcArcPoint(a, axis));
   }
+}
+
+void AddJwcArc(const JwcArc& a, double divisor) {
+  AddJwcArcPoints([divisor](const WorldPoint& p) { ExtAdd(p, divisor); }, a);
 }
 
 // Lines, arcs, texts (not those of zero length) and points, shared by both documents.
@@ -255,7 +265,85 @@ void AddOlderElements(const Doc& doc, double divisor) {
   for (const JwcPoint& t : HeldRecords(doc.pointRecords, doc.pointRecordsN)) ExtAdd({t.x, t.y}, divisor);
 }
 
+// The box of a selection, grown point by point.
+class LocalBox {
+ public:
+  void Add(const WorldPoint& q) {
+    if (!Usable(q)) return;
+    if (!any_) box_ = {q.X, q.Y, q.X, q.Y};
+    any_ = true;
+    box_.minX = std::max(std::min(box_.minX, q.X), -kBoxLimit);
+    box_.minY = std::max(std::min(box_.minY, q.Y), -kBoxLimit);
+    box_.maxX = std::min(std::max(box_.maxX, q.X), kBoxLimit);
+    box_.maxY = std::min(std::max(box_.maxY, q.Y), kBoxLimit);
+  }
+  bool Finish(SelectionBox& box) const {
+    if (!any_) return false;
+    box = box_;
+    if (SamePoint(box.minX, box.minY, box.maxX, box.maxY)) {
+      box.minX -= kSinglePointMargin, box.minY -= kSinglePointMargin;
+      box.maxX += kSinglePointMargin, box.maxY += kSinglePointMargin;
+    }
+    return true;
+  }
+
+ private:
+  bool any_ = false;
+  SelectionBox box_;
+};
+
+bool OnSelection(unsigned groupOf, unsigned layerOf, int group, int layer) {
+  return static_cast<int>(groupOf) == group && (layer < 0 || static_cast<int>(layerOf) == layer);
+}
+
+template <class Doc>
+bool OlderSelectionExtents(const Doc& doc, int group, int layer, double divisor, SelectionBox& box) {
+  LocalBox local;
+  const auto add = [&](double x, double y) { local.Add(Divided({x, y}, divisor)); };
+  const auto on = [&](std::uint8_t lay) { return OnSelection(lay >> 4, lay & 15, group, layer); };
+  for (const JwcLine& l : HeldRecords(doc.lineRecords, doc.lineRecordsN)) {
+    if (on(l.lay)) add(l.x1, l.y1), add(l.x2, l.y2);
+  }
+  for (const JwcArc& a : HeldRecords(doc.arcRecords, doc.arcRecordsN)) {
+    if (on(a.lay)) AddJwcArcPoints([&](const WorldPoint& p) { add(p.X, p.Y); }, a);
+  }
+  for (const JwcText& m : HeldRecords(doc.textRecords, doc.textRecordsN)) {
+    if (on(m.lay) && !SamePoint(m.x1, m.y1, m.x2, m.y2)) add(m.x1, m.y1), add(m.x2, m.y2);
+  }
+  for (const JwcPoint& t : HeldRecords(doc.pointRecords, doc.pointRecordsN)) {
+    if (on(t.lay)) add(t.x, t.y);
+  }
+  return local.Finish(box);
+}
+
 }  // namespace
+
+bool SelectionExtents(const JwwEntities& doc, int group, int layer, SelectionBox& box) {
+  LocalBox local;
+  const auto keep = [&](const JwwEntityAttributes& att) { return OnSelection(att.nGLayer, att.nLayer, group, layer); };
+  const std::int32_t orderUnused = 0;
+  AddArrays([&](const WorldPoint& p) { local.Add(p); }, DrawingArrays(doc, orderUnused), keep);
+  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+  for (std::size_t k = 0; k < entries; ++k) {
+    const JwwBlockTreeEntry& t = doc.blockTree[k];
+    if (!keep(t.att) || t.defno < 0 || static_cast<std::size_t>(t.defno) >= doc.blockDefs.size()) continue;
+    AddArrays(
+        [&](const WorldPoint& p) {
+          if (Usable(p)) local.Add({t.r1 * p.X + t.r2 * p.Y + t.x, t.r3 * p.X + t.r4 * p.Y + t.y});
+        },
+        DefArrays(doc.blockDefs[static_cast<std::size_t>(t.defno)]));
+  }
+  return local.Finish(box);
+}
+
+bool SelectionExtents(const JwcDocument& doc, int group, int layer, SelectionBox& box) {
+  return OlderSelectionExtents(doc, group, layer, 1, box);
+}
+
+bool SelectionExtents(const JwkDocument& doc, int group, int layer, SelectionBox& box) {
+  const double scale = doc.fileHeader.scale;
+  return OlderSelectionExtents(doc, group, layer, std::isfinite(scale) && scale > 1e-14 ? scale : 1.0, box);
+}
 
 void ExtSeed(const WorldPoint& p, double divisor) {
   const WorldPoint q = Divided(p, divisor);
