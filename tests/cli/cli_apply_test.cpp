@@ -159,6 +159,21 @@ TEST(CliApply, ManyFilesDryRunReportStrictAndWorstStatus) {
   EXPECT_NE(lines.find("\"outcome\":\"refused\",\"moves\":0"), std::string::npos) << lines;
 }
 
+// The example the package ships applies to every sample as the README shows.
+TEST(CliApply, ShippedExampleOnTheSamples) {
+  JwwTempFolder dir("cli_apply_example");
+  const std::string rules = std::string(RENVOLA_SOURCE_DIR) + "/data/layer-rules.csv";
+  const CliRun run = RunCli({"apply", rules, "--out-dir", dir.file("out"), SamplePath("plan.jww"),
+                             SamplePath("door.jws"), SamplePath("site.jwc"), SamplePath("arrow.jwk")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "4 files: 4 done, 0 partial, 0 failed\n");
+  const auto plan = Read(dir.file("out/plan.jww"));
+  EXPECT_EQ(plan->GroupName(7), u"詳細図");
+  EXPECT_EQ(plan->LayerName(15, 3), u"S-DIM");
+  EXPECT_EQ(plan->LayerName(0, 0), u"S-GRD");
+  EXPECT_EQ(plan->GroupName(3), u"S-TTL");
+}
+
 TEST(CliApply, RulesFileErrorsStopTheRunBeforeAnyFile) {
   JwwTempFolder dir("cli_apply_rules");
   const std::string rules = dir.file("rules.csv"), out = dir.file("out.jww");
