@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/core/rules_texts.h"
 #include "app/qt_prompts.h"
@@ -29,11 +30,18 @@ bool QtPrompts::ConfirmPlan(QWidget* parent, const PlanTable& table) {
     const bool marked = table.marked[static_cast<std::size_t>(r)];
     for (int c = 0; c < grid->columnCount(); ++c) {
       auto* item = new QTableWidgetItem(row.value(c));
+      item->setToolTip(row.value(c));
       if (marked) item->setBackground(QColor(255, 228, 196));
       grid->setItem(r, c, item);
     }
   }
+  // Long matches and notes wrap inside their column instead of pushing the others out of sight.
+  grid->setWordWrap(true);
   grid->resizeColumnsToContents();
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    const bool note = c == grid->columnCount() - 1;
+    grid->setColumnWidth(c, std::min(grid->columnWidth(c), note ? 380 : 240));
+  }
   grid->horizontalHeader()->setStretchLastSection(true);
   auto* summary = new QLabel(table.summary, &dialog);
   auto* buttons = new QDialogButtonBox(&dialog);
@@ -49,6 +57,8 @@ bool QtPrompts::ConfirmPlan(QWidget* parent, const PlanTable& table) {
   layout->addWidget(summary);
   layout->addWidget(buttons);
   dialog.resize(900, 360);
+  dialog.show();  // the rows take their wrapped height once the columns have their widths
+  grid->resizeRowsToContents();
   return dialog.exec() == QDialog::Accepted;
 }
 

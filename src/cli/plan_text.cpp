@@ -84,9 +84,11 @@ std::string StepText(const RuleStep& step, DocFormat format) {
       return text + "matches nothing: a " + FormatDescription(format) + " keeps no group or layer names";
     case RuleOutcome::kAmbiguous: {
       text += "ambiguous, nothing done: it matches";
-      for (std::size_t i = 0; i < step.matches.size(); ++i) {
+      constexpr std::size_t kNamed = 8;  // a pattern may match all 256 layers
+      for (std::size_t i = 0; i < step.matches.size() && i < kNamed; ++i) {
         text += (i == 0 ? " " : ", ") + SlotNumber(step.matches[i]);
       }
+      if (step.matches.size() > kNamed) text += " and " + std::to_string(step.matches.size() - kNamed) + " more";
       return text;
     }
     case RuleOutcome::kNameRefused:

@@ -93,13 +93,14 @@ TEST_F(RenameRulesTest, RulesShowThePlanAndApplyAsOneUndoStep) {
                           "group,,,詳細図,7,,,yes\n"
                           "layer,,,寸法,F,3,S-DIM,\n"
                           "layer,,,注記,,,NOTE,\n"
-                          "group,0,,,1,,,\n";
+                          "group,0,,,1,,,\n"
+                          "layer,,,*,F,0,,\n";
   prompts_.openAnswer = Q(rules);
   prompts_.planAnswer = false;
   form.ApplyRulesWithDialog();
   ASSERT_EQ(prompts_.planShown.size(), 1u);
   const renvola::PlanTable& table = prompts_.planShown.front();
-  ASSERT_EQ(table.rows.size(), 4u);
+  ASSERT_EQ(table.rows.size(), 5u);
   EXPECT_EQ(table.rows[0][1], QStringLiteral("グループ 2 「詳細図」"));
   EXPECT_EQ(table.rows[0][2], QStringLiteral("グループ 7"));
   EXPECT_EQ(table.rows[0][3], QStringLiteral("15"));
@@ -109,6 +110,8 @@ TEST_F(RenameRulesTest, RulesShowThePlanAndApplyAsOneUndoStep) {
   EXPECT_TRUE(table.rows[2][5].contains(QStringLiteral("複数に一致")));
   EXPECT_TRUE(table.marked[3]);  // onto 配置図, with elements and another scale
   EXPECT_TRUE(table.rows[3][5].contains(QStringLiteral("移動先に 23 要素があります")));
+  // A pattern that matches every layer names the first three.
+  EXPECT_EQ(table.rows[4][1], QStringLiteral("レイヤ 0-0、レイヤ 0-1、レイヤ 0-2 ほか 253"));
   EXPECT_TRUE(table.canApply);
   EXPECT_FALSE(Unsaved(form)) << "declined: nothing changed";
   EXPECT_EQ(form.StatusText(), QString::fromUtf16(renvola::ui_text::kRulesNotApplied));

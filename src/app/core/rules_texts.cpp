@@ -161,9 +161,11 @@ std::vector<PlanRow> PlanRows(const RulePlan& plan, DocFormat format, const Numb
         row.note = FormatWord(format) + u"形式は名前を持たないため該当なし";
         break;
       case RuleOutcome::kAmbiguous: {
+        // The first three, so that a pattern matching every layer keeps the table readable.
         std::vector<std::u16string> matched;
-        for (const NameSlot& s : step.matches) matched.push_back(SlotName(s));
+        for (std::size_t i = 0; i < step.matches.size() && i < 3; ++i) matched.push_back(SlotName(step.matches[i]));
         row.source = Joined(matched);
+        if (step.matches.size() > 3) row.source += u" ほか " + Decimal(step.matches.size() - 3);
         row.note = u"複数に一致するため何もしません";
         break;
       }
