@@ -65,6 +65,10 @@ class RulesRun {
       return opened.failure;
     }
     Document& doc = *opened.doc;
+    if (!HeaderReadOrReported(file, doc, out)) {
+      r.warnings.push_back("damaged in its header: nothing to write");
+      return kExitRefused;
+    }
     const RulePlan plan = PlanRules(rules_, doc);
     if (!opened.complete) r.warnings.push_back("read only in part: the file is damaged or cut short");
     for (std::string& w : PlanWarnings(plan, doc.format())) r.warnings.push_back(std::move(w));

@@ -1,5 +1,7 @@
 #include "cli/move_command.h"
 
+#include <string>
+
 #include "app/core/group_move_consequences.h"
 #include "app/core/save_file.h"
 #include "cli/cli_status.h"
@@ -59,6 +61,7 @@ int MoveFile(const std::string& file, const std::string& out, const std::vector<
   if (!TargetAccepted(file, out, force)) return kExitRefused;
   OpenedDocument opened = OpenDocument(file, true);
   if (!opened.doc) return opened.failure;
+  if (!HeaderReadOrReported(file, *opened.doc, out)) return kExitRefused;
   for (const LayerMove& m : moves) {
     if (notes) NoteGroupMove(file, *opened.doc, m, options);
     opened.doc->MoveLayers(m, options);

@@ -62,8 +62,6 @@ std::string NameProblemText(const NameCheck& check, DocFormat format, NameSlot s
       return std::string("cannot be given: a ") + FormatDescription(format) + " keeps no group or layer names";
     case NameProblem::kControlCharacter:
       return "holds a control character (" + CodePoint(check.character) + "); a name is one line of text";
-    case NameProblem::kDroppedSequence:
-      return "holds \"^m\" or \"\\n\", which a JWW drawing drops from its names";
     case NameProblem::kNoShiftJisForm:
       return "holds " +
              Quoted(std::u16string(1, static_cast<char16_t>(check.character < 0x10000 ? check.character : 0xFFFD))) +

@@ -19,6 +19,7 @@ int RunRename(const CliArgs& args) {
   OpenedDocument opened = OpenDocument(args.file, true);
   if (!opened.doc) return opened.failure;
   Document& doc = *opened.doc;
+  if (!HeaderReadOrReported(args.file, doc, args.out)) return kExitRefused;
   // Every name is checked before any is given: a refused one writes nothing.
   bool refused = false;
   for (const NameArg& n : args.renames) {

@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"no_shift_jis_form", false, NameSlot::Layer(0, 0), u"壁\U0001F600", NameProblem::kNoShiftJisForm},
         NameCase{"hangul_no_form", true, NameSlot::Layer(1, 3), u"한", NameProblem::kNoShiftJisForm},
         NameCase{"control_character", false, NameSlot::Layer(0, 0), u"壁\r", NameProblem::kControlCharacter},
-        NameCase{"caret_m_dropped_by_writer", false, NameSlot::Layer(0, 0), u"a^mb", NameProblem::kDroppedSequence},
+        NameCase{"caret_m_kept_as_written", false, NameSlot::Layer(0, 0), u"a^mb\\n", NameProblem::kNone},
         NameCase{"question_mark_is_fine", false, NameSlot::Layer(0, 0), u"?", NameProblem::kNone},
         NameCase{"empty_clears", true, NameSlot::Group(1), u"", NameProblem::kNone}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -243,7 +243,7 @@ TEST(CliRename, NamesReadBack) {
   const auto doc = Read(out);
   EXPECT_EQ(doc->GroupName(2), u"詳細図２");
   EXPECT_EQ(doc->LayerName(2, 5), u"S-BMK-SRVR");
-  EXPECT_EQ(doc->LayerName(0, 0), u" ");  // JWW keeps an empty name as one space
+  EXPECT_EQ(doc->LayerName(0, 0), u"");
   ASSERT_EQ(RunCli({"rename", SamplePath("site.jwc"), jwc, "--group", "1=ＡＢＣＤＥＦＧＨ"}).status, 0);
   EXPECT_EQ(Read(jwc)->GroupName(1), u"ＡＢＣＤＥＦＧＨ");
 }

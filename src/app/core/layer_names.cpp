@@ -67,11 +67,7 @@ NameCheck CheckName(const Document& doc, NameSlot slot, const std::u16string& na
     if (c < 0x20) return {NameProblem::kControlCharacter, c};
   }
   const bool utf16 = doc.format() == DocFormat::kJww && std::get<JwwDocument>(doc.data()).readUtf16Strings;
-  if (doc.format() == DocFormat::kJww) {
-    if (name.find(u"^m") != std::u16string::npos || name.find(u"\\n") != std::u16string::npos)
-      return {NameProblem::kDroppedSequence};
-    if (utf16) return name.size() > kArchiveStringUnits ? TooLong(name.size(), kArchiveStringUnits, true) : NameCheck{};
-  }
+  if (utf16) return name.size() > kArchiveStringUnits ? TooLong(name.size(), kArchiveStringUnits, true) : NameCheck{};
   if (const char32_t c = FirstWithoutShiftJisForm(name); c != 0) return {NameProblem::kNoShiftJisForm, c};
   const std::size_t bytes = AnsiByteLength(name);
   const std::size_t limit = doc.format() == DocFormat::kJww ? kArchiveStringBytes

@@ -24,7 +24,6 @@ enum class NameProblem {
   kNone,
   kNoNames,           // JWS and JWK files keep no group or layer names
   kControlCharacter,  // a character below U+0020 (a tab, a line break ...)
-  kDroppedSequence,   // "^m" or a backslash and "n", which a JWW writer drops
   kNoShiftJisForm,    // a character code page 932 cannot write
   kTooLong,           // more bytes than the format's field holds
 };

@@ -75,8 +75,6 @@ std::u16string NameRefused(const NameCheck& check, DocFormat format, NameSlot sl
       return FormatWord(format) + u"形式のファイルはグループ名・レイヤ名を持ちません。";
     case NameProblem::kControlCharacter:
       return u"名前に制御文字（" + CodePoint(check.character) + u"）は使えません。";
-    case NameProblem::kDroppedSequence:
-      return u"名前に「^m」「\\n」は使えません（JWW形式では保存時に取り除かれます）。";
     case NameProblem::kNoShiftJisForm:
       return u"名前の文字（" + CodePoint(check.character) + u"）はシフトJISで保存できません。";
     case NameProblem::kTooLong:
