@@ -118,19 +118,22 @@ TEST(CliApply, ManyFilesDryRunReportStrictAndWorstStatus) {
   const std::string cut = dir.file("cut.jww"), odd = dir.file("odd.txt");
   std::vector<std::uint8_t> bytes;
   ASSERT_TRUE(renvola::ReadFileBytes(SamplePath("plan.jww"), bytes));
-  bytes.resize(bytes.size() / 2);
+  bytes.resize(22000);  // among the entities: read in part, written
   ASSERT_TRUE(renvola::WriteFileBytes(cut, bytes));
+  bytes.resize(14000);  // inside the header: nothing to write
+  const std::string header = dir.file("header.jww");
+  ASSERT_TRUE(renvola::WriteFileBytes(header, bytes));
   WriteText(odd, "x");
   WriteText(list, SamplePath("door.jws") + "\r\n\n" + SamplePath("arrow.jwk") + "\n" + cut + "\n");
 
   const std::string csv = dir.file("report.csv");
   const CliRun dry = RunCli({"apply", rules, "--out-dir", out, "--dry-run", "--report", csv, "--files-from", list,
-                             SamplePath("plan.jww"), odd});
+                             SamplePath("plan.jww"), odd, header});
   EXPECT_EQ(dry.status, 2) << dry.err;  // odd.txt
   EXPECT_FALSE(fs::exists(out));
-  ExpectInOrder(dry.out, {"5 files: 3 done, 1 partial, 1 failed\n", "dry run: nothing was written\n"});
+  ExpectInOrder(dry.out, {"6 files: 3 done, 1 partial, 2 failed\n", "dry run: nothing was written\n"});
   const std::string report = SlurpFile(csv);
-  EXPECT_EQ(LineCount(report), 6);
+  EXPECT_EQ(LineCount(report), 7);
   ExpectInOrder(report, {"file,outcome,moves,elements_moved,renames,warnings\n"});
   for (const std::string& fragment :
        {SamplePath("plan.jww") +
