@@ -47,6 +47,11 @@ void LayerGroupPage::resizeEvent(QResizeEvent* event) {
   settle_->Resized();
 }
 
+void LayerGroupPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  TakeFocusWhenShown(panel_->image(panel_->currentCell()));
+}
+
 int& LayerGroupPage::GroupShownIn(const LayerWindow& window) {
   return &window == layerWindowA_ ? groupInWindowA : groupInWindowB;
 }

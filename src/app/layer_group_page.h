@@ -71,6 +71,7 @@ class LayerGroupPage final : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   ThumbnailLook Look() const;

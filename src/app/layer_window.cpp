@@ -56,6 +56,7 @@ void LayerWindow::PlacePanelAndStatus() {
 
 void LayerWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  panel_->image(panel_->currentCell()).setFocus(Qt::OtherFocusReason);
   if (!frameFitted_) {
     frameFitted_ = true;
     // The settings hold the outer size, as for the main window; the frame is known only once shown.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTabBar>
 
 #include "app/drag_window.h"
 
@@ -28,6 +29,12 @@ void SetWhite(QWidget& w) {
 }
 
 }  // namespace
+
+void TakeFocusWhenShown(QWidget& target) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (qobject_cast<const QTabBar*>(focus) != nullptr && focus->window() == target.window()) return;
+  target.setFocus(Qt::OtherFocusReason);
+}
 
 ThumbImage::ThumbImage(ThumbnailPanel& panel, int tag) : QWidget(&panel), panel_(panel), tag_(tag) {
   setObjectName(QStringLiteral("Image%1").arg(tag));

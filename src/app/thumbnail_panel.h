@@ -23,6 +23,10 @@ namespace renvola {
 class DragWindow;
 class ThumbnailPanel;
 
+// A page that becomes visible takes the keyboard focus, unless the tabs have
+// it (the user is choosing a page), so that its keys work at once.
+void TakeFocusWhenShown(QWidget& target);
+
 // One picture of the grid (Image1 .. Image16, tag = cell + 1).
 class ThumbImage final : public QWidget {
  public:

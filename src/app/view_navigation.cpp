@@ -9,6 +9,7 @@
 #include "app/core/document_session.h"
 #include "app/core/view_pan.h"
 #include "app/thumbnail_drawing.h"
+#include "app/thumbnail_panel.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -40,6 +41,9 @@ bool ViewNavigation::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::KeyPress:
       return Key(static_cast<QKeyEvent*>(event));
+    case QEvent::Show:
+      TakeFocusWhenShown(view_);
+      return false;
     case QEvent::Paint:
       if (panning_ && !panDrag().isNull()) {
         PaintPanned();
