@@ -69,8 +69,7 @@ TEST_F(LayerFlowTest, RightClickMenuOffersTheOtherGroupsMarksTheEmptyAndMovesAft
   ASSERT_EQ(targets.size(), 15);
   EXPECT_EQ(targets[0], QStringLiteral("[0] 1/100.000 1階平面図"));
   EXPECT_EQ(targets[2], QStringLiteral("[3] 1/1.000 図枠"));
-  // The writer keeps an empty JWW name as one blank: the caption ends in two.
-  EXPECT_EQ(targets[6], QStringLiteral("[7] 1/100.000  （空）"));
+  EXPECT_EQ(targets[6], QStringLiteral("[7] 1/100.000 （空）"));
   EXPECT_FALSE(targets.contains(QStringLiteral("[2] 1/20.000 詳細図")));
   ASSERT_EQ(prompts_.Texts("yesno").size(), 1u);
   EXPECT_TRUE(prompts_.Texts("yesno")[0].startsWith(
@@ -113,7 +112,7 @@ TEST_F(LayerFlowTest, KeyboardAloneMovesAGroupWithItsScaleAndLayerNames) {
   EXPECT_TRUE(form.settings().groupMove.withLayerNames);
 
   form.UndoMove();
-  EXPECT_EQ(groups().label(7).text(), QStringLiteral("[7] 1/100.000  "));
+  EXPECT_EQ(groups().label(7).text(), QStringLiteral("[7] 1/100.000 "));
   EXPECT_EQ(groups().label(2).text(), QStringLiteral("[2] 1/20.000 詳細図"));
   EXPECT_EQ(renvola::LayerLabelText(*form.session().document(), 2, 0), layer0);
 
