@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/core/layer_move.h"
+
 class QPrinter;
 class QWidget;
 
@@ -41,6 +43,13 @@ struct PlanTable {
   bool canApply = false;  // something to move or rename
 };
 
+// The options a group move question offers (those the format keeps) and
+// their state: preset from the last move, as the user left them after Yes.
+struct GroupMoveChoice {
+  bool offerScale = false, offerLayerNames = false;
+  MoveOptions options;
+};
+
 class Prompts {
  public:
   enum class Icon { kError, kWarning, kQuestion };
@@ -50,6 +59,9 @@ class Prompts {
   virtual void Message(QWidget* parent, Icon icon, const QString& text) = 0;
   // A question with Yes and No; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+  // The question before a group move, with a check box for each option
+  // offered; true for Yes, the options then as the user set them.
+  virtual bool AskGroupMove(QWidget* parent, const QString& text, GroupMoveChoice& choice) = 0;
   // The chosen path; empty when the dialog was cancelled.
   virtual QString OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual QString SaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;

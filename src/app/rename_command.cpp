@@ -19,7 +19,7 @@ QString Text(const std::u16string& text) { return QString::fromStdU16String(text
 
 }  // namespace
 
-void MainWindow::RenameWithDialog() {
+void MainWindow::RenameWithDialog(std::optional<NameSlot> preset) {
   Document* doc = session_.document();
   if (doc == nullptr) {
     ShowStatus(Text(ui_text::kOpenFirst));
@@ -39,10 +39,17 @@ void MainWindow::RenameWithDialog() {
       request.layerNames << Text(doc->LayerName(g, l));
     }
   }
-  // From a layer window, its group comes first.
+  // Without a slot from a thumbnail's menu, the thumbnail with the focus: the
+  // current layer of an active layer window, or the current group of the page.
   LayerGroupPage& page = *layerGroupPage_;
   for (LayerWindow* window : {&page.layerWindowA(), &page.layerWindowB()}) {
-    if (window->isActiveWindow() && page.GroupShownIn(*window) >= 0) request.group = page.GroupShownIn(*window);
+    if (!preset && window->isActiveWindow() && page.GroupShownIn(*window) >= 0)
+      preset = NameSlot::Layer(page.GroupShownIn(*window), window->panel().currentCell());
+  }
+  if (!preset && tabs_->currentWidget() == layerGroupPage_) preset = NameSlot::Group(page.panel().currentCell());
+  if (preset) {
+    request.group = preset->group;
+    request.layer = preset->layer;
   }
   QWidget* parent = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
   if (!prompts_.AskRename(parent, request)) return;

@@ -23,7 +23,7 @@ struct ThumbnailLook {
   int bkCol = 0;   // background: 0 white, 1 black
 };
 
-// The thousands separator and decimal point of the user's locale.
+// The separators of the user's locale, for the numbers shown.
 NumberSeparators LocaleSeparators();
 
 // "[A] 1/100.000 平面" with the user's locale separators.

@@ -146,7 +146,7 @@ TEST_P(GroupMoveNotes, SayWhatTheMoveLeavesAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Samples, GroupMoveNotes,
     ::testing::Values(
-        // The target's layer names are blanks, as the writer stores empty names: nothing to replace.
+        // The target's layers have no names: nothing is replaced.
         NotesCase{"jww_scale_and_names_left_behind", "plan.jww", 2, 7,
                   u"縮尺が異なります：[2] 1/20.000、[7] 1/100.000。\r\n"
                   u"縮尺を移さないと、図形は用紙上の大きさのまま、実寸が5倍になります。\r\n"
@@ -168,6 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                   u"レイヤ名を移すと、レイヤグループ[1]のレイヤ名（壁、建具）は[0]のレイヤ名に置き換わります。\r\n"},
         NotesCase{"jwk_nothing", "arrow.jwk", 0, 9, u""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Older writers stored an empty name as one blank: a name of blanks names nothing.
+TEST(GroupMoveNotes, BlankLayerNamesCountAsNone) {
+  std::unique_ptr<Document> doc = Read("plan.jww");
+  auto& jww = std::get<JwwDocument>(doc->data());
+  for (int l = 0; l < 16; ++l) jww.layerTable[7 * 16 + l].aStrLayName = l % 2 ? u" " : u"\u3000 ";
+  EXPECT_FALSE(DescribeGroupMove(*doc, 2, 7, {}).targetLayersNamed);
+  jww.layerTable[7 * 16 + 5].aStrLayName = u" 壁";
+  EXPECT_TRUE(DescribeGroupMove(*doc, 2, 7, {}).targetLayersNamed);
+}
 
 TEST(GroupMoveNotes, GoBeforeTheLastLineOfTheQuestion) {
   EXPECT_EQ(GroupMoveQuestion(2, 12, u"縮尺が異なります。\r\n"),

@@ -56,7 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return CliJww(); },
                     {"--group", "2:5", "--with-scale", "--with-layer-names"},
                     0,
-                    // the emptied names are written as they are, empty
                     {"{\"index\":2,\"name\":\"\",\"scale\":100,", "{\"index\":1,\"name\":\"\",",
                      "{\"index\":5,\"name\":\"平面\",\"scale\":100,", "{\"index\":1,\"name\":\"壁\",\"elements\":2,"}},
         OptionsCase{"JwwScaleOnlyNotesTheLayerNames",

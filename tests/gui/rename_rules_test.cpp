@@ -2,7 +2,10 @@
 // page and from a layer window, a refused name, the plan table with its
 // conflicts, one undo step each, and the caption's " *".
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "app/core/rules_texts.h"
@@ -58,6 +61,54 @@ TEST_F(RenameRulesTest, F2InALayerWindowOffersItsGroupAndRenamesALayer) {
   EXPECT_EQ(prompts_.renameShown.front().group, 1);
   EXPECT_EQ(form.session().document()->LayerName(1, 0), u"壁芯");
   EXPECT_TRUE(a.panel().label(0).text().endsWith(QStringLiteral("壁芯")));
+}
+
+// The thumbnail's menu offers 名前の変更 for its own group or layer, and F2
+// takes the thumbnail with the focus.
+TEST_F(RenameRulesTest, TheThumbnailMenuAndTheFocusedThumbnailChooseWhatIsRenamed) {
+  renvola::MainWindow& form = OpenOnGroups("plan.jww");
+  prompts_.renameAnswer = [](renvola::RenameRequest& r) {
+    r.name = QStringLiteral("新");
+    return true;
+  };
+  const auto chooseRename = [] {
+    QTimer::singleShot(0, [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      QAction* rename = menu->findChild<QAction*>(QStringLiteral("Rename"));
+      ASSERT_NE(rename, nullptr);
+      rename->trigger();
+      menu->close();
+    });
+  };
+  chooseRename();
+  renvola::ThumbImage& group3 = groups().image(3);
+  SendMouse(&group3, QEvent::MouseButtonPress, group3.rect().center(), Qt::RightButton, Qt::RightButton);
+  SendMouse(&group3, QEvent::MouseButtonRelease, group3.rect().center(), Qt::RightButton, Qt::NoButton);
+  ASSERT_EQ(prompts_.renameShown.size(), 1u);
+  EXPECT_EQ(prompts_.renameShown.back().group, 3);
+  EXPECT_EQ(prompts_.renameShown.back().layer, -1);
+  EXPECT_EQ(form.session().document()->GroupName(3), u"新");
+
+  DoubleClick(groups(), 2);
+  renvola::LayerWindow& a = page().layerWindowA();
+  chooseRename();
+  renvola::ThumbImage& layer1 = a.panel().image(1);
+  SendMouse(&layer1, QEvent::MouseButtonPress, layer1.rect().center(), Qt::RightButton, Qt::RightButton);
+  SendMouse(&layer1, QEvent::MouseButtonRelease, layer1.rect().center(), Qt::RightButton, Qt::NoButton);
+  ASSERT_EQ(prompts_.renameShown.size(), 2u);
+  EXPECT_EQ(prompts_.renameShown.back().group, 2);
+  EXPECT_EQ(prompts_.renameShown.back().layer, 1);
+  EXPECT_EQ(form.session().document()->LayerName(2, 1), u"新");
+
+  a.close();
+  form.activateWindow();
+  QApplication::setActiveWindow(&form);
+  groups().image(5).setFocus();
+  QTest::keyClick(&groups().image(5), Qt::Key_F2);
+  ASSERT_EQ(prompts_.renameShown.size(), 3u);
+  EXPECT_EQ(prompts_.renameShown.back().group, 5);
+  EXPECT_EQ(prompts_.renameShown.back().layer, -1);
 }
 
 TEST_F(RenameRulesTest, ANameTheFormatCannotHoldIsRefusedAndNothingChanges) {
