@@ -17,13 +17,6 @@ CliArgs Invalid(std::string error) {
   return a;
 }
 
-std::optional<int> HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return std::nullopt;
-}
-
 // "G=NAME" for a group, "GL=NAME" for a layer; the name may be empty.
 std::optional<NameArg> ParseNameArg(const std::string& text, bool layer) {
   const std::size_t width = layer ? 2 : 1;

@@ -203,14 +203,14 @@ Exit status:
 Errors go to stderr, one line each, naming the file.
 )";
 
-namespace {
-
 std::optional<int> HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return std::nullopt;
 }
+
+namespace {
 
 // "S:D" for a group move, "GL:GL" for a layer move.
 std::optional<LayerMove> ParseMove(const std::string& text, bool layer) {

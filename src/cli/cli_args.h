@@ -5,6 +5,7 @@
 // `--help` and `--version`.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct CliArgs {
 
 // The arguments after the program name. "--help" or "-h" anywhere asks for help.
 CliArgs ParseArgs(const std::vector<std::string>& args);
+
+// A group or layer number written as one hexadecimal digit, in either letter case.
+std::optional<int> HexDigit(char c);
 
 // The text of --help.
 extern const char kUsageText[];
