@@ -177,7 +177,8 @@ apply RULES FILE OUT [options]
 apply RULES --out-dir DIR [FILE...] [--files-from LIST] [options]
   The same on many files, with the rules and the summary line of
   move --out-dir; --files-from names the inputs one a line (- for standard
-  input). With --dry-run DIR is not made.
+  input). With --dry-run DIR is not made, and the summary line counts the
+  files planned instead of done.
 
 rename FILE OUT (--group G=NAME | --layer GL=NAME)... [--force]
   Gives groups and layers new names (UTF-8; an empty NAME clears the name)

@@ -143,7 +143,9 @@ int RunOnManyFiles(const CliArgs& args, const std::string& outExtension, const F
     (job.status == kExitOk ? done : job.status == kExitPartial ? partial : failed)++;
     worst = std::max(worst, job.status);
   }
-  std::printf("%zu files: %d done, %d partial, %d failed\n", jobs.size(), done, partial, failed);
+  // A dry run has done nothing: its files are planned.
+  std::printf("%zu files: %d %s, %d partial, %d failed\n", jobs.size(), done, args.apply.dryRun ? "planned" : "done",
+              partial, failed);
   return worst;
 }
 

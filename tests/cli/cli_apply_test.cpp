@@ -131,7 +131,7 @@ TEST(CliApply, ManyFilesDryRunReportStrictAndWorstStatus) {
                              SamplePath("plan.jww"), odd, header});
   EXPECT_EQ(dry.status, 2) << dry.err;  // odd.txt
   EXPECT_FALSE(fs::exists(out));
-  ExpectInOrder(dry.out, {"6 files: 3 done, 1 partial, 2 failed\n", "dry run: nothing was written\n"});
+  ExpectInOrder(dry.out, {"6 files: 3 planned, 1 partial, 2 failed\n", "dry run: nothing was written\n"});
   const std::string report = SlurpFile(csv);
   EXPECT_EQ(LineCount(report), 7);
   ExpectInOrder(report, {"file,outcome,moves,elements_moved,renames,warnings\n"});
@@ -148,7 +148,7 @@ TEST(CliApply, ManyFilesDryRunReportStrictAndWorstStatus) {
   // The same list on standard input.
   const CliRun piped = RunProgram("sh", {"-c", std::string(RENVOLA_CLI) + " apply " + rules + " --out-dir " + out +
                                                    " --dry-run --files-from - < " + list});
-  ExpectInOrder(piped.out, {"3 files: 2 done, 1 partial, 0 failed\n"});
+  ExpectInOrder(piped.out, {"3 files: 2 planned, 1 partial, 0 failed\n"});
 
   const std::string jsonl = dir.file("report.jsonl");
   const CliRun strict = RunCli({"apply", rules, "--out-dir", out, "--strict", "--report", jsonl, SamplePath("plan.jww"),
