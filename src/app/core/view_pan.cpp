@@ -5,25 +5,6 @@
 
 namespace renvola {
 
-namespace {
-
-// FormatNumber's "," and "." as the locale writes them.
-std::u16string LocaleNumber(int decimals, double value, const NumberSeparators& separators) {
-  std::u16string out;
-  for (const char16_t c : FormatNumber(decimals, value)) {
-    if (c == u',') {
-      out += separators.group;
-    } else if (c == u'.') {
-      out += separators.decimal;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 void PanByPixels(const ViewValues& v, ZoomState& z, double dx, double dy) {
   if (!(v.ViewScale > 0)) return;
   z.px -= dx / v.ViewScale;
