@@ -16,8 +16,8 @@ void PanByViewFraction(const ViewValues& v, ZoomState& z, double fx, double fy) 
   z.py += fy * (v.ViewMaxY - v.ViewMinY);
 }
 
-double WheelStepFactor(bool wheelUp, double factor, int mwheel1) {
-  const bool zoomOut = wheelUp != (mwheel1 != 0);
+double WheelStepFactor(bool wheelUp, double factor, bool reversed) {
+  const bool zoomOut = wheelUp != reversed;
   return zoomOut ? 1 / factor : factor;
 }
 
