@@ -235,11 +235,11 @@ void AllView::wheelEvent(QWheelEvent* event) {
   wheelDelta_ += event->angleDelta().y();
   const QPointF p = event->position();
   while (std::abs(wheelDelta_) >= kWheelStep) {
-    // Up zooms out, down zooms in, by wheelZoomFactor_ a notch (the other way round with mwheel1_).
+    // Up zooms out, down zooms in, by wheelZoomFactor_ a notch (the other way round when reversed).
     const bool up = wheelDelta_ > 0;
     wheelDelta_ -= up ? kWheelStep : -kWheelStep;
     bandShown_ = false;
-    if (WheelZoom(View, z_, p.x() * Ratio(), p.y() * Ratio(), WheelStepFactor(up, wheelZoomFactor_, mwheel1_),
+    if (WheelZoom(View, z_, p.x() * Ratio(), p.y() * Ratio(), WheelStepFactor(up, wheelZoomFactor_, wheelReversed_),
                   DeviceWidth(), DeviceHeight()))
       DrawDocument();
   }

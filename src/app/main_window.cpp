@@ -110,8 +110,8 @@ MainWindow::MainWindow(const ProgramPaths& paths, Prompts& prompts)
   ShowBackgroundChecks();
   grayAction_->setChecked(settings_.LGray == 1);
   detailedAction_->setChecked(settings_.DispF == 1);
-  wheelAction_->setChecked(settings_.mwheel1 != 0);
-  allView_->SetWheelDirection(settings_.mwheel1);
+  wheelAction_->setChecked(settings_.reverseWheel);
+  allView_->SetWheelReversed(settings_.reverseWheel);
   session_.ApplySettings(settings_.BKCol, settings_.DispF == 1);
   tabs_->setCurrentWidget(allView_);
 }
@@ -226,9 +226,9 @@ QString MainWindow::StatusText() const { return status_->text(); }
 QString MainWindow::PositionText() const { return position_->text(); }
 
 void MainWindow::ToggleWheelDirection() {
-  settings_.mwheel1 = settings_.mwheel1 != 0 ? 0 : 1;
-  wheelAction_->setChecked(settings_.mwheel1 != 0);
-  allView_->SetWheelDirection(settings_.mwheel1);
+  settings_.reverseWheel = !settings_.reverseWheel;
+  wheelAction_->setChecked(settings_.reverseWheel);
+  allView_->SetWheelReversed(settings_.reverseWheel);
 }
 
 void MainWindow::ShowStatus(const QString& text) {

@@ -117,7 +117,7 @@ struct NamedCase {
   const char* name;
   std::string after16;  // the lines after line 16
   bool withScale, withLayerNames;
-  int mwheel1;
+  bool reverseWheel;
 };
 
 void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
@@ -130,7 +130,7 @@ TEST_P(NamedSettingsTest, FollowTheSixteenLines) {
   const Settings s = ParseSettings(kTwelve + "1\r\n1\r\n0\r\nABCD\r\n" + c.after16, Designed());
   EXPECT_EQ(s.groupMove.withScale, c.withScale);
   EXPECT_EQ(s.groupMove.withLayerNames, c.withLayerNames);
-  EXPECT_EQ(s.mwheel1, c.mwheel1);
+  EXPECT_EQ(s.reverseWheel, c.reverseWheel);
   EXPECT_EQ(s.main.left, -8);
   EXPECT_EQ(s.BKCol, 1);
   EXPECT_EQ(s.DispF, 0);
@@ -139,12 +139,13 @@ TEST_P(NamedSettingsTest, FollowTheSixteenLines) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NamedSettingsTest,
     ::testing::Values(
-        NamedCase{"none_give_the_defaults", "", false, false, 0},
-        NamedCase{"all_on", "MoveWithScale=1\r\nMoveWithLayerNames=1\r\nReverseWheel=1\r\n", true, true, 1},
-        NamedCase{"any_number_but_0_is_on_lf_only", "ReverseWheel=-3\nMoveWithLayerNames=7\n", false, true, 1},
+        NamedCase{"none_give_the_defaults", "", false, false, false},
+        NamedCase{"all_on", "MoveWithScale=1\r\nMoveWithLayerNames=1\r\nReverseWheel=1\r\n", true, true, true},
+        NamedCase{"any_number_but_0_is_on_lf_only", "ReverseWheel=-3\nMoveWithLayerNames=7\n", false, true, true},
         NamedCase{"unknown_and_malformed_passed_over",
-                  "Maximized=1\r\nMoveWithScale\r\n=1\r\nMoveWithScaleX=1\r\nMoveWithScale=x1\r\n", false, false, 0},
-        NamedCase{"the_last_of_a_name_holds", "MoveWithScale=1\r\nMoveWithScale=0\r\n", false, false, 0}),
+                  "Maximized=1\r\nMoveWithScale\r\n=1\r\nMoveWithScaleX=1\r\nMoveWithScale=x1\r\n", false, false,
+                  false},
+        NamedCase{"the_last_of_a_name_holds", "MoveWithScale=1\r\nMoveWithScale=0\r\n", false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file of the sixteen lines only, as other versions write it, gives the
@@ -153,16 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamedSettings, RoundTripBesideTheSixteenLines) {
   Settings s = Designed();
   s.groupMove = {.withScale = true, .withLayerNames = false};
-  s.mwheel1 = 1;
+  s.reverseWheel = true;
   const std::string text = FormatSettings(s, u"/a.jww");
   const Settings back = ParseSettings(text, Designed());
   EXPECT_TRUE(back.groupMove.withScale);
   EXPECT_FALSE(back.groupMove.withLayerNames);
-  EXPECT_EQ(back.mwheel1, 1);
+  EXPECT_TRUE(back.reverseWheel);
   const std::size_t sixteen = text.find("\r\nMoveWithScale=") + 2;
   const Settings fixedOnly = ParseSettings(text.substr(0, sixteen), Designed());
   EXPECT_FALSE(fixedOnly.groupMove.withScale);
-  EXPECT_EQ(fixedOnly.mwheel1, 0);
+  EXPECT_FALSE(fixedOnly.reverseWheel);
   EXPECT_EQ(FormatSettings(fixedOnly, u"/a.jww").substr(0, sixteen), text.substr(0, sixteen));
 }
 

@@ -32,10 +32,10 @@ TEST(ViewPan, DrawingFollowsTheDragAndArrowsMoveATenth) {
 }
 
 TEST(ViewPan, WheelUpZoomsOutUnlessTurnedRound) {
-  EXPECT_DOUBLE_EQ(WheelStepFactor(true, 2, 0), 0.5);
-  EXPECT_DOUBLE_EQ(WheelStepFactor(false, 2, 0), 2);
-  EXPECT_DOUBLE_EQ(WheelStepFactor(true, 2, 1), 2);
-  EXPECT_DOUBLE_EQ(WheelStepFactor(false, 2, -1), 0.5);
+  EXPECT_DOUBLE_EQ(WheelStepFactor(true, 2, false), 0.5);
+  EXPECT_DOUBLE_EQ(WheelStepFactor(false, 2, false), 2);
+  EXPECT_DOUBLE_EQ(WheelStepFactor(true, 2, true), 2);
+  EXPECT_DOUBLE_EQ(WheelStepFactor(false, 2, true), 0.5);
 }
 
 TEST(ViewPan, StatusTextOfCursorAndZoom) {

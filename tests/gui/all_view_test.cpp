@@ -299,7 +299,7 @@ TEST_F(AllViewTest, WheelDirectionSettingTurnsTheWheelRoundAndIsKept) {
   EXPECT_DOUBLE_EQ(view.zoom().factor, 2.0);
   ASSERT_TRUE(CloseWindow());
   renvola::MainWindow& next = StartWindow();
-  EXPECT_EQ(next.settings().mwheel1, 1);
+  EXPECT_TRUE(next.settings().reverseWheel);
   next.OpenFile(Q(Sample("plan.jww")));
   SendWheel(&next.allView(), {50, 50}, -120);  // down: out
   EXPECT_DOUBLE_EQ(next.allView().zoom().factor, 0.5);

@@ -17,13 +17,11 @@ std::u16string GroupText(int group) { return JoinTexts({u"レイヤグループ[
 
 // How many times larger the elements become in real size when they keep
 // their paper size and go from the source's scale to the target's:
-// "5", "0.2", "2.5" (three decimals at most, the locale's decimal point).
+// "5", "0.2", "2.5" (three decimals at most, the locale's separators).
 std::u16string RealSizeFactor(double source, double target, const NumberSeparators& separators) {
-  std::u16string text = FormatFixed(3, target / source);
-  while (!text.empty() && text.back() == u'0') text.pop_back();
-  if (!text.empty() && text.back() == u'.') text.pop_back();
-  const std::size_t point = text.find(u'.');
-  if (point != std::u16string::npos) text.replace(point, 1, separators.decimal);
+  std::u16string text = LocaleNumber(3, target / source, separators);
+  for (std::size_t n = 3; n > 0 && text.ends_with(u"0"); --n) text.pop_back();
+  if (text.ends_with(separators.decimal)) text.resize(text.size() - separators.decimal.size());
   return text;
 }
 

@@ -1,23 +1,10 @@
 #include "app/core/move_targets.h"
 
-#include "support/numbers.h"
-#include "support/sjis.h"
 #include "support/text_ops.h"
 
 namespace renvola {
 
 namespace {
-
-// A count with the locale's separator between groups of three digits.
-std::u16string CountText(std::uint64_t n, const NumberSeparators& separators) {
-  const std::u16string digits = Utf8ToStr(std::to_string(n));
-  std::u16string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += separators.group;
-    text += digits[i];
-  }
-  return text;
-}
 
 // The caption without its leading "[2] " or "(3) ": the scale and the name.
 std::u16string_view AfterNumber(std::u16string_view caption) {
@@ -36,7 +23,7 @@ std::u16string ThumbnailAccessibleName(ThumbnailKind kind, int number, std::u16s
   std::u16string name = JoinTexts({kind == ThumbnailKind::kGroup ? u"グループ " : u"レイヤ ", HexNumber(number), u" "});
   const std::u16string_view rest = AfterNumber(caption);
   if (!rest.empty()) name += JoinTexts({rest, u" "});
-  return name + CountText(elements, separators) + u" 要素";
+  return name + LocaleNumber(0, static_cast<double>(elements), separators) + u" 要素";
 }
 
 std::vector<MoveTarget> MoveTargetsOf(int source, const std::vector<std::u16string>& captions,

@@ -27,8 +27,8 @@ constexpr NamedFlag kNamedFlags[] = {
      [](Settings& s, int v) { s.groupMove.withScale = v != 0; }},
     {"MoveWithLayerNames", [](const Settings& s) { return s.groupMove.withLayerNames ? 1 : 0; },
      [](Settings& s, int v) { s.groupMove.withLayerNames = v != 0; }},
-    {"ReverseWheel", [](const Settings& s) { return s.mwheel1; },
-     [](Settings& s, int v) { s.mwheel1 = v != 0 ? 1 : 0; }},
+    {"ReverseWheel", [](const Settings& s) { return s.reverseWheel ? 1 : 0; },
+     [](Settings& s, int v) { s.reverseWheel = v != 0; }},
 };
 
 // Every line of the text from line `first` (0-based) on; a CR before the LF

@@ -26,9 +26,9 @@ struct Settings {
   int LGray = 0;                       // 1: empty thumbnails on gray
   int DispF = 0;                       // 1: detailed display mode
   // After line 16:
-  MoveOptions groupMove;  // "MoveWithScale=", "MoveWithLayerNames=": the choices of the last group move
-  int mwheel1 = 0;        // "ReverseWheel=": 1 turns the wheel's zoom direction round
-  bool fromFile = false;  // a settings file was read
+  MoveOptions groupMove;      // "MoveWithScale=", "MoveWithLayerNames=": the choices of the last group move
+  bool reverseWheel = false;  // "ReverseWheel=": the wheel zooms in when turned up
+  bool fromFile = false;      // a settings file was read
 };
 
 // The settings of the text of a settings file, CR LF or LF line ends. The

@@ -5,25 +5,6 @@
 
 namespace renvola {
 
-namespace {
-
-// FormatNumber's "," and "." as the locale writes them.
-std::u16string LocaleNumber(int decimals, double value, const NumberSeparators& separators) {
-  std::u16string out;
-  for (const char16_t c : FormatNumber(decimals, value)) {
-    if (c == u',') {
-      out += separators.group;
-    } else if (c == u'.') {
-      out += separators.decimal;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 void PanByPixels(const ViewValues& v, ZoomState& z, double dx, double dy) {
   if (!(v.ViewScale > 0)) return;
   z.px -= dx / v.ViewScale;
@@ -35,8 +16,8 @@ void PanByViewFraction(const ViewValues& v, ZoomState& z, double fx, double fy) 
   z.py += fy * (v.ViewMaxY - v.ViewMinY);
 }
 
-double WheelStepFactor(bool wheelUp, double factor, int mwheel1) {
-  const bool zoomOut = wheelUp != (mwheel1 != 0);
+double WheelStepFactor(bool wheelUp, double factor, bool reversed) {
+  const bool zoomOut = wheelUp != reversed;
   return zoomOut ? 1 / factor : factor;
 }
 

@@ -20,8 +20,8 @@ void PanByPixels(const ViewValues& v, ZoomState& z, double dx, double dy);
 void PanByViewFraction(const ViewValues& v, ZoomState& z, double fx, double fy);
 
 // The factor of one wheel step: wheel up zooms out by the factor, down zooms
-// in, the other way round when mwheel1 is not 0.
-double WheelStepFactor(bool wheelUp, double factor, int mwheel1);
+// in, the other way round when reversed.
+double WheelStepFactor(bool wheelUp, double factor, bool reversed);
 
 // "X 123.45  Y -6.78 mm  倍率 2.00": the cursor's world point (paper
 // millimetres) with two decimals, none when the cursor is off the drawing,
