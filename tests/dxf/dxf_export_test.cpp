@@ -17,10 +17,12 @@ namespace {
 
 const std::string kCheckScript = RENVOLA_SOURCE_DIR "/tests/dxf/dxf_check.py";
 
-// Runs the checker on a DXF file; with info the counts of that JSON file are compared.
-CliRun Check(const std::string& dxf, const std::string& info, bool dump) {
+// Runs the checker on a DXF file; with info the counts of that JSON file are
+// compared, and for an export in paper millimetres its extents too.
+CliRun Check(const std::string& dxf, const std::string& info, bool dump, bool paper = false) {
   std::vector<std::string> args = {kCheckScript, dxf};
   if (!info.empty()) args.insert(args.end(), {"--info", info});
+  if (paper) args.push_back("--paper");
   if (dump) args.push_back("--dump");
   return RunProgram("/usr/bin/python3", args);
 }
@@ -57,7 +59,7 @@ TEST_P(DxfExport, EzdxfReadsItAndItAgreesWithInfo) {
   const CliRun summary = RunCli({"info", input});
   ASSERT_EQ(summary.status, 0) << summary.err;
   std::ofstream(info) << summary.out;
-  const CliRun check = Check(dxf, info, false);
+  const CliRun check = Check(dxf, info, false, paper);
   EXPECT_EQ(check.status, 0) << check.err;
 }
 
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SizeCase{"RealWorld", false,
                  With(kTables, {R"({"kind": "LINE", "layer": "0-3 壁", "group": -1, ")", R"("length": 3700.0})",
-                                R"("text": "日本語の文字 ^ テスト", "height": 500.0})", R"("text": "縦書き")",
+                                R"("text": "日本語の文字 ^ テスト", "height": 500.0})", R"("text": "縦\n書\nき")",
                                 R"({"kind": "LINE", "layer": "1-0 寸法", "group": 0, ")", R"("length": 3700.0})",
                                 R"({"kind": "TEXT", "layer": "1-0 寸法", "group": 0, ")", R"("text": "3,700")",
                                 R"("block": "窓", "scale": [200.0, 200.0])"})},
