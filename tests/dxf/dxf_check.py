@@ -17,7 +17,8 @@ layer of its parts. With --dump one JSON object describes the file on stdout:
 its version and encoding, its layers, and every entity of model space
 (kind, layer, group number or -1, colour index, true colour, line type, and
 for lines their length, for texts their plain text and height, for inserts
-their block name and scales), and the dash lengths of every line type.
+their block name and scales), the names blocks have in the drawing where
+they differ, the header's extents, and the dash lengths of every line type.
 """
 import json
 import math
@@ -161,6 +162,9 @@ def main(argv):
         layers = [{"name": l.dxf.name, "frozen": l.is_frozen(), "locked": l.is_locked()} for l in doc.layers]
         json.dump({"version": doc.dxfversion, "encoding": doc.encoding, "insunits": doc.header.get("$INSUNITS"),
                    "layers": layers, "blocks": [b.name for b in doc.blocks if not b.name.startswith("*")],
+                   "stored_names": {b.name: b.block.get_xdata("RENVOLA")[0].value for b in doc.blocks
+                                    if b.block.has_xdata("RENVOLA")},
+                   "extents": [list(doc.header["$EXTMIN"])[:2], list(doc.header["$EXTMAX"])[:2]],
                    "linetypes": {lt.dxf.name: [round(t.value, 9) for t in lt.pattern_tags.tags if t.code == 49]
                                  for lt in doc.linetypes},
                    "entities": entities}, sys.stdout, ensure_ascii=False)

@@ -72,6 +72,7 @@ const ExportCase kCases[] = {
     {"RealV600B", RENVOLA_REAL_SAMPLES "/drawing-v600-b.jww", {}},
     {"RealNestedBlocks", RENVOLA_REAL_SAMPLES "/nested-blocks-v700.jww", {}},
     {"FixtureJww", "fixture.jww", [] { return DxfFixtureJww(); }},
+    {"TextsJww", "texts.jww", [] { return DxfTextsFixtureJww(); }},
     {"ImagesJww", "images.jww", [] { return CliJww(); }},
     {"UnicodeJww", "unicode.jww", [] { return CliJww(true); }},
     {"SymbolJws", "symbol.jws", CliJws},
@@ -138,6 +139,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"({"kind": "LINE", "layer": "1-0 寸法", "group": 0, ")", R"("length": 74.0})",
                                 R"("block": "窓", "scale": [2.0, 2.0])"})}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A drawing of the newer versions: its settings texts stay out, the header's
+// box is the frame and the far end of the placed block at the scale of 10
+// (nothing at y = -500000), texts show their codes as the picture does,
+// a vertical text is a column of upright characters, and block names lose
+// the program's suffix but keep it in their extended data.
+TEST(DxfTexts, AreWrittenAsThePictureShowsThem) {
+  ExpectEzdxf();
+  JwwTempFolder dir("dxf_texts");
+  const std::string input = dir.file("texts.jww"), dxf = dir.file("texts.dxf");
+  ASSERT_TRUE(renvola::WriteFileBytes(input, DxfTextsFixtureJww()));
+  ASSERT_EQ(RunCli({"export", input, dxf}).status, 0);
+  const CliRun check = Check(dxf, "", true);
+  ASSERT_EQ(check.status, 0) << check.err;
+  ExpectInOrder(check.out, {R"("blocks": ["2lines", "2lines_2"])",
+                            R"("stored_names": {"2lines": "2lines@@SfigorgFlag@@4", "2lines_2": "2lines"})",
+                            R"("extents": [[0.0, 0.0], [3000.0, 2000.0]])", R"x("text": "面積(mm²)")x",
+                            R"("text": "No.")", R"("text": "水平円射影面積")", R"("text": "①")", R"("text": "赤黒")",
+                            R"({"kind": "MTEXT", "layer": "0-1 L01", )", R"("text": "縦\n書\n²")"});
+  EXPECT_EQ(check.out.find("Printer_"), std::string::npos);
+  EXPECT_EQ(check.out.find("placeholder"), std::string::npos);
+}
 
 // An older-generation drawing keeps the default pens and line types: pen 1
 // is 0x00C0C0, nearest ACI 132; line type 2 is 0.36 mm dash, 0.72 mm gap,
