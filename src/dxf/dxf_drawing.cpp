@@ -29,12 +29,6 @@ constexpr char kAppName[] = "RENVOLA";
 
 }  // namespace
 
-void DrawingSetup::AddToExtents(double x, double y) {
-  if (!std::isfinite(x) || !std::isfinite(y)) return;
-  if (!hasExtents) minX = maxX = x, minY = maxY = y, hasExtents = true;
-  minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
-}
-
 DxfDrawing::DxfDrawing(DxfWriter& w, DrawingSetup setup) : w_(w), setup_(std::move(setup)) {}
 
 void DxfDrawing::WriteHead() {
@@ -67,9 +61,9 @@ void DxfDrawing::WriteHeader() {
   var("$LUNITS");
   w_.Int(70, 2);
   var("$EXTMIN");
-  w_.Point(10, setup_.minX, setup_.minY);
+  w_.Point(10, setup_.extents.minX, setup_.extents.minY);
   var("$EXTMAX");
-  w_.Point(10, setup_.maxX, setup_.maxY);
+  w_.Point(10, setup_.extents.maxX, setup_.extents.maxY);
   var("$LTSCALE");
   w_.Real(40, 1);
   var("$TEXTSTYLE");
@@ -143,11 +137,12 @@ void DxfDrawing::WriteTables() {
   TableEntry("VPORT", kVportTable, "AcDbViewportTableRecord");
   w_.Str(2, "*Active");
   w_.Int(70, 0);
-  const double width = std::max(setup_.maxX - setup_.minX, 1.0), height = std::max(setup_.maxY - setup_.minY, 1.0);
+  const double width = std::max(setup_.extents.maxX - setup_.extents.minX, 1.0),
+               height = std::max(setup_.extents.maxY - setup_.extents.minY, 1.0);
   w_.Point(10, 0, 0);
   w_.Point(11, 1, 1);
-  w_.Real(12, (setup_.minX + setup_.maxX) / 2);
-  w_.Real(22, (setup_.minY + setup_.maxY) / 2);
+  w_.Real(12, (setup_.extents.minX + setup_.extents.maxX) / 2);
+  w_.Real(22, (setup_.extents.minY + setup_.extents.maxY) / 2);
   w_.Real(40, height * 1.1);
   w_.Real(41, width / height);
   w_.Str(0, "ENDTAB");

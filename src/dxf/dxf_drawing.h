@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dxf/dxf_writer.h"
+#include "text/extents.h"
 
 namespace renvola::dxf {
 
@@ -35,12 +36,8 @@ struct DrawingSetup {
   // The name each definition has in the drawing, where it differs (else
   // empty), kept in the block's extended data for the way back.
   std::vector<std::string> blockStoredNames;
-  double minX = 0, minY = 0, maxX = 0, maxY = 0;  // extents of model space
-  bool hasExtents = false;
+  ScaledBox extents;              // of model space; empty: the origin
   std::uint64_t objectBound = 0;  // at most this many entities and objects follow
-
-  // Widens the extents to the point; points that are not numbers are left out.
-  void AddToExtents(double x, double y);
 };
 
 // What every entity carries besides its geometry.

@@ -114,7 +114,7 @@ bool WriteOlder(ByteWriter& out, const OlderDrawing& d, const ScaledBox& box, co
   DrawingSetup setup;
   setup.layers = styles.Layers();
   setup.linetypes = styles.Linetypes();
-  if (!box.empty) setup.AddToExtents(box.minX, box.minY), setup.AddToExtents(box.maxX, box.maxY);
+  setup.extents = box;
   setup.objectBound = d.lines.size() + d.arcs.size() + d.texts.size() + d.points.size() + d.virtualPoints.size() + 16;
   DxfWriter w(out);
   DxfDrawing drawing(w, std::move(setup));

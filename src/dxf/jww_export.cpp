@@ -370,17 +370,16 @@ class JwwConverter {
 };
 
 // The extents of model space, the box the pictures of the drawing fit at
-// each group's scale; and how many objects may follow.
-// A symbol's box always holds its base point, at the scale of group 0.
+// each group's scale (a symbol's always holds its base point, at the scale
+// of group 0); and how many objects may follow.
 void Measure(const JwwEntities& d, std::int32_t orderCount, const std::vector<JwwLayerGroup>& lgrp, bool paper,
              const WorldPoint* basePoint, DrawingSetup& setup) {
   const auto factor = [&](const JwwEntityAttributes& att) { return GroupFactor(lgrp, att, paper); };
-  ScaledBox box = ScaledExtents(d, factor);
+  setup.extents = ScaledExtents(d, factor);
   if (basePoint != nullptr) {
     const double f = factor(JwwEntityAttributes{});
-    box.Add(basePoint->X * f, basePoint->Y * f);
+    setup.extents.Add(basePoint->X * f, basePoint->Y * f);
   }
-  if (!box.empty) setup.AddToExtents(box.minX, box.minY), setup.AddToExtents(box.maxX, box.maxY);
 
   // A dimension is at most six entities and a group; a picture an image and two objects.
   std::uint64_t records = static_cast<std::uint64_t>(orderCount > 0 ? orderCount : 0);
