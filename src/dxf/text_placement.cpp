@@ -6,6 +6,7 @@
 
 #include "dxf/dxf_strings.h"
 #include "render/geometry.h"
+#include "support/half_width.h"
 #include "text/shown_text.h"
 #include "text/text_chars.h"
 
@@ -17,11 +18,16 @@ namespace {
 // the text height, from 0.25 to 4.
 constexpr double kMTextLineHeight = 5.0 / 3;
 
-// The characters of a vertical text one to a line.
+// The characters of a vertical text one to a line, two half-width ones
+// side by side on one ("12"), as they take one full-width cell of the
+// column.
 std::string OneCharacterALine(const std::u16string& text) {
   std::string value;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = CharUnits(text, i);
+    std::size_t n = CharUnits(text, i);
+    if (n == 1 && IsHalfWidth(text[i]) && i + 1 < text.size() && CharUnits(text, i + 1) == 1 &&
+        IsHalfWidth(text[i + 1]))
+      n = 2;
     if (!value.empty()) value += "\\P";
     value += MTextValue(text.substr(i, n));
     i += n;

@@ -3,8 +3,8 @@
 // across it, standing on the base line; vertical writing turns each glyph a
 // quarter to the left, so the glyphs stand along the run. Horizontal texts
 // become TEXT (the width factor makes a full-width glyph as wide as its
-// cell); vertical ones become MTEXT of one upright character a line from the
-// corner where the text starts, the lines as far apart as the picture's
+// cell); vertical ones become MTEXT of one upright character a line (two
+// half-width ones share a line) from the corner where the text starts, the lines as far apart as the picture's
 // cells, which every reader shows as a column. The characters are those the
 // picture shows (text/shown_text.h).
 #pragma once

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A drawing of the newer versions: its settings texts stay out, the header's
 // box is the frame and the far end of the placed block at the scale of 10
 // (nothing at y = -500000), texts show their codes as the picture does,
-// a vertical text is a column of upright characters, and block names lose
+// a vertical text is a column of upright characters (half-width ones two to
+// a line), and block names lose
 // the program's suffix but keep it in their extended data.
 TEST(DxfTexts, AreWrittenAsThePictureShowsThem) {
   ExpectEzdxf();
@@ -157,7 +158,7 @@ TEST(DxfTexts, AreWrittenAsThePictureShowsThem) {
                             R"("stored_names": {"2lines": "2lines@@SfigorgFlag@@4", "2lines_2": "2lines"})",
                             R"("extents": [[0.0, 0.0], [3000.0, 2000.0]])", R"x("text": "面積(mm²)")x",
                             R"("text": "No.")", R"("text": "水平円射影面積")", R"("text": "①")", R"("text": "赤黒")",
-                            R"({"kind": "MTEXT", "layer": "0-1 L01", )", R"("text": "縦\n書\n²")"});
+                            R"({"kind": "MTEXT", "layer": "0-1 L01", )", R"("text": "縦\n書\n12\n²")"});
   EXPECT_EQ(check.out.find("Printer_"), std::string::npos);
   EXPECT_EQ(check.out.find("placeholder"), std::string::npos);
 }

@@ -66,7 +66,7 @@ inline std::vector<std::uint8_t> DxfFixtureJww() {
 //     the point (0, -50000), and the placeholder text from (0, 0) to
 //     (0.01, 0.01);
 //   texts with codes: "面積(mm^u2)", "No.^3", "水平円射影面積^8", "○^o1",
-//     "^$3赤^%黒" and a vertical "縦書^u2" with a spacing of 1;
+//     "^$3赤^%黒" and a vertical "縦書12^u2" with a spacing of 1;
 //   blocks "2lines@@SfigorgFlag@@4" and "2lines" (the same name once the
 //     suffix goes), each placed once; the first one's line reaches
 //     (300, 200), beyond everything else, only through its placement.
@@ -98,7 +98,7 @@ inline std::vector<std::uint8_t> DxfTextsFixtureJww() {
           .x2 = 90,
           .y2 = 30,
           .spacing = 1,
-          .text = u"縦書^u2"});
+          .text = u"縦書12^u2"});
   b.block(a, 50, 50, 1, 1, 0, 1);
   b.block(a, 10, 10, 1, 1, 0, 2);
   b.count(2);
