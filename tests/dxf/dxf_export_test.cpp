@@ -4,6 +4,7 @@
 // and per layer (tests/dxf/dxf_check.py).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -142,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A drawing of the newer versions: its settings texts stay out, the header's
 // box is the frame and the far end of the placed block at the scale of 10
-// (nothing at y = -500000), texts show their codes as the picture does,
+// (nothing at y = -500000), texts show their codes as the picture does (a
+// file-date macro the file's date),
 // a vertical text is a column of upright characters (half-width ones two to
 // a line), and block names lose
 // the program's suffix but keep it in their extended data.
@@ -151,14 +153,17 @@ TEST(DxfTexts, AreWrittenAsThePictureShowsThem) {
   JwwTempFolder dir("dxf_texts");
   const std::string input = dir.file("texts.jww"), dxf = dir.file("texts.dxf");
   ASSERT_TRUE(renvola::WriteFileBytes(input, DxfTextsFixtureJww()));
+  using namespace std::chrono;
+  std::filesystem::last_write_time(input, file_clock::from_sys(sys_seconds{sys_days{2020y / 1 / 2} + 12h}));
   ASSERT_EQ(RunCli({"export", input, dxf}).status, 0);
   const CliRun check = Check(dxf, "", true);
   ASSERT_EQ(check.status, 0) << check.err;
-  ExpectInOrder(check.out, {R"("blocks": ["2lines", "2lines_2"])",
-                            R"("stored_names": {"2lines": "2lines@@SfigorgFlag@@4", "2lines_2": "2lines"})",
-                            R"("extents": [[0.0, 0.0], [3000.0, 2000.0]])", R"x("text": "面積(mm²)")x",
-                            R"("text": "No.")", R"("text": "水平円射影面積")", R"("text": "①")", R"("text": "赤黒")",
-                            R"({"kind": "MTEXT", "layer": "0-1 L01", )", R"("text": "縦\n書\n12\n²")"});
+  ExpectInOrder(check.out,
+                {R"("blocks": ["2lines", "2lines_2"])",
+                 R"("stored_names": {"2lines": "2lines@@SfigorgFlag@@4", "2lines_2": "2lines"})",
+                 R"("extents": [[0.0, 0.0], [3000.0, 2000.0]])", R"x("text": "面積(mm²)")x", R"("text": "No.")",
+                 R"("text": "水平円射影面積")", R"("text": "①")", R"("text": "赤黒")", R"("text": "2020/01/02")",
+                 R"({"kind": "MTEXT", "layer": "0-1 L01", )", R"("text": "縦\n書\n12\n²")"});
   EXPECT_EQ(check.out.find("Printer_"), std::string::npos);
   EXPECT_EQ(check.out.find("placeholder"), std::string::npos);
 }

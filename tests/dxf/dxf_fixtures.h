@@ -66,7 +66,8 @@ inline std::vector<std::uint8_t> DxfFixtureJww() {
 //     the point (0, -50000), and the placeholder text from (0, 0) to
 //     (0.01, 0.01);
 //   texts with codes: "面積(mm^u2)", "No.^3", "水平円射影面積^8", "○^o1",
-//     "^$3赤^%黒" and a vertical "縦書12^u2" with a spacing of 1;
+//     "^$3赤^%黒", the file-date macro "=f" and a vertical "縦書12^u2" with
+//     a spacing of 1;
 //   blocks "2lines@@SfigorgFlag@@4" and "2lines" (the same name once the
 //     suffix goes), each placed once; the first one's line reaches
 //     (300, 200), beyond everything else, only through its placement.
@@ -82,7 +83,7 @@ inline std::vector<std::uint8_t> DxfTextsFixtureJww() {
   const auto text = [&](double x, double y, const std::u16string& s) {
     b.text({.att = a, .x1 = x, .y1 = y, .x2 = x + 20, .y2 = y, .text = s});
   };
-  b.count(12);
+  b.count(13);
   b.line({a, 0, 0, 100, 50});
   for (const char16_t* setting : {u"Printer_Orientation = 0", u"View_Direct2d = 1"})
     b.text({.att = a, .x1 = 0, .y1 = -50000, .x2 = 0, .y2 = -50000, .text = setting});
@@ -92,6 +93,7 @@ inline std::vector<std::uint8_t> DxfTextsFixtureJww() {
   text(5, 30, u"水平円射影面積^8");
   text(5, 25, u"○^o1");
   text(5, 20, u"^$3赤^%黒");
+  text(5, 15, u"=f");
   b.text({.att = JwwAttr{.nLayer = 1, .sFlg = 32},
           .x1 = 90,
           .y1 = 45,
