@@ -1,12 +1,13 @@
-// The texts of an SVG page of renvola-cli render are text: the characters of
-// its text elements, read with Qt's XML reader, hold every text the JWW
-// reader found in the drawing (those the picture draws as text), so that a
-// browser selects and finds them; and each character stands in a span of its
-// own place.
+// The texts of an SVG page of renvola-cli render are text: its text
+// elements, read with Qt's XML reader, hold every text the JWW reader found
+// in the drawing (those the picture draws as text), each whole in one
+// element, so that a browser selects and finds it; and each character
+// stands in a span of its own place.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -22,9 +23,8 @@ namespace testing_support {
 namespace {
 
 struct SvgTexts {
-  std::u16string all;  // the characters of every text element, in order
-  int elements = 0;
-  int unplacedCharacters = 0;  // characters outside a span with a place
+  std::vector<std::u16string> elements;  // the characters of each text element
+  int unplacedCharacters = 0;            // characters outside a span with a place
 };
 
 SvgTexts ReadSvgTexts(const std::string& path) {
@@ -38,7 +38,7 @@ SvgTexts ReadSvgTexts(const std::string& path) {
     xml.readNext();
     if (xml.isStartElement() && xml.name() == u"text") {
       depth = 1;
-      ++t.elements;
+      t.elements.emplace_back();
     } else if (xml.isStartElement() && xml.name() == u"tspan" && depth == 1) {
       depth = 2;
       placedSpan = xml.attributes().hasAttribute(QStringLiteral("x"));
@@ -48,7 +48,7 @@ SvgTexts ReadSvgTexts(const std::string& path) {
       depth = 0;
     } else if (xml.isCharacters() && depth > 0) {
       const QString s = xml.text().toString();
-      t.all += s.toStdU16String();
+      t.elements.back() += s.toStdU16String();
       if (depth != 2 || !placedSpan) t.unplacedCharacters += static_cast<int>(s.size());
     }
   }
@@ -69,18 +69,21 @@ std::string TestNameOf(const std::string& stem) {
   return name;
 }
 
-class SvgPageTexts : public ::testing::TestWithParam<const char*> {};
+// A drawing, drawn at true scale on its paper or fitted to it.
+class SvgPageTexts : public ::testing::TestWithParam<std::tuple<const char*, bool>> {};
 
 TEST_P(SvgPageTexts, HoldTheDrawingsTexts) {
-  const std::string input = GetParam();
+  const auto& [file, fit] = GetParam();
+  const std::string input = file;
   if (!std::filesystem::exists(input)) GTEST_SKIP() << input << " is not on this machine";
   JwwTempFolder dir("cli_svg_text");
   const std::string svg = dir.file("page.svg");
-  const CliRun run = RunCli({"render", input, svg, "--fit"});
+  std::vector<std::string> args = {"render", input, svg};
+  if (fit) args.push_back("--fit");
+  const CliRun run = RunCli(args);
   ASSERT_EQ(run.status, 0) << run.err;
   const SvgTexts page = ReadSvgTexts(svg);
   EXPECT_EQ(page.unplacedCharacters, 0);
-  const std::u16string all = WithoutBlanks(page.all);
 
   renvola::JwwDocument doc;
   ASSERT_TRUE(doc.ReadFile(input));
@@ -94,19 +97,23 @@ TEST_P(SvgPageTexts, HoldTheDrawingsTexts) {
     const std::u16string shown = WithoutBlanks(renvola::TextAsShown(m.str, m.dSizeX, m.dKankaku).text);
     if (shown.empty()) continue;
     ++texts;
-    EXPECT_NE(all.find(shown), std::u16string::npos)
-        << "not on the page: " << QString::fromStdU16String(shown).toStdString();
+    // A browser finds a text within one element only.
+    EXPECT_TRUE(
+        std::any_of(page.elements.begin(), page.elements.end(),
+                    [&](const std::u16string& e) { return WithoutBlanks(e).find(shown) != std::u16string::npos; }))
+        << "not one text on the page: " << QString::fromStdU16String(shown).toStdString();
   }
   EXPECT_GT(texts, 0);
-  EXPECT_GE(page.elements, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, SvgPageTexts,
-                         ::testing::Values(RENVOLA_SOURCE_DIR "/samples/plan.jww",
-                                           RENVOLA_REAL_SAMPLES "/drawing-v600-a.jww",
-                                           RENVOLA_REAL_SAMPLES "/drawing-v600-b.jww"),
+                         ::testing::Combine(::testing::Values(RENVOLA_SOURCE_DIR "/samples/plan.jww",
+                                                              RENVOLA_REAL_SAMPLES "/drawing-v600-a.jww",
+                                                              RENVOLA_REAL_SAMPLES "/drawing-v600-b.jww"),
+                                            ::testing::Bool()),
                          [](const auto& info) {
-                           return TestNameOf(std::filesystem::path(info.param).stem().string());
+                           return TestNameOf(std::filesystem::path(std::get<0>(info.param)).stem().string()) +
+                                  (std::get<1>(info.param) ? "Fitted" : "TrueScale");
                          });
 
 }  // namespace
