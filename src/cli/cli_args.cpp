@@ -141,8 +141,9 @@ Exit status:
   1  the file was read only in part (damaged or cut short): info still
      prints what was read, move and export still write it, render still
      draws it
-  2  usage error, unknown extension, a file that is not of its format, or a
-     refused OUT
+  2  usage error, unknown extension, a file that is not of its format, a
+     refused OUT, or for move a file damaged inside its header (nothing of
+     it could be read to write; OUT is not written)
   3  OUT could not be written; no file is left behind (an existing OUT is
      kept)
 Errors go to stderr, one line each, naming the file.

@@ -1,5 +1,7 @@
 #include "cli/move_command.h"
 
+#include <string>
+
 #include "app/core/save_file.h"
 #include "cli/cli_status.h"
 #include "cli/open_document.h"
@@ -36,6 +38,12 @@ int MoveFile(const std::string& file, const std::string& out, const std::vector<
   if (!TargetAccepted(file, out, force)) return kExitRefused;
   OpenedDocument opened = OpenDocument(file, true);
   if (!opened.doc) return opened.failure;
+  if (!opened.doc->HeaderRead()) {
+    ReportFile(file, "damaged in its header (reading stopped at byte " +
+                         std::to_string(opened.doc->ReadStopped().offset) + "): there is nothing to write; " + out +
+                         " was not written");
+    return kExitRefused;
+  }
   for (const LayerMove& m : moves) opened.doc->MoveLayers(m);
   if (!WriteReplacing(*opened.doc, out)) {
     ReportFile(out, "could not be written; no file was left behind");

@@ -80,6 +80,10 @@ class Document {
   // read the file completely).
   const ReadStop& ReadStopped() const;
 
+  // False when the last ReadFile stopped inside the file's header: the
+  // document then holds nothing of the file that a writer could write back.
+  bool HeaderRead() const { return ReadStopped().section != FileSection::kHeader; }
+
   // The version read (JWW and JWS); none for the older formats.
   std::optional<int> Version() const;
   DocumentCounts Counts() const;
