@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
-#include <type_traits>
+#include <vector>
 
 #include "render/unplaced_texts.h"
 #include "render/view_values.h"
@@ -372,14 +372,17 @@ ScaledBox ScaledExtents(const JwwEntities& doc, const ElementFactor& factor) {
         return AddScaledPoint{box, factor(att)};
       },
       DrawingArrays(doc, orderUnused));
+  // The whole tree of a placement is scaled as its outermost insert; an
+  // entry's parent comes before it.
+  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+  std::vector<double> treeFactor(entries);
+  for (std::size_t k = 0; k < entries; ++k) {
+    const std::int32_t parent = doc.blockTree[k].parent;
+    treeFactor[k] = parent >= 0 && static_cast<std::size_t>(parent) < k ? treeFactor[static_cast<std::size_t>(parent)]
+                                                                        : factor(doc.blockTree[k].att);
+  }
   EachPlacedDefinition(doc, [&](std::size_t k, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
-    // The whole tree of a placement is scaled as its outermost insert.
-    std::size_t root = k;
-    for (std::size_t steps = 0; steps < doc.blockTree.size() && doc.blockTree[root].parent >= 0 &&
-                                static_cast<std::size_t>(doc.blockTree[root].parent) < doc.blockTree.size();
-         ++steps)
-      root = static_cast<std::size_t>(doc.blockTree[root].parent);
-    const double f = factor(doc.blockTree[root].att);
+    const double f = treeFactor[k];
     const auto placed = [&](const WorldPoint& p) {
       if (!Usable(p)) return;
       box.Add((entry.r1 * p.X + entry.r2 * p.Y + entry.x) * f, (entry.r3 * p.X + entry.r4 * p.Y + entry.y) * f);
