@@ -231,8 +231,9 @@ inline std::string CheckJwwRoundTrip(const std::uint8_t* data, std::size_t size)
   if (std::string e = CheckJwwDocument(a); !e.empty()) return "after writing: " + e;
   Bytes again;
   if (!SaveAs(a, again)) return "the written drawing cannot be written again";
-  if (again != written) return "a drawing read completely is written back changed at byte " +
-                               std::to_string(FirstDifference(written, again));
+  if (again != written)
+    return "a drawing read completely is written back changed at byte " +
+           std::to_string(FirstDifference(written, again));
 
   const JwwElementCounts before = CountJwwLayerElements(a).Sum(-1, -1);
   const LayerMove m = MoveFromInput(data, size);
@@ -253,7 +254,8 @@ inline std::string CheckJwwRoundTrip(const std::uint8_t* data, std::size_t size)
   if (CountJwwLayerElements(b).slot != moved.slot) return "writing the move changed a layer's counts";
   Bytes second;
   if (!SaveAs(b, second)) return "the moved drawing cannot be written again";
-  if (second != first) return "the moved drawing written again changes byte " + std::to_string(FirstDifference(first, second));
+  if (second != first)
+    return "the moved drawing written again changes byte " + std::to_string(FirstDifference(first, second));
   return {};
 }
 
@@ -274,11 +276,58 @@ bool WriteAndRead(Doc& doc, Doc& back, const std::string& name, std::string& fau
   return fault.empty();
 }
 
+// The bytes an older-generation document writes; false when it refuses.
+template <class Doc>
+bool WrittenBytes(Doc& doc, const std::string& name, Bytes& out) {
+  const std::string path = ScratchPath(name);
+  const bool written = doc.WriteFile(path) && ReadFileBytes(path, out);
+  std::filesystem::remove(path);
+  return written;
+}
+
+// What the writer gives for the input is a file it takes as it stands: read
+// completely and written again it comes back byte for byte, also after a
+// move taken back. ext names the format (".jwc", ".jwk").
+template <class Doc, class Move, class Undo>
+std::string CheckOlderWriteBack(const std::uint8_t* data, std::size_t size, const std::string& ext, Move move,
+                                Undo undo) {
+  Doc input;
+  input.ReadFile(ScratchFile("in" + ext, data, size));
+  Bytes written;
+  if (!WrittenBytes(input, "wb-1" + ext, written)) return {};
+  Doc a;
+  if (!a.ReadFile(ScratchFile("wb-in" + ext, written.data(), written.size())))
+    return "the written file does not read back completely";
+  Bytes again;
+  if (!WrittenBytes(a, "wb-2" + ext, again)) return "the written file cannot be written again";
+  if (again != written)
+    return "a file read completely is written back changed at byte " + std::to_string(FirstDifference(written, again));
+  MoveRecord record;
+  move(a, MoveFromInput(data, size), &record);
+  Bytes moved;
+  if (!WrittenBytes(a, "wb-3" + ext, moved)) return "the moved file cannot be written";
+  undo(a, record);
+  Bytes undone;
+  if (!WrittenBytes(a, "wb-4" + ext, undone)) return "the file with its move undone cannot be written";
+  if (undone != written) return "a move taken back changes byte " + std::to_string(FirstDifference(written, undone));
+  return {};
+}
+
+inline std::string CheckJwkRoundTrip(const std::uint8_t* data, std::size_t size) {
+  return CheckOlderWriteBack<JwkDocument>(
+      data, size, ".jwk", [](JwkDocument& d, const LayerMove& m, MoveRecord* r) { MoveJwkLayers(d, m, r); },
+      [](JwkDocument& d, const MoveRecord& r) { UndoJwkMove(d, r); });
+}
+
 // Read, move, write, read again: the written file must read completely with
 // the same records on the same layers. Texts and names that the file form
 // cannot hold (bytes that are no Shift-JIS, names longer than their fields)
 // are normalised by the first write; a second write must keep them.
 inline std::string CheckJwcRoundTrip(const std::uint8_t* data, std::size_t size) {
+  const std::string back = CheckOlderWriteBack<JwcDocument>(
+      data, size, ".jwc", [](JwcDocument& d, const LayerMove& m, MoveRecord* r) { MoveJwcLayers(d, m, r); },
+      [](JwcDocument& d, const MoveRecord& r) { UndoJwcMove(d, r); });
+  if (!back.empty()) return back;
   JwcDocument a;
   a.ReadFile(ScratchFile("in.jwc", data, size));
   if (std::string e = CheckOlderCounts(a); !e.empty()) return e;
@@ -331,8 +380,9 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {
-    {"jww_read", CheckJwwRead}, {"jws_read", CheckJwsRead},           {"jwc_read", CheckJwcRead},
-    {"jwk_read", CheckJwkRead}, {"jww_roundtrip", CheckJwwRoundTrip}, {"jwc_roundtrip", CheckJwcRoundTrip},
+    {"jww_read", CheckJwwRead},           {"jws_read", CheckJwsRead},           {"jwc_read", CheckJwcRead},
+    {"jwk_read", CheckJwkRead},           {"jww_roundtrip", CheckJwwRoundTrip}, {"jwc_roundtrip", CheckJwcRoundTrip},
+    {"jwk_roundtrip", CheckJwkRoundTrip},
 };
 
 }  // namespace renvola::fuzz

@@ -10,8 +10,10 @@ namespace renvola::cli {
 
 const char kUsageText[] =
     R"(usage: renvola-cli info FILE
-       renvola-cli move FILE OUT MOVE... [--force]
-       renvola-cli move MOVE... --out-dir DIR FILE... [--force]
+       renvola-cli move FILE OUT MOVE... [--with-scale] [--with-layer-names]
+                        [--force]
+       renvola-cli move MOVE... --out-dir DIR FILE... [--with-scale]
+                        [--with-layer-names] [--force]
        renvola-cli export FILE OUT.dxf [--paper] [--force]
        renvola-cli export [--paper] --out-dir DIR FILE... [--force]
        renvola-cli render FILE OUT.png [--size WxH] [--group G [--layer L]]
@@ -47,7 +49,7 @@ info FILE
     memo         the memo of the drawing (the comment lines of JWC and JWK)
     bound_images names of the images bound into a JWW file, else []
 
-move FILE OUT MOVE... [--force]
+move FILE OUT MOVE... [--with-scale] [--with-layer-names] [--force]
   Moves every element of a layer group or layer onto another one, in the
   order given, and writes the result to OUT in the format and version read
   (JWW and JWS strings in UTF-16 when the file held UTF-16 strings). A group
@@ -57,12 +59,20 @@ move FILE OUT MOVE... [--force]
     --layer GL:GL   layer L of group G onto another layer, e.g. --layer 13:40
                     moves group 1 layer 3 onto group 4 layer 0
   with groups and layers as hexadecimal digits 0 to F. A move onto itself is
-  refused. OUT must differ from FILE (letter case ignored) and have the same
+  refused. A group move keeps the elements' size on the paper and the
+  group's layer names where they are, unless
+    --with-scale        the target group takes the source group's scale
+                        (JWW, JWS, JWC), so the real size stays the same
+    --with-layer-names  the source group's 16 layer names replace the
+                        target's and become empty (JWW, JWC)
+  which apply to every --group move given. Without them, a group move
+  between groups of different scales, or from a group with named layers, is
+  noted on stderr (not with --out-dir). OUT must differ from FILE (letter case ignored) and have the same
   extension; an existing OUT is replaced only with --force. Nothing is
   printed on stdout.
 
-move MOVE... --out-dir DIR FILE... [--force]
-  Applies the same moves to every FILE and writes each result under its own
+move MOVE... --out-dir DIR FILE... [--with-scale] [--with-layer-names] [--force]
+  Applies the same moves and options to every FILE and writes each result under its own
   name into DIR (made when missing), working on several files at once. DIR
   must not be the folder of any FILE; a FILE whose result exists in DIR
   already is refused without --force, and of several FILEs with the same
@@ -187,6 +197,10 @@ CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--force") {
       a.force = true;
+    } else if (arg == "--with-scale") {
+      a.moveOptions.withScale = true;
+    } else if (arg == "--with-layer-names") {
+      a.moveOptions.withLayerNames = true;
     } else if (arg == "--out-dir") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return Invalid("--out-dir needs a folder");
       a.outDir = args[++i];
@@ -216,6 +230,12 @@ CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
     return Invalid("move needs FILE and OUT; see renvola-cli --help");
   }
   if (a.moves.empty()) return Invalid("move needs at least one --group or --layer; see renvola-cli --help");
+  const bool anyGroupMove =
+      std::any_of(a.moves.begin(), a.moves.end(), [](const LayerMove& m) { return m.IsGroupMove(); });
+  if ((a.moveOptions.withScale || a.moveOptions.withLayerNames) && !anyGroupMove) {
+    return Invalid(std::string(a.moveOptions.withScale ? "--with-scale" : "--with-layer-names") +
+                   " goes with a --group move; a --layer move carries no scale or layer names");
+  }
   if (!a.outDir.empty()) {
     a.command = CliArgs::Command::kMoveMany;
     a.files = std::move(positional);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/core/group_carry.h"
 #include "app/core/jwc_move.h"
 #include "app/core/jws_move.h"
 #include "app/core/jww_move.h"
@@ -280,12 +281,14 @@ std::vector<std::u16string> Document::BoundImageNames() const {
   return names;
 }
 
-void Document::MoveLayers(const LayerMove& move, MoveRecord* record) {
+void Document::MoveLayers(const LayerMove& move, const MoveOptions& options, MoveRecord* record) {
   std::visit([=](auto& d) { MoveOf(d, move, record); }, doc_);
+  CarryGroupExtras(doc_, move, options, record);
   if (record != nullptr) record->changed.Compact();
 }
 
 void Document::UndoMove(const MoveRecord& record) {
+  UndoGroupExtras(doc_, record);
   std::visit([&record](auto& d) { UndoOf(d, record); }, doc_);
 }
 

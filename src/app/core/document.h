@@ -97,9 +97,10 @@ class Document {
   // Names of the images bound into a JWW file.
   std::vector<std::u16string> BoundImageNames() const;
 
-  // record, when given, receives what the move changed.
-  void MoveLayers(const LayerMove& move, MoveRecord* record = nullptr);
-  // Takes back the move of the record, which is the last one made.
+  // The move by the format's own rule, then what the options carry along
+  // (group moves only); record, when given, receives what the move changed.
+  void MoveLayers(const LayerMove& move, const MoveOptions& options = {}, MoveRecord* record = nullptr);
+  // Takes back the move of the record, options and all, which is the last one made.
   void UndoMove(const MoveRecord& record);
   // Writes with the format's writer in the version read; no file is left behind on failure.
   bool WriteFile(const std::string& path);
