@@ -38,10 +38,13 @@ info FILE
     format       "jww", "jws", "jwc" or "jwk"
     version      the file's version number (JWW and JWS), else null
     complete     false when the file was read only in part
-    counts       lines, arcs, points, temporary_points, texts, dimensions,
-                 solids, block_inserts, block_definitions, virtual_points:
-                 the drawing's top-level entities (virtual points are those of
-                 a JWC drawing; a kind a format lacks counts 0)
+    counts       lines, arcs, points, temporary_points, texts, unplaced_texts,
+                 dimensions, solids, block_inserts, block_definitions,
+                 virtual_points: the drawing's top-level entities (unplaced
+                 texts are the texts without a place in the drawing, such as
+                 the print settings newer files keep as texts, which are not
+                 drawn or exported; virtual points are those of a JWC
+                 drawing; a kind a format lacks counts 0)
     groups       16 objects {index, name, scale, elements, block_elements,
                  layers: 16 objects {index, name, elements, block_elements}}:
                  elements counts the group's or layer's own entities,
@@ -94,7 +97,9 @@ export FILE OUT.dxf [--paper] [--force]
   text, line types and pen colours. Model space holds real-world
   millimetres: every entity is multiplied by its layer group's scale (a
   wall of 37 mm on a 1:100 group measures 3,700); --paper keeps the paper
-  millimetres instead. Pictures placed in a JWW drawing are copied beside
+  millimetres instead. Texts hold the characters the picture shows (text
+  codes and macros worked out), vertical texts are columns, block names go
+  without the drawing program's "@@" suffixes. Pictures placed in a JWW drawing are copied beside
   OUT as OUT's name, "_" and their own name. OUT must end in .dxf; an
   existing OUT is replaced only with --force, and only once the new file is
   complete. Nothing is printed on stdout.
@@ -121,7 +126,8 @@ render FILE OUT.png [options]
                     markers at their size, bound and linked pictures
   With OUT.pdf or OUT.svg the drawing is written as one vector page: lines,
   arcs and polylines as paths, solids as filled paths, texts as text in the
-  embedded IPA fonts (a PDF viewer finds them), pictures as images. A JWW or
+  IPA fonts (embedded in a PDF; an SVG names them; viewers and browsers
+  find them), pictures as images. A JWW or
   JWC drawing is drawn at true scale on its paper (A4 to A0 and the larger
   sheets the file names, as the paper view frames it): a line of 100 mm on
   the paper is 100 mm on the page. Thin lines are 0.13 mm; in detailed

@@ -10,6 +10,7 @@
 #include "app/core/jws_move.h"
 #include "app/core/jww_move.h"
 #include "jww/element_count.h"
+#include "render/unplaced_texts.h"
 #include "render/view_values.h"
 #include "support/numbers.h"
 #include "support/saturating.h"
@@ -48,6 +49,8 @@ DocumentCounts CountsOf(const JwwEntities& d) {
   c.kinds.texts = n.texts, c.kinds.dimensions = n.dimensions, c.kinds.solids = n.solids,
   c.kinds.blockInserts = n.blockInserts;
   c.kinds.blockDefinitions = Held(d.blockDefsN, d.blockDefs);
+  const std::size_t texts = std::min<std::size_t>(std::max(d.textRecordsN, 0), d.textRecords.size());
+  for (std::size_t i = 0; i < texts; ++i) c.kinds.unplacedTexts += IsUnplacedText(d.textRecords[i]) ? 1 : 0;
   c.sums = SlotSums(t, [](const JwwElementCounts& s) { return LayerSums{s.Elements(), s.BlockElements()}; });
   return c;
 }
