@@ -27,10 +27,11 @@ class LayerGroupPage final : public QWidget {
     QWidget* window;  // owner of the layer windows
     Prompts& prompts;
     DocumentSession& session;
-    const Settings& settings;                    // LGray and BKCol
-    std::function<const ZoomState&()> zoom;      // factor, px, py of the "ALL" page
-    std::function<void(const QString&)> status;  // the main window's status text, shown at once
-    std::function<void()> moved;                 // the document holds a new move
+    Settings& settings;                                // LGray and BKCol; the options of the last group move
+    std::function<const ZoomState&()> zoom;            // factor, px, py of the "ALL" page
+    std::function<void(const QString&)> status;        // the main window's status text, shown at once
+    std::function<void()> moved;                       // the document holds a new move
+    std::function<void(int group, int layer)> rename;  // "名前の変更" of a group (layer -1) or a layer
   };
 
   explicit LayerGroupPage(MainWindowHooks main);
@@ -44,10 +45,19 @@ class LayerGroupPage final : public QWidget {
   void OpenGroupInLayerWindow(int group);
   // A group dropped at a screen point.
   void MoveDropped(int src, QPoint screen);
+  // The confirmed move of a group onto another, for a drop and the menu alike:
+  // the question says what the move leaves as it was and offers the options.
+  void MoveGroup(int src, int dst);
+  // The menu of a group thumbnail at a screen point.
+  void ShowGroupMenu(int group, QPoint screen);
   // A move was undone or redone: the layer windows it touched show their
   // group again in place, and the two group thumbnails are drawn again when
   // the page is shown.
   void ShowMoveTaken(const LayerMove& move, bool pageShown);
+  // Names changed, or a step of several moves was made, undone or redone:
+  // the open layer windows show their layers and counts again, and every
+  // group thumbnail is drawn again when the page is shown.
+  void ShowNamesChanged(bool pageShown);
   // Closes both layer windows.
   void CloseLayerWindows();
 
@@ -63,9 +73,11 @@ class LayerGroupPage final : public QWidget {
   DocumentSession& session() { return main_.session; }
   void Status(const QString& text) { main_.status(text); }
   void Moved() { main_.moved(); }
+  void Rename(int group, int layer) { main_.rename(group, layer); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   ThumbnailLook Look() const;

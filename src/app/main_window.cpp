@@ -24,6 +24,7 @@
 #include "app/paper_commands.h"
 #include "app/reading_progress.h"
 #include "app/settings_save.h"
+#include "app/view_navigation.h"
 #include "app/window_places.h"
 #include "jww/document_values.h"
 #include "render/view_values.h"
@@ -101,6 +102,8 @@ MainWindow::MainWindow(const ProgramPaths& paths, Prompts& prompts)
   ShowBackgroundChecks();
   grayAction_->setChecked(settings_.LGray == 1);
   detailedAction_->setChecked(settings_.DispF == 1);
+  wheelAction_->setChecked(settings_.reverseWheel);
+  allView_->SetWheelReversed(settings_.reverseWheel);
   session_.ApplySettings(settings_.BKCol, settings_.DispF == 1);
   tabs_->setCurrentWidget(allView_);
 }
@@ -136,6 +139,11 @@ void MainWindow::BuildMenus() {
     a->setShortcutContext(Qt::ApplicationShortcut);
     a->setEnabled(false);
   }
+  edit->addSeparator();
+  QAction* rename = edit->addAction(QStringLiteral("名前の変更(&N)..."), this, [this] { RenameWithDialog(); });
+  rename->setShortcut(QKeySequence(Qt::Key_F2));
+  rename->setShortcutContext(Qt::ApplicationShortcut);
+  edit->addAction(QStringLiteral("ルールを適用(&L)..."), this, &MainWindow::ApplyRulesWithDialog);
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
   QMenu* background = settings->addMenu(QStringLiteral("背景色(&B)"));
@@ -144,7 +152,9 @@ void MainWindow::BuildMenus() {
   grayAction_ = settings->addAction(QStringLiteral("レイヤ内要素数が0の場合、背景色をグレーにする(&G)"), this,
                                     &MainWindow::ToggleGrayEmptyThumbnails);
   detailedAction_ = settings->addAction(QStringLiteral("詳細表示モード"), this, &MainWindow::ToggleDetailedDisplay);
-  for (QAction* a : {whiteAction_, blackAction_, grayAction_, detailedAction_}) a->setCheckable(true);
+  wheelAction_ =
+      settings->addAction(QStringLiteral("ホイールの向きを逆にする(&H)"), this, &MainWindow::ToggleWheelDirection);
+  for (QAction* a : {whiteAction_, blackAction_, grayAction_, detailedAction_, wheelAction_}) a->setCheckable(true);
 }
 
 void MainWindow::BuildPages() {
@@ -153,7 +163,10 @@ void MainWindow::BuildPages() {
   allView_ = new AllView(session_, [this](const QString& text) { ShowStatus(text); });
   layerGroupPage_ = new LayerGroupPage(
       {this, prompts_, session_, settings_, [this]() -> const ZoomState& { return allView_->zoom(); },
-       [this](const QString& text) { ShowStatus(text); }, [this] { ShowDocumentState(); }});
+       [this](const QString& text) { ShowStatus(text); }, [this] { ShowDocumentState(); },
+       [this](int group, int layer) {
+         RenameWithDialog(NameSlot{group, layer});
+       }});
   tabs_->addTab(allView_, QStringLiteral("ALL"));
   tabs_->addTab(layerGroupPage_, QStringLiteral("LayerGroup"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { RedrawGroupsIfShown(); });
@@ -163,6 +176,8 @@ void MainWindow::BuildPages() {
 
   status_ = new QLabel;
   statusBar()->addPermanentWidget(status_, 1);
+  position_ = &(new ViewNavigation(*allView_, session_))->positionLabel();
+  statusBar()->addPermanentWidget(position_);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -174,6 +189,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString MainWindow::StatusText() const { return status_->text(); }
+
+QString MainWindow::PositionText() const { return position_->text(); }
+
+void MainWindow::ToggleWheelDirection() {
+  settings_.reverseWheel = !settings_.reverseWheel;
+  wheelAction_->setChecked(settings_.reverseWheel);
+  allView_->SetWheelReversed(settings_.reverseWheel);
+}
 
 void MainWindow::ShowStatus(const QString& text) {
   status_->setText(text);
@@ -361,9 +384,13 @@ void MainWindow::UndoMove() { ShowMoveTaken(session_.Undo(), ui_text::kUndone); 
 
 void MainWindow::RedoMove() { ShowMoveTaken(session_.Redo(), ui_text::kRedone); }
 
-void MainWindow::ShowMoveTaken(const std::optional<LayerMove>& move, const char16_t* status) {
-  if (!move) return;
-  layerGroupPage_->ShowMoveTaken(*move, tabs_->currentWidget() == layerGroupPage_);
+void MainWindow::ShowMoveTaken(const std::optional<TakenStep>& step, const char16_t* status) {
+  if (!step) return;
+  if (step->move) {
+    layerGroupPage_->ShowMoveTaken(*step->move, tabs_->currentWidget() == layerGroupPage_);
+  } else {
+    layerGroupPage_->ShowNamesChanged(tabs_->currentWidget() == layerGroupPage_);
+  }
   ShowDocumentState();
   ShowStatus(Text(status));
 }

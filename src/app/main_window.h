@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/core/document_session.h"
+#include "app/core/layer_names.h"
 #include "app/core/recent_files.h"
 #include "app/core/settings_file.h"
 #include "app/program_paths.h"
@@ -50,13 +51,22 @@ class MainWindow final : public QMainWindow {
   // "元に戻す(&U)" and "やり直し(&R)": the last move taken back or made again.
   void UndoMove();
   void RedoMove();
+  // "名前の変更(&N)..." (F2), in rename_command.cpp: preset with the slot given
+  // (a thumbnail's menu), else with the thumbnail that has the focus.
+  void RenameWithDialog(std::optional<NameSlot> preset = std::nullopt);
+  // "ルールを適用(&L)...", in rules_command.cpp.
+  void ApplyRulesWithDialog();
   void UseWhiteBackground();
   void UseBlackBackground();
   void ToggleGrayEmptyThumbnails();
   void ToggleDetailedDisplay();
+  // "ホイールの向きを逆にする(&H)": the wheel zooms in when turned up.
+  void ToggleWheelDirection();
 
   // For the tests: what the window shows and holds.
   QString StatusText() const;
+  // The cursor's place in the drawing and the zoom, beside the status text.
+  QString PositionText() const;
   const Settings& settings() const { return settings_; }
   const RecentFiles& recentFiles() const { return recentFiles_; }
   DocumentSession& session() { return session_; }
@@ -84,7 +94,7 @@ class MainWindow final : public QMainWindow {
   // moves; the undo and redo commands greyed when there is nothing to take.
   void ShowDocumentState();
   // The pages and layer windows after a move was undone or redone.
-  void ShowMoveTaken(const std::optional<LayerMove>& move, const char16_t* status);
+  void ShowMoveTaken(const std::optional<TakenStep>& step, const char16_t* status);
   // The "LayerGroup" page is active: its thumbnails again.
   void RedrawGroupsIfShown();
   // The file opened or saved heads the recent files, in the menu and in their file.
@@ -105,10 +115,12 @@ class MainWindow final : public QMainWindow {
   AllView* allView_ = nullptr;
   LayerGroupPage* layerGroupPage_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* position_ = nullptr;
   QAction* whiteAction_ = nullptr;
   QAction* blackAction_ = nullptr;
   QAction* grayAction_ = nullptr;
   QAction* detailedAction_ = nullptr;
+  QAction* wheelAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   RecentFiles recentFiles_;
   QAction* undoAction_ = nullptr;

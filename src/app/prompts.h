@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "app/core/layer_move.h"
 
 class QPrinter;
 class QWidget;
@@ -20,6 +23,34 @@ struct FileDialogRequest {
   QString title;           // the dialog's caption; empty gives Qt's ("開く", "名前を付けて保存")
 };
 
+// The rename dialog: the captions of the 16 groups and of the 256 layers
+// (group × 16 + layer) and the names they hold; the slot chosen first
+// (layer -1: the group's own name). Answered with the slot chosen and the new name.
+struct RenameRequest {
+  QStringList groupCaptions, layerCaptions;
+  QStringList groupNames, layerNames;
+  int group = 0, layer = -1;
+  QString name;
+};
+
+// The plan of a rules file in a table, one row per rule, marked rows with a
+// conflict; the question is whether to apply it.
+struct PlanTable {
+  QString rulesFile;
+  QStringList columns;
+  std::vector<QStringList> rows;
+  std::vector<bool> marked;
+  QString summary;
+  bool canApply = false;  // something to move or rename
+};
+
+// The options a group move question offers (those the format keeps) and
+// their state: preset from the last move, as the user left them after Yes.
+struct GroupMoveChoice {
+  bool offerScale = false, offerLayerNames = false;
+  MoveOptions options;
+};
+
 class Prompts {
  public:
   enum class Icon { kError, kWarning, kQuestion };
@@ -32,6 +63,9 @@ class Prompts {
   // A question with Yes and No; true for Yes. A question whose Yes loses
   // something (moves not saved) prefers No.
   virtual bool AskYesNo(QWidget* parent, const QString& text, Preferred preferred = Preferred::kYes) = 0;
+  // The question before a group move, with a check box for each option
+  // offered; true for Yes, the options then as the user set them.
+  virtual bool AskGroupMove(QWidget* parent, const QString& text, GroupMoveChoice& choice) = 0;
   // The chosen path; empty when the dialog was cancelled.
   virtual QString OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual QString SaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
@@ -39,6 +73,11 @@ class Prompts {
   // chose to print, the printer then set as chosen. Printing to a file
   // proposes printFile (the drawing's folder and name).
   virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, const QString& printFile) = 0;
+  // The rename dialog, preset from the request; true when confirmed, the
+  // request then holding the slot and the name chosen.
+  virtual bool AskRename(QWidget* parent, RenameRequest& request) = 0;
+  // The plan table with "適用" and "キャンセル"; true to apply.
+  virtual bool ConfirmPlan(QWidget* parent, const PlanTable& table) = 0;
 };
 
 }  // namespace renvola

@@ -17,6 +17,8 @@
 
 #include "app/core/japanese_wrap.h"
 
+#include "app/group_move_dialog.h"
+
 namespace renvola {
 
 namespace {
@@ -122,6 +124,10 @@ bool QtPrompts::AskYesNo(QWidget* parent, const QString& text, Preferred preferr
   box.setText(BrokenIntoLines(box, text));
   box.setDefaultButton(preferred == Preferred::kNo ? QMessageBox::No : QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
+bool QtPrompts::AskGroupMove(QWidget* parent, const QString& text, GroupMoveChoice& choice) {
+  return RunGroupMoveDialog(parent, text, choice);
 }
 
 QString QtPrompts::OpenFileName(QWidget* parent, const FileDialogRequest& request) {

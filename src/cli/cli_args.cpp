@@ -10,8 +10,10 @@ namespace renvola::cli {
 
 const char kUsageText[] =
     R"(usage: renvola-cli info FILE
-       renvola-cli move FILE OUT MOVE... [--force]
-       renvola-cli move MOVE... --out-dir DIR FILE... [--force]
+       renvola-cli move FILE OUT MOVE... [--with-scale] [--with-layer-names]
+                        [--force]
+       renvola-cli move MOVE... --out-dir DIR FILE... [--with-scale]
+                        [--with-layer-names] [--force]
        renvola-cli export FILE OUT.dxf [--paper] [--force]
        renvola-cli export [--paper] --out-dir DIR FILE... [--force]
        renvola-cli render FILE OUT.png [--size WxH] [--group G [--layer L]]
@@ -19,7 +21,13 @@ const char kUsageText[] =
        renvola-cli render FILE OUT.pdf|OUT.svg [--page SHEET] [--fit]
                           [--group G [--layer L]] [--black] [--detail]
        renvola-cli thumbnail [--size N] [--budget MS] FILE OUT.png
+       renvola-cli apply RULES FILE OUT [--dry-run] [--strict]
+                         [--report R.csv|R.jsonl] [--force]
+       renvola-cli apply RULES --out-dir DIR [FILE...] [--files-from LIST]
+                         [--dry-run] [--strict] [--report R.csv|R.jsonl] [--force]
+       renvola-cli rename FILE OUT (--group G=NAME | --layer GL=NAME)... [--force]
        renvola-cli --help
+       renvola-cli --version
 
 The headless companion of Renvola for JWW and JWC drawings and JWS and JWK
 symbols. The format is chosen by the file's extension in any letter case
@@ -30,10 +38,13 @@ info FILE
     format       "jww", "jws", "jwc" or "jwk"
     version      the file's version number (JWW and JWS), else null
     complete     false when the file was read only in part
-    counts       lines, arcs, points, temporary_points, texts, dimensions,
-                 solids, block_inserts, block_definitions, virtual_points:
-                 the drawing's top-level entities (virtual points are those of
-                 a JWC drawing; a kind a format lacks counts 0)
+    counts       lines, arcs, points, temporary_points, texts, unplaced_texts,
+                 dimensions, solids, block_inserts, block_definitions,
+                 virtual_points: the drawing's top-level entities (unplaced
+                 texts are the texts without a place in the drawing, such as
+                 the print settings newer files keep as texts, which are not
+                 drawn or exported; virtual points are those of a JWC
+                 drawing; a kind a format lacks counts 0)
     groups       16 objects {index, name, scale, elements, block_elements,
                  layers: 16 objects {index, name, elements, block_elements}}:
                  elements counts the group's or layer's own entities,
@@ -44,7 +55,7 @@ info FILE
     memo         the memo of the drawing (the comment lines of JWC and JWK)
     bound_images names of the images bound into a JWW file, else []
 
-move FILE OUT MOVE... [--force]
+move FILE OUT MOVE... [--with-scale] [--with-layer-names] [--force]
   Moves every element of a layer group or layer onto another one, in the
   order given, and writes the result to OUT in the format and version read
   (JWW and JWS strings in UTF-16 when the file held UTF-16 strings). A group
@@ -54,12 +65,20 @@ move FILE OUT MOVE... [--force]
     --layer GL:GL   layer L of group G onto another layer, e.g. --layer 13:40
                     moves group 1 layer 3 onto group 4 layer 0
   with groups and layers as hexadecimal digits 0 to F. A move onto itself is
-  refused. OUT must differ from FILE (letter case ignored) and have the same
+  refused. A group move keeps the elements' size on the paper and the
+  group's layer names where they are, unless
+    --with-scale        the target group takes the source group's scale
+                        (JWW, JWS, JWC), so the real size stays the same
+    --with-layer-names  the source group's 16 layer names replace the
+                        target's and become empty (JWW, JWC)
+  which apply to every --group move given. Without them, a group move
+  between groups of different scales, or from a group with named layers, is
+  noted on stderr (not with --out-dir). OUT must differ from FILE (letter case ignored) and have the same
   extension; an existing OUT is replaced only with --force. Nothing is
   printed on stdout.
 
-move MOVE... --out-dir DIR FILE... [--force]
-  Applies the same moves to every FILE and writes each result under its own
+move MOVE... --out-dir DIR FILE... [--with-scale] [--with-layer-names] [--force]
+  Applies the same moves and options to every FILE and writes each result under its own
   name into DIR (made when missing), working on several files at once. DIR
   must not be the folder of any FILE; a FILE whose result exists in DIR
   already is refused without --force, and of several FILEs with the same
@@ -78,7 +97,9 @@ export FILE OUT.dxf [--paper] [--force]
   text, line types and pen colours. Model space holds real-world
   millimetres: every entity is multiplied by its layer group's scale (a
   wall of 37 mm on a 1:100 group measures 3,700); --paper keeps the paper
-  millimetres instead. Pictures placed in a JWW drawing are copied beside
+  millimetres instead. Texts hold the characters the picture shows (text
+  codes and macros worked out), vertical texts are columns, block names go
+  without the drawing program's "@@" suffixes. Pictures placed in a JWW drawing are copied beside
   OUT as OUT's name, "_" and their own name. OUT must end in .dxf; an
   existing OUT is replaced only with --force, and only once the new file is
   complete. Nothing is printed on stdout.
@@ -105,7 +126,8 @@ render FILE OUT.png [options]
                     markers at their size, bound and linked pictures
   With OUT.pdf or OUT.svg the drawing is written as one vector page: lines,
   arcs and polylines as paths, solids as filled paths, texts as text in the
-  embedded IPA fonts (a PDF viewer finds them), pictures as images. A JWW or
+  IPA fonts (embedded in a PDF; an SVG names them; viewers and browsers
+  find them), pictures as images. A JWW or
   JWC drawing is drawn at true scale on its paper (A4 to A0 and the larger
   sheets the file names, as the paper view frames it): a line of 100 mm on
   the paper is 100 mm on the page. Thin lines are 0.13 mm; in detailed
@@ -130,6 +152,51 @@ thumbnail [--size N] [--budget MS] FILE OUT.png
   drawing and the picture shows what was drawn by then. A file of which
   nothing could be read gives no picture and status 2.
 
+apply RULES FILE OUT [options]
+  Applies a rules file to the drawing and writes the result to OUT as move
+  does. RULES is CSV in UTF-8, one rule a line, applied in order, with a
+  header line naming the columns:
+    kind            group or layer: what the rule matches and moves
+    group, layer    the source's numbers (hexadecimal digits); empty: any
+    name            the source's name, exact or with * (any characters) and
+                    ? (one character); empty: any
+    any_width       yes: full-width and half-width forms match alike
+                    ("ＤＩＭ" = "DIM", "ｽﾝﾎﾟｳ" = "スンポウ")
+    to_group, to_layer  the target; empty for a rename only
+    new_name        the name after the rule; empty: the name moves as it is
+    with_scale, with_layer_names  yes: a group move carries the source
+                    group's scale, its layer names
+  A rule that matches more than one group or layer (ambiguous) does nothing,
+  and so does a rule by name in a JWS or JWK file, which keep no names. The
+  conflicts of a rule are reported and the rule is applied: the target holds
+  elements, the target's name is replaced, the two groups' scales differ.
+    --strict        refuse (status 2, nothing written) a file in which a rule
+                    has a conflict, is ambiguous or gives a name the format
+                    cannot hold
+    --dry-run       write nothing: print the plan, per file the moves and
+                    renames that would be made with their element counts
+    --report FILE   one line per input: file, outcome (done, planned,
+                    partial, refused, failed), moves, elements moved,
+                    renames, warnings; CSV or JSON lines by the extension
+  Without --report the warnings go to stderr.
+
+apply RULES --out-dir DIR [FILE...] [--files-from LIST] [options]
+  The same on many files, with the rules and the summary line of
+  move --out-dir; --files-from names the inputs one a line (- for standard
+  input). With --dry-run DIR is not made, and the summary line counts the
+  files planned instead of done.
+
+rename FILE OUT (--group G=NAME | --layer GL=NAME)... [--force]
+  Gives groups and layers new names (UTF-8; an empty NAME clears the name)
+  and writes OUT as move does. A name the format cannot hold as it stands is
+  refused and nothing is written: a JWC drawing holds 16 Shift-JIS bytes for
+  a group name and 8 for a layer name, every character must have a
+  Shift-JIS form (unless a JWW file keeps its strings in UTF-16), control
+  characters are refused; JWS and JWK files keep no names.
+
+--version
+  Prints the version.
+
 Exit status:
   0  success
   1  the file was read only in part (damaged or cut short): info still
@@ -143,14 +210,14 @@ Exit status:
 Errors go to stderr, one line each, naming the file.
 )";
 
-namespace {
-
 std::optional<int> HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return std::nullopt;
 }
+
+namespace {
 
 // "S:D" for a group move, "GL:GL" for a layer move.
 std::optional<LayerMove> ParseMove(const std::string& text, bool layer) {
@@ -181,6 +248,10 @@ CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--force") {
       a.force = true;
+    } else if (arg == "--with-scale") {
+      a.moveOptions.withScale = true;
+    } else if (arg == "--with-layer-names") {
+      a.moveOptions.withLayerNames = true;
     } else if (arg == "--out-dir") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return Invalid("--out-dir needs a folder");
       a.outDir = args[++i];
@@ -210,6 +281,12 @@ CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
     return Invalid("move needs FILE and OUT; see renvola-cli --help");
   }
   if (a.moves.empty()) return Invalid("move needs at least one --group or --layer; see renvola-cli --help");
+  const bool anyGroupMove =
+      std::any_of(a.moves.begin(), a.moves.end(), [](const LayerMove& m) { return m.IsGroupMove(); });
+  if ((a.moveOptions.withScale || a.moveOptions.withLayerNames) && !anyGroupMove) {
+    return Invalid(std::string(a.moveOptions.withScale ? "--with-scale" : "--with-layer-names") +
+                   " goes with a --group move; a --layer move carries no scale or layer names");
+  }
   if (!a.outDir.empty()) {
     a.command = CliArgs::Command::kMoveMany;
     a.files = std::move(positional);
@@ -260,6 +337,14 @@ CliArgs ParseArgs(const std::vector<std::string>& args) {
     return a;
   }
   if (args.empty()) return Invalid("no command given; see renvola-cli --help");
+  if (args[0] == "--version") {
+    CliArgs a;
+    a.command = args.size() == 1 ? CliArgs::Command::kVersion : CliArgs::Command::kInvalid;
+    if (args.size() > 1) a.error = "--version takes no arguments";
+    return a;
+  }
+  if (args[0] == "apply") return ParseApplyCommand(args);
+  if (args[0] == "rename") return ParseRenameCommand(args);
   if (args[0] == "info") {
     if (args.size() != 2 || (args[1].size() > 1 && args[1][0] == '-')) {
       return Invalid("info needs exactly one FILE; see renvola-cli --help");

@@ -2,6 +2,7 @@
 
 #include "app/core/paper_choice.h"
 #include "app/core/paper_draw.h"
+#include "app/core/selection_extents.h"
 #include "render/qt/paper_output.h"
 #include "support/file_helpers.h"
 #include "support/sjis.h"
@@ -10,7 +11,11 @@ namespace renvola::cli {
 
 bool WritePaperPage(Document& doc, const DisplayAttributes& att, const RenderOptions& options, const std::string& file,
                     const std::string& out) {
-  const PaperLayout layout = ChoosePaper(doc, doc.Extents(), {options.sheet, options.fit});
+  // --fit with --group fits what the page shows: the group's (or layer's) own extents.
+  ExtentBox extents = doc.Extents();
+  if (options.fit && options.group >= 0)
+    extents = SelectionExtents(doc, options.group, options.layer).value_or(extents);
+  const PaperLayout layout = ChoosePaper(doc, extents, {options.sheet, options.fit});
   const PaperFormat format = options.output == RenderOutput::kSvg ? PaperFormat::kSvg : PaperFormat::kPdf;
   return WritePaperFile(out, format, Utf8ToStr(ExtractName(file)), layout, att, [&](DrawingSurface& g) {
            DrawPaperPicture(g, doc, options.group, options.layer);

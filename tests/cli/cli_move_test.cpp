@@ -42,7 +42,9 @@ TEST_P(CliMove, WritesTheMovedDocument) {
   const CliRun run = RunCli(args);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
+  // What a group move leaves behind is noted (see CliMoveOptions); nothing else is said.
+  for (std::size_t at = 0; at < run.err.size(); at = run.err.find('\n', at) + 1)
+    EXPECT_EQ(run.err.find(in + ": note: ", at), run.err.find("renvola-cli: ", at) + 13) << run.err;
 
   const CliRun info = RunCli({"info", out});
   ASSERT_EQ(info.status, 0) << info.err;
@@ -117,7 +119,8 @@ TEST(CliMoveWriting, DamagedFileIsWrittenAsReadWithStatusOne) {
   std::vector<std::uint8_t> bytes = CliJww();
   bytes.resize(bytes.size() - 60);
   ASSERT_TRUE(renvola::WriteFileBytes(dir.file("cut.jww"), bytes));
-  const CliRun run = RunCli({"move", dir.file("cut.jww"), dir.file("out.jww"), "--group", "2:5"});
+  const CliRun run = RunCli(
+      {"move", dir.file("cut.jww"), dir.file("out.jww"), "--group", "2:5", "--with-scale", "--with-layer-names"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(LineCount(run.err), 1);
   EXPECT_EQ(run.err.find("renvola-cli: " + dir.file("cut.jww") + ": read only in part"), 0u) << run.err;

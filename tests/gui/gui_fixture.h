@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,17 @@ class FakePrompts final : public renvola::Prompts {
     yesNoAnswers.pop_front();
     return yes;
   }
+  // A group move question is shown as "yesno" and answered from the same
+  // queue; the choice offered is kept, and groupMoveAnswer, when set, is
+  // what the user ticked.
+  std::vector<renvola::GroupMoveChoice> groupMoveChoices;
+  std::optional<renvola::MoveOptions> groupMoveAnswer;
+  bool AskGroupMove(QWidget* parent, const QString& text, renvola::GroupMoveChoice& choice) override {
+    groupMoveChoices.push_back(choice);
+    const bool yes = AskYesNo(parent, text, Preferred::kYes);
+    if (yes && groupMoveAnswer) choice.options = *groupMoveAnswer;
+    return yes;
+  }
   QString OpenFileName(QWidget*, const renvola::FileDialogRequest& request) override {
     shown.push_back({"open", Icon::kQuestion, {}, request});
     return openAnswer;
@@ -59,6 +71,20 @@ class FakePrompts final : public renvola::Prompts {
   QPageLayout presetPage;  // the printer's paper when the dialog opened
   QString printFile;       // proposed for printing to a file
   bool ChoosePrinter(QWidget*, QPrinter& printer, const QString& printFile) override;
+  // The rename dialog: the request as shown, answered by renameAnswer (none cancels).
+  std::vector<renvola::RenameRequest> renameShown;
+  std::function<bool(renvola::RenameRequest&)> renameAnswer;
+  bool AskRename(QWidget*, renvola::RenameRequest& request) override {
+    renameShown.push_back(request);
+    return renameAnswer && renameAnswer(request);
+  }
+  // The plan table as shown, applied when planAnswer is true.
+  std::vector<renvola::PlanTable> planShown;
+  bool planAnswer = true;
+  bool ConfirmPlan(QWidget*, const renvola::PlanTable& table) override {
+    planShown.push_back(table);
+    return planAnswer;
+  }
   std::vector<QString> Texts(const std::string& kind) const {
     std::vector<QString> texts;
     for (const Shown& s : shown)

@@ -45,7 +45,7 @@ std::optional<FittedArc> FilledArc(std::span<const CanvasPointF> points) {
 
 }  // namespace
 
-PaperCanvas::PaperCanvas(QPainter& painter) : painter_(painter) {
+PaperCanvas::PaperCanvas(QPainter& painter, SvgTextRuns* textRuns) : painter_(painter), textRuns_(textRuns) {
   QtCanvas::InstallFaceSubstitutions();
   const QPaintDevice* device = painter_.device();
   const double mmPerInch = 25.4;
@@ -55,7 +55,14 @@ PaperCanvas::PaperCanvas(QPainter& painter) : painter_(painter) {
   painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
+PaperCanvas::~PaperCanvas() { FlushTexts(); }
+
+void PaperCanvas::FlushTexts() {
+  if (textRuns_) textRuns_->Flush(painter_);
+}
+
 QPainter& PaperCanvas::PenPainter() {
+  FlushTexts();
   const CanvasPen& pen = Pen();
   const double width = pen.width > 1 ? pen.width : kPaperHairline;
   painter_.setPen(QPen(ToQColor(pen.color), width, ToQtPenStyle(pen.style), Qt::RoundCap, Qt::RoundJoin));
@@ -81,6 +88,7 @@ void PaperCanvas::Polyline(std::span<const CanvasPoint> points) {
 }
 
 void PaperCanvas::Rectangle(int l, int t, int r, int b) {
+  FlushTexts();
   const QRectF rect = QRectF(QPointF(l, t), QPointF(r, b)).normalized();
   if (Pen().style == PenStyle::None) {
     if (Brush().style != BrushStyle::Hollow) painter_.fillRect(rect, ToQBrush(Brush()));
@@ -92,11 +100,13 @@ void PaperCanvas::Rectangle(int l, int t, int r, int b) {
 }
 
 void PaperCanvas::FillRect(int l, int t, int r, int b) {
+  FlushTexts();
   if (Brush().style == BrushStyle::Hollow) return;
   painter_.fillRect(QRectF(QPointF(l, t), QPointF(r, b)).normalized(), ToQBrush(Brush()));
 }
 
 void PaperCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_t argb) {
+  FlushTexts();
   if (points.size() < 3) return;
   QPolygonF poly;
   poly.reserve(static_cast<qsizetype>(points.size()));
@@ -117,6 +127,7 @@ void PaperCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_
 
 void PaperCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color) {
   if (text.empty()) return;
+  if (textRuns_) return textRuns_->Add(painter_, x, y, text, Font(), color);
   // Without a brush the page states no fill colour around every character.
   painter_.setBrush(Qt::NoBrush);
   PaintText(painter_, x, y, text, Font(), color, TextGlyphs::kDirect);
@@ -128,6 +139,7 @@ std::unique_ptr<CanvasPicture> PaperCanvas::LoadPicture(const std::u16string& pa
 
 void PaperCanvas::DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source,
                               float angleDeg, CanvasPointF pivot) {
+  FlushTexts();
   PaintPicture(painter_, picture, target, source, angleDeg, pivot);
 }
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include "render/canvas.h"
+#include "render/qt/svg_text_runs.h"
 
 namespace renvola {
 
@@ -23,8 +24,13 @@ inline constexpr double kPaperHairline = 13;
 class PaperCanvas final : public Canvas {
  public:
   // The painter must be active; its transform is set from the device's
-  // resolution, with the origin at the sheet's top-left corner.
-  explicit PaperCanvas(QPainter& painter);
+  // resolution, with the origin at the sheet's top-left corner. Texts are
+  // glyphs straight from the font (the fastest for a PDF page or a
+  // printer), or with textRuns runs of characters that an SVG page keeps
+  // as text.
+  explicit PaperCanvas(QPainter& painter, SvgTextRuns* textRuns = nullptr);
+  // Writes the last text run.
+  ~PaperCanvas() override;
 
   void Rectangle(int l, int t, int r, int b) override;
   void Polyline(std::span<const CanvasPoint> points) override;
@@ -42,7 +48,11 @@ class PaperCanvas final : public Canvas {
   // The painter with the canvas pen and no brush.
   QPainter& PenPainter();
 
+  // Writes the text run gathered so far, before anything else is drawn.
+  void FlushTexts();
+
   QPainter& painter_;
+  SvgTextRuns* textRuns_;
 };
 
 }  // namespace renvola
