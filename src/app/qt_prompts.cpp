@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "app/core/japanese_wrap.h"
-
 #include "app/group_move_dialog.h"
 
 namespace renvola {
