@@ -18,7 +18,8 @@ namespace renvola {
 // line types (its stored background may switch the background and
 // View.BkBlack), for the other formats the default pens and line types; then
 // the layer labels and scales, and every layer drawn normally whatever state
-// the file gives it.
+// the file gives it; then the index of where the entities lie, built with
+// these attributes (Document::IndexEntities).
 void SetUpDisplay(DisplayAttributes& att, Document& doc);
 
 // DrawAll and DrawLayers of the document's format.
