@@ -10,7 +10,10 @@ namespace renvola::cli {
 
 bool WritePaperPage(Document& doc, const DisplayAttributes& att, const RenderOptions& options, const std::string& file,
                     const std::string& out) {
-  const PaperLayout layout = ChoosePaper(doc, doc.Extents(), {options.sheet, options.fit});
+  const ExtentBox extents = doc.Extents();
+  const PaperOptions paper{options.sheet, options.fit};
+  const PaperLayout layout =
+      options.view ? ChooseWindowPaper(doc, extents, *options.view, paper) : ChoosePaper(doc, extents, paper);
   const PaperFormat format = options.output == RenderOutput::kSvg ? PaperFormat::kSvg : PaperFormat::kPdf;
   return WritePaperFile(out, format, Utf8ToStr(ExtractName(file)), layout, att, [&](DrawingSurface& g) {
            DrawPaperPicture(g, doc, options.group, options.layer);

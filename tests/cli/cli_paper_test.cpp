@@ -210,9 +210,10 @@ class PaperAgainstPicture : public ::testing::TestWithParam<ViewCase> {
     Render(Sample(c.file), dir_.file("view.png"), options);
     return InkOf(Load(dir_.file("view.png")));
   }
+  // The extents fitted, unless the case shows a window of them.
   std::vector<std::string> PageOptions() const {
     std::vector<std::string> options = GetParam().options;
-    options.push_back("--fit");
+    if (std::find(options.begin(), options.end(), "--view") == options.end()) options.push_back("--fit");
     return options;
   }
   int Width() const { return GetParam().portrait ? 990 : 1400; }
@@ -249,7 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"PlanGroupOneOnBlack", "plan.jww", {"--group", "1", "--black"}, false},
         ViewCase{"PlanGroupTwoLayerZero", "plan.jww", {"--group", "2", "--layer", "0", "--detail"}, false},
         ViewCase{"SiteDetailed", "site.jwc", {"--detail"}, false},
-        ViewCase{"DoorDetailed", "door.jws", {"--detail"}, false}, ViewCase{"ArrowPlain", "arrow.jwk", {}, true}),
+        ViewCase{"DoorDetailed", "door.jws", {"--detail"}, false}, ViewCase{"ArrowPlain", "arrow.jwk", {}, true},
+        // A window of the paper shaped as a sheet lying, and its left half standing upright.
+        ViewCase{"PlanWindowDetailed", "plan.jww", {"--view", "-20,-30,121.4,70", "--detail"}, false},
+        ViewCase{"PlanWindowUpright", "plan.jww", {"--view", "-200,-140,0,142.8"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- lengths and pen widths on paper ----
