@@ -2,7 +2,8 @@
 // pass: the bundled samples and the real drawings, whole and zoomed into, in
 // both display modes, and their sixteen group thumbnails (walking only their
 // group's entries), the very same pixels. The chunks are made small, so that
-// each sample is cut into many.
+// each sample is cut into many, and a whole drawing is drawn once more by
+// four workers that may hold only two chunks' pictures at once.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -110,10 +111,17 @@ TEST_P(ParallelPicture, EqualsThePictureOfOnePass) {
         DrawingSurface g(canvas, o.att);
         DrawAllPicture(g, *o.doc);
       }
-      ASSERT_TRUE(DrawPictureInParallel(
-          parallel, o.att, DrawPictureFrame, [&](DrawingSurface& g) { DrawAll(g, *o.doc); }, ManyChunks()));
-      EXPECT_FALSE(View.DrawInterrupted);
-      EXPECT_TRUE(once == parallel) << file.filename() << " at zoom " << zoom.factor;
+      // Also on four workers that may hold only two chunks' pictures at once.
+      ParallelOptions twoHeld = ManyChunks();
+      twoHeld.threads = 4;
+      twoHeld.layerBytes = 1;
+      for (const ParallelOptions& options : {ManyChunks(), twoHeld}) {
+        ASSERT_TRUE(DrawPictureInParallel(
+            parallel, o.att, DrawPictureFrame, [&](DrawingSurface& g) { DrawAll(g, *o.doc); }, options));
+        EXPECT_FALSE(View.DrawInterrupted);
+        EXPECT_TRUE(once == parallel) << file.filename() << " at zoom " << zoom.factor << " on " << options.threads
+                                      << " workers";
+      }
       if (zoom.factor == 1) {
         EXPECT_GT(Inked(once), 500) << file.filename();
       }
