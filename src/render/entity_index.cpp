@@ -23,6 +23,10 @@ constexpr int kHighestPen = 356;
 // entries can reach, so that no rounding of a coordinate can matter.
 constexpr double kCellSlack = 0.01;
 constexpr std::uint32_t kNoCell = std::numeric_limits<std::uint32_t>::max();
+// Items a cell of level 0 holds on average.
+constexpr double kItemsPerCell = 4;
+// The frame of a cell's boxes: the cell and 0.75 of a cell around it.
+constexpr double kFrameMargin = 0.75;
 
 std::vector<double> MarkerPens(const DisplayAttributes& att) {
   std::vector<double> pens;
@@ -107,6 +111,22 @@ float Up(double v) {
   return static_cast<double>(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
 }
 
+// A cell's items reach at most half a cell beyond it; their boxes are kept
+// in steps of a 65535th of a frame a little larger than that around the
+// cell, rounded outwards by a step more, so that a box never shrinks.
+struct CellFrame {
+  double x = 0, y = 0;  // the frame's lower-left corner
+  double step = 1;      // mm a step
+  std::uint16_t Below(double v, double from) const { return Steps(std::floor((v - from) / step) - 1); }
+  std::uint16_t Above(double v, double from) const { return Steps(std::ceil((v - from) / step) + 1); }
+  static std::uint16_t Steps(double q) { return static_cast<std::uint16_t>(q < 0 ? 0 : q > 65535 ? 65535 : q); }
+};
+
+CellFrame FrameOf(double cell, int column, int row, double minx, double miny) {
+  return {minx + (column - kFrameMargin) * cell, miny + (row - kFrameMargin) * cell,
+          (1 + 2 * kFrameMargin) * cell / 65535};
+}
+
 int CellAlong(double v, double from, double cell, int cells) {
   const double k = std::floor((v - from) / cell);
   if (!(k >= 0)) return 0;
@@ -150,16 +170,17 @@ EntityIndex::EntityIndex(const JwwEntities& ents, const ConstEntityArrays& drawi
     first = false;
   }
 
-  // Level 0 has about one cell for every item; each level above has cells
-  // twice as large, up to the one cell over everything.
+  // Level 0 has a cell for about every four items; each level above has
+  // cells twice as large, up to the one cell over everything.
   const double width = maxx_ - minx_, height = maxy_ - miny_;
+  const double target = std::max(1.0, static_cast<double>(bounded) / kItemsPerCell);
   double cell = 1;
-  if (bounded > 0 && width * height > 0)
-    cell = std::sqrt(width * height / static_cast<double>(bounded));
-  else if (bounded > 0 && std::max(width, height) > 0)
-    cell = std::max(width, height) / static_cast<double>(bounded);
+  if (width * height > 0)
+    cell = std::sqrt(width * height / target);
+  else if (std::max(width, height) > 0)
+    cell = std::max(width, height) / target;
   const auto along = [](double side, double c) { return std::max(1.0, std::ceil(side / c)); };
-  while (along(width, cell) * along(height, cell) > 2.0 * static_cast<double>(bounded) + 4) cell *= 1.25;
+  while (along(width, cell) * along(height, cell) > 2 * target + 4) cell *= 1.25;
   std::uint32_t cells = 0;
   for (;;) {
     Level level{cell, static_cast<int>(along(width, cell)), static_cast<int>(along(height, cell)), cells};
@@ -169,16 +190,14 @@ EntityIndex::EntityIndex(const JwwEntities& ents, const ConstEntityArrays& drawi
     cell *= 2;
   }
 
-  // The cell of every item, then the items cell by cell in their order.
+  // The cell of every item and its box within the cell, then the items cell
+  // by cell in their order; what reaches anywhere in a list of its own.
   std::vector<std::uint32_t> cellOf(n, kNoCell);
+  std::vector<CellBox> cellBoxes(n);
   OnThreads(n, threads, [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
       const ItemBox& b = boxes[i];
-      if (b.nothing) continue;
-      if (b.anywhere) {
-        cellOf[i] = levels_.back().firstCell;
-        continue;
-      }
+      if (b.nothing || b.anywhere) continue;
       const double size = std::max<double>(b.maxx - b.minx, b.maxy - b.miny);
       std::size_t l = 0;
       while (l + 1 < levels_.size() && size > levels_[l].cell) ++l;
@@ -188,17 +207,27 @@ EntityIndex::EntityIndex(const JwwEntities& ents, const ConstEntityArrays& drawi
       const int row = CellAlong(cy, miny_, level.cell, level.rows);
       cellOf[i] = level.firstCell + static_cast<std::uint32_t>(row) * static_cast<std::uint32_t>(level.columns) +
                   static_cast<std::uint32_t>(column);
+      const CellFrame frame = FrameOf(level.cell, column, row, minx_, miny_);
+      cellBoxes[i] = {frame.Below(b.minx, frame.x), frame.Below(b.miny, frame.y), frame.Above(b.maxx, frame.x),
+                      frame.Above(b.maxy, frame.y)};
     }
   });
+  for (std::size_t i = 0; i < n; ++i)
+    if (boxes[i].anywhere) always_.push_back(static_cast<std::uint32_t>(i));
   boxes = {};
   cellStart_.assign(static_cast<std::size_t>(cells) + 1, 0);
   for (const std::uint32_t c : cellOf)
     if (c != kNoCell) ++cellStart_[c + 1];
   for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
   items_.resize(cellStart_.back());
+  boxes_.resize(cellStart_.back());
   std::vector<std::uint32_t> next(cellStart_.begin(), cellStart_.end() - 1);
-  for (std::size_t i = 0; i < n; ++i)
-    if (cellOf[i] != kNoCell) items_[next[cellOf[i]]++] = static_cast<std::uint32_t>(i);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (cellOf[i] == kNoCell) continue;
+    const std::uint32_t at = next[cellOf[i]]++;
+    items_[at] = static_cast<std::uint32_t>(i);
+    boxes_[at] = cellBoxes[i];
+  }
 }
 
 bool EntityIndex::Fits(std::size_t orderEntries, std::size_t treeEntries, const DisplayAttributes& att) const {
@@ -220,9 +249,20 @@ std::shared_ptr<const EntityIndex::Found> EntityIndex::Look(const ClipWindow& w)
   if (!std::isfinite(w.minx) || !std::isfinite(w.miny) || !std::isfinite(w.maxx) || !std::isfinite(w.maxy))
     return nullptr;
   if (w.minx <= minx_ && w.miny <= miny_ && w.maxx >= maxx_ && w.maxy >= maxy_) return nullptr;
-  std::vector<std::uint32_t> picked;
-  const auto take = [&](std::uint32_t fromCell, std::uint32_t toCell) {
-    picked.insert(picked.end(), items_.begin() + cellStart_[fromCell], items_.begin() + cellStart_[toCell]);
+  std::vector<std::uint32_t> picked(always_);
+  // The items of the cells first .. last of a row whose boxes meet the window.
+  const auto take = [&](const Level& level, int row, int first, int last) {
+    const std::uint32_t rowCell = level.firstCell + static_cast<std::uint32_t>(row * level.columns);
+    for (int column = first; column <= last; ++column) {
+      const CellFrame frame = FrameOf(level.cell, column, row, minx_, miny_);
+      const double x0 = (w.minx - frame.x) / frame.step, x1 = (w.maxx - frame.x) / frame.step;
+      const double y0 = (w.miny - frame.y) / frame.step, y1 = (w.maxy - frame.y) / frame.step;
+      const std::uint32_t c = rowCell + static_cast<std::uint32_t>(column);
+      for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+        const CellBox& b = boxes_[k];
+        if (b.maxx >= x0 && b.minx <= x1 && b.maxy >= y0 && b.miny <= y1) picked.push_back(items_[k]);
+      }
+    }
   };
   // The cells of `cells` whose entries can reach from .. to, held to the
   // grid; none when off it. An entry's centre lies in its cell and it reaches
@@ -237,14 +277,9 @@ std::shared_ptr<const EntityIndex::Found> EntityIndex::Look(const ClipWindow& w)
   };
   for (const Level& level : levels_) {
     int c0, c1, r0, r1;
-    if (&level == &levels_.back()) {
-      take(level.firstCell, level.firstCell + 1);
-    } else if (span(w.minx, w.maxx, minx_, level.cell, level.columns, c0, c1) &&
-               span(w.miny, w.maxy, miny_, level.cell, level.rows, r0, r1)) {
-      for (int r = r0; r <= r1; ++r) {
-        const std::uint32_t row = level.firstCell + static_cast<std::uint32_t>(r * level.columns);
-        take(row + static_cast<std::uint32_t>(c0), row + static_cast<std::uint32_t>(c1) + 1);
-      }
+    if (span(w.minx, w.maxx, minx_, level.cell, level.columns, c0, c1) &&
+        span(w.miny, w.maxy, miny_, level.cell, level.rows, r0, r1)) {
+      for (int r = r0; r <= r1; ++r) take(level, r, c0, c1);
     }
   }
   // Back into the drawing's order: a sort for a few, a walk over a bitmap of
@@ -270,7 +305,8 @@ std::shared_ptr<const EntityIndex::Found> EntityIndex::Look(const ClipWindow& w)
 
 std::size_t EntityIndex::MemoryBytes() const {
   return sizeof(*this) + levels_.capacity() * sizeof(Level) + cellStart_.capacity() * sizeof(std::uint32_t) +
-         items_.capacity() * sizeof(std::uint32_t) + markerPens_.capacity() * sizeof(double);
+         items_.capacity() * sizeof(std::uint32_t) + boxes_.capacity() * sizeof(CellBox) +
+         always_.capacity() * sizeof(std::uint32_t) + markerPens_.capacity() * sizeof(double);
 }
 
 }  // namespace renvola

@@ -5,14 +5,15 @@
 // each by its reach (render/entity_reach.h), in a grid of several levels: an
 // entry goes to the level whose cells are at least as large as its reach, in
 // the cell of its reach's centre, so that a cell's entries reach at most half
-// a cell beyond it. What can reach anywhere (a picture, a text that may be a
-// macro code, a value that is not a number or lies past a thousand
-// kilometres) goes to the last level, a single cell that every view looks at.
+// a cell beyond it, with its box in 16-bit steps of the cell. What can reach
+// anywhere (a picture, a text that may be a macro code, a value that is not a
+// number or lies past a thousand kilometres) is in a list that every view
+// takes whole.
 //
 // A lookup gives a superset of what can draw in the view: the drawing still
 // asks each entity its own reach, so the picture is the one a walk over every
 // entity draws. The index holds only positions in the drawing order and the
-// tree, about 9 bytes an entity; a layer move changes no coordinate and
+// tree and their boxes, about 14 bytes an entity; a layer move changes no coordinate and
 // leaves it right. Point markers are sized by the pens of the display
 // attributes it was built with (Fits).
 #pragma once
@@ -62,14 +63,21 @@ class EntityIndex {
     std::uint32_t firstCell = 0;  // of this level in cellStart_
   };
 
+  // An item's box in 16-bit steps of its cell's frame (entity_index.cpp).
+  struct CellBox {
+    std::uint16_t minx = 0, miny = 0, maxx = 0, maxy = 0;
+  };
+
   std::shared_ptr<const Found> Look(const ClipWindow& window) const;
 
   std::size_t orderEntries_ = 0, treeEntries_ = 0;
   std::vector<double> markerPens_;                    // width and point radius of every pen, as built with
   double minx_ = 0, miny_ = 0, maxx_ = 0, maxy_ = 0;  // what the boxes reach together
-  std::vector<Level> levels_;                         // the last is one cell
+  std::vector<Level> levels_;                         // the last is one cell over everything
   std::vector<std::uint32_t> cellStart_;              // entries of cell c: items_[cellStart_[c] .. cellStart_[c + 1])
   std::vector<std::uint32_t> items_;                  // order positions, then tree positions + orderEntries_
+  std::vector<CellBox> boxes_;                        // of items_, one for one
+  std::vector<std::uint32_t> always_;                 // the items that can reach anywhere, in order
 
   mutable std::mutex lastMutex_;
   mutable bool haveLast_ = false;
