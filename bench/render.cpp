@@ -125,6 +125,7 @@ int Render(const std::string& path, int repeats) {
   QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
   std::vector<QImage> thumbs(16, QImage(kCellWidth, kThumbHeight, QImage::Format_RGB32));
   for (QImage& t : thumbs) t.detach();
+  // The index, built as the window builds it after opening; the full redraw does not need it.
   const double indexMs = Median(repeats, [&](int) { doc->IndexEntities(att); });
   const double indexBytes = doc->Index() ? static_cast<double>(doc->Index()->MemoryBytes()) : 0;
   const double entities = static_cast<double>(doc->Counts().kinds.lines + doc->Counts().kinds.arcs +

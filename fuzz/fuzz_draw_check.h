@@ -100,6 +100,7 @@ inline std::string CheckDrawAny(const std::uint8_t* data, std::size_t size) {
     att.SetShowReferenceMarks(1);
     att.SetDetailedMode(detailed);
     SetUpDisplay(att, doc);
+    doc.IndexEntities(att);
     doc.Extents();
 
     ZoomState full;

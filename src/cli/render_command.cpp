@@ -119,6 +119,8 @@ int RunRender(const std::string& file, const std::string& out, const RenderOptio
   SetUpDisplay(att, doc);
   if (options.black || (options.white && View.BkBlack)) ChooseBackground(att, options.black);
   doc.Extents();
+  // A window of the drawing walks what the index finds in it; the whole drawing walks everything.
+  if (options.view) doc.IndexEntities(att);
   if (options.budgetMs >= 0) StopDrawingAfter(options.budgetMs);
 
   if (options.output != RenderOutput::kPng) {

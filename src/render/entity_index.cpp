@@ -282,9 +282,11 @@ std::shared_ptr<const EntityIndex::Found> EntityIndex::Look(const ClipWindow& w)
       for (int r = r0; r <= r1; ++r) take(level, r, c0, c1);
     }
   }
+  // Most of the drawing in view: the walk over every entry costs no more.
+  const std::size_t n = orderEntries_ + treeEntries_;
+  if (picked.size() > n / 2) return nullptr;
   // Back into the drawing's order: a sort for a few, a walk over a bitmap of
   // all items for many.
-  const std::size_t n = orderEntries_ + treeEntries_;
   if (picked.size() * 32 < n) {
     std::sort(picked.begin(), picked.end());
   } else {

@@ -49,7 +49,8 @@ class EntityIndex {
 
   // What can reach the window (world millimetres, grown by the caller by what
   // is sized in pixels); null when the window holds everything the index
-  // holds, so that a walk over every entry costs no more. The last answer is
+  // holds or what it finds is more than half of it, so that a walk over every
+  // entry costs no more. The last answer is
   // kept: the chunks of a parallel redraw all ask for the same window.
   std::shared_ptr<const Found> Find(const ClipWindow& window) const;
 

@@ -108,6 +108,7 @@ void SetUp(Drawing& d, bool detailed) {
   d.att.SetShowReferenceMarks(1);
   d.att.SetDetailedMode(detailed);
   SetUpDisplay(d.att, *d.doc);
+  d.doc->IndexEntities(d.att);
   d.doc->Extents();
 }
 

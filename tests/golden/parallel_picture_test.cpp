@@ -84,6 +84,7 @@ Opened Open(const fs::path& file, bool detailed) {
   o.att.SetShowReferenceMarks(1);
   o.att.SetDetailedMode(detailed);
   SetUpDisplay(o.att, *o.doc);
+  o.doc->IndexEntities(o.att);
   o.doc->Extents();
   return o;
 }

@@ -42,7 +42,6 @@ void SetUpDisplay(DisplayAttributes& att, Document& doc) {
       },
       doc.data());
   for (int n = 0; n < kLayerSlots; ++n) att.SetLayerDisplay(n, 1);
-  doc.IndexEntities(att);
 }
 
 void DrawAll(DrawingSurface& g, const Document& doc) {

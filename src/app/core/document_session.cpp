@@ -68,6 +68,8 @@ OpenResult DocumentSession::Open(const std::string& path) {
   doc_ = std::move(doc);
   DocValues.CurFileDate = FileDateOf(FileName());
   SetUpDisplay(displayAttributes, *doc_);
+  // The window zooms and pans: its redraws walk what the index finds in the view.
+  doc_->IndexEntities(displayAttributes);
   doc_->Extents();
   return complete ? OpenResult::kOpened : OpenResult::kPartial;
 }
