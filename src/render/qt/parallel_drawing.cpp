@@ -24,7 +24,9 @@ namespace {
 // How often the calling thread asks the stop predicate while workers draw.
 constexpr auto kPollInterval = std::chrono::milliseconds(30);
 // Chunks for every worker, so that a worker that is done early takes another.
-constexpr int kChunksPerWorker = 12;
+// Every chunk costs a clear and a laying over of a whole picture on the
+// calling thread: a few large chunks draw sooner than many small ones.
+constexpr int kChunksPerWorker = 2;
 // The fewest entity visits a chunk is given.
 constexpr std::uint64_t kMinChunkVisits = 2000;
 
