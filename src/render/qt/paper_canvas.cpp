@@ -1,6 +1,7 @@
 #include "render/qt/paper_canvas.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QTransform>
@@ -45,7 +46,9 @@ std::optional<FittedArc> FilledArc(std::span<const CanvasPointF> points) {
 
 }  // namespace
 
-PaperCanvas::PaperCanvas(QPainter& painter) : painter_(painter) {
+PaperCanvas::PaperCanvas(QPainter& painter)
+    : painter_(painter),
+      textRuns_(painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Pdf) {
   QtCanvas::InstallFaceSubstitutions();
   const QPaintDevice* device = painter_.device();
   const double mmPerInch = 25.4;
@@ -55,7 +58,15 @@ PaperCanvas::PaperCanvas(QPainter& painter) : painter_(painter) {
   painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
+PaperCanvas::~PaperCanvas() { texts_.Flush(painter_); }
+
+QPainter& PaperCanvas::Painter() {
+  texts_.Flush(painter_);
+  return painter_;
+}
+
 QPainter& PaperCanvas::PenPainter() {
+  Painter();
   const CanvasPen& pen = Pen();
   const double width = pen.width > 1 ? pen.width : kPaperHairline;
   painter_.setPen(QPen(ToQColor(pen.color), width, ToQtPenStyle(pen.style), Qt::RoundCap, Qt::RoundJoin));
@@ -83,7 +94,7 @@ void PaperCanvas::Polyline(std::span<const CanvasPoint> points) {
 void PaperCanvas::Rectangle(int l, int t, int r, int b) {
   const QRectF rect = QRectF(QPointF(l, t), QPointF(r, b)).normalized();
   if (Pen().style == PenStyle::None) {
-    if (Brush().style != BrushStyle::Hollow) painter_.fillRect(rect, ToQBrush(Brush()));
+    if (Brush().style != BrushStyle::Hollow) Painter().fillRect(rect, ToQBrush(Brush()));
     return;
   }
   QPainter& p = PenPainter();
@@ -93,7 +104,7 @@ void PaperCanvas::Rectangle(int l, int t, int r, int b) {
 
 void PaperCanvas::FillRect(int l, int t, int r, int b) {
   if (Brush().style == BrushStyle::Hollow) return;
-  painter_.fillRect(QRectF(QPointF(l, t), QPointF(r, b)).normalized(), ToQBrush(Brush()));
+  Painter().fillRect(QRectF(QPointF(l, t), QPointF(r, b)).normalized(), ToQBrush(Brush()));
 }
 
 void PaperCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_t argb) {
@@ -104,7 +115,7 @@ void PaperCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     poly << QPointF(p.x, p.y);
   }
-  painter_.setPen(Qt::NoPen);
+  Painter().setPen(Qt::NoPen);
   painter_.setBrush(QColor::fromRgba(argb));
   if (const std::optional<FittedArc> arc = FilledArc(points)) {
     QPainterPath path = ArcPath(*arc);
@@ -119,7 +130,10 @@ void PaperCanvas::TextOut(int x, int y, const std::u16string& text, WinColor col
   if (text.empty()) return;
   // Without a brush the page states no fill colour around every character.
   painter_.setBrush(Qt::NoBrush);
-  PaintText(painter_, x, y, text, Font(), color, TextGlyphs::kDirect);
+  if (textRuns_)
+    texts_.Add(painter_, x, y, text, Font(), color);
+  else
+    PaintText(painter_, x, y, text, Font(), color, TextGlyphs::kDirect);
 }
 
 std::unique_ptr<CanvasPicture> PaperCanvas::LoadPicture(const std::u16string& path) {
@@ -128,7 +142,7 @@ std::unique_ptr<CanvasPicture> PaperCanvas::LoadPicture(const std::u16string& pa
 
 void PaperCanvas::DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source,
                               float angleDeg, CanvasPointF pivot) {
-  PaintPicture(painter_, picture, target, source, angleDeg, pivot);
+  PaintPicture(Painter(), picture, target, source, angleDeg, pivot);
 }
 
 }  // namespace renvola

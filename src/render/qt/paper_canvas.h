@@ -9,11 +9,14 @@
 // Paper has no raster: a pen of width 0 or 1 is the thinnest line a printer
 // shows well, 0.13 mm; a wider pen is its width in hundredths of a
 // millimetre; lines have round ends and joins; xor mode draws as copy mode.
+// On a PDF page the character cells of a text go in runs of one font and
+// colour.
 #pragma once
 
 #include <QPainter>
 
 #include "render/canvas.h"
+#include "render/qt/text_run_batch.h"
 
 namespace renvola {
 
@@ -25,6 +28,10 @@ class PaperCanvas final : public Canvas {
   // The painter must be active; its transform is set from the device's
   // resolution, with the origin at the sheet's top-left corner.
   explicit PaperCanvas(QPainter& painter);
+  // Writes the texts still gathered.
+  ~PaperCanvas() override;
+  PaperCanvas(const PaperCanvas&) = delete;
+  PaperCanvas& operator=(const PaperCanvas&) = delete;
 
   void Rectangle(int l, int t, int r, int b) override;
   void Polyline(std::span<const CanvasPoint> points) override;
@@ -42,7 +49,13 @@ class PaperCanvas final : public Canvas {
   // The painter with the canvas pen and no brush.
   QPainter& PenPainter();
 
+  // The painter, the texts gathered so far written first.
+  QPainter& Painter();
+
   QPainter& painter_;
+  // On a PDF page (a file or a printer) texts go in runs (render/qt/text_run_batch.h).
+  const bool textRuns_;
+  TextRunBatch texts_;
 };
 
 }  // namespace renvola
