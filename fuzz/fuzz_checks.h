@@ -211,38 +211,51 @@ inline bool SaveAs(JwwDocument& doc, Bytes& out) {
   return doc.WriteData(out, doc.fileHeader.jwVer);
 }
 
-// Read, move, Save As, read again: the written file must read completely with
-// the entities and definitions written. The writer normalises some values
-// once (a print resolution of 0 is stored as 1, for instance); from then on
-// the file must be stable: reading and writing it again gives the same bytes.
+// Read, Save As, read again: the written file must read completely and, being
+// a file the writer takes as it stands, be written back byte for byte, also
+// after a move and its inverse. The writer replaces some values of the input
+// once (a print resolution of 0 is stored as 1, for instance); after that
+// nothing may change. A move must keep the number of elements and empty its
+// source; what it writes reads back with the same counts and is stable too.
 inline std::string CheckJwwRoundTrip(const std::uint8_t* data, std::size_t size) {
+  JwwDocument input;
+  input.ReadData(Bytes(data, data + size), "fuzz.jww");
+  if (input.layerGroups.size() != 16) return {};  // no header: nothing to save
+  Bytes written;
+  if (!SaveAs(input, written)) return {};  // e.g. a string too long for the file
+
   JwwDocument a;
-  a.ReadData(Bytes(data, data + size), "fuzz.jww");
-  if (a.layerGroups.size() != 16) return {};  // no header: nothing to save
+  if (!a.ReadData(written, "fuzz-1.jww")) return "the written drawing does not read back completely";
+  if (a.fileHeader.n1 != WrittenEntries(DrawingArrays(std::as_const(input)))) return "entity count changed by writing";
+  if (a.blockDefsN != static_cast<std::int32_t>(input.blockDefs.size())) return "definition count changed by writing";
+  if (std::string e = CheckJwwDocument(a); !e.empty()) return "after writing: " + e;
+  Bytes again;
+  if (!SaveAs(a, again)) return "the written drawing cannot be written again";
+  if (again != written)
+    return "a drawing read completely is written back changed at byte " +
+           std::to_string(FirstDifference(written, again));
+
   const JwwElementCounts before = CountJwwLayerElements(a).Sum(-1, -1);
   const LayerMove m = MoveFromInput(data, size);
-  MoveJwwLayers(a, m);
+  MoveRecord record;
+  MoveJwwLayers(a, m, &record);
   const JwwLayerCounts moved = CountJwwLayerElements(a);
   if (moved.Sum(-1, -1).Total() != before.Total()) return "the move changed the number of elements";
   if (moved.Sum(m.fromGroup, m.fromLayer).Elements() != 0) return "the move left top-level elements on its source";
   Bytes first;
-  if (!SaveAs(a, first)) return {};  // e.g. a string too long for the file
+  if (!SaveAs(a, first)) return "the moved drawing cannot be written";
+  UndoJwwMove(a, record);
+  Bytes undone;
+  if (!SaveAs(a, undone)) return "the drawing with its move undone cannot be written";
+  if (undone != written) return "a move taken back changes byte " + std::to_string(FirstDifference(written, undone));
 
   JwwDocument b;
-  if (!b.ReadData(first, "fuzz-1.jww")) return "the written drawing does not read back completely";
-  if (b.fileHeader.n1 != WrittenEntries(DrawingArrays(std::as_const(a)))) return "entity count changed by writing";
-  if (b.blockDefsN != static_cast<std::int32_t>(a.blockDefs.size())) return "definition count changed by writing";
-  if (std::string e = CheckJwwDocument(b); !e.empty()) return "after writing: " + e;
+  if (!b.ReadData(first, "fuzz-2.jww")) return "the moved drawing does not read back completely";
+  if (CountJwwLayerElements(b).slot != moved.slot) return "writing the move changed a layer's counts";
   Bytes second;
-  if (!SaveAs(b, second)) return "the written drawing cannot be written again";
-  JwwDocument c;
-  if (!c.ReadData(second, "fuzz-2.jww")) return "the drawing written twice does not read back completely";
-  if (CountJwwLayerElements(c).slot != CountJwwLayerElements(b).slot) return "writing again changed a layer's counts";
-  Bytes third;
-  if (!SaveAs(c, third)) return "the drawing written twice cannot be written again";
-  if (third != second) {
-    return "writing the drawing a third time changes byte " + std::to_string(FirstDifference(second, third));
-  }
+  if (!SaveAs(b, second)) return "the moved drawing cannot be written again";
+  if (second != first)
+    return "the moved drawing written again changes byte " + std::to_string(FirstDifference(first, second));
   return {};
 }
 
@@ -263,11 +276,58 @@ bool WriteAndRead(Doc& doc, Doc& back, const std::string& name, std::string& fau
   return fault.empty();
 }
 
+// The bytes an older-generation document writes; false when it refuses.
+template <class Doc>
+bool WrittenBytes(Doc& doc, const std::string& name, Bytes& out) {
+  const std::string path = ScratchPath(name);
+  const bool written = doc.WriteFile(path) && ReadFileBytes(path, out);
+  std::filesystem::remove(path);
+  return written;
+}
+
+// What the writer gives for the input is a file it takes as it stands: read
+// completely and written again it comes back byte for byte, also after a
+// move taken back. ext names the format (".jwc", ".jwk").
+template <class Doc, class Move, class Undo>
+std::string CheckOlderWriteBack(const std::uint8_t* data, std::size_t size, const std::string& ext, Move move,
+                                Undo undo) {
+  Doc input;
+  input.ReadFile(ScratchFile("in" + ext, data, size));
+  Bytes written;
+  if (!WrittenBytes(input, "wb-1" + ext, written)) return {};
+  Doc a;
+  if (!a.ReadFile(ScratchFile("wb-in" + ext, written.data(), written.size())))
+    return "the written file does not read back completely";
+  Bytes again;
+  if (!WrittenBytes(a, "wb-2" + ext, again)) return "the written file cannot be written again";
+  if (again != written)
+    return "a file read completely is written back changed at byte " + std::to_string(FirstDifference(written, again));
+  MoveRecord record;
+  move(a, MoveFromInput(data, size), &record);
+  Bytes moved;
+  if (!WrittenBytes(a, "wb-3" + ext, moved)) return "the moved file cannot be written";
+  undo(a, record);
+  Bytes undone;
+  if (!WrittenBytes(a, "wb-4" + ext, undone)) return "the file with its move undone cannot be written";
+  if (undone != written) return "a move taken back changes byte " + std::to_string(FirstDifference(written, undone));
+  return {};
+}
+
+inline std::string CheckJwkRoundTrip(const std::uint8_t* data, std::size_t size) {
+  return CheckOlderWriteBack<JwkDocument>(
+      data, size, ".jwk", [](JwkDocument& d, const LayerMove& m, MoveRecord* r) { MoveJwkLayers(d, m, r); },
+      [](JwkDocument& d, const MoveRecord& r) { UndoJwkMove(d, r); });
+}
+
 // Read, move, write, read again: the written file must read completely with
 // the same records on the same layers. Texts and names that the file form
 // cannot hold (bytes that are no Shift-JIS, names longer than their fields)
 // are normalised by the first write; a second write must keep them.
 inline std::string CheckJwcRoundTrip(const std::uint8_t* data, std::size_t size) {
+  const std::string back = CheckOlderWriteBack<JwcDocument>(
+      data, size, ".jwc", [](JwcDocument& d, const LayerMove& m, MoveRecord* r) { MoveJwcLayers(d, m, r); },
+      [](JwcDocument& d, const MoveRecord& r) { UndoJwcMove(d, r); });
+  if (!back.empty()) return back;
   JwcDocument a;
   a.ReadFile(ScratchFile("in.jwc", data, size));
   if (std::string e = CheckOlderCounts(a); !e.empty()) return e;
@@ -320,8 +380,9 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {
-    {"jww_read", CheckJwwRead}, {"jws_read", CheckJwsRead},           {"jwc_read", CheckJwcRead},
-    {"jwk_read", CheckJwkRead}, {"jww_roundtrip", CheckJwwRoundTrip}, {"jwc_roundtrip", CheckJwcRoundTrip},
+    {"jww_read", CheckJwwRead},           {"jws_read", CheckJwsRead},           {"jwc_read", CheckJwcRead},
+    {"jwk_read", CheckJwkRead},           {"jww_roundtrip", CheckJwwRoundTrip}, {"jwc_roundtrip", CheckJwcRoundTrip},
+    {"jwk_roundtrip", CheckJwkRoundTrip},
 };
 
 }  // namespace renvola::fuzz

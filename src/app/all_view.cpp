@@ -8,6 +8,7 @@
 
 #include "app/core/document_draw.h"
 #include "app/core/ui_texts.h"
+#include "app/core/view_pan.h"
 #include "app/drawing_pass.h"
 #include "app/view_preview.h"
 #include "render/color.h"
@@ -79,6 +80,12 @@ void AllView::ShowViewChange() {
     repaint();
   }
   DrawDocument(!preview.isNull());
+}
+
+void AllView::ChangeWindow(const std::function<void(const ViewValues&, ZoomState&)>& change) {
+  if (!session_.IsOpen() || DrawingPass::Running()) return;
+  change(View, z_);
+  ShowViewChange();
 }
 
 void AllView::DrawDocument(bool preview) {
@@ -245,11 +252,11 @@ void AllView::wheelEvent(QWheelEvent* event) {
   wheelDelta_ += event->angleDelta().y();
   const QPointF p = event->position();
   while (std::abs(wheelDelta_) >= kWheelStep) {
-    // Up zooms out, down zooms in, by wheelZoomFactor_ a notch.
+    // Up zooms out, down zooms in, by wheelZoomFactor_ a notch (the other way round when reversed).
     const bool up = wheelDelta_ > 0;
     wheelDelta_ -= up ? kWheelStep : -kWheelStep;
     bandShown_ = false;
-    if (WheelZoom(View, z_, p.x() * Ratio(), p.y() * Ratio(), up ? 1 / wheelZoomFactor_ : wheelZoomFactor_,
+    if (WheelZoom(View, z_, p.x() * Ratio(), p.y() * Ratio(), WheelStepFactor(up, wheelZoomFactor_, wheelReversed_),
                   DeviceWidth(), DeviceHeight()))
       ShowViewChange();
   }

@@ -37,6 +37,12 @@ class AllView final : public QWidget {
   // again. Called also while the page is hidden, when Qt sends it no resize.
   void FollowResize();
 
+  // The window changed at the view's present size (a pan by the keys or the
+  // middle button, the full view by Home), then drawn.
+  void ChangeWindow(const std::function<void(const ViewValues&, ZoomState&)>& change);
+  // The wheel zooms in when turned up, out when turned down.
+  void SetWheelReversed(bool reversed) { wheelReversed_ = reversed; }
+
   const ZoomState& zoom() const { return z_; }
   // A resize has not settled yet: a drawing at the new size is still to come.
   bool ResizePending() const { return settle_.Waiting(); }
@@ -77,6 +83,7 @@ class AllView final : public QWidget {
   int bandX1_ = 0, bandY1_ = 0, bandX2_ = 0, bandY2_ = 0;
   int wheelDelta_ = 0;  // wheel units not yet turned into a step
   double wheelZoomFactor_ = 2.0;
+  bool wheelReversed_ = false;
   QImage im_;            // the picture shown, in device pixels
   QImage lastPicture_;   // copy of the last complete drawing
   ViewValues lastView_;  // the view it was drawn for

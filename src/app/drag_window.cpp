@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "app/thumbnail_panel.h"
+
 namespace renvola {
 
 DragWindow::DragWindow()
@@ -9,6 +11,8 @@ DragWindow::DragWindow()
       status_(new QLabel(this)) {
   setObjectName(QStringLiteral("FormA1"));
   setAttribute(Qt::WA_ShowWithoutActivating);
+  // Where the window system composes windows, the target shows through.
+  setWindowOpacity(kOpacity);
   status_->setAutoFillBackground(true);
   QPalette silver = status_->palette();
   silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -20,35 +24,40 @@ DragWindow::DragWindow()
   status_->setFont(font);
 }
 
-void DragWindow::StartDrag(const QImage& picture, QSize size, const QString& caption, QPoint screenTopLeft,
-                           QPoint pressPoint) {
+void DragWindow::StartDrag(const QImage& picture, const QString& caption, QPoint cursor) {
   status_->setText(caption);
-  // An empty picture of the thumbnail's size with the thumbnail copied in, in
-  // the device pixels of the screen.
+  // The thumbnail shrunk to fit the carried size, in the device pixels of the screen.
   const double ratio = devicePixelRatioF();
-  picture_ = QImage(size * ratio, QImage::Format_RGB32);
+  const QSize fit = QSize(kPictureWidth, kPictureHeight) * ratio;
+  picture_ = picture.isNull() ? QImage(fit, QImage::Format_RGB32)
+                              : picture.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (picture.isNull()) picture_.fill(Qt::white);
   picture_.setDevicePixelRatio(ratio);
-  picture_.fill(Qt::white);
-  if (!picture.isNull()) QPainter(&picture_).drawImage(0, 0, picture);
+  const QSize size = (QSizeF(picture_.size()) / ratio).toSize().expandedTo(QSize(1, 1));
   setFixedSize(size.width(), size.height() + kStatusHeight);
   status_->setGeometry(0, size.height(), size.width(), kStatusHeight);
-  move(screenTopLeft);
-  grabX_ = pressPoint.x();
-  grabY_ = pressPoint.y();
-  lastCursorX_ = -1;
-  lastCursorY_ = -1;
+  lastCursor_ = QPoint(-1, -1);
+  Follow(cursor);
   show();
   raise();
 }
 
 void DragWindow::Follow(QPoint cursor) {
-  if (cursor.x() == lastCursorX_ && cursor.y() == lastCursorY_) return;
-  move(cursor.x() - grabX_, cursor.y() - grabY_);
-  lastCursorX_ = cursor.x();
-  lastCursorY_ = cursor.y();
+  if (cursor == lastCursor_) return;
+  move(cursor + QPoint(kCursorOffset, kCursorOffset));
+  lastCursor_ = cursor;
 }
 
-void DragWindow::EndDrag() { hide(); }
+void DragWindow::Highlight(ThumbnailPanel* panel, std::optional<int> cell) {
+  if (highlighted_ != nullptr && highlighted_ != panel) highlighted_->SetDropHighlight(std::nullopt);
+  highlighted_ = cell ? panel : nullptr;
+  if (panel != nullptr) panel->SetDropHighlight(cell);
+}
+
+void DragWindow::EndDrag() {
+  Highlight(nullptr, std::nullopt);
+  hide();
+}
 
 void DragWindow::paintEvent(QPaintEvent*) {
   if (!picture_.isNull()) QPainter(this).drawImage(0, 0, picture_);

@@ -1,27 +1,37 @@
-// DragWindow, the drag window: a borderless window on top of all others that
-// carries the dragged thumbnail's picture and, in a silver status line below
-// it, the thumbnail's caption. It follows the cursor so that the point where
-// the picture was grabbed stays under it.
+// DragWindow, the drag window: a borderless, translucent window on top of all
+// others that carries a small copy of the dragged thumbnail's picture beside
+// the cursor, so that the cell under the cursor stays in sight, and in a
+// silver status line below it the thumbnail's caption. It also keeps the
+// highlight of the cell a drop would go to.
 #pragma once
 
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <optional>
 
 namespace renvola {
+
+class ThumbnailPanel;
 
 class DragWindow final : public QWidget {
  public:
   // Height of the status line below the picture.
   static constexpr int kStatusHeight = 19;
+  // The carried picture fits in this many logical pixels, its shape kept.
+  static constexpr int kPictureWidth = 120, kPictureHeight = 90;
+  // Its top-left corner lies this far right of and below the cursor.
+  static constexpr int kCursorOffset = 16;
+  static constexpr double kOpacity = 0.75;
 
   DragWindow();
 
-  // Shows the window over the thumbnail: the picture of the given size at the
-  // thumbnail's screen position, grabbed at the press point inside it.
-  void StartDrag(const QImage& picture, QSize size, const QString& caption, QPoint screenTopLeft, QPoint pressPoint);
+  // Shows the window beside the cursor (a screen point) with the picture shrunk.
+  void StartDrag(const QImage& picture, const QString& caption, QPoint cursor);
   // The cursor is at a screen point while the right button is held.
   void Follow(QPoint cursor);
+  // Highlights the cell of a panel, clearing the last one; none clears it.
+  void Highlight(ThumbnailPanel* panel, std::optional<int> cell);
   void EndDrag();
 
   QString StatusText() const { return status_->text(); }
@@ -33,8 +43,8 @@ class DragWindow final : public QWidget {
  private:
   QImage picture_;
   QLabel* status_;
-  int grabX_ = 0, grabY_ = 0;                // press point inside the thumbnail
-  int lastCursorX_ = -1, lastCursorY_ = -1;  // last cursor position followed
+  QPoint lastCursor_{-1, -1};  // last cursor position followed
+  ThumbnailPanel* highlighted_ = nullptr;
 };
 
 }  // namespace renvola

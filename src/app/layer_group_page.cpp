@@ -2,9 +2,11 @@
 
 #include <QResizeEvent>
 
+#include "app/core/group_move_consequences.h"
 #include "app/core/move_prompt.h"
 #include "app/drag_window.h"
 #include "app/layer_window.h"
+#include "app/thumbnail_menu.h"
 #include "app/thumbnail_panel.h"
 
 namespace renvola {
@@ -26,7 +28,9 @@ LayerGroupPage::LayerGroupPage(MainWindowHooks main) : main_(std::move(main)) {
   panel_ = new ThumbnailPanel(*dragWindow_, this);
   panel_->setObjectName(QStringLiteral("LayerGroupPanel"));
   panel_->SetHandlers({[this] { return main_.session.IsOpen(); }, [this](int cell) { OpenGroupInLayerWindow(cell); },
-                       [this](int cell, QPoint screen) { MoveDropped(cell, screen); }});
+                       [this](int cell, QPoint screen) { MoveDropped(cell, screen); },
+                       [this](QPoint screen) { return panel_->CellAtScreen(screen) ? panel_ : nullptr; },
+                       [this](int cell, QPoint screen) { ShowGroupMenu(cell, screen); }});
   settle_ = std::make_unique<ResizeSettle>(panel_, [this] {
     if (isVisible() && !panel_->DrawnAtThisSize()) ShowAllGroups();
   });
@@ -41,6 +45,11 @@ void LayerGroupPage::resizeEvent(QResizeEvent* event) {
   // The thumbnails are placed and drawn again once the resizes settle.
   panel_->setGeometry(QRect(QPoint(0, 0), event->size()));
   settle_->Resized();
+}
+
+void LayerGroupPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  TakeFocusWhenShown(panel_->image(panel_->currentCell()));
 }
 
 int& LayerGroupPage::GroupShownIn(const LayerWindow& window) {
@@ -104,16 +113,39 @@ void LayerGroupPage::MoveDropped(int src, QPoint screen) {
   main_.status(QString());
   const std::optional<int> dst = panel_->CellAtScreen(screen);
   if (!dst || *dst == src) return;
-  if (!main_.prompts.AskYesNo(nullptr, QString::fromStdU16String(GroupMoveQuestion(src, *dst)))) {
+  MoveGroup(src, *dst);
+}
+
+void LayerGroupPage::ShowGroupMenu(int group, QPoint screen) {
+  if (!main_.session.IsOpen()) return;
+  ExecThumbnailMenu(panel_, screen,
+                    {{{QString(), GroupMoveTargets(*main_.session.document(), group),
+                       [this, group](int target) { MoveGroup(group, target); }}}});
+}
+
+void LayerGroupPage::MoveGroup(int src, int dst) {
+  main_.status(QString());
+  const Document* doc = main_.session.document();
+  if (doc == nullptr || src == dst) return;
+  const GroupMoveConsequences consequences = DescribeGroupMove(*doc, src, dst, LocaleSeparators());
+  const QString question = QString::fromStdU16String(GroupMoveQuestion(src, dst, consequences.text));
+  GroupMoveChoice choice{consequences.scaleCanMove, consequences.layerNamesCanMove, main_.settings.groupMove};
+  const bool yes = choice.offerScale || choice.offerLayerNames ? main_.prompts.AskGroupMove(nullptr, question, choice)
+                                                               : main_.prompts.AskYesNo(nullptr, question);
+  if (!yes) {
     main_.status(Text(kMoveCancelledStatus));
     return;
   }
-  if (groupInWindowA == src || groupInWindowA == *dst) CloseLayerWindow(*layerWindowA_);
-  if (groupInWindowB == src || groupInWindowB == *dst) CloseLayerWindow(*layerWindowB_);
+  // The choice is remembered for the next group move, also where this format lacks an option.
+  if (choice.offerScale) main_.settings.groupMove.withScale = choice.options.withScale;
+  if (choice.offerLayerNames) main_.settings.groupMove.withLayerNames = choice.options.withLayerNames;
+  if (groupInWindowA == src || groupInWindowA == dst) CloseLayerWindow(*layerWindowA_);
+  if (groupInWindowB == src || groupInWindowB == dst) CloseLayerWindow(*layerWindowB_);
   main_.status(Text(kMovingStatus));
-  main_.session.MoveLayers(LayerMove::Group(src, *dst));
+  main_.session.MoveLayers(LayerMove::Group(src, dst), {choice.offerScale && choice.options.withScale,
+                                                        choice.offerLayerNames && choice.options.withLayerNames});
   main_.moved();
-  RedrawThumbnails({src, *dst});
+  RedrawThumbnails({src, dst});
   main_.status(Text(kMoveDoneStatus));
 }
 

@@ -27,7 +27,7 @@ class LayerGroupPage final : public QWidget {
     QWidget* window;  // owner of the layer windows
     Prompts& prompts;
     DocumentSession& session;
-    const Settings& settings;                    // LGray and BKCol
+    Settings& settings;                          // LGray and BKCol; the options of the last group move
     std::function<const ZoomState&()> zoom;      // factor, px, py of the "ALL" page
     std::function<void(const QString&)> status;  // the main window's status text, shown at once
     std::function<void()> moved;                 // the document holds a new move
@@ -44,6 +44,11 @@ class LayerGroupPage final : public QWidget {
   void OpenGroupInLayerWindow(int group);
   // A group dropped at a screen point.
   void MoveDropped(int src, QPoint screen);
+  // The confirmed move of a group onto another, for a drop and the menu alike:
+  // the question says what the move leaves as it was and offers the options.
+  void MoveGroup(int src, int dst);
+  // The menu of a group thumbnail at a screen point.
+  void ShowGroupMenu(int group, QPoint screen);
   // A move was undone or redone: the layer windows it touched show their
   // layers and counts again (a group move closes them, as the move did), and
   // the two group thumbnails are drawn again when the page is shown.
@@ -66,6 +71,7 @@ class LayerGroupPage final : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   ThumbnailLook Look() const;

@@ -6,6 +6,7 @@
 #include "app/core/move_prompt.h"
 #include "app/core/thumbnail_captions.h"
 #include "app/layer_group_page.h"
+#include "app/thumbnail_menu.h"
 
 namespace renvola {
 
@@ -30,8 +31,11 @@ LayerWindow::LayerWindow(LayerGroupPage& page, DragWindow& dragWindow, const QSt
   setFont(font);
   panel_->setObjectName(QStringLiteral("Panel1"));
   status_->setObjectName(QStringLiteral("StatusBar1"));
-  panel_->SetHandlers(
-      {[] { return true; }, {}, [this](int cell, QPoint screen) { MoveDropped(shownGroup, cell, screen); }});
+  panel_->SetHandlers({[] { return true; },
+                       {},
+                       [this](int cell, QPoint screen) { MoveDropped(shownGroup, cell, screen); },
+                       [this](QPoint screen) { return DropPanel(screen); },
+                       [this](int cell, QPoint screen) { ShowLayerMenu(cell, screen); }});
 }
 
 void LayerWindow::Open(int group, const QString& groupCaption, const ThumbnailLook& look) {
@@ -52,6 +56,7 @@ void LayerWindow::PlacePanelAndStatus() {
 
 void LayerWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  panel_->image(panel_->currentCell()).setFocus(Qt::OtherFocusReason);
   if (!frameFitted_) {
     frameFitted_ = true;
     // The settings hold the outer size, as for the main window; the frame is known only once shown.
@@ -88,37 +93,71 @@ void LayerWindow::ShowStatus(const QString& text) {
   status_->repaint();
 }
 
+int LayerWindow::OtherGroup() const {
+  const int group = page_.GroupShownIn(*other_);
+  return group >= 0 && other_->isVisible() ? group : -1;
+}
+
+ThumbnailPanel* LayerWindow::DropPanel(QPoint screen) {
+  // Where the two windows overlap, the drop counts for the window dragged from.
+  if (panel_->CellAtScreen(screen)) return panel_;
+  if (OtherGroup() >= 0 && other_->panel().CellAtScreen(screen)) return &other_->panel();
+  return nullptr;
+}
+
 void LayerWindow::MoveDropped(int group, int layer, QPoint screen) {
   ShowStatus(QString());
-  Prompts& prompts = page_.prompts();
-  // Where the two windows overlap, the drop counts for the window dragged from.
-  if (const std::optional<int> target = panel_->CellAtScreen(screen)) {
-    if (*target == layer) return;
-    if (!prompts.AskYesNo(nullptr, QString::fromStdU16String(LayerMoveQuestion(group, layer, *target)))) {
-      ShowStatus(Text(kMoveCancelledStatus));
-      return;
-    }
-    ShowStatus(Text(kMovingStatus));
-    page_.session().MoveLayers(LayerMove::Layer(group, layer, group, *target));
-    page_.Moved();
-    RedrawThumbnails({layer, *target});
-    ShowStatus(Text(kMoveDoneStatus));
-    return;
+  if (group != shownGroup) return;
+  ThumbnailPanel* target = DropPanel(screen);
+  if (target == nullptr) return;
+  const int cell = *target->CellAtScreen(screen);
+  if (target == panel_) {
+    if (cell != layer) MoveLayerWithin(layer, cell);
+  } else {
+    MoveLayerToOther(layer, cell);
   }
-  const int otherGroup = page_.GroupShownIn(*other_);
-  if (otherGroup < 0 || !other_->isVisible()) return;
-  const std::optional<int> target = other_->panel().CellAtScreen(screen);
-  if (!target) return;
-  if (!prompts.AskYesNo(nullptr,
-                        QString::fromStdU16String(CrossGroupLayerMoveQuestion(group, layer, otherGroup, *target)))) {
+}
+
+void LayerWindow::ShowLayerMenu(int layer, QPoint screen) {
+  const Document* doc = page_.session().document();
+  if (doc == nullptr) return;
+  ThumbnailMenuContent content{{{QString(), LayerMoveTargets(*doc, shownGroup, layer),
+                                 [this, layer](int target) { MoveLayerWithin(layer, target); }}}};
+  if (const int otherGroup = OtherGroup(); otherGroup >= 0) {
+    content.moveTargets.push_back({GroupLabelText(*doc, otherGroup), LayerMoveTargets(*doc, otherGroup, -1),
+                                   [this, layer](int target) { MoveLayerToOther(layer, target); }});
+  }
+  ExecThumbnailMenu(panel_, screen, content);
+}
+
+void LayerWindow::MoveLayerWithin(int layer, int target) {
+  ShowStatus(QString());
+  const int group = shownGroup;
+  if (!page_.prompts().AskYesNo(nullptr, QString::fromStdU16String(LayerMoveQuestion(group, layer, target)))) {
     ShowStatus(Text(kMoveCancelledStatus));
     return;
   }
   ShowStatus(Text(kMovingStatus));
-  page_.session().MoveLayers(LayerMove::Layer(group, layer, otherGroup, *target));
+  page_.session().MoveLayers(LayerMove::Layer(group, layer, group, target));
+  page_.Moved();
+  RedrawThumbnails({layer, target});
+  ShowStatus(Text(kMoveDoneStatus));
+}
+
+void LayerWindow::MoveLayerToOther(int layer, int target) {
+  ShowStatus(QString());
+  const int group = shownGroup, otherGroup = OtherGroup();
+  if (otherGroup < 0) return;
+  if (!page_.prompts().AskYesNo(
+          nullptr, QString::fromStdU16String(CrossGroupLayerMoveQuestion(group, layer, otherGroup, target)))) {
+    ShowStatus(Text(kMoveCancelledStatus));
+    return;
+  }
+  ShowStatus(Text(kMovingStatus));
+  page_.session().MoveLayers(LayerMove::Layer(group, layer, otherGroup, target));
   page_.Moved();
   RedrawThumbnails({layer});
-  other_->RedrawThumbnails({*target});
+  other_->RedrawThumbnails({target});
   page_.RedrawThumbnails({group, otherGroup});
   ShowElementCounts();
   other_->ShowElementCounts();

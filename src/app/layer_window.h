@@ -41,6 +41,13 @@ class LayerWindow final : public QWidget {
   void ShowElementCounts();
   // A layer of this window's group dropped at a screen point.
   void MoveDropped(int group, int layer, QPoint screen);
+  // The confirmed moves of a layer onto another layer of this window's
+  // group, or onto a layer of the other window's group, for a drop and the
+  // menu alike.
+  void MoveLayerWithin(int layer, int target);
+  void MoveLayerToOther(int layer, int target);
+  // The menu of a layer thumbnail at a screen point.
+  void ShowLayerMenu(int layer, QPoint screen);
 
   ThumbnailPanel& panel() { return *panel_; }
   QString StatusText() const { return status_->text(); }
@@ -53,6 +60,11 @@ class LayerWindow final : public QWidget {
  private:
   void PlacePanelAndStatus();
   void ShowStatus(const QString& text);
+  // The group of the other layer window while it shows one, else -1.
+  int OtherGroup() const;
+  // The panel a drop at the screen point goes to: this window's where the
+  // two overlap, else the other window's while it shows a group; or none.
+  ThumbnailPanel* DropPanel(QPoint screen);
 
   LayerGroupPage& page_;
   LayerWindow* other_ = nullptr;

@@ -24,6 +24,7 @@
 #include "app/paper_commands.h"
 #include "app/reading_progress.h"
 #include "app/settings_save.h"
+#include "app/view_navigation.h"
 #include "jww/document_values.h"
 #include "render/view_values.h"
 #include "support/file_helpers.h"
@@ -109,6 +110,8 @@ MainWindow::MainWindow(const ProgramPaths& paths, Prompts& prompts)
   ShowBackgroundChecks();
   grayAction_->setChecked(settings_.LGray == 1);
   detailedAction_->setChecked(settings_.DispF == 1);
+  wheelAction_->setChecked(settings_.reverseWheel);
+  allView_->SetWheelReversed(settings_.reverseWheel);
   session_.ApplySettings(settings_.BKCol, settings_.DispF == 1);
   tabs_->setCurrentWidget(allView_);
 }
@@ -149,7 +152,9 @@ void MainWindow::BuildMenus() {
   grayAction_ = settings->addAction(QStringLiteral("レイヤ内要素数が0の場合、背景色をグレーにする(&G)"), this,
                                     &MainWindow::ToggleGrayEmptyThumbnails);
   detailedAction_ = settings->addAction(QStringLiteral("詳細表示モード"), this, &MainWindow::ToggleDetailedDisplay);
-  for (QAction* a : {whiteAction_, blackAction_, grayAction_, detailedAction_}) a->setCheckable(true);
+  wheelAction_ =
+      settings->addAction(QStringLiteral("ホイールの向きを逆にする(&H)"), this, &MainWindow::ToggleWheelDirection);
+  for (QAction* a : {whiteAction_, blackAction_, grayAction_, detailedAction_, wheelAction_}) a->setCheckable(true);
 }
 
 void MainWindow::BuildPages() {
@@ -168,6 +173,8 @@ void MainWindow::BuildPages() {
 
   status_ = new QLabel;
   statusBar()->addPermanentWidget(status_, 1);
+  position_ = &(new ViewNavigation(*allView_, session_))->positionLabel();
+  statusBar()->addPermanentWidget(position_);
 }
 
 void MainWindow::PlaceWindow() {
@@ -207,6 +214,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString MainWindow::StatusText() const { return status_->text(); }
+
+QString MainWindow::PositionText() const { return position_->text(); }
+
+void MainWindow::ToggleWheelDirection() {
+  settings_.reverseWheel = !settings_.reverseWheel;
+  wheelAction_->setChecked(settings_.reverseWheel);
+  allView_->SetWheelReversed(settings_.reverseWheel);
+}
 
 void MainWindow::ShowStatus(const QString& text) {
   status_->setText(text);

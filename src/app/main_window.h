@@ -52,9 +52,13 @@ class MainWindow final : public QMainWindow {
   void UseBlackBackground();
   void ToggleGrayEmptyThumbnails();
   void ToggleDetailedDisplay();
+  // "ホイールの向きを逆にする(&H)": the wheel zooms in when turned up.
+  void ToggleWheelDirection();
 
   // For the tests: what the window shows and holds.
   QString StatusText() const;
+  // The cursor's place in the drawing and the zoom, beside the status text.
+  QString PositionText() const;
   const Settings& settings() const { return settings_; }
   const RecentFiles& recentFiles() const { return recentFiles_; }
   DocumentSession& session() { return session_; }
@@ -106,10 +110,12 @@ class MainWindow final : public QMainWindow {
   AllView* allView_ = nullptr;
   LayerGroupPage* layerGroupPage_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* position_ = nullptr;
   QAction* whiteAction_ = nullptr;
   QAction* blackAction_ = nullptr;
   QAction* grayAction_ = nullptr;
   QAction* detailedAction_ = nullptr;
+  QAction* wheelAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   RecentFiles recentFiles_;
   QAction* undoAction_ = nullptr;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/core/layer_move.h"
+
 class QPrinter;
 class QWidget;
 
@@ -19,6 +21,13 @@ struct FileDialogRequest {
   QString defaultSuffix;   // added to a name typed without extension (save only)
 };
 
+// The options a group move question offers (those the format keeps) and
+// their state: preset from the last move, as the user left them after Yes.
+struct GroupMoveChoice {
+  bool offerScale = false, offerLayerNames = false;
+  MoveOptions options;
+};
+
 class Prompts {
  public:
   enum class Icon { kError, kWarning, kQuestion };
@@ -28,6 +37,9 @@ class Prompts {
   virtual void Message(QWidget* parent, Icon icon, const QString& text) = 0;
   // A question with Yes and No; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+  // The question before a group move, with a check box for each option
+  // offered; true for Yes, the options then as the user set them.
+  virtual bool AskGroupMove(QWidget* parent, const QString& text, GroupMoveChoice& choice) = 0;
   // The chosen path; empty when the dialog was cancelled.
   virtual QString OpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual QString SaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;

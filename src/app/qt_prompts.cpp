@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 
+#include "app/group_move_dialog.h"
+
 namespace renvola {
 
 namespace {
@@ -52,6 +54,10 @@ void QtPrompts::Message(QWidget* parent, Icon icon, const QString& text) {
 bool QtPrompts::AskYesNo(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Renvola"), text, QMessageBox::Yes | QMessageBox::No, parent);
   return box.exec() == QMessageBox::Yes;
+}
+
+bool QtPrompts::AskGroupMove(QWidget* parent, const QString& text, GroupMoveChoice& choice) {
+  return RunGroupMoveDialog(parent, text, choice);
 }
 
 QString QtPrompts::OpenFileName(QWidget* parent, const FileDialogRequest& request) {

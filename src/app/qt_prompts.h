@@ -11,6 +11,7 @@ class QtPrompts final : public Prompts {
  public:
   void Message(QWidget* parent, Icon icon, const QString& text) override;
   bool AskYesNo(QWidget* parent, const QString& text) override;
+  bool AskGroupMove(QWidget* parent, const QString& text, GroupMoveChoice& choice) override;
   QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/document_draw.h"
+#include "app/core/move_targets.h"
 #include "app/core/thumbnail_captions.h"
 #include "app/drawing_pass.h"
 #include "app/thumbnail_panel.h"
@@ -19,12 +20,12 @@ namespace {
 
 constexpr int kGrayBackground = 2;
 
+}  // namespace
+
 NumberSeparators LocaleSeparators() {
   const QLocale locale = QLocale::system();
   return {locale.groupSeparator().toStdU16String(), locale.decimalPoint().toStdU16String()};
 }
-
-}  // namespace
 
 QString GroupLabelText(const Document& doc, int group) {
   return QString::fromStdU16String(
@@ -62,7 +63,8 @@ bool DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
   View.ViewWidth = pictureWidth;
   View.ViewHeight = pictureHeight;
   FitWindow(View, zoom, View.ViewWidth, View.ViewHeight);
-  const DocumentCounts counts = look.gray == 1 ? doc->Counts() : DocumentCounts{};
+  // The counts give the gray backgrounds and the thumbnails' names for screen readers.
+  const DocumentCounts counts = doc->Counts();
   // The window stays painted while a large drawing's thumbnails are drawn, and Esc stops them.
   const DrawingPass pass(&panel);
 
@@ -77,7 +79,11 @@ bool DrawThumbnails(ThumbnailPanel& panel, DocumentSession& session, const Thumb
     const int cell = cells[k];
     const int cellGroup = group < 0 ? cell : group, cellLayer = group < 0 ? -1 : cell;
     panel.PlaceCell(grid, cell, atLeastFourPixels);
-    panel.label(cell).setText(group < 0 ? GroupLabelText(*doc, cell) : LayerLabelText(*doc, group, cell));
+    const QString caption = group < 0 ? GroupLabelText(*doc, cell) : LayerLabelText(*doc, group, cell);
+    panel.label(cell).setText(caption);
+    panel.image(cell).setAccessibleName(QString::fromStdU16String(ThumbnailAccessibleName(
+        group < 0 ? ThumbnailKind::kGroup : ThumbnailKind::kLayer, cell, caption.toStdU16String(),
+        ElementTotal(counts, cellGroup, cellLayer), LocaleSeparators())));
     if (look.gray == 1)
       looks[k].SetBackgroundNumber(ElementTotal(counts, cellGroup, cellLayer) == 0 ? kGrayBackground : look.bkCol);
     pictures[k] = QImage(pictureWidth, pictureHeight, QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 
 #include "app/core/document.h"
 #include "app/core/document_session.h"
+#include "app/core/thumbnail_captions.h"
 #include "app/core/view_window.h"
 
 namespace renvola {
@@ -21,6 +22,9 @@ struct ThumbnailLook {
   int gray = 0;    // 1: empty thumbnails on gray
   int bkCol = 0;   // background: 0 white, 1 black
 };
+
+// The separators of the user's locale, for the numbers shown.
+NumberSeparators LocaleSeparators();
 
 // "[A] 1/100.000 平面" with the user's locale separators.
 QString GroupLabelText(const Document& doc, int group);

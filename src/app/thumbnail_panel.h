@@ -2,7 +2,11 @@
 // windows show: a caption label above a picture in each cell of the 4 × 4
 // grid. A double click with the left button and a drag with the right button
 // are handed to the owner; while the right button is held the drag window
-// follows the cursor, and its release drops the thumbnail there.
+// follows the cursor, the cell a drop would go to is highlighted, and the
+// release drops the thumbnail there. A right click without a drag, the Menu
+// key and Shift+F10 ask the owner for the thumbnail's menu. The grid is one
+// stop of the Tab order: the arrow keys move the focus frame from cell to
+// cell and Enter acts as the double click.
 #pragma once
 
 #include <QImage>
@@ -19,6 +23,10 @@ namespace renvola {
 class DragWindow;
 class ThumbnailPanel;
 
+// A page that becomes visible takes the keyboard focus, unless the tabs have
+// it (the user is choosing a page), so that its keys work at once.
+void TakeFocusWhenShown(QWidget& target);
+
 // One picture of the grid (Image1 .. Image16, tag = cell + 1).
 class ThumbImage final : public QWidget {
  public:
@@ -30,16 +38,24 @@ class ThumbImage final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void RequestMenu(QPoint screen);
+
   ThumbnailPanel& panel_;
   int tag_;
   QImage picture_;
-  bool dragging_ = false;
+  bool pressed_ = false;   // the right button went down here and no drag has begun
+  QPoint pressPoint_;      // where, inside the picture
+  bool dragging_ = false;  // the drag window follows the cursor
 };
 
 class ThumbnailPanel final : public QWidget {
@@ -49,8 +65,11 @@ class ThumbnailPanel final : public QWidget {
 
   struct Handlers {
     std::function<bool()> canDrag;                         // a document is open
-    std::function<void(int cell)> doubleClicked;           // left double click on a picture
+    std::function<void(int cell)> doubleClicked;           // left double click on a picture, or Enter
     std::function<void(int cell, QPoint screen)> dropped;  // right button released at a screen point
+    // The panel a drop at the screen point goes to (this one or another), or none.
+    std::function<ThumbnailPanel*(QPoint screen)> dropPanel;
+    std::function<void(int cell, QPoint screen)> menuRequested;  // the thumbnail's menu, at a screen point
   };
 
   ThumbnailPanel(DragWindow& dragWindow, QWidget* parent = nullptr);
@@ -71,6 +90,14 @@ class ThumbnailPanel final : public QWidget {
   // The cell under a screen point, none outside the panel.
   std::optional<int> CellAtScreen(QPoint screen) const;
 
+  // The cell that has the focus frame, or takes it when Tab enters the grid.
+  int currentCell() const { return current_; }
+  // Gives a cell the keyboard focus and makes it the grid's Tab stop.
+  void FocusCell(int cell);
+  // The cell a drop would go to, marked while a drag passes over it; none clears it.
+  void SetDropHighlight(std::optional<int> cell);
+  std::optional<int> dropHighlight() const { return dropHighlight_; }
+
   // All cells were drawn completely at the panel's present size.
   bool DrawnAtThisSize() const { return drawnSize_ == size(); }
   void SetDrawnSize(QSize size) { drawnSize_ = size; }
@@ -83,6 +110,8 @@ class ThumbnailPanel final : public QWidget {
   std::array<QLabel*, kGridCells> labels_{};
   std::array<ThumbImage*, kGridCells> images_{};
   QSize drawnSize_;  // of the last complete drawing of all cells
+  int current_ = 0;
+  std::optional<int> dropHighlight_;
 };
 
 }  // namespace renvola

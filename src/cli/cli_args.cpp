@@ -10,8 +10,10 @@ namespace renvola::cli {
 
 const char kUsageText[] =
     R"(usage: renvola-cli info FILE
-       renvola-cli move FILE OUT MOVE... [--force]
-       renvola-cli move MOVE... --out-dir DIR FILE... [--force]
+       renvola-cli move FILE OUT MOVE... [--with-scale] [--with-layer-names]
+                        [--force]
+       renvola-cli move MOVE... --out-dir DIR FILE... [--with-scale]
+                        [--with-layer-names] [--force]
        renvola-cli export FILE OUT.dxf [--paper] [--force]
        renvola-cli export [--paper] --out-dir DIR FILE... [--force]
        renvola-cli render FILE OUT.png [--size WxH] [--group G [--layer L]]
@@ -30,10 +32,13 @@ info FILE
     format       "jww", "jws", "jwc" or "jwk"
     version      the file's version number (JWW and JWS), else null
     complete     false when the file was read only in part
-    counts       lines, arcs, points, temporary_points, texts, dimensions,
-                 solids, block_inserts, block_definitions, virtual_points:
-                 the drawing's top-level entities (virtual points are those of
-                 a JWC drawing; a kind a format lacks counts 0)
+    counts       lines, arcs, points, temporary_points, texts, unplaced_texts,
+                 dimensions, solids, block_inserts, block_definitions,
+                 virtual_points: the drawing's top-level entities (unplaced
+                 texts are the texts without a place in the drawing, such as
+                 the print settings newer files keep as texts, which are not
+                 drawn or exported; virtual points are those of a JWC
+                 drawing; a kind a format lacks counts 0)
     groups       16 objects {index, name, scale, elements, block_elements,
                  layers: 16 objects {index, name, elements, block_elements}}:
                  elements counts the group's or layer's own entities,
@@ -44,7 +49,7 @@ info FILE
     memo         the memo of the drawing (the comment lines of JWC and JWK)
     bound_images names of the images bound into a JWW file, else []
 
-move FILE OUT MOVE... [--force]
+move FILE OUT MOVE... [--with-scale] [--with-layer-names] [--force]
   Moves every element of a layer group or layer onto another one, in the
   order given, and writes the result to OUT in the format and version read
   (JWW and JWS strings in UTF-16 when the file held UTF-16 strings). A group
@@ -54,12 +59,20 @@ move FILE OUT MOVE... [--force]
     --layer GL:GL   layer L of group G onto another layer, e.g. --layer 13:40
                     moves group 1 layer 3 onto group 4 layer 0
   with groups and layers as hexadecimal digits 0 to F. A move onto itself is
-  refused. OUT must differ from FILE (letter case ignored) and have the same
+  refused. A group move keeps the elements' size on the paper and the
+  group's layer names where they are, unless
+    --with-scale        the target group takes the source group's scale
+                        (JWW, JWS, JWC), so the real size stays the same
+    --with-layer-names  the source group's 16 layer names replace the
+                        target's and become empty (JWW, JWC)
+  which apply to every --group move given. Without them, a group move
+  between groups of different scales, or from a group with named layers, is
+  noted on stderr (not with --out-dir). OUT must differ from FILE (letter case ignored) and have the same
   extension; an existing OUT is replaced only with --force. Nothing is
   printed on stdout.
 
-move MOVE... --out-dir DIR FILE... [--force]
-  Applies the same moves to every FILE and writes each result under its own
+move MOVE... --out-dir DIR FILE... [--with-scale] [--with-layer-names] [--force]
+  Applies the same moves and options to every FILE and writes each result under its own
   name into DIR (made when missing), working on several files at once. DIR
   must not be the folder of any FILE; a FILE whose result exists in DIR
   already is refused without --force, and of several FILEs with the same
@@ -78,7 +91,9 @@ export FILE OUT.dxf [--paper] [--force]
   text, line types and pen colours. Model space holds real-world
   millimetres: every entity is multiplied by its layer group's scale (a
   wall of 37 mm on a 1:100 group measures 3,700); --paper keeps the paper
-  millimetres instead. Pictures placed in a JWW drawing are copied beside
+  millimetres instead. Texts hold the characters the picture shows (text
+  codes and macros worked out), vertical texts are columns, block names go
+  without the drawing program's "@@" suffixes. Pictures placed in a JWW drawing are copied beside
   OUT as OUT's name, "_" and their own name. OUT must end in .dxf; an
   existing OUT is replaced only with --force, and only once the new file is
   complete. Nothing is printed on stdout.
@@ -110,7 +125,8 @@ render FILE OUT.png [options]
                     markers at their size, bound and linked pictures
   With OUT.pdf or OUT.svg the drawing is written as one vector page: lines,
   arcs and polylines as paths, solids as filled paths, texts as text in the
-  embedded IPA fonts (a PDF viewer finds them), pictures as images. A JWW or
+  IPA fonts (embedded in a PDF; an SVG names them; viewers and browsers
+  find them), pictures as images. A JWW or
   JWC drawing is drawn at true scale on its paper (A4 to A0 and the larger
   sheets the file names, as the paper view frames it): a line of 100 mm on
   the paper is 100 mm on the page. Thin lines are 0.13 mm; in detailed
@@ -140,8 +156,9 @@ Exit status:
   1  the file was read only in part (damaged or cut short): info still
      prints what was read, move and export still write it, render still
      draws it
-  2  usage error, unknown extension, a file that is not of its format, or a
-     refused OUT
+  2  usage error, unknown extension, a file that is not of its format, a
+     refused OUT, or for move a file damaged inside its header (nothing of
+     it could be read to write; OUT is not written)
   3  OUT could not be written; no file is left behind (an existing OUT is
      kept)
 Errors go to stderr, one line each, naming the file.
@@ -185,6 +202,10 @@ CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--force") {
       a.force = true;
+    } else if (arg == "--with-scale") {
+      a.moveOptions.withScale = true;
+    } else if (arg == "--with-layer-names") {
+      a.moveOptions.withLayerNames = true;
     } else if (arg == "--out-dir") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return Invalid("--out-dir needs a folder");
       a.outDir = args[++i];
@@ -214,6 +235,12 @@ CliArgs ParseMoveCommand(const std::vector<std::string>& args) {
     return Invalid("move needs FILE and OUT; see renvola-cli --help");
   }
   if (a.moves.empty()) return Invalid("move needs at least one --group or --layer; see renvola-cli --help");
+  const bool anyGroupMove =
+      std::any_of(a.moves.begin(), a.moves.end(), [](const LayerMove& m) { return m.IsGroupMove(); });
+  if ((a.moveOptions.withScale || a.moveOptions.withLayerNames) && !anyGroupMove) {
+    return Invalid(std::string(a.moveOptions.withScale ? "--with-scale" : "--with-layer-names") +
+                   " goes with a --group move; a --layer move carries no scale or layer names");
+  }
   if (!a.outDir.empty()) {
     a.command = CliArgs::Command::kMoveMany;
     a.files = std::move(positional);

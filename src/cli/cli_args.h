@@ -1,6 +1,6 @@
-// The command line of renvola-cli: `info FILE`, `move FILE OUT MOVE... [--force]`,
-// `move MOVE... --out-dir DIR FILE... [--force]`, `export FILE OUT.dxf [--paper] [--force]`,
-// `export [--paper] --out-dir DIR FILE... [--force]`, `render FILE OUT.png [options]`,
+// The command line of renvola-cli: `info FILE`, `move FILE OUT MOVE... [--with-scale]
+// [--with-layer-names] [--force]`, `move MOVE... --out-dir DIR FILE... [--force]` (with the same options), `export FILE
+// OUT.dxf [--paper] [--force]`, `export [--paper] --out-dir DIR FILE... [--force]`, `render FILE OUT.png [options]`,
 // `thumbnail [--size N] [--budget MS] FILE OUT.png` and `--help`.
 #pragma once
 
@@ -19,6 +19,7 @@ struct CliArgs {
   std::vector<std::string> files;  // the inputs of kMoveMany and kExportMany, in the order given
   std::string outDir;              // the folder kMoveMany and kExportMany write into
   std::vector<LayerMove> moves;    // in the order given
+  MoveOptions moveOptions;         // --with-scale, --with-layer-names: what every group move carries along
   bool force = false;              // an existing OUT may be replaced
   bool paperUnits = false;         // export: paper millimetres instead of real-world sizes
   RenderOptions render;

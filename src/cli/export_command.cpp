@@ -1,10 +1,12 @@
 #include "cli/export_command.h"
 
+#include "app/core/document_session.h"
 #include "app/core/dxf_export_file.h"
 #include "cli/cli_status.h"
 #include "cli/move_many_command.h"
 #include "cli/open_document.h"
 #include "cli/output_target.h"
+#include "jww/document_values.h"
 #include "render/qt/picture_size.h"
 #include "support/file_helpers.h"
 
@@ -38,6 +40,8 @@ int ExportFile(const std::string& file, const std::string& out, bool paperUnits,
   if (!TargetAccepted(out, force)) return kExitRefused;
   OpenedDocument opened = OpenDocument(file, true);
   if (!opened.doc) return opened.failure;
+  // Texts that are file-date macros show the file's date, as in the program.
+  DocValues.CurFileDate = FileDateOf(file);
   DxfFileOptions options;
   options.paperUnits = paperUnits;
   options.pictureSize = RasterPictureSize;

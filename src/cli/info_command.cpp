@@ -20,6 +20,7 @@ void WriteCounts(JsonWriter& j, const EntityCounts& c) {
   j.Key("points").Count(c.points);
   j.Key("temporary_points").Count(c.temporaryPoints);
   j.Key("texts").Count(c.texts);
+  j.Key("unplaced_texts").Count(c.unplacedTexts);
   j.Key("dimensions").Count(c.dimensions);
   j.Key("solids").Count(c.solids);
   j.Key("block_inserts").Count(c.blockInserts);

@@ -1,10 +1,14 @@
 #include "cli/move_command.h"
 
+#include <string>
+
+#include "app/core/group_move_consequences.h"
 #include "app/core/save_file.h"
 #include "cli/cli_status.h"
 #include "cli/open_document.h"
 #include "cli/output_target.h"
 #include "support/file_helpers.h"
+#include "support/sjis.h"
 
 namespace renvola::cli {
 
@@ -24,11 +28,33 @@ bool TargetAccepted(const std::string& file, const std::string& out, bool force)
   return OutputTargetFree(out, force);
 }
 
+std::string Utf8Scale(const Document& doc, int group) { return StrToUtf8Bytes(ScaleText(*doc.GroupScale(group), {})); }
+
+// What a group move without its options leaves as it was, said before it is made.
+void NoteGroupMove(const std::string& file, const Document& doc, const LayerMove& move, const MoveOptions& options) {
+  if (!move.IsGroupMove()) return;
+  const GroupMoveConsequences c = DescribeGroupMove(doc, move.fromGroup, move.toGroup, {});
+  const std::string from = "group " + StrToUtf8Bytes(HexNumber(move.fromGroup));
+  const std::string to = "group " + StrToUtf8Bytes(HexNumber(move.toGroup));
+  if (c.scalesDiffer && !options.withScale) {
+    ReportFile(file, "note: " + from + " (" + Utf8Scale(doc, move.fromGroup) + ") onto " + to + " (" +
+                         Utf8Scale(doc, move.toGroup) +
+                         "): the elements keep their size on the paper, so their real size changes; "
+                         "--with-scale carries the scale along");
+  }
+  if (c.sourceLayersNamed && !options.withLayerNames) {
+    ReportFile(file, "note: the layer names of " + from + " stay behind on it; --with-layer-names carries them along");
+  }
+}
+
 }  // namespace
 
-int RunMove(const CliArgs& args) { return MoveFile(args.file, args.out, args.moves, args.force); }
+int RunMove(const CliArgs& args) {
+  return MoveFile(args.file, args.out, args.moves, args.moveOptions, args.force, true);
+}
 
-int MoveFile(const std::string& file, const std::string& out, const std::vector<LayerMove>& moves, bool force) {
+int MoveFile(const std::string& file, const std::string& out, const std::vector<LayerMove>& moves,
+             const MoveOptions& options, bool force, bool notes) {
   if (!FormatOfExtension(ExtractExtLower(file))) {
     ReportFile(file, "unknown extension; expected .jww, .jws, .jwc or .jwk");
     return kExitRefused;
@@ -36,7 +62,16 @@ int MoveFile(const std::string& file, const std::string& out, const std::vector<
   if (!TargetAccepted(file, out, force)) return kExitRefused;
   OpenedDocument opened = OpenDocument(file, true);
   if (!opened.doc) return opened.failure;
-  for (const LayerMove& m : moves) opened.doc->MoveLayers(m);
+  if (!opened.doc->HeaderRead()) {
+    ReportFile(file, "damaged in its header (reading stopped at byte " +
+                         std::to_string(opened.doc->ReadStopped().offset) + "): there is nothing to write; " + out +
+                         " was not written");
+    return kExitRefused;
+  }
+  for (const LayerMove& m : moves) {
+    if (notes) NoteGroupMove(file, *opened.doc, m, options);
+    opened.doc->MoveLayers(m, options);
+  }
   if (!WriteReplacing(*opened.doc, out)) {
     ReportFile(out, "could not be written; no file was left behind");
     return kExitWriteFailed;

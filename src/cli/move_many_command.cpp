@@ -118,7 +118,8 @@ void RunJobs(std::vector<MoveJob>& jobs, const FileWork& fileWork) {
 
 int RunMoveMany(const CliArgs& args) {
   return RunOnManyFiles(args, "", [&args](const std::string& file, const std::string& out) {
-    return MoveFile(file, out, args.moves, args.force);
+    // Over many files the notes would bury what went wrong; the moves are the same.
+    return MoveFile(file, out, args.moves, args.moveOptions, args.force, false);
   });
 }
 

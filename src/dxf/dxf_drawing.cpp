@@ -24,13 +24,10 @@ constexpr char kTextFont[] = "ipag.ttf";
 
 constexpr double kDegree = std::numbers::pi / 180;
 
-}  // namespace
+// The application name of the extended data that keeps a block's stored name.
+constexpr char kAppName[] = "RENVOLA";
 
-void DrawingSetup::AddToExtents(double x, double y) {
-  if (!std::isfinite(x) || !std::isfinite(y)) return;
-  if (!hasExtents) minX = maxX = x, minY = maxY = y, hasExtents = true;
-  minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
-}
+}  // namespace
 
 DxfDrawing::DxfDrawing(DxfWriter& w, DrawingSetup setup) : w_(w), setup_(std::move(setup)) {}
 
@@ -64,9 +61,9 @@ void DxfDrawing::WriteHeader() {
   var("$LUNITS");
   w_.Int(70, 2);
   var("$EXTMIN");
-  w_.Point(10, setup_.minX, setup_.minY);
+  w_.Point(10, setup_.extents.minX, setup_.extents.minY);
   var("$EXTMAX");
-  w_.Point(10, setup_.maxX, setup_.maxY);
+  w_.Point(10, setup_.extents.maxX, setup_.extents.maxY);
   var("$LTSCALE");
   w_.Real(40, 1);
   var("$TEXTSTYLE");
@@ -140,11 +137,12 @@ void DxfDrawing::WriteTables() {
   TableEntry("VPORT", kVportTable, "AcDbViewportTableRecord");
   w_.Str(2, "*Active");
   w_.Int(70, 0);
-  const double width = std::max(setup_.maxX - setup_.minX, 1.0), height = std::max(setup_.maxY - setup_.minY, 1.0);
+  const double width = std::max(setup_.extents.maxX - setup_.extents.minX, 1.0),
+               height = std::max(setup_.extents.maxY - setup_.extents.minY, 1.0);
   w_.Point(10, 0, 0);
   w_.Point(11, 1, 1);
-  w_.Real(12, (setup_.minX + setup_.maxX) / 2);
-  w_.Real(22, (setup_.minY + setup_.maxY) / 2);
+  w_.Real(12, (setup_.extents.minX + setup_.extents.maxX) / 2);
+  w_.Real(22, (setup_.extents.minY + setup_.extents.maxY) / 2);
   w_.Real(40, height * 1.1);
   w_.Real(41, width / height);
   w_.Str(0, "ENDTAB");
@@ -187,10 +185,12 @@ void DxfDrawing::WriteTables() {
   Table("UCS", kUcsTable, 0);
   w_.Str(0, "ENDTAB");
 
-  Table("APPID", kAppidTable, 1);
-  TableEntry("APPID", kAppidTable, "AcDbRegAppTableRecord");
-  w_.Str(2, "ACAD");
-  w_.Int(70, 0);
+  Table("APPID", kAppidTable, 2);
+  for (const char* app : {"ACAD", kAppName}) {
+    TableEntry("APPID", kAppidTable, "AcDbRegAppTableRecord");
+    w_.Str(2, app);
+    w_.Int(70, 0);
+  }
   w_.Str(0, "ENDTAB");
 
   Table("DIMSTYLE", kDimstyleTable, 1);
@@ -221,7 +221,7 @@ void DxfDrawing::WriteTables() {
   w_.Str(0, "ENDSEC");
 }
 
-void DxfDrawing::BlockBegin(Handle record, const std::string& name) {
+void DxfDrawing::BlockBegin(Handle record, const std::string& name, const std::string& storedName) {
   w_.Str(0, "BLOCK");
   w_.Hex(5, w_.NewHandle());
   w_.Hex(330, record);
@@ -233,6 +233,10 @@ void DxfDrawing::BlockBegin(Handle record, const std::string& name) {
   w_.Point(10, 0, 0);
   w_.Str(3, name);
   w_.Str(1, "");
+  if (!storedName.empty()) {
+    w_.Str(1001, kAppName);
+    w_.Str(1000, storedName);
+  }
   owner_ = record;
 }
 
@@ -245,7 +249,10 @@ void DxfDrawing::BlockEnd(Handle record) {
   w_.Str(100, "AcDbBlockEnd");
 }
 
-void DxfDrawing::BeginBlock(std::size_t index) { BlockBegin(blockRecords_[index], setup_.blockNames[index]); }
+void DxfDrawing::BeginBlock(std::size_t index) {
+  const std::string& stored = index < setup_.blockStoredNames.size() ? setup_.blockStoredNames[index] : std::string();
+  BlockBegin(blockRecords_[index], setup_.blockNames[index], stored);
+}
 
 void DxfDrawing::EndBlock() { BlockEnd(owner_); }
 
@@ -415,16 +422,18 @@ void DxfDrawing::Text(const EntityProps& p, double x, double y, double height, d
 }
 
 void DxfDrawing::VerticalText(const EntityProps& p, double x, double y, double height, double angleDeg,
-                              const std::string& value) {
+                              double lineSpacing, const std::string& value) {
   Begin("MTEXT", p, "AcDbMText");
   w_.Point(10, x, y);
   w_.Real(40, height);
   w_.Int(71, 1);  // attached at the top left
-  w_.Int(72, 3);  // top to bottom
+  w_.Int(72, 1);  // left to right, each line below the last
   w_.Str(1, value);
   w_.Str(7, kTextStyle);
   w_.Point(11, std::cos(angleDeg * kDegree), std::sin(angleDeg * kDegree));
   w_.Real(50, angleDeg);
+  w_.Int(73, 2);  // exactly the spacing given
+  w_.Real(44, lineSpacing);
 }
 
 void DxfDrawing::Solid(const EntityProps& p, const std::array<double, 8>& c) {

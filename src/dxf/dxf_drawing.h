@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dxf/dxf_writer.h"
+#include "text/extents.h"
 
 namespace renvola::dxf {
 
@@ -29,15 +30,14 @@ struct LinetypeDef {
 };
 
 struct DrawingSetup {
-  std::vector<LayerDef> layers;                   // besides "0"
-  std::vector<LinetypeDef> linetypes;             // besides ByBlock, ByLayer and Continuous
-  std::vector<std::string> blockNames;            // block definitions, unique names
-  double minX = 0, minY = 0, maxX = 0, maxY = 0;  // extents of model space
-  bool hasExtents = false;
+  std::vector<LayerDef> layers;         // besides "0"
+  std::vector<LinetypeDef> linetypes;   // besides ByBlock, ByLayer and Continuous
+  std::vector<std::string> blockNames;  // block definitions, unique names
+  // The name each definition has in the drawing, where it differs (else
+  // empty), kept in the block's extended data for the way back.
+  std::vector<std::string> blockStoredNames;
+  ScaledBox extents;              // of model space; empty: the origin
   std::uint64_t objectBound = 0;  // at most this many entities and objects follow
-
-  // Widens the extents to the point; points that are not numbers are left out.
-  void AddToExtents(double x, double y);
 };
 
 // What every entity carries besides its geometry.
@@ -92,9 +92,10 @@ class DxfDrawing {
   // Left end of the base line, cell height, width factor, angle of the base line.
   void Text(const EntityProps& p, double x, double y, double height, double widthFactor, double angleDeg,
             const std::string& value);
-  // Written top to bottom from its top-left corner (MTEXT); readers that
-  // cannot write vertically show it as a line along angleDeg.
-  void VerticalText(const EntityProps& p, double x, double y, double height, double angleDeg, const std::string& value);
+  // MTEXT from its top-left corner, its lines along angleDeg, spaced exactly
+  // lineSpacing (the MTEXT factor) apart; value holds its "\P" line breaks.
+  void VerticalText(const EntityProps& p, double x, double y, double height, double angleDeg, double lineSpacing,
+                    const std::string& value);
   // Corners in drawing order (the DXF order 1, 2, 4, 3 is made here).
   void Solid(const EntityProps& p, const std::array<double, 8>& corners);
   void Hatch(const EntityProps& p, const std::vector<BoundaryVertex>& boundary);
@@ -112,7 +113,7 @@ class DxfDrawing {
   void WriteClasses();
   void WriteTables();
   void WriteLinetype(Handle table, const LinetypeDef& lt);
-  void BlockBegin(Handle record, const std::string& name);
+  void BlockBegin(Handle record, const std::string& name, const std::string& storedName = {});
   void BlockEnd(Handle record);
   void WriteObjects();
 

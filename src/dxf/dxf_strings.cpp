@@ -31,6 +31,16 @@ std::string TextValue(const std::u16string& text) { return StrToUtf8Bytes(CaretE
 
 std::string MTextValue(const std::u16string& text) { return StrToUtf8Bytes(CaretEncoded(text, true)); }
 
+std::string ExtendedDataString(const std::u16string& text) {
+  constexpr std::size_t kMaxBytes = 255;
+  std::string value = TextValue(text);
+  if (value.size() <= kMaxBytes) return value;
+  std::size_t end = kMaxBytes;
+  while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;  // not inside a character
+  value.resize(end);
+  return value;
+}
+
 std::string TableName(const std::u16string& name) {
   static const std::u16string kForbidden = u"<>/\\\":;?*|=`";
   std::u16string clean;

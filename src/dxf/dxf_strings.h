@@ -15,6 +15,10 @@ std::string TextValue(const std::u16string& text);
 // they are not read as formatting codes.
 std::string MTextValue(const std::u16string& text);
 
+// A string of extended data (group 1000): as TextValue, cut to the 255
+// bytes such a string may hold, at a character's boundary.
+std::string ExtendedDataString(const std::u16string& text);
+
 // A layer, line type or block name: UTF-8, each of < > / \ " : ; ? * | = `
 // and every control character replaced by "_", outer blanks removed.
 std::string TableName(const std::u16string& name);

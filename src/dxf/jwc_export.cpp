@@ -10,8 +10,10 @@
 #include "dxf/drawing_styles.h"
 #include "dxf/dxf_export.h"
 #include "dxf/text_placement.h"
+#include "jww/document_values.h"
 #include "render/document_attributes.h"
 #include "support/numbers.h"
+#include "text/extents.h"
 
 namespace renvola::dxf {
 
@@ -31,6 +33,7 @@ struct OlderDrawing {
   // Multipliers of the stored coordinates and of the text sizes (paper mm),
   // per layer group.
   std::array<double, 16> position{}, size{};
+  std::array<double, 16> groupScale{};  // what a scale macro of a text shows
 };
 
 class OlderConverter {
@@ -86,14 +89,10 @@ class OlderConverter {
   void Text(const JwcText& e) {
     const JwcTextType type = e.no < d_.textTypes.size() ? d_.textTypes[e.no] : JwcTextType{};
     const double size = d_.size[e.lay >> 4], toSize = Position(e.lay) / size;
-    TextRun t{e.x1 * toSize,
-              e.y1 * toSize,
-              e.x2 * toSize,
-              e.y2 * toSize,
-              type.width * 0.1,
-              type.height * 0.1,
-              (e.flg1 & kVerticalTextFlag) != 0};
+    TextRun t{e.x1 * toSize,    e.y1 * toSize,     e.x2 * toSize,   e.y2 * toSize,
+              type.width * 0.1, type.height * 0.1, type.dist * 0.1, (e.flg1 & kVerticalTextFlag) != 0};
     if (t.vertical) std::swap(t.width, t.height);
+    DocValues.CurGLayScale = d_.groupScale[e.lay >> 4];
     WriteTextRun(out_, Props(e.lay, type.penNo, 0), t, size, e.s);
   }
 
@@ -108,20 +107,14 @@ double UsableScale(float single) {
   return std::isfinite(s) && s > 1e-14 ? s : 1.0;
 }
 
-bool WriteOlder(ByteWriter& out, const OlderDrawing& d, const DisplayAttributes& att,
+// box: the extents of model space (ScaledExtents at the groups' factors).
+bool WriteOlder(ByteWriter& out, const OlderDrawing& d, const ScaledBox& box, const DisplayAttributes& att,
                 const std::array<std::u16string, 256>& layerNames) {
   const DrawingStyles styles(att, layerNames);
   DrawingSetup setup;
   setup.layers = styles.Layers();
   setup.linetypes = styles.Linetypes();
-  const auto add = [&](std::uint8_t lay, double x, double y) {
-    const double f = d.position[lay >> 4];
-    setup.AddToExtents(x * f, y * f);
-  };
-  for (const JwcLine& e : d.lines) add(e.lay, e.x1, e.y1), add(e.lay, e.x2, e.y2);
-  for (const JwcArc& e : d.arcs) add(e.lay, e.x - e.r, e.y - e.r), add(e.lay, e.x + e.r, e.y + e.r);
-  for (const JwcText& e : d.texts) add(e.lay, e.x1, e.y1), add(e.lay, e.x2, e.y2);
-  for (const JwcPoint& e : d.points) add(e.lay, e.x, e.y);
+  setup.extents = box;
   setup.objectBound = d.lines.size() + d.arcs.size() + d.texts.size() + d.points.size() + d.virtualPoints.size() + 16;
   DxfWriter w(out);
   DxfDrawing drawing(w, std::move(setup));
@@ -139,14 +132,17 @@ bool WriteDxf(ByteWriter& out, const JwcDocument& doc, const ExportOptions& opti
   d.points = HeldRecords(doc.pointRecords, doc.pointRecordsN);
   d.virtualPoints = std::span(doc.virtualPointRecords).subspan(1, static_cast<std::size_t>(doc.VirtualPointsHeld()));
   d.textTypes = doc.textTypeTable;
-  for (std::size_t g = 0; g < 16; ++g)
+  for (std::size_t g = 0; g < 16; ++g) {
     d.position[g] = d.size[g] = options.paperUnits ? 1.0 : UsableScale(doc.layerGroups[g].scale);
+    d.groupScale[g] = doc.layerGroups[g].scale;
+  }
   DisplayAttributes att;
   PresetDefaults(att);
   LoadLayerAttributes(att, doc);
   std::array<std::u16string, 256> names;
   for (std::size_t i = 0; i < names.size(); ++i) names[i] = doc.layerTable[i].name;
-  return WriteOlder(out, d, att, names);
+  const ScaledBox box = ScaledExtents(doc, [&d](std::uint8_t lay) { return d.position[lay >> 4]; });
+  return WriteOlder(out, d, box, att, names);
 }
 
 bool WriteDxf(ByteWriter& out, const JwkDocument& doc, const ExportOptions& options) {
@@ -161,10 +157,13 @@ bool WriteDxf(ByteWriter& out, const JwkDocument& doc, const ExportOptions& opti
   const double scale = UsableScale(doc.fileHeader.scale);
   d.position.fill(options.paperUnits ? 1 / scale : 1.0);
   d.size.fill(options.paperUnits ? 1.0 : scale);
+  d.groupScale.fill(1.0);
   DisplayAttributes att;
   PresetDefaults(att);
   LoadLayerAttributes(att, doc);
-  return WriteOlder(out, d, att, {});
+  ScaledBox box = ScaledExtents(doc, [&d](std::uint8_t lay) { return d.position[lay >> 4]; });
+  box.Add(0, 0);  // a symbol's box always holds its origin
+  return WriteOlder(out, d, box, att, {});
 }
 
 }  // namespace renvola::dxf

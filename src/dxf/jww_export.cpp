@@ -14,14 +14,17 @@
 #include "dxf/dxf_export.h"
 #include "dxf/dxf_strings.h"
 #include "dxf/text_placement.h"
+#include "jww/document_values.h"
 #include "render/document_attributes.h"
 #include "render/geometry.h"
 #include "render/jww_entity_draw.h"
 #include "render/picture_file.h"
+#include "render/unplaced_texts.h"
 #include "render/view_values.h"
 #include "support/image_text.h"
 #include "support/sjis.h"
 #include "support/text_ops.h"
+#include "text/extents.h"
 
 namespace renvola::dxf {
 
@@ -43,21 +46,30 @@ double GroupFactor(const std::vector<JwwLayerGroup>& lgrp, const JwwEntityAttrib
   return std::isfinite(s) && s > 0 ? s : 1;
 }
 
-// Block names: the definition's name made legal, unique without regard to
-// letter case (DXF compares names so), and never one of the reserved "*" names.
-std::vector<std::string> BlockNames(const JwwEntities& d) {
-  std::vector<std::string> names;
+// The drawing program marks some block names with suffixes of its own after
+// "@@" ("2lines@@SfigorgFlag@@4"); users know the block by the part before.
+std::u16string ShownBlockName(const std::u16string& stored) {
+  const std::size_t mark = stored.find(u"@@");
+  return mark == std::u16string::npos || mark == 0 ? stored : stored.substr(0, mark);
+}
+
+// Block names: the definition's name as users know it, made legal, unique
+// without regard to letter case (DXF compares names so), and never one of the
+// reserved "*" names; the stored name goes beside it where they differ.
+void NameBlocks(const JwwEntities& d, DrawingSetup& setup) {
   std::unordered_set<std::u16string> taken;
   const std::size_t n = std::min<std::size_t>(std::max(d.blockDefsN, 0), d.blockDefs.size());
   for (std::size_t i = 0; i < n; ++i) {
-    std::string base = TableName(d.blockDefs[i].strName);
+    const std::u16string& stored = d.blockDefs[i].strName;
+    std::string base = TableName(ShownBlockName(stored));
     if (base.empty()) base = "BLOCK";
     if (base[0] == '*') base[0] = '_';
     std::string name = base;
     for (int k = 2; !taken.insert(UpperText(Utf8ToStr(name))).second; ++k) name = base + "_" + std::to_string(k);
-    names.push_back(std::move(name));
+    const std::string kept = ExtendedDataString(stored);
+    setup.blockStoredNames.push_back(kept == name ? std::string() : kept);
+    setup.blockNames.push_back(std::move(name));
   }
-  return names;
 }
 
 // Which nested inserts of each definition can be written: those whose
@@ -158,7 +170,7 @@ class JwwConverter {
           Ten(a.ten[n], a.ten[n].att);
           break;
         case kJwwText:
-          Moji(a.moji[n], a.moji[n].att);
+          if (!IsUnplacedText(a.moji[n])) Moji(a.moji[n], a.moji[n].att);
           break;
         case kJwwDimension:
           Sunpo(a.sunpo[n]);
@@ -207,8 +219,9 @@ class JwwConverter {
       return;
     }
     const bool vertical = (e.att.sFlg & kVerticalTextFlag) != 0;
-    TextRun t{e.start_x, e.start_y, e.end_x, e.end_y, e.dSizeX, e.dSizeY, vertical};
+    TextRun t{e.start_x, e.start_y, e.end_x, e.end_y, e.dSizeX, e.dSizeY, e.dKankaku, vertical};
     if (vertical) std::swap(t.width, t.height);
+    DocValues.CurGLayScale = lgrp_.size() >= 16 ? lgrp_[e.att.nGLayer > 15 ? 0 : e.att.nGLayer].adScale : 1.0;
     WriteTextRun(out_, p, t, f, e.str);
   }
 
@@ -356,36 +369,17 @@ class JwwConverter {
   bool inBlock_ = false;
 };
 
-// The extents of model space from the key points of the top-level
-// entities, each at its group's scale; and how many objects may follow.
+// The extents of model space, the box the pictures of the drawing fit at
+// each group's scale (a symbol's always holds its base point, at the scale
+// of group 0); and how many objects may follow.
 void Measure(const JwwEntities& d, std::int32_t orderCount, const std::vector<JwwLayerGroup>& lgrp, bool paper,
-             DrawingSetup& setup) {
+             const WorldPoint* basePoint, DrawingSetup& setup) {
   const auto factor = [&](const JwwEntityAttributes& att) { return GroupFactor(lgrp, att, paper); };
-  const ConstEntityArrays a = DrawingArrays(d, orderCount);
-  const auto add = [&](const JwwEntityAttributes& att, double x, double y) {
-    setup.AddToExtents(x * factor(att), y * factor(att));
-  };
-  for (int i = 0; i < a.countOf(kJwwLine); ++i) {
-    const JwwLine& e = a.line[static_cast<std::size_t>(i)];
-    add(e.att, e.start_x, e.start_y), add(e.att, e.end_x, e.end_y);
+  setup.extents = ScaledExtents(d, factor);
+  if (basePoint != nullptr) {
+    const double f = factor(JwwEntityAttributes{});
+    setup.extents.Add(basePoint->X * f, basePoint->Y * f);
   }
-  for (int i = 0; i < a.countOf(kJwwArc); ++i) {
-    const JwwArc& e = a.enko[static_cast<std::size_t>(i)];
-    const double reach = std::abs(e.dHankei) * std::max(1.0, std::abs(e.dHenpeiRitsu));
-    add(e.att, e.start_x - reach, e.start_y - reach), add(e.att, e.start_x + reach, e.start_y + reach);
-  }
-  for (int i = 0; i < a.countOf(kJwwPoint); ++i) add(a.ten[i].att, a.ten[i].start_x, a.ten[i].start_y);
-  for (int i = 0; i < a.countOf(kJwwText); ++i) {
-    const JwwText& e = a.moji[static_cast<std::size_t>(i)];
-    add(e.att, e.start_x, e.start_y), add(e.att, e.end_x, e.end_y);
-  }
-  for (int i = 0; i < a.countOf(kJwwDimension); ++i) {
-    const JwwLine& e = a.sunpo[static_cast<std::size_t>(i)].Sen;
-    add(a.sunpo[i].att, e.start_x, e.start_y), add(a.sunpo[i].att, e.end_x, e.end_y);
-  }
-  for (int i = 0; i < a.countOf(kJwwSolid); ++i) add(a.solid[i].att, a.solid[i].start_x, a.solid[i].start_y);
-  for (int i = 0; i < a.countOf(kJwwBlockInsert); ++i)
-    add(a.block[i].att, a.block[i].DPKijunTen_x, a.block[i].DPKijunTen_y);
 
   // A dimension is at most six entities and a group; a picture an image and two objects.
   std::uint64_t records = static_cast<std::uint64_t>(orderCount > 0 ? orderCount : 0);
@@ -411,6 +405,12 @@ DisplayAttributes JwwAttributes(const JwwDocument& doc) {
   return att;
 }
 
+const WorldPoint* SymbolBasePoint(const JwwDocument&, WorldPoint&) { return nullptr; }
+const WorldPoint* SymbolBasePoint(const JwsDocument& doc, WorldPoint& p) {
+  p = {doc.fileHeader.BasePoint_x, doc.fileHeader.BasePoint_y};
+  return &p;
+}
+
 template <class Doc>
 bool WriteJwwFamily(ByteWriter& out, const Doc& doc, const DisplayAttributes& att,
                     const std::array<std::u16string, 256>& layerNames, const ExportOptions& options,
@@ -419,8 +419,9 @@ bool WriteJwwFamily(ByteWriter& out, const Doc& doc, const DisplayAttributes& at
   DrawingSetup setup;
   setup.layers = styles.Layers();
   setup.linetypes = styles.Linetypes();
-  setup.blockNames = BlockNames(doc);
-  Measure(doc, doc.fileHeader.n1, doc.layerGroups, options.paperUnits, setup);
+  NameBlocks(doc, setup);
+  WorldPoint basePoint;
+  Measure(doc, doc.fileHeader.n1, doc.layerGroups, options.paperUnits, SymbolBasePoint(doc, basePoint), setup);
   DxfWriter w(out);
   const std::size_t defs = setup.blockNames.size();
   DxfDrawing drawing(w, std::move(setup));

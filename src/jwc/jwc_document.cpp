@@ -1,6 +1,7 @@
 #include "jwc/jwc_document.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "jwc/jwc_document_values.h"
@@ -16,7 +17,9 @@ namespace {
 constexpr std::size_t kLayerNameSize = 8;
 constexpr std::size_t kGroupNameSize = 16;
 constexpr int kTextTypesStored = 11;
-constexpr int kBlock4Known = 22;  // fields up to flg25Dm
+constexpr std::size_t kBlock2Fields = 32;
+constexpr std::size_t kBlock3Fields = 28;
+constexpr std::size_t kBlock4Known = 22;  // fields up to flg25Dm; a new drawing's block 4 holds these
 
 // The fields of header blocks 2, 3 and 4 in file order; reader and writer
 // share these tables.
@@ -60,19 +63,26 @@ float DataUnit(std::int32_t psize, std::int32_t drawWidth) {
   return static_cast<float>(static_cast<double>(width) / drawWidth);
 }
 
-bool ReadHeader(ByteReader& in, JwcHeader& h, ReadStop& place) {
+// Reads the four header blocks, leaving in `blocks` the bytes each took.
+bool ReadHeader(ByteReader& in, JwcHeader& h, ReadStop& place, std::array<StoredRange, 4>& blocks) {
+  const auto taken = [&in](std::size_t at) { return StoredRange{at, in.position() - at}; };
   place = {FileSection::kHeader, FilePart::kHeaderBlock, 0, 1};
   if (!ReadHeaderBlock1(in, h.jwID, h.comment1, h.comment2)) return false;
+  blocks[0] = taken(0);
   h.scaleF = h.jwID.size() > 22 && h.jwID[22] == u'f';
   place.number = 2;
+  std::size_t at = in.position();
   if (ReadTextBlock(in, Block2Fields(h)) == 0) return false;
+  blocks[1] = taken(at);
   if (h.drawWidth == 0) h.drawWidth = 518;
   place.number = 3;
+  at = in.position();
   if (ReadTextBlock(in, Block3Fields(h)) == 0) return false;
+  blocks[2] = taken(at);
   place.number = 4;
-  const int held = ReadTextBlock(in, Block4Fields(h));
-  if (held == 0) return false;
-  h.block4Fields = std::max(held, kBlock4Known);
+  at = in.position();
+  if (ReadTextBlock(in, Block4Fields(h)) == 0) return false;
+  blocks[3] = taken(at);
   h.dataUnit = DataUnit(h.psize, h.drawWidth);
   return true;
 }
@@ -108,11 +118,50 @@ bool ReadNames(ByteReader& in, std::span<JwcLayerEntry> layers, std::span<JwcLay
   return true;
 }
 
-void PutName(ByteWriter& out, std::u16string& name, std::size_t width) {
-  name = StripCtrl(name);
-  std::vector<std::uint8_t> field(width);
-  StrToAnsiField(name, width, field.data());
-  out.putBytes(field);
+// Name `i` of a section of fixed fields of `width` bytes.
+StoredRange NameField(StoredRange names, std::size_t i, std::size_t width) {
+  return (i + 1) * width <= names.size ? StoredRange{names.at + i * width, width} : StoredRange{};
+}
+
+// The name fields of a table. A name keeps the stored bytes of its own field
+// while it is the name read there; a name moved from another field takes that
+// field's stored bytes, so that a move and its inverse give back what follows
+// a zero byte as well. Any other name is written without control characters
+// (stored back), zero-filled.
+template <typename Table>
+void PutNames(ByteWriter& out, Table& entries, std::size_t width, const StoredFile& stored, StoredRange section) {
+  std::vector<std::span<const std::uint8_t>> fields(entries.size());
+  std::vector<std::optional<std::u16string>> read(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    fields[i] = stored.Bytes(NameField(section, i, width));
+    if (fields[i].size() == width) read[i] = StripCtrl(AnsiBytesToStr(fields[i].data(), width));
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::u16string& name = entries[i].name;
+    std::span<const std::uint8_t> keep;
+    if (read[i] == name) {
+      keep = fields[i];
+    } else if (!name.empty()) {
+      const auto from = std::find(read.begin(), read.end(), name);
+      if (from != read.end()) keep = fields[static_cast<std::size_t>(from - read.begin())];
+    }
+    if (!keep.empty()) {
+      out.putRaw(keep.data(), keep.size());
+      continue;
+    }
+    name = StripCtrl(name);
+    std::vector<std::uint8_t> field(width);
+    StrToAnsiField(name, width, field.data());
+    out.putBytes(field);
+  }
+}
+
+// A real of a stored column: the stored single while the value is the one
+// read from it, else the value divided by the unit.
+float ScaledToFile(float value, float unit, const StoredFile& stored, StoredRange column, std::size_t i) {
+  float read;
+  if (stored.Record(column, i, read) && SameBits(read * unit, value)) return read;
+  return value / unit;
 }
 
 // The texts' 16-bit offsets all count from the segment of sBufAdr1, so the
@@ -141,6 +190,9 @@ void JwcDocument::Clear() {
   textRecords.clear();
   pointRecords.clear();
   extMinX = extMinY = extMaxX = extMaxY = 0;
+  stored_.Clear();
+  storedAt_ = StoredSections();
+  headerAsRead_ = JwcHeader();
 }
 
 FileCheck JwcDocument::CheckFile(const std::string& fileName) { return CheckFileId(fileName, "jw_cad(c)data......."); }
@@ -155,18 +207,26 @@ bool JwcDocument::ReadFile(const std::string& fileName) {
   ByteReader in(bytes);
   const bool ok = Read(in, fileName);
   readStop.Settle(ok, in.position());
+  stored_.Keep(std::move(bytes));
   return ok;
 }
 
 bool JwcDocument::Read(ByteReader& in, const std::string& fileName) {
-  if (!ReadHeader(in, fileHeader, readStop)) return false;
+  const bool headerRead = ReadHeader(in, fileHeader, readStop, storedAt_.headerBlocks);
+  headerAsRead_ = fileHeader;
+  if (!headerRead) return false;
   SetOlderDocValues(fileName, fileHeader.comment1, fileHeader.comment2);
   const auto at = [this](FileSection section, FilePart part) { readStop = {section, part}; };
+  const auto taken = [&in](std::size_t from) { return StoredRange{from, in.position() - from}; };
 
   const float unit = fileHeader.dataUnit;
   at(FileSection::kHeader, FilePart::kVirtualPoints);
+  std::size_t from = in.position();
   if (!ReadColumn<float>(in, virtualPointRecords, [&](JwcVirtualPoint& v, float x) { v.x = x * unit; })) return false;
+  storedAt_.virtualPointsX = taken(from);
+  from = in.position();
   if (!ReadColumn<float>(in, virtualPointRecords, [&](JwcVirtualPoint& v, float y) { v.y = y * unit; })) return false;
+  storedAt_.virtualPointsY = taken(from);
   if (!ReadColumn<std::uint8_t>(in, virtualPointRecords, [](JwcVirtualPoint& v, std::uint8_t lay) { v.lay = lay; }))
     return false;
 
@@ -191,73 +251,111 @@ bool JwcDocument::Read(ByteReader& in, const std::string& fileName) {
   if (!ReadColumn<std::uint8_t>(in, layerGroups, [](JwcLayerGroup& g, std::uint8_t f) { g.w_lay = f; })) return false;
 
   at(FileSection::kLines, FilePart::kLine);
-  if (!ReadRecords<JwcLine>(
-          in, fileHeader.lineCount, lineRecords, lineRecordsN, [&](const JwcLine& r) { return LineFromFile(r, unit); },
-          readStop))
-    return false;
+  from = in.position();
+  const bool linesRead = ReadRecords<JwcLine>(
+      in, fileHeader.lineCount, lineRecords, lineRecordsN, [&](const JwcLine& r) { return LineFromFile(r, unit); },
+      readStop);
+  storedAt_.lines = taken(from);
+  if (!linesRead) return false;
   at(FileSection::kArcs, FilePart::kArc);
-  if (!ReadRecords<JwcArcRecord>(
-          in, fileHeader.arcCount, arcRecords, arcRecordsN, [&](const JwcArcRecord& r) { return ArcFromFile(r, unit); },
-          readStop))
-    return false;
+  from = in.position();
+  const bool arcsRead = ReadRecords<JwcArcRecord>(
+      in, fileHeader.arcCount, arcRecords, arcRecordsN, [&](const JwcArcRecord& r) { return ArcFromFile(r, unit); },
+      readStop);
+  storedAt_.arcs = taken(from);
+  if (!arcsRead) return false;
   at(FileSection::kTexts, FilePart::kText);
-  if (!ReadRecords<JwcTextRecord>(
-          in, fileHeader.textCount, textRecords, textRecordsN,
-          [&](const JwcTextRecord& r) { return TextFromFile(r, unit, r.seg * 16 + r.ofs); }, readStop))
-    return false;
+  from = in.position();
+  const bool textsRead = ReadRecords<JwcTextRecord>(
+      in, fileHeader.textCount, textRecords, textRecordsN,
+      [&](const JwcTextRecord& r) { return TextFromFile(r, unit, r.seg * 16 + r.ofs); }, readStop);
+  storedAt_.texts = taken(from);
+  if (!textsRead) return false;
 
   at(FileSection::kStringArea, FilePart::kNone);
+  from = in.position();
   std::vector<std::uint8_t> area;
   const bool areaRead = ReadStringArea(in, static_cast<std::int64_t>(fileHeader.sBufAdr2) - fileHeader.sBufAdr1, area);
   for (auto& m : textRecords) m.s = StringAt(area, static_cast<std::int64_t>(m.p) - fileHeader.sBufAdr1);
   if (!areaRead) return false;
+  storedAt_.area = taken(from);
+  storedAt_.areaWhole = true;
 
   at(FileSection::kPoints, FilePart::kPoint);
-  if (!ReadRecords<JwcPoint>(
-          in, fileHeader.pointCount, pointRecords, pointRecordsN,
-          [&](const JwcPoint& r) { return PointFromFile(r, unit); }, readStop))
-    return false;
+  from = in.position();
+  const bool pointsRead = ReadRecords<JwcPoint>(
+      in, fileHeader.pointCount, pointRecords, pointRecordsN, [&](const JwcPoint& r) { return PointFromFile(r, unit); },
+      readStop);
+  storedAt_.points = taken(from);
+  if (!pointsRead) return false;
   at(FileSection::kNames, FilePart::kNone);
-  return ReadNames(in, layerTable, layerGroups);
+  from = in.position();
+  const bool namesRead = ReadNames(in, layerTable, layerGroups);
+  const StoredRange names = taken(from);
+  const std::size_t layerNamesSize = layerTable.size() * kLayerNameSize;
+  storedAt_.layerNames = {names.at, std::min(names.size, layerNamesSize)};
+  storedAt_.groupNames = {names.at + layerNamesSize, names.size - storedAt_.layerNames.size};
+  if (!namesRead) return false;
+  storedAt_.trailing = {in.position(), in.remaining()};
+  return true;
 }
 
 bool JwcDocument::WriteFile(const std::string& fileName) {
+  // A file whose header could not be read left nothing to write back.
+  if (readStop.section == FileSection::kHeader) return false;
   const auto lines = HeldRecords(lineRecords, lineRecordsN);
   const auto arcs = HeldRecords(arcRecords, arcRecordsN);
   const auto heldTexts = HeldRecords(textRecords, textRecordsN);
   const auto tens = HeldRecords(pointRecords, pointRecordsN);
 
-  std::int64_t areaSize = 0;
-  for (auto& m : heldTexts) {
-    m.s = NormaliseText(m.s);
-    areaSize += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
+  // The texts keep their stored addresses only against the area start they were read with.
+  const std::int32_t areaStartRead = headerAsRead_.sBufAdr1;
+  const auto storedArea = stored_.Bytes(storedAt_.area);
+  const StoredStringArea areaAsRead{storedArea, storedAt_.areaWhole && fileHeader.sBufAdr1 == areaStartRead,
+                                    storedAt_.texts.size / sizeof(JwcTextRecord),
+                                    [&](std::size_t i) -> std::optional<std::int64_t> {
+                                      JwcTextRecord rec;
+                                      if (!stored_.Record(storedAt_.texts, i, rec)) return std::nullopt;
+                                      return static_cast<std::int64_t>(rec.seg) * 16 + rec.ofs - areaStartRead;
+                                    }};
+  const WrittenStrings strings = PlanStrings(heldTexts, areaAsRead);
+  if (strings.asRead) {
+    fileHeader.sBufAdr2 = headerAsRead_.sBufAdr2;
+  } else {
+    const auto areaSize = static_cast<std::int64_t>(strings.area.size());
+    if (!StringAreaAddressable(fileHeader.sBufAdr1, areaSize)) return false;
+    fileHeader.sBufAdr2 = static_cast<std::int32_t>(fileHeader.sBufAdr1 + areaSize);
   }
-  if (!StringAreaAddressable(fileHeader.sBufAdr1, areaSize)) return false;
-  fileHeader.sBufAdr2 = static_cast<std::int32_t>(fileHeader.sBufAdr1 + areaSize);
 
-  // Block 2 counts the records written, and the virtual points the document holds.
+  // Block 2 counts the records written, and the virtual points the document holds (at most 100).
   JwcHeader h = fileHeader;
-  h.lineCount = static_cast<std::int32_t>(lines.size());
-  h.arcCount = static_cast<std::int32_t>(arcs.size());
-  h.textCount = static_cast<std::int32_t>(heldTexts.size());
-  h.pointCount = static_cast<std::int32_t>(tens.size());
-  h.virtualPointCount = VirtualPointsHeld();
-  const auto block4 = Block4Fields(h);
-  const std::size_t block4Fields = std::clamp<std::size_t>(h.block4Fields, kBlock4Known, block4.size());
+  h.lineCount = CountToWrite(h.lineCount, lines.size());
+  h.arcCount = CountToWrite(h.arcCount, arcs.size());
+  h.textCount = CountToWrite(h.textCount, heldTexts.size());
+  h.pointCount = CountToWrite(h.pointCount, tens.size());
+  h.virtualPointCount = CountToWrite(h.virtualPointCount, static_cast<std::size_t>(VirtualPointsHeld()));
 
   ByteWriter out;
-  PutHeaderBlock1(out, h.jwID, h.comment1, h.comment2);
-  if (!PutTextBlock(out, Block2Fields(h))) return false;
-  if (!PutTextBlock(out, Block3Fields(h))) return false;
-  if (!PutTextBlock(out, std::span(block4.data(), block4Fields))) return false;
+  const auto& blocks = storedAt_.headerBlocks;
+  PutHeaderBlock1(out, h.jwID, h.comment1, h.comment2, stored_.Bytes(blocks[0]));
+  if (!PutTextBlock(out, Block2Fields(h), Block2Fields(headerAsRead_), stored_.Bytes(blocks[1]), kBlock2Fields))
+    return false;
+  if (!PutTextBlock(out, Block3Fields(h), Block3Fields(headerAsRead_), stored_.Bytes(blocks[2]), kBlock3Fields))
+    return false;
+  if (!PutTextBlock(out, Block4Fields(h), Block4Fields(headerAsRead_), stored_.Bytes(blocks[3]), kBlock4Known))
+    return false;
 
   const float unit = h.dataUnit;
-  PutColumn<float>(out, virtualPointRecords, [&](const JwcVirtualPoint& v) { return v.x / unit; });
-  PutColumn<float>(out, virtualPointRecords, [&](const JwcVirtualPoint& v) { return v.y / unit; });
+  for (std::size_t i = 0; i < virtualPointRecords.size(); ++i)
+    out.put(ScaledToFile(virtualPointRecords[i].x, unit, stored_, storedAt_.virtualPointsX, i));
+  for (std::size_t i = 0; i < virtualPointRecords.size(); ++i)
+    out.put(ScaledToFile(virtualPointRecords[i].y, unit, stored_, storedAt_.virtualPointsY, i));
   PutColumn<std::uint8_t>(out, virtualPointRecords, [](const JwcVirtualPoint& v) { return v.lay; });
 
+  // Slot 0 is none of the ten text types the drawing program offers: it is written as read.
+  PutColumn<std::uint16_t>(out, std::span(textTypeTable.data(), 1), [](const JwcTextType& t) { return t.penNo; });
   const std::span<const JwcTextType> types(textTypeTable.data(), kTextTypesStored);
-  PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return CheckPenColor(t.penNo); });
+  PutColumn<std::uint16_t>(out, types.subspan(1), [](const JwcTextType& t) { return CheckPenColor(t.penNo); });
   PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return t.width; });
   PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return t.height; });
   PutColumn<std::uint16_t>(out, types, [](const JwcTextType& t) { return t.dist; });
@@ -274,19 +372,30 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
   PutColumn<std::uint8_t>(out, layerTable, [](const JwcLayerEntry& l) { return l.dispF; });
   PutColumn<std::uint8_t>(out, layerGroups, [](const JwcLayerGroup& g) { return g.w_lay; });
 
-  for (const auto& l : lines) out.put(LineToFile(l, unit));
-  for (const auto& a : arcs) out.put(ArcToFile(a, unit));
+  PutRecords<JwcLine>(out, lines, stored_, storedAt_.lines,
+                      [&](const auto& e, const JwcLine* stored) { return LineToFile(e, unit, stored); });
+  PutRecords<JwcArcRecord>(out, arcs, stored_, storedAt_.arcs,
+                           [&](const auto& e, const JwcArcRecord* stored) { return ArcToFile(e, unit, stored); });
   const auto segment = static_cast<std::uint16_t>(h.sBufAdr1 / 16);
-  std::int64_t offset = h.sBufAdr1 % 16;
-  for (const auto& m : heldTexts) {
-    out.put(TextToFile(m, unit, static_cast<std::uint16_t>(offset), segment));
-    offset += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
+  for (std::size_t i = 0; i < heldTexts.size(); ++i) {
+    JwcTextRecord read;
+    const bool held = stored_.Record(storedAt_.texts, i, read);
+    JwcTextRecord rec = TextToFile(heldTexts[i], unit, held ? &read : nullptr);
+    if (strings.asRead) {
+      rec.ofs = read.ofs, rec.seg = read.seg;
+    } else {
+      rec.ofs = static_cast<std::uint16_t>(h.sBufAdr1 % 16 + strings.starts[i]), rec.seg = segment;
+    }
+    out.put(rec);
   }
-  for (const auto& m : heldTexts) PutAreaString(out, m.s);
-  for (const auto& t : tens) out.put(PointToFile(t, unit));
+  PutStrings(out, strings, areaAsRead);
+  PutRecords<JwcPoint>(out, tens, stored_, storedAt_.points,
+                       [&](const auto& e, const JwcPoint* stored) { return PointToFile(e, unit, stored); });
 
-  for (auto& l : layerTable) PutName(out, l.name, kLayerNameSize);
-  for (auto& g : layerGroups) PutName(out, g.name, kGroupNameSize);
+  PutNames(out, layerTable, kLayerNameSize, stored_, storedAt_.layerNames);
+  PutNames(out, layerGroups, kGroupNameSize, stored_, storedAt_.groupNames);
+  const auto trailing = stored_.Bytes(storedAt_.trailing);
+  out.putRaw(trailing.data(), trailing.size());
   return WriteFileBytes(fileName, out.bytes());
 }
 

@@ -16,6 +16,7 @@
 
 #include "jwc/jwc_element_count.h"
 #include "jwc/jwc_records.h"
+#include "jwc/jwc_stored_file.h"
 #include "support/byte_io.h"
 #include "support/file_check.h"
 #include "support/read_stop.h"
@@ -57,7 +58,6 @@ struct JwcHeader {
   // Real files hold two more integers after flg25Dm; they are carried
   // unchanged, and a block read with 22 fields is written with 22.
   std::array<std::int32_t, 2> flgExtra{};
-  std::int32_t block4Fields = 22;
 
   float dataUnit = 1.0f;  // millimetres per data unit, from psize and drawWidth
 };
@@ -93,6 +93,8 @@ class JwcDocument {
   // Reads the whole file; false when it is damaged, keeping what was read completely.
   bool ReadFile(const std::string& fileName);
   // Writes the document; false, leaving no file, when it cannot be written.
+  // Every value still as read is written in its stored form: a document read
+  // completely and left unchanged is written byte for byte.
   bool WriteFile(const std::string& fileName);
 
   // Virtual points held: slots 1 to this, whatever count the header claims.
@@ -103,8 +105,21 @@ class JwcDocument {
   JwcLayerCounts CountElements() const;
 
  private:
+  // Where the reader found each section of the file that it took completely.
+  struct StoredSections {
+    std::array<StoredRange, 4> headerBlocks;
+    StoredRange virtualPointsX, virtualPointsY, lines, arcs, texts, points, layerNames, groupNames;
+    StoredRange area;
+    bool areaWhole = false;
+    StoredRange trailing;  // what followed the group names in a file read completely
+  };
+
   // Reads the document from the file's bytes, leaving readStop where it goes.
   bool Read(ByteReader& in, const std::string& fileName);
+
+  StoredFile stored_;
+  StoredSections storedAt_;
+  JwcHeader headerAsRead_;  // the header's values as read, before any change
 };
 
 // Paper width in millimetres of a paper size code; 0 for an unknown code.

@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "jwc/jwc_records.h"
+#include "jwc/jwc_stored_file.h"
 #include "support/byte_io.h"
 #include "support/file_check.h"
 #include "support/read_stop.h"
@@ -50,19 +54,36 @@ bool ReadRecords(ByteReader& in, std::int32_t count, std::vector<T>& records, st
   return true;
 }
 
+// The count a header gives for `held` records: the count read while it
+// still stands for them (a negative count stands for none), else `held`.
+std::int32_t CountToWrite(std::int32_t read, std::size_t held);
+
 JwcLine LineFromFile(JwcLine rec, float unit);
 JwcArc ArcFromFile(const JwcArcRecord& rec, float unit);
 JwcPoint PointFromFile(JwcPoint rec, float unit);
 // The string `s` stays empty; `p` is the address the caller takes from the record.
 JwcText TextFromFile(const JwcTextRecord& rec, float unit, std::int32_t p);
 
-// File forms as written: coordinates divided by the unit, pens and line
-// types checked, arc values rounded to the nearest integer (ties to even).
-JwcLine LineToFile(JwcLine line, float unit);
-JwcArcRecord ArcToFile(const JwcArc& arc, float unit);
-JwcPoint PointToFile(JwcPoint ten, float unit);
-// The address goes into ofs (low half) and seg (high half) as the caller's format wants.
-JwcTextRecord TextToFile(const JwcText& moji, float unit, std::uint16_t ofs, std::uint16_t seg);
+// File forms as written. An element given with the stored form it was read
+// from (`stored`, or none for a new element) whose values are still those
+// read is written as stored with only its layer byte taken from the element;
+// otherwise its coordinates are divided by the unit and arc values rounded to
+// the nearest integer (ties to even). Pens and line types the drawing program
+// would not take are replaced either way. A text's address is the caller's.
+JwcLine LineToFile(const JwcLine& line, float unit, const JwcLine* stored);
+JwcArcRecord ArcToFile(const JwcArc& arc, float unit, const JwcArcRecord* stored);
+JwcPoint PointToFile(const JwcPoint& ten, float unit, const JwcPoint* stored);
+JwcTextRecord TextToFile(const JwcText& moji, float unit, const JwcTextRecord* stored);
+
+// Writes the records of an element array in the file form Rec, each element
+// given the stored record the file held for it, if any.
+template <typename Rec, typename Elements, typename ToFile>
+void PutRecords(ByteWriter& out, const Elements& elements, const StoredFile& stored, StoredRange range, ToFile toFile) {
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    Rec rec;
+    out.put(toFile(elements[i], stored.Record(range, i, rec) ? &rec : nullptr));
+  }
+}
 
 // Takes the string area of `size` bytes; false when the file ends before
 // the area does. A cut area keeps only the strings whose zero byte was read.
@@ -71,13 +92,34 @@ bool ReadStringArea(ByteReader& in, std::int64_t size, std::vector<std::uint8_t>
 // The string of a text at byte `pos` of the string area, up to the next zero
 // byte or the end of the area, without control characters. Empty when the
 // position lies outside the area.
-std::u16string StringAt(const std::vector<std::uint8_t>& area, std::int64_t pos);
+std::u16string StringAt(std::span<const std::uint8_t> area, std::int64_t pos);
 
 // A text as written: control characters dropped, and a leading
 // "^@BM%temp%" (a picture bound into the drawing) shortened to "^@BM".
 std::u16string NormaliseText(const std::u16string& text);
 
-// Appends a text's Shift-JIS bytes and its zero byte to the string area.
-void PutAreaString(ByteWriter& out, const std::u16string& text);
+// The string area as read: its bytes, and for each text read the place its
+// stored record addresses in it (none for a text added since).
+struct StoredStringArea {
+  std::span<const std::uint8_t> area;
+  bool held = false;  // the whole area was read
+  std::size_t textsRead = 0;
+  std::function<std::optional<std::int64_t>(std::size_t text)> placeOf;
+};
+
+// The string area a writer gives. When every text still holds the string read
+// from its stored place, it is the area as read and the texts keep their
+// stored addresses (asRead). Otherwise it is rebuilt in text order: a text
+// still holding its stored string keeps its bytes, a changed one is
+// normalised (and stored back into the document); `starts` gives each
+// text's place in the rebuilt area.
+struct WrittenStrings {
+  bool asRead = false;
+  std::vector<std::uint8_t> area;
+  std::vector<std::int64_t> starts;
+};
+WrittenStrings PlanStrings(std::span<JwcText> texts, const StoredStringArea& stored);
+// Writes the string area planned.
+void PutStrings(ByteWriter& out, const WrittenStrings& strings, const StoredStringArea& stored);
 
 }  // namespace renvola

@@ -1,10 +1,13 @@
 #include "jwc/jwc_header_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
+#include "jwc/jwc_stored_file.h"
 #include "support/numbers.h"
 #include "support/sjis.h"
 
@@ -45,22 +48,46 @@ std::u16string SegAdrText(std::int32_t value, std::int32_t base) {
   return Utf8ToStr(buf);
 }
 
-enum class RealForm { kGeneral, kShortest };
-
-std::u16string FieldText(const HeaderField& field, RealForm form) {
-  if (auto p = std::get_if<std::int32_t*>(&field)) return IntToText(**p);
-  if (auto p = std::get_if<float*>(&field)) return form == RealForm::kGeneral ? RealText(**p) : ShortRealText(**p);
-  const SegAdrField& seg = std::get<SegAdrField>(field);
-  return SegAdrText(*seg.value, *seg.base);
+// The text of a new or changed value: integers as decimals, reals in the
+// shortest form that reads back as the same single.
+std::string FieldText(const HeaderField& field) {
+  std::u16string text;
+  if (auto p = std::get_if<std::int32_t*>(&field)) {
+    text = IntToText(**p);
+  } else if (auto p = std::get_if<float*>(&field)) {
+    text = ShortRealText(**p);
+  } else {
+    const SegAdrField& seg = std::get<SegAdrField>(field);
+    text = SegAdrText(*seg.value, *seg.base);
+  }
+  // The fields are plain ASCII, one byte per character.
+  return std::string(text.begin(), text.end());
 }
 
-std::u16string BlockText(std::span<const HeaderField> fields, RealForm form) {
-  std::u16string text;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i) text += u',';
-    text += FieldText(fields[i], form);
+bool SameValue(const HeaderField& now, const HeaderField& read) {
+  if (now.index() != read.index()) return false;
+  if (auto p = std::get_if<std::int32_t*>(&now)) return **p == *std::get<std::int32_t*>(read);
+  if (auto p = std::get_if<float*>(&now)) return SameBits(**p, *std::get<float*>(read));
+  const SegAdrField& a = std::get<SegAdrField>(now);
+  const SegAdrField& b = std::get<SegAdrField>(read);
+  return *a.value == *b.value && *a.base / 16 == *b.base / 16;
+}
+
+// The text split at "," from the left into at most n fields, the last taking
+// the rest. A Shift-JIS trail byte is never a comma, so the bytes split as
+// the decoded text does.
+std::vector<std::string_view> SplitFields(std::string_view text, std::size_t n) {
+  std::vector<std::string_view> fields;
+  while (n > 0) {
+    const std::size_t comma = text.find(',');
+    if (fields.size() + 1 == n || comma == std::string_view::npos) {
+      fields.push_back(text);
+      break;
+    }
+    fields.push_back(text.substr(0, comma));
+    text.remove_prefix(comma + 1);
   }
-  return text;
+  return fields;
 }
 
 }  // namespace
@@ -91,14 +118,20 @@ bool ReadHeaderBlock1(ByteReader& in, std::u16string& jwID, std::u16string& comm
 }
 
 void PutHeaderBlock1(ByteWriter& out, const std::u16string& jwID, const std::u16string& comment1,
-                     const std::u16string& comment2) {
+                     const std::u16string& comment2, std::span<const std::uint8_t> stored) {
   std::uint8_t block[kHeaderBlockSize];
-  StrToAnsiField(jwID, kIdSize, block);
-  StrToAnsiField(comment1, kCommentSize, block + kIdSize);
-  StrToAnsiField(comment2, kCommentSize, block + kIdSize + kCommentSize);
   const std::size_t used = kIdSize + 2 * kCommentSize;
+  std::fill(block, block + used, 0);
   FillBytes(' ', kHeaderBlockSize - 1 - used, block + used);
   block[kHeaderBlockSize - 1] = '\n';
+  std::copy_n(stored.begin(), std::min(stored.size(), kHeaderBlockSize), block);
+  const auto put = [&](const std::u16string& value, std::size_t from, std::size_t n) {
+    const bool held = stored.size() >= from + n;
+    if (!held || AnsiBytesToStr(stored.data() + from, n) != value) StrToAnsiField(value, n, block + from);
+  };
+  put(jwID, 0, kIdSize);
+  put(comment1, kIdSize, kCommentSize);
+  put(comment2, kIdSize + kCommentSize, kCommentSize);
   out.putRaw(block, sizeof block);
 }
 
@@ -121,15 +154,46 @@ int ReadTextBlock(ByteReader& in, std::span<const HeaderField> fields) {
   return held;
 }
 
-bool PutTextBlock(ByteWriter& out, std::span<const HeaderField> fields) {
-  std::u16string text = BlockText(fields, RealForm::kGeneral);
-  if (text.size() > kHeaderTextMax) text = BlockText(fields, RealForm::kShortest);
+bool PutTextBlock(ByteWriter& out, std::span<const HeaderField> fields, std::span<const HeaderField> asRead,
+                  std::span<const std::uint8_t> stored, std::size_t freshCount) {
+  const auto zero = std::find(stored.begin(), stored.end(), std::uint8_t{0});
+  const std::string_view storedText(reinterpret_cast<const char*>(stored.data()),
+                                    static_cast<std::size_t>(zero - stored.begin()));
+  const std::vector<std::string_view> storedFields =
+      stored.empty() ? std::vector<std::string_view>{} : SplitFields(storedText, fields.size());
+
+  const auto same = [&](std::size_t i) { return i < asRead.size() && SameValue(fields[i], asRead[i]); };
+  std::size_t count = stored.empty() ? std::min(freshCount, fields.size()) : storedFields.size();
+  for (std::size_t i = count; i < fields.size(); ++i)
+    if (!same(i)) count = i + 1;
+
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i) text += ',';
+    text += same(i) && i < storedFields.size() ? std::string(storedFields[i]) : FieldText(fields[i]);
+  }
+
+  // A block without the zero byte and line feed after its text (one the text
+  // fills, or the last of a file that ends inside it) is kept while unchanged.
+  const bool whole = stored.size() == kHeaderBlockSize;
+  if ((!whole || zero == stored.end()) && !stored.empty() && text == storedText) {
+    out.putRaw(stored.data(), stored.size());
+    return true;
+  }
   if (text.size() > kHeaderTextMax) return false;
-  // The fields are plain ASCII, one byte per character.
-  for (char16_t c : text) out.put(static_cast<std::uint8_t>(c));
+  // What followed the zero byte, or for a new block spaces up to byte 198 and
+  // a line feed; its padding grows or shrinks at its start.
+  std::string tail = whole && zero != stored.end() ? std::string(zero + 1, stored.end())
+                                                   : std::string(kHeaderTextMax - text.size(), ' ') + '\n';
+  const std::size_t want = kHeaderBlockSize - 1 - text.size();
+  if (tail.size() < want) {
+    tail.insert(0, want - tail.size(), ' ');
+  } else {
+    tail.erase(0, tail.size() - want);
+  }
+  out.putRaw(text.data(), text.size());
   out.put(std::uint8_t{0});
-  out.fill(' ', kHeaderTextMax - text.size());
-  out.put(std::uint8_t{'\n'});
+  out.putRaw(tail.data(), tail.size());
   return true;
 }
 

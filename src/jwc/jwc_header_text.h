@@ -38,21 +38,32 @@ int SplitParams(const std::u16string& text, int n, std::vector<std::u16string>& 
 // Block 1: the id in bytes 0-39, the comments in 40-71 and 72-103. A short
 // last block is accepted; false when no byte was left to read.
 bool ReadHeaderBlock1(ByteReader& in, std::u16string& jwID, std::u16string& comment1, std::u16string& comment2);
+// Writes block 1 over the block as the file held it (`stored`, empty for a
+// new document: zero-filled fields, spaces, a line feed). A field whose value
+// is still the one stored keeps its bytes, those after its zero byte included.
 void PutHeaderBlock1(ByteWriter& out, const std::u16string& jwID, const std::u16string& comment1,
-                     const std::u16string& comment2);
+                     const std::u16string& comment2, std::span<const std::uint8_t> stored);
 
 // Reads one text block into the fields (a field that is no valid number
 // gives 0). Returns the number of fields the block held, 0 when no byte was
 // left to read.
 int ReadTextBlock(ByteReader& in, std::span<const HeaderField> fields);
 
-// Writes the fields as one text block. Reals are written in the general form
-// with up to 15 significant digits; when the text would pass byte 198 the
-// block's reals are written in the shortest form that reads back as the same
-// single instead. False (nothing written) when even that does not fit.
-bool PutTextBlock(ByteWriter& out, std::span<const HeaderField> fields);
+// Writes the fields as one text block. `stored` is the block as the file
+// held it and `asRead` the same fields with the values read from it; for a
+// new document `stored` is empty, `asRead` holds the defaults and the block
+// gets `freshCount` fields. A field whose value is still the one read keeps
+// its stored text; a changed one is written in the shortest form that reads
+// back to its value. The block keeps the fields it held, and gets more only
+// when a field beyond them changed. What followed the stored text's zero byte
+// stays, its padding fitted to the text's new length. False (nothing
+// written) when the text would pass byte 198.
+bool PutTextBlock(ByteWriter& out, std::span<const HeaderField> fields, std::span<const HeaderField> asRead,
+                  std::span<const std::uint8_t> stored, std::size_t freshCount);
 
-// Text of a single in the two forms the writer uses.
+// Text of a single: widened to a double in the general form with up to 15
+// significant digits, and the shortest text that reads back as the same
+// single, the one the writer gives a changed value.
 std::u16string RealText(float value);
 std::u16string ShortRealText(float value);
 

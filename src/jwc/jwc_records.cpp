@@ -13,7 +13,9 @@ std::uint16_t CheckPenColor(std::uint16_t col) { return (col >= 1 && col <= 9) ?
 void CheckPenColorType(std::uint8_t& col, std::uint8_t& typ) {
   col = CheckPenColor(col);
   const int type = typ & 0x0F;
-  if (type < 1 || type > 9) typ = JwcDefaults.defaultLineType;
+  const bool flaggedType = type >= 1 && type <= 9;
+  const bool higherType = typ >= 11 && typ <= 18;
+  if (!flaggedType && !higherType) typ = JwcDefaults.defaultLineType;
 }
 
 }  // namespace renvola

@@ -109,10 +109,12 @@ struct JwcStartupDefaults {
 extern JwcStartupDefaults JwcDefaults;
 void ResetJwcDefaults();
 
-// Write-time checks. Pens 1 to 9 occur in real files and are kept; 0 and
-// anything above 9 get the default pen. A line-type byte carries attribute
-// bits in its high nibble: it is kept when its low nibble is a type 1 to 9,
-// anything else gets the default line type.
+// Write-time checks: they replace only what the drawing program would not
+// take. Pens 1 to 9 occur in real files and are kept; 0 and anything above
+// 9 get the default pen. A line-type byte carries attribute bits in its high
+// nibble: it is kept when its low nibble is a type 1 to 9, or when it is one
+// of the types 11 to 18; anything else (0, 10, a flag without a type) gets
+// the default line type.
 std::uint8_t CheckPenColor(std::uint8_t col);
 std::uint16_t CheckPenColor(std::uint16_t col);
 void CheckPenColorType(std::uint8_t& col, std::uint8_t& typ);

@@ -18,11 +18,17 @@ std::vector<HeaderField> Block2Fields(JwkHeader& h) {
           &h.org_y,     &h.dispScale, &h.strSpace,   &h.scale};
 }
 
-bool ReadHeader(ByteReader& in, JwkHeader& h, ReadStop& place) {
+constexpr std::size_t kBlock2Fields = 9;
+
+// Reads the two header blocks, leaving in `blocks` the bytes each took.
+bool ReadHeader(ByteReader& in, JwkHeader& h, ReadStop& place, std::array<StoredRange, 2>& blocks) {
   place = {FileSection::kHeader, FilePart::kHeaderBlock, 0, 1};
   if (!ReadHeaderBlock1(in, h.jwID, h.comment1, h.comment2)) return false;
+  blocks[0] = {0, in.position()};
   place.number = 2;
+  const std::size_t at = in.position();
   if (ReadTextBlock(in, Block2Fields(h)) == 0) return false;
+  blocks[1] = {at, in.position() - at};
   if (h.scale <= 1e-14) h.scale = 1.0f;
   return true;
 }
@@ -44,6 +50,9 @@ void JwkDocument::Clear() {
   pointRecords.clear();
   textRecords.clear();
   extMinX = extMinY = extMaxX = extMaxY = 0;
+  stored_.Clear();
+  storedAt_ = StoredSections();
+  headerAsRead_ = JwkHeader();
 }
 
 void JwkDocument::Release() {
@@ -63,11 +72,14 @@ bool JwkDocument::ReadFile(const std::string& fileName) {
   ByteReader in(bytes);
   const bool ok = Read(in, fileName);
   readStop.Settle(ok, in.position());
+  stored_.Keep(std::move(bytes));
   return ok;
 }
 
 bool JwkDocument::Read(ByteReader& in, const std::string& fileName) {
-  if (!ReadHeader(in, fileHeader, readStop)) return false;
+  const bool headerRead = ReadHeader(in, fileHeader, readStop, storedAt_.headerBlocks);
+  headerAsRead_ = fileHeader;
+  if (!headerRead) return false;
   SetOlderDocValues(fileName, fileHeader.comment1, fileHeader.comment2);
   // A header cut short inside its last block's padding reads; a file that
   // ends there is damaged in its header, not in the lists that follow.
@@ -75,74 +87,109 @@ bool JwkDocument::Read(ByteReader& in, const std::string& fileName) {
   const auto at = [this, headerWhole](FileSection section, FilePart part) {
     if (headerWhole) readStop = {section, part};
   };
+  const auto taken = [&in](std::size_t from) { return StoredRange{from, in.position() - from}; };
 
   constexpr float kUnscaled = 1.0f;
   at(FileSection::kLines, FilePart::kLine);
-  if (!ReadRecords<JwcLine>(
-          in, fileHeader.lineCount, lineRecords, lineRecordsN,
-          [](const JwcLine& r) { return LineFromFile(r, kUnscaled); }, readStop))
-    return false;
+  std::size_t from = in.position();
+  const bool linesRead = ReadRecords<JwcLine>(
+      in, fileHeader.lineCount, lineRecords, lineRecordsN, [](const JwcLine& r) { return LineFromFile(r, kUnscaled); },
+      readStop);
+  storedAt_.lines = taken(from);
+  if (!linesRead) return false;
   at(FileSection::kArcs, FilePart::kArc);
-  if (!ReadRecords<JwcArcRecord>(
-          in, fileHeader.arcCount, arcRecords, arcRecordsN,
-          [](const JwcArcRecord& r) { return ArcFromFile(r, kUnscaled); }, readStop))
-    return false;
+  from = in.position();
+  const bool arcsRead = ReadRecords<JwcArcRecord>(
+      in, fileHeader.arcCount, arcRecords, arcRecordsN, [](const JwcArcRecord& r) { return ArcFromFile(r, kUnscaled); },
+      readStop);
+  storedAt_.arcs = taken(from);
+  if (!arcsRead) return false;
   at(FileSection::kPoints, FilePart::kPoint);
-  if (!ReadRecords<JwcPoint>(
-          in, fileHeader.pointCount, pointRecords, pointRecordsN,
-          [](const JwcPoint& r) { return PointFromFile(r, kUnscaled); }, readStop))
-    return false;
+  from = in.position();
+  const bool pointsRead = ReadRecords<JwcPoint>(
+      in, fileHeader.pointCount, pointRecords, pointRecordsN,
+      [](const JwcPoint& r) { return PointFromFile(r, kUnscaled); }, readStop);
+  storedAt_.points = taken(from);
+  if (!pointsRead) return false;
   // A text's offset is taken from its low 16 bits only; the high half of
   // the stored 32-bit value is not used.
   at(FileSection::kTexts, FilePart::kText);
-  if (!ReadRecords<JwcTextRecord>(
-          in, fileHeader.textCount, textRecords, textRecordsN,
-          [](const JwcTextRecord& r) { return TextFromFile(r, kUnscaled, r.ofs); }, readStop))
-    return false;
+  from = in.position();
+  const bool textsRead = ReadRecords<JwcTextRecord>(
+      in, fileHeader.textCount, textRecords, textRecordsN,
+      [](const JwcTextRecord& r) { return TextFromFile(r, kUnscaled, r.ofs); }, readStop);
+  storedAt_.texts = taken(from);
+  if (!textsRead) return false;
 
   at(FileSection::kStringArea, FilePart::kNone);
+  from = in.position();
   std::vector<std::uint8_t> area;
   const bool areaRead = ReadStringArea(in, fileHeader.strSpace, area);
   for (auto& m : textRecords) m.s = StringAt(area, m.p);
-  return areaRead;
+  if (!areaRead) return false;
+  storedAt_.area = taken(from);
+  storedAt_.areaWhole = true;
+  storedAt_.trailing = {in.position(), in.remaining()};
+  return true;
 }
 
 bool JwkDocument::WriteFile(const std::string& fileName) {
+  // A file whose header could not be read left nothing to write back.
+  if (readStop.section == FileSection::kHeader) return false;
   const auto lines = HeldRecords(lineRecords, lineRecordsN);
   const auto arcs = HeldRecords(arcRecords, arcRecordsN);
   const auto tens = HeldRecords(pointRecords, pointRecordsN);
   const auto heldTexts = HeldRecords(textRecords, textRecordsN);
 
-  std::int64_t strSpace = 0;
-  for (auto& m : heldTexts) {
-    // The file holds 32-bit offsets, but readers take only their low 16 bits:
-    // a text that starts beyond them would read back as another text.
-    if (strSpace > 0xFFFF) return false;
-    m.s = NormaliseText(m.s);
-    strSpace += static_cast<std::int64_t>(AnsiByteLength(m.s)) + 1;
-  }
-  fileHeader.strSpace = static_cast<std::int32_t>(strSpace);
+  const auto storedArea = stored_.Bytes(storedAt_.area);
+  const StoredStringArea areaAsRead{storedArea, storedAt_.areaWhole, storedAt_.texts.size / sizeof(JwcTextRecord),
+                                    [&](std::size_t i) -> std::optional<std::int64_t> {
+                                      JwcTextRecord rec;
+                                      if (!stored_.Record(storedAt_.texts, i, rec)) return std::nullopt;
+                                      return rec.ofs;
+                                    }};
+  const WrittenStrings strings = PlanStrings(heldTexts, areaAsRead);
+  // The file holds 32-bit offsets, but readers take only their low 16 bits:
+  // a text that starts beyond them would read back as another text.
+  if (!strings.asRead &&
+      std::any_of(strings.starts.begin(), strings.starts.end(), [](std::int64_t start) { return start > 0xFFFF; }))
+    return false;
+  fileHeader.strSpace = strings.asRead ? headerAsRead_.strSpace : static_cast<std::int32_t>(strings.area.size());
 
   JwkHeader h = fileHeader;
-  h.lineCount = static_cast<std::int32_t>(lines.size());
-  h.arcCount = static_cast<std::int32_t>(arcs.size());
-  h.pointCount = static_cast<std::int32_t>(tens.size());
-  h.textCount = static_cast<std::int32_t>(heldTexts.size());
+  h.lineCount = CountToWrite(h.lineCount, lines.size());
+  h.arcCount = CountToWrite(h.arcCount, arcs.size());
+  h.pointCount = CountToWrite(h.pointCount, tens.size());
+  h.textCount = CountToWrite(h.textCount, heldTexts.size());
 
   ByteWriter out;
-  PutHeaderBlock1(out, h.jwID, h.comment1, h.comment2);
-  if (!PutTextBlock(out, Block2Fields(h))) return false;
+  PutHeaderBlock1(out, h.jwID, h.comment1, h.comment2, stored_.Bytes(storedAt_.headerBlocks[0]));
+  if (!PutTextBlock(out, Block2Fields(h), Block2Fields(headerAsRead_), stored_.Bytes(storedAt_.headerBlocks[1]),
+                    kBlock2Fields))
+    return false;
 
   constexpr float kUnscaled = 1.0f;
-  for (const auto& l : lines) out.put(LineToFile(l, kUnscaled));
-  for (const auto& a : arcs) out.put(ArcToFile(a, kUnscaled));
-  for (const auto& t : tens) out.put(PointToFile(t, kUnscaled));
-  std::uint32_t offset = 0;
-  for (const auto& m : heldTexts) {
-    out.put(TextToFile(m, kUnscaled, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16)));
-    offset += static_cast<std::uint32_t>(AnsiByteLength(m.s)) + 1;
+  PutRecords<JwcLine>(out, lines, stored_, storedAt_.lines,
+                      [&](const auto& e, const JwcLine* stored) { return LineToFile(e, kUnscaled, stored); });
+  PutRecords<JwcArcRecord>(out, arcs, stored_, storedAt_.arcs,
+                           [&](const auto& e, const JwcArcRecord* stored) { return ArcToFile(e, kUnscaled, stored); });
+  PutRecords<JwcPoint>(out, tens, stored_, storedAt_.points,
+                       [&](const auto& e, const JwcPoint* stored) { return PointToFile(e, kUnscaled, stored); });
+  for (std::size_t i = 0; i < heldTexts.size(); ++i) {
+    JwcTextRecord read;
+    const bool held = stored_.Record(storedAt_.texts, i, read);
+    JwcTextRecord rec = TextToFile(heldTexts[i], kUnscaled, held ? &read : nullptr);
+    if (strings.asRead) {
+      rec.ofs = read.ofs, rec.seg = read.seg;
+    } else {
+      const auto offset = static_cast<std::uint32_t>(strings.starts[i]);
+      rec.ofs = static_cast<std::uint16_t>(offset), rec.seg = static_cast<std::uint16_t>(offset >> 16);
+    }
+    out.put(rec);
   }
-  for (const auto& m : heldTexts) PutAreaString(out, m.s);
+  PutStrings(out, strings, areaAsRead);
+  const auto trailing = stored_.Bytes(storedAt_.trailing);
+  out.putRaw(trailing.data(), trailing.size());
   return WriteFileBytes(fileName, out.bytes());
 }
 

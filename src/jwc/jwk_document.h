@@ -14,6 +14,7 @@
 
 #include "jwc/jwc_element_count.h"
 #include "jwc/jwc_records.h"
+#include "jwc/jwc_stored_file.h"
 #include "support/byte_io.h"
 #include "support/file_check.h"
 #include "support/read_stop.h"
@@ -59,6 +60,8 @@ class JwkDocument {
   // Reads the whole file; false when it is damaged, keeping what was read completely.
   bool ReadFile(const std::string& fileName);
   // Writes the document; false, leaving no file, when it cannot be written.
+  // Every value still as read is written in its stored form: a symbol read
+  // completely and left unchanged is written byte for byte.
   bool WriteFile(const std::string& fileName);
 
   // Elements of every layer slot, in one walk: lines, arcs, points, always 0
@@ -66,8 +69,20 @@ class JwkDocument {
   JwcLayerCounts CountElements() const;
 
  private:
+  // Where the reader found each section of the file that it took completely.
+  struct StoredSections {
+    std::array<StoredRange, 2> headerBlocks;
+    StoredRange lines, arcs, points, texts, area;
+    bool areaWhole = false;
+    StoredRange trailing;  // what followed the string area in a file read completely
+  };
+
   // Reads the document from the file's bytes, leaving readStop where it goes.
   bool Read(ByteReader& in, const std::string& fileName);
+
+  StoredFile stored_;
+  StoredSections storedAt_;
+  JwkHeader headerAsRead_;  // the header's values as read, before any change
 };
 
 }  // namespace renvola

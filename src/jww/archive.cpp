@@ -15,40 +15,43 @@ constexpr std::uint16_t kBigClassRefTag = 0x7FFF;
 
 }  // namespace
 
-bool ReadStr(ByteReader& in, std::u16string& text, bool& utf16Strings) {
+bool ReadStr(ByteReader& in, std::u16string& text, bool& utf16Strings, StoredStr* stored) {
   text.clear();
+  StoredStr form;
+  const auto head = [&form, &in](auto& v) {
+    if (!in.read(v)) return false;
+    std::memcpy(form.head.data() + form.headSize, &v, sizeof v);
+    form.headSize += sizeof v;
+    return true;
+  };
   std::uint8_t len8 = 0;
-  if (!in.read(len8)) return false;
+  if (!head(len8)) return false;
   std::size_t n = len8;
-  bool utf16 = false;
   if (len8 == 255) {
     std::uint16_t len16 = 0;
-    if (!in.read(len16)) return false;
+    if (!head(len16)) return false;
     n = len16;
     if (len16 == kUtf16Marker) {
       utf16Strings = true;
-      utf16 = true;
+      form.utf16 = true;
       std::uint8_t units8 = 0;
-      if (!in.read(units8)) return false;
+      if (!head(units8)) return false;
       n = units8;
       if (units8 == 255) {
         std::uint16_t units16 = 0;
-        if (!in.read(units16)) return false;
+        if (!head(units16)) return false;
         n = units16;
       }
     }
   }
-  const std::size_t bytes = utf16 ? 2 * n : n;
+  const std::size_t bytes = form.utf16 ? 2 * n : n;
   const std::uint8_t* p = in.take(bytes);
   if (!p) return false;
-  text = utf16 ? Utf16BytesToStr(p, bytes) : AnsiBytesToStr(p, bytes);
+  text = form.utf16 ? Utf16BytesToStr(p, bytes) : AnsiBytesToStr(p, bytes);
+  form.content = p;
+  form.contentSize = bytes;
+  if (stored) *stored = form;
   return true;
-}
-
-bool ReadStrClean(ByteReader& in, std::u16string& text, bool& utf16Strings) {
-  const bool ok = ReadStr(in, text, utf16Strings);
-  text = StripCtrl(text);
-  return ok;
 }
 
 bool WriteStr(ByteWriter& out, const std::u16string& text, bool utf16) {
@@ -112,6 +115,7 @@ bool ReadClassTag(ByteReader& in, ClassTag& tag) {
     const void* nul = std::memchr(p, 0, len);
     const std::size_t used = nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - p) : len;
     tag.kind = TagKind::NewClass;
+    tag.schema = schema;
     tag.name.assign(reinterpret_cast<const char*>(p), used);
     return true;
   }
@@ -140,7 +144,7 @@ void WriteClassRef(ByteWriter& out, std::uint32_t index) {
   out.put(static_cast<std::uint32_t>(0x80000000u + index));
 }
 
-void WriteClassTag(ByteWriter& out, ArchiveClasses& classes, int kind, int ver) {
+void WriteClassTag(ByteWriter& out, ArchiveClasses& classes, int kind, std::uint16_t schema) {
   std::uint32_t& index = classes.classIndex[static_cast<std::size_t>(kind)];
   if (index != 0) {
     WriteClassRef(out, index);
@@ -149,7 +153,7 @@ void WriteClassTag(ByteWriter& out, ArchiveClasses& classes, int kind, int ver) 
   const char* name = kind == kJwwBlockDef ? kJwwBlockDefClassName : kJwwClassNames[static_cast<std::size_t>(kind)];
   const std::size_t len = std::strlen(name);
   out.put(kNewClassTag);
-  out.put(static_cast<std::uint16_t>(ver & 0xFFFF));
+  out.put(schema);
   out.put(static_cast<std::uint16_t>(len));
   out.putRaw(name, len);
   index = classes.mapIndex++;

@@ -20,9 +20,15 @@ namespace renvola {
 // bytes; 255 and a uint16 give a longer Shift-JIS string, or with the marker
 // 0xFFFE a UTF-16 string (which sets utf16Strings). The text ends at the first NUL.
 // False when the file ends inside the string; text is then empty.
-bool ReadStr(ByteReader& in, std::u16string& text, bool& utf16Strings);
-// ReadStr without the characters below U+0020.
-bool ReadStrClean(ByteReader& in, std::u16string& text, bool& utf16Strings);
+// stored, when given, receives the string's bytes as the file holds them.
+struct StoredStr {
+  std::array<std::uint8_t, 6> head{};  // the length field: 1, 3, 4 or 6 bytes
+  std::size_t headSize = 0;
+  const std::uint8_t* content = nullptr;  // good until the next read
+  std::size_t contentSize = 0;
+  bool utf16 = false;
+};
+bool ReadStr(ByteReader& in, std::u16string& text, bool& utf16Strings, StoredStr* stored = nullptr);
 
 // Writes a string in UTF-16 form (FF FE FF, length, UTF-16LE) or in Shift-JIS
 // form (length, bytes), without terminator. False, writing nothing, when the
@@ -49,8 +55,9 @@ enum class TagKind { NewClass, ClassRef, ObjectRef };
 
 struct ClassTag {
   TagKind kind = TagKind::ObjectRef;
-  std::uint32_t index = 0;  // class index of a reference
-  std::string name;         // class name of a new class (Shift-JIS bytes up to a NUL)
+  std::uint32_t index = 0;   // class index of a reference
+  std::uint16_t schema = 0;  // schema of a new class
+  std::string name;          // class name of a new class (Shift-JIS bytes up to a NUL)
 };
 
 // Longest class name a file may hold.
@@ -64,9 +71,9 @@ bool ReadClassTag(ByteReader& in, ClassTag& tag);
 // 0x80000000 + index for an index of 0x7FFF and above.
 void WriteClassRef(ByteWriter& out, std::uint32_t index);
 
-// Writes the tag of the kind's class: introduced (0xFFFF, the low 16 bits of
-// the version as schema, the name) the first time, a reference afterwards.
-void WriteClassTag(ByteWriter& out, ArchiveClasses& classes, int kind, int ver);
+// Writes the tag of the kind's class: introduced (0xFFFF, the schema, the
+// name) the first time, a reference afterwards.
+void WriteClassTag(ByteWriter& out, ArchiveClasses& classes, int kind, std::uint16_t schema);
 
 // ---- attributes and fixed parts ----
 

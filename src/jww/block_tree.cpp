@@ -52,10 +52,7 @@ int JwwEntities::FindBlockDefIndex(std::uint32_t n) const {
   return -1;
 }
 
-std::uint32_t JwwEntities::WrittenBlockNumber(std::uint32_t n) const {
-  const int i = FindBlockDefIndex(n);
-  return i < 0 ? 0 : static_cast<std::uint32_t>(i);
-}
+std::uint32_t JwwEntities::WrittenBlockNumber(std::uint32_t n) const { return FindBlockDefIndex(n) < 0 ? 0 : n; }
 
 void JwwEntities::BuildBlockTree() {
   blockTree.clear();

@@ -27,6 +27,7 @@ bool ReadEntitySections(ByteReader& in, JwwEntities& doc, EntityArrays drawing, 
 // indexes are generated afresh, every definition is written, numbered by its
 // position, and block numbers map through WrittenBlockNumber. False when a string
 // is too long for the file.
-bool WriteEntitySections(ByteWriter& out, const JwwEntities& doc, ConstEntityArrays drawing, int ver, int jwVer);
+bool WriteEntitySections(ByteWriter& out, const JwwEntities& doc, ConstEntityArrays drawing, int ver, int jwVer,
+                         StoredStrings::Writer& strings);
 
 }  // namespace renvola

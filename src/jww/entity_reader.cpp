@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::uint8_t kTenWithCode = 100;  // a point that stores code, rotation and scale
 constexpr std::uint16_t kSolidOwnColor = 10;
-constexpr std::uint32_t kDtimeExtended = 0x80000000u;
 
 // The place of a record by its kind code.
 constexpr FilePart kRecordParts[] = {FilePart::kNone, FilePart::kLine,      FilePart::kArc,   FilePart::kPoint,
@@ -55,8 +54,13 @@ void RepairTextRecordSize(JwwTextFixed& m) {
 
 class EntityListReader {
  public:
-  EntityListReader(ByteReader& in, int ver, bool& utf16Strings, ReadStop& place)
-      : in_(in), ver_(ver), utf16Strings_(utf16Strings), place_(place) {}
+  EntityListReader(ByteReader& in, int ver, JwwEntities& doc)
+      : in_(in),
+        ver_(ver),
+        schemas_(doc.classSchemas),
+        strings_(doc.storedStrings),
+        utf16Strings_(doc.readUtf16Strings),
+        place_(doc.readStop) {}
 
   // Reads `count` tagged entities, appending them to the arrays and the order.
   // The count is a claim: every entry consumes bytes, so the file bounds the loop.
@@ -91,17 +95,13 @@ class EntityListReader {
       place_ = {FileSection::kBlockDefinitions, FilePart::kDefinitionHead, 0, i + std::uint64_t{1}};
       ClassTag tag;
       if (!ReadClassTag(in_, tag)) return false;
-      if (tag.kind == TagKind::NewClass) classes_.classIndex[kJwwBlockDef] = classes_.mapIndex++;
+      if (tag.kind == TagKind::NewClass) introduce(kJwwBlockDef, tag);
 
       JwwBlockDef def;
       if (!ReadFixedPart(in_, static_cast<JwwBlockDefFixed&>(def), ver_)) return false;
-      if (def.dtime & kDtimeExtended) {
-        // An extended time stamp of 8 more bytes; the definition's position stands in for it.
-        if (!in_.skip(8)) return false;
-        def.dtime = i + 1;
-      }
+      if ((def.dtime & kDtimeExtended) && !in_.read(def.dtimeExtension)) return false;
       std::uint32_t n = 0;
-      if (!ReadStrClean(in_, def.strName, utf16Strings_) || !ReadCount(in_, n)) return false;
+      if (!str(def.strName) || !ReadCount(in_, n)) return false;
       ++classes_.mapIndex;  // for the definition itself
 
       doc.blockDefs.push_back(std::move(def));
@@ -124,7 +124,7 @@ class EntityListReader {
         if (tag.name == kJwwClassNames[static_cast<std::size_t>(k)]) kind = k;
       }
       if (kind == kJwwNone) return false;
-      classes_.classIndex[static_cast<std::size_t>(kind)] = classes_.mapIndex++;
+      introduce(kind, tag);
       return true;
     }
     if (tag.kind == TagKind::ClassRef && tag.index != 0) {
@@ -133,6 +133,12 @@ class EntityListReader {
       }
     }
     return true;
+  }
+
+  // A class the archive introduces: its map index, and the schema it was stored with.
+  void introduce(int kind, const ClassTag& tag) {
+    classes_.classIndex[static_cast<std::size_t>(kind)] = classes_.mapIndex++;
+    schemas_[static_cast<std::size_t>(kind)] = tag.schema;
   }
 
   // Appends one record of the kind; nothing is appended when the file ends inside it.
@@ -227,7 +233,7 @@ class EntityListReader {
   bool readText(JwwText& r, int ver) {
     if (!ReadFixedPart(in_, static_cast<JwwTextFixed&>(r), ver)) return false;
     RepairTextRecordSize(r);
-    return ReadStrClean(in_, r.strFontName, utf16Strings_) && ReadStrClean(in_, r.str, utf16Strings_);
+    return str(r.strFontName) && str(r.str);
   }
 
   bool readDimension(JwwDimension& r) {
@@ -248,8 +254,13 @@ class EntityListReader {
     return true;
   }
 
+  // A string without control characters.
+  bool str(std::u16string& s) { return strings_.read(in_, s, utf16Strings_, true); }
+
   ByteReader& in_;
   int ver_;
+  ClassSchemas& schemas_;
+  StoredStrings& strings_;
   bool& utf16Strings_;
   ReadStop& place_;
   ArchiveClasses classes_;
@@ -281,7 +292,7 @@ bool ReadEntitySections(ByteReader& in, JwwEntities& doc, EntityArrays drawing, 
   doc.blockDefsN = 0;
   n2 = 0;
 
-  EntityListReader reader(in, ver, doc.readUtf16Strings, doc.readStop);
+  EntityListReader reader(in, ver, doc);
   doc.readStop = {FileSection::kEntities};
   std::uint32_t count = 0;
   if (!ReadCount(in, count)) return false;

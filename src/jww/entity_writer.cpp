@@ -32,8 +32,8 @@ std::u16string EditImageText(std::u16string s, int opt) {
 
 class EntityListWriter {
  public:
-  EntityListWriter(ByteWriter& out, const JwwEntities& doc, int ver, int jwVer)
-      : out_(out), doc_(doc), ver_(ver), jwVer_(jwVer), utf16_((doc.writeOptions & kWriteUtf16Strings) != 0) {}
+  EntityListWriter(ByteWriter& out, const JwwEntities& doc, int ver, int jwVer, StoredStrings::Writer& strings)
+      : out_(out), doc_(doc), ver_(ver), jwVer_(jwVer), strings_(strings) {}
 
   bool ok() const { return ok_; }
 
@@ -87,18 +87,18 @@ class EntityListWriter {
   }
 
   void writeBlockDefs() {
-    // Every definition is written, placed or not: symbol and drawing files keep
-    // definitions no insert places. Each is numbered by its position.
+    // Every definition is written, placed or not, with its own number: symbol
+    // and drawing files keep definitions no insert places.
     const std::size_t n = doc_.blockDefsN <= 0 ? 0 : std::min<std::size_t>(doc_.blockDefsN, doc_.blockDefs.size());
     WriteCount(out_, static_cast<std::uint32_t>(n));
     for (std::size_t i = 0; i < n; ++i) {
       const JwwBlockDef& def = doc_.blockDefs[i];
-      WriteClassTag(out_, classes_, kJwwBlockDef, ver_);
+      tag(kJwwBlockDef);
       WriteAttr(out_, ver_, def.att, kJwwBlockDef);
-      PutValue(out_, static_cast<std::uint32_t>(i));
-      PutBytes(out_, static_cast<const JwwBlockDefFixed&>(def), offsetof(JwwBlockDefFixed, bRefferd),
+      PutBytes(out_, static_cast<const JwwBlockDefFixed&>(def), offsetof(JwwBlockDefFixed, nNumber),
                sizeof(JwwBlockDefFixed));
-      str(CleanOutStr(def.strName));
+      if (def.dtime & kDtimeExtended) PutValue(out_, def.dtimeExtension);
+      str(def.strName);
       const ConstEntityArrays a = DefArrays(def);
       WriteCount(out_, countEntities(a));
       ++classes_.mapIndex;  // for the definition itself
@@ -107,10 +107,19 @@ class EntityListWriter {
   }
 
  private:
-  void tag(int kind) { WriteClassTag(out_, classes_, kind, ver_); }
+  void tag(int kind) { WriteClassTag(out_, classes_, kind, schema(kind)); }
 
+  // A class keeps the schema it was read with when the file is written in its
+  // own version; otherwise, and for a class the file did not use, the schema
+  // is the version written.
+  std::uint16_t schema(int kind) const {
+    const std::optional<std::uint16_t>& read = doc_.classSchemas[static_cast<std::size_t>(kind)];
+    return read && ver_ == jwVer_ ? *read : static_cast<std::uint16_t>(ver_ & 0xFFFF);
+  }
+
+  // A string without control characters.
   void str(const std::u16string& s) {
-    if (!WriteStr(out_, s, utf16_)) ok_ = false;
+    if (!strings_.write(out_, s, true)) ok_ = false;
   }
 
   void line(const JwwLine& r, int kind) {
@@ -138,8 +147,8 @@ class EntityListWriter {
     PutValue(out_, ClampTextSize(f.dSizeX));
     PutValue(out_, ClampTextSize(f.dSizeY));
     PutBytes(out_, f, offsetof(JwwTextFixed, dKankaku), sizeof f);
-    str(CleanOutStr(r.strFontName));
-    str(CleanOutStr(textEntity ? EditImageText(r.str, doc_.writeOptions) : r.str));
+    str(r.strFontName);
+    str(textEntity ? EditImageText(r.str, doc_.writeOptions) : r.str);
   }
 
   void sunpo(const JwwDimension& r) {
@@ -192,15 +201,16 @@ class EntityListWriter {
   const JwwEntities& doc_;
   int ver_;
   int jwVer_;
-  bool utf16_;
+  StoredStrings::Writer& strings_;
   bool ok_ = true;
   ArchiveClasses classes_;
 };
 
 }  // namespace
 
-bool WriteEntitySections(ByteWriter& out, const JwwEntities& doc, ConstEntityArrays drawing, int ver, int jwVer) {
-  EntityListWriter writer(out, doc, ver, jwVer);
+bool WriteEntitySections(ByteWriter& out, const JwwEntities& doc, ConstEntityArrays drawing, int ver, int jwVer,
+                         StoredStrings::Writer& strings) {
+  EntityListWriter writer(out, doc, ver, jwVer, strings);
   WriteCount(out, writer.countEntities(drawing));
   writer.writeEntities(drawing);
   writer.writeBlockDefs();

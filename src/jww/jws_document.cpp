@@ -18,10 +18,10 @@ constexpr std::size_t kReservedSize = 193;  // between the signature and the ver
 constexpr int kMinVersion = 230;
 constexpr int kMaxVersion = 700;
 
-bool ReadSignatureAndVersion(ByteReader& in, std::int32_t& ver) {
+bool ReadSignatureAndVersion(ByteReader& in, std::array<std::uint8_t, kReservedSize>& reserved, std::int32_t& ver) {
   const std::uint8_t* sig = in.take(kSignatureSize);
-  return sig != nullptr && AnsiBytesToStr(sig, kSignatureSize) == u"JwsData" && in.skip(kReservedSize) &&
-         in.read(ver) && ver >= kMinVersion && ver <= kMaxVersion;
+  return sig != nullptr && AnsiBytesToStr(sig, kSignatureSize) == u"JwsData" && in.read(reserved) && in.read(ver) &&
+         ver >= kMinVersion && ver <= kMaxVersion;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ bool JwsDocument::ReadFile(const std::string& FName) {
 
 bool JwsDocument::ReadHeader(ByteReader& in) {
   JwsHeader h;
-  const bool known = ReadSignatureAndVersion(in, h.jwVer);
+  const bool known = ReadSignatureAndVersion(in, h.reserved, h.jwVer);
   fileHeader.jwVer = h.jwVer;
   if (!known) return false;
   h.jwID = u"JwsData";
@@ -112,7 +112,7 @@ int JwsDocument::OutputVersion(int Ver) {
 
 void JwsDocument::WriteHeader(ByteWriter& out, int Ver) const {
   out.putBytes(StrToAnsiBytes(fileHeader.jwID));
-  out.fill('.', kReservedSize);
+  out.put(fileHeader.reserved);
   out.put(static_cast<std::int32_t>(Ver));
   out.put(fileHeader.BasePoint_x);
   out.put(fileHeader.BasePoint_y);
@@ -146,7 +146,8 @@ bool JwsDocument::Writable(int Ver) const { return Ver <= kMaxVersion && layerGr
 bool JwsDocument::Write(ByteWriter& w, int Ver) {
   fileHeader.jwID = u"JwsData";
   WriteHeader(w, Ver);
-  return WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, fileHeader.jwVer);
+  StoredStrings::Writer strings(storedStrings, (writeOptions & kWriteUtf16Strings) != 0);
+  return WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, fileHeader.jwVer, strings);
 }
 
 }  // namespace renvola

@@ -17,6 +17,8 @@ namespace renvola {
 
 struct JwsHeader {
   std::u16string jwID;  // "JwsData" after reading
+  // The bytes between the signature and the version, kept as read ("." in a new file).
+  std::array<std::uint8_t, 193> reserved = FilledArray<193>('.');
   std::int32_t jwVer = 0;
   double BasePoint_x = 0, BasePoint_y = 0;                                        // the symbol's base point
   std::int32_t dmy01 = 0, dmy02 = 0, dmy03 = 0, dmy04 = 0, dmy05 = 0, dmy06 = 0;  // carried

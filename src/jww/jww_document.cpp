@@ -112,7 +112,7 @@ void JwwDocument::ReadBoundImages(ByteReader& in, bool& ok) {
   for (std::uint32_t i = 0; i < count; ++i) {
     readStop = {FileSection::kBoundImages, FilePart::kImage, 0, i + std::uint64_t{1}};
     JwwBoundImage image;
-    if (!ReadStrClean(in, image.Fname, readUtf16Strings) || !in.read(image.Fsize)) return;
+    if (!storedStrings.read(in, image.Fname, readUtf16Strings, true) || !in.read(image.Fsize)) return;
     if (image.Fsize < 0) {  // no size can be negative: the section is broken
       ok = false;
       return;
@@ -153,57 +153,40 @@ bool JwwDocument::Writable(int Ver) const {
 
 bool JwwDocument::Write(ByteWriter& w, int Ver) {
   fileHeader.jwID = u"JwwData.";
-  bool ok =
-      WriteHeader(w, Ver) && WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, fileHeader.jwVer);
-  if (ok && Ver >= 700) ok = WriteBoundImages(w);
+  StoredStrings::Writer strings(storedStrings, (writeOptions & kWriteUtf16Strings) != 0);
+  bool ok = WriteHeader(w, Ver, strings) &&
+            WriteEntitySections(w, *this, DrawingArrays(std::as_const(*this)), Ver, fileHeader.jwVer, strings);
+  if (ok && Ver >= 700) ok = WriteBoundImages(w, strings);
   return ok;
 }
 
-bool JwwDocument::WriteBoundImages(ByteWriter& out) {
-  for (JwwBoundImage& image : boundImages) image.exf = false;
-
-  // An image is embedded when some image text refers to it through the work folder.
-  std::vector<std::u16string> upperNames;
-  for (const JwwBoundImage& image : boundImages) upperNames.push_back(UpperText(image.Fname));
-  const auto mark = [&](const std::u16string& text) {
-    const std::size_t comma = text.find(u',');
-    if (text.size() <= 10 || !text.starts_with(u"^@BM%temp%") || comma == std::u16string::npos) return;
-    const std::u16string ref = UpperText(text.substr(10, comma - 10));
-    for (std::size_t i = 0; i < upperNames.size(); ++i) {
-      if (upperNames[i].starts_with(ref)) {
-        boundImages[i].exf = true;
-        return;
-      }
-    }
-  };
-  const auto markTexts = [&](ConstEntityArrays a) {
-    for (std::size_t i = 0; i < a.orderSize(); ++i) {
-      if (a.order[i].kind == kJwwText && a.valid(a.order[i])) mark(a.moji[a.order[i].index].str);
-    }
-  };
-  markTexts(DrawingArrays(std::as_const(*this)));
-  for (const JwwBlockDef& def : blockDefs) markTexts(DefArrays(def));
-
-  // The content is read before the count is written, so that what is counted is what is written.
+bool JwwDocument::WriteBoundImages(ByteWriter& out, StoredStrings::Writer& strings) {
+  // Every image read is embedded again, referenced by an image text or not,
+  // as long as its file is in the work folder; an entry without a name or
+  // size has no content and is written as read. The contents are read before
+  // the count is written, so that what is counted is what is written.
   std::vector<Bytes> contents(boundImages.size());
   std::uint32_t count = 0;
   for (std::size_t i = 0; i < boundImages.size(); ++i) {
     JwwBoundImage& image = boundImages[i];
-    if (!unpackBoundImages && !readImageSection) image.exf = false;
-    if (image.exf) {
-      const std::string path = BoundImagePath(image.Fname);
-      image.exf = !path.empty() && ReadFileBytes(path, contents[i]) &&
-                  contents[i].size() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
-    }
+    const bool empty = image.Fname.empty() || image.Fsize == 0;
+    const std::string path = BoundImagePath(image.Fname);
+    image.exf = (unpackBoundImages || readImageSection) &&
+                (empty || (!path.empty() && ReadFileBytes(path, contents[i]) &&
+                           contents[i].size() <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
     if (image.exf) ++count;
   }
 
   out.put(count);
-  const bool utf16 = (writeOptions & kWriteUtf16Strings) != 0;
   for (std::size_t i = 0; i < boundImages.size(); ++i) {
-    if (!boundImages[i].exf) continue;
-    if (!WriteStr(out, boundImages[i].Fname, utf16)) return false;
-    out.put(static_cast<std::int32_t>(contents[i].size()));
+    const JwwBoundImage& image = boundImages[i];
+    if (!image.exf) {
+      strings.skip();
+      continue;
+    }
+    if (!strings.write(out, image.Fname, true)) return false;
+    const bool empty = image.Fname.empty() || image.Fsize == 0;
+    out.put(empty ? image.Fsize : static_cast<std::int32_t>(contents[i].size()));
     out.putBytes(contents[i]);
   }
   return true;

@@ -67,9 +67,11 @@ class JwwDocument : public JwwEntities {
   bool Writable(int Ver) const;
   // Appends the file of a writable document.
   bool Write(ByteWriter& w, int Ver);
-  bool WriteHeader(ByteWriter& out, int Ver) const;
+  bool WriteHeader(ByteWriter& out, int Ver, StoredStrings::Writer& strings) const;
+  // The print value of the header: the "non-drawn only" switch and the print resolution.
+  std::int32_t PrintValue(int Ver) const;
   void ReadBoundImages(ByteReader& in, bool& ok);
-  bool WriteBoundImages(ByteWriter& out);
+  bool WriteBoundImages(ByteWriter& out, StoredStrings::Writer& strings);
 };
 
 }  // namespace renvola

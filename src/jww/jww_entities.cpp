@@ -23,6 +23,8 @@ void JwwEntities::InitEntities() {
   writeOptions = 0;
   ClearBoundImages();
   readUtf16Strings = false;
+  storedStrings.clear();
+  classSchemas = {};
 }
 
 }  // namespace renvola

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "jww/jww_records.h"
+#include "jww/stored_strings.h"
 #include "support/read_stop.h"
 
 namespace renvola {
@@ -20,6 +23,8 @@ namespace renvola {
 inline constexpr int kWriteUtf16Strings = 32;   // strings in the UTF-16 form, else Shift-JIS
 inline constexpr int kWriteDropTempMarker = 8;  // image texts: "^@BM%temp%..." loses "%temp%"
 inline constexpr int kWriteImageNameOnly = 1;   // image texts: the picture's path becomes its file name
+
+using ClassSchemas = std::array<std::optional<std::uint16_t>, 9>;
 
 class JwwEntities {
  public:
@@ -59,6 +64,10 @@ class JwwEntities {
 
   std::int32_t writeOptions = 0;  // writer options, see SetWriteOptions
   bool readUtf16Strings = false;  // some string of the file read was stored in UTF-16
+  StoredStrings storedStrings;    // the strings read that the writer must copy to give them back
+  // The schema each class was introduced with in the file read, by kind code
+  // (kJwwBlockDef for the definitions); none for a class the file did not use.
+  ClassSchemas classSchemas;
   // Where the last read stopped when the file was damaged; section kNone after a complete read.
   ReadStop readStop;
 
@@ -72,9 +81,8 @@ class JwwEntities {
   // places itself, directly or through others, is not expanded again below itself.
   void BuildBlockTree();
 
-  // The number a block number is written as: the position of the first
-  // definition with that number, 0 when no definition has it. All definitions
-  // are written, placed or not, so that symbol and drawing files keep their library.
+  // The number an insert's block number is written as: as read when a
+  // definition has it, 0 when none has it.
   std::uint32_t WrittenBlockNumber(std::uint32_t n) const;
 
   // Index of the first definition with the block number, -1 when none has it.

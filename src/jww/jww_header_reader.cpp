@@ -11,7 +11,8 @@ namespace {
 // Reads header fields in sequence; once a read fails every later one is skipped.
 class HeaderIn {
  public:
-  HeaderIn(ByteReader& in, bool& utf16Strings, ReadStop& place) : in_(in), utf16Strings_(utf16Strings), place_(place) {}
+  HeaderIn(ByteReader& in, StoredStrings& strings, bool& utf16Strings, ReadStop& place)
+      : in_(in), strings_(strings), utf16Strings_(utf16Strings), place_(place) {}
 
   bool ok() const { return ok_; }
 
@@ -26,13 +27,13 @@ class HeaderIn {
   }
 
   // A string without control characters (every header string but the memo).
-  void str(std::u16string& s) { ok_ = ok_ && ReadStrClean(in_, s, utf16Strings_); }
+  void str(std::u16string& s) { ok_ = ok_ && strings_.read(in_, s, utf16Strings_, true); }
   // A string as stored, line breaks included.
-  void rawStr(std::u16string& s) { ok_ = ok_ && ReadStr(in_, s, utf16Strings_); }
-  void skip(std::size_t n) { ok_ = ok_ && in_.skip(n); }
+  void rawStr(std::u16string& s) { ok_ = ok_ && strings_.read(in_, s, utf16Strings_, false); }
 
  private:
   ByteReader& in_;
+  StoredStrings& strings_;
   bool& utf16Strings_;
   ReadStop& place_;
   bool ok_ = true;
@@ -83,7 +84,7 @@ bool JwwDocument::ReadHeader(ByteReader& in) {
   if (!in.read(h.jwVer) || h.jwVer < kLowestVersion || h.jwVer > kHighestVersion) return false;  // "JWW-Version Error"
   const int v = h.jwVer;
 
-  HeaderIn io(in, readUtf16Strings, readStop);
+  HeaderIn io(in, storedStrings, readUtf16Strings, readStop);
   io.at(FilePart::kMemo);
   io.rawStr(h.strMemo);
   io(h.nZumen, h.nWriteGLay);
@@ -94,9 +95,9 @@ bool JwwDocument::ReadHeader(ByteReader& in) {
     for (int l = 0; l < 16; ++l) io(layerTable[g * 16 + l].aanLay, layerTable[g * 16 + l].aanLayProtect);
   }
   io.at(FilePart::kSettings);
-  io.skip(56);
+  io(h.reservedBeforeSunpou);
   io(h.lnSunpou1, h.lnSunpou2, h.lnSunpou3, h.lnSunpou4, h.lnSunpou5);
-  io.skip(4);
+  io(h.reservedAfterSunpou);
   io(h.nMaxDrawWid);
   DecodeMaxDrawWid(h);
   io(h.DPPrtGenten_x, h.DPPrtGenten_y, h.dPrtBairitsu);

@@ -1,5 +1,8 @@
-// Writing of the JWW header, field for field the twin of jww_header_reader.cpp,
-// with the values normalised to what the drawing program accepts.
+// Writing of the JWW header, field for field the twin of jww_header_reader.cpp.
+// Every value is written as read; only a value the drawing program would not
+// take as it stands (outside its range, or a table a version lacks) is replaced.
+#include <algorithm>
+
 #include "jww/archive.h"
 #include "jww/jww_document.h"
 #include "support/numbers.h"
@@ -11,7 +14,7 @@ namespace {
 
 class HeaderOut {
  public:
-  HeaderOut(ByteWriter& out, bool utf16) : out_(out), utf16_(utf16) {}
+  HeaderOut(ByteWriter& out, StoredStrings::Writer& strings) : out_(out), strings_(strings) {}
 
   bool ok() const { return ok_; }
 
@@ -21,14 +24,13 @@ class HeaderOut {
   }
 
   // A string as stored (the memo keeps its line breaks).
-  void rawStr(const std::u16string& s) { ok_ = WriteStr(out_, s, utf16_) && ok_; }
-  // A string without control characters, "^m" and "\n"; never empty.
-  void str(const std::u16string& s) { rawStr(CleanOutStr(s)); }
-  void fill(std::uint8_t value, std::size_t n) { out_.fill(value, n); }
+  void rawStr(const std::u16string& s) { ok_ = strings_.write(out_, s, false) && ok_; }
+  // A string without control characters.
+  void str(const std::u16string& s) { ok_ = strings_.write(out_, s, true) && ok_; }
 
  private:
   ByteWriter& out_;
-  bool utf16_;
+  StoredStrings::Writer& strings_;
   bool ok_ = true;
 };
 
@@ -39,27 +41,11 @@ T Clamp(T v, T lo, T hi) {
 
 std::int32_t ColorOrBlack(std::int32_t c) { return (c < 0 || c > 0xFFFFFF) ? 0 : c; }
 
-// A name that shows nothing (spaces, full-width spaces, control characters).
-bool IsBlankName(const std::u16string& s) {
-  for (char16_t c : s) {
-    if (c != u' ' && c != u'\u3000' && c >= 0x20) return false;
-  }
-  return true;
-}
-
-std::u16string NameOr(const std::u16string& name, const std::u16string& fallback, int i) {
-  const std::u16string clean = CleanOutStr(name);
-  return IsBlankName(clean) ? fallback + IntToText(i) : clean;
-}
-
-// User-defined line types 17 to 32 need an even segment count of 2 to 8.
-bool UsableSegments(std::int32_t n) { return n == 2 || n == 4 || n == 6 || n == 8; }
-
 }  // namespace
 
-bool JwwDocument::WriteHeader(ByteWriter& out, int Ver) const {
+bool JwwDocument::WriteHeader(ByteWriter& out, int Ver, StoredStrings::Writer& strings) const {
   const JwwHeader& h = fileHeader;
-  HeaderOut io(out, (writeOptions & kWriteUtf16Strings) != 0);
+  HeaderOut io(out, strings);
   out.putRaw("JwwData.", 8);
   io(static_cast<std::int32_t>(Ver));
   io.rawStr(h.strMemo);
@@ -69,9 +55,10 @@ bool JwwDocument::WriteHeader(ByteWriter& out, int Ver) const {
     io(grp.anGLay, grp.anWriteLay, grp.adScale, grp.anGLayProtect);
     for (int l = 0; l < 16; ++l) io(layerTable[g * 16 + l].aanLay, layerTable[g * 16 + l].aanLayProtect);
   }
-  io.fill(0x20, 56);
+  io(h.reservedBeforeSunpou);
   io(h.lnSunpou1, h.lnSunpou2, h.lnSunpou3, h.lnSunpou4, h.lnSunpou5);
-  io.fill(0, 4);
+  io(h.reservedAfterSunpou);
+  // Widths in hundredths below -101 came with version 420.
   io(Ver <= 420 && h.nMaxDrawWid < -101 ? std::int32_t{-101} : h.nMaxDrawWid);
   io(h.DPPrtGenten_x, h.DPPrtGenten_y, h.dPrtBairitsu);
   io(h.nPrtSet, h.nMemoriMode);
@@ -92,13 +79,11 @@ bool JwwDocument::WriteHeader(ByteWriter& out, int Ver) const {
   }
   for (double d : h.adFukusenSuuchi) io(d);
   io(h.dRyougawaFukusenTomeDe);
+  // Pen colours are RGB values; screen widths run from 1 to 16, print widths
+  // from 1 to 500 and print point radii from 0.1 to 10 mm.
   for (const JwwPenEntry& c : penTable) io(ColorOrBlack(c.aPenColor), Clamp(c.anPenWidth, 1, 16));
-  for (std::size_t i = 0; i < penTable.size(); ++i) {
-    const JwwPenEntry& c = penTable[i];
-    // Pen 0 is the paper: it always prints white.
-    io(i == 0 ? std::int32_t{0xFFFFFF} : ColorOrBlack(c.aPrtPenColor), Clamp(c.anPrtPenWidth, 1, 500),
-       Clamp(c.adPrtTenHankei, 0.1, 10.0));
-  }
+  for (const JwwPenEntry& c : penTable)
+    io(ColorOrBlack(c.aPrtPenColor), Clamp(c.anPrtPenWidth, 1, 500), Clamp(c.adPrtTenHankei, 0.1, 10.0));
   for (const JwwLineTypeEntry& t : lineTypeTable)
     io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
   for (const JwwRandomLineEntry& t : randomLineTable) {
@@ -108,10 +93,7 @@ bool JwwDocument::WriteHeader(ByteWriter& out, int Ver) const {
     io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
   io(h.nDrawGamenTen, h.nDrawPrtTen, h.nBitMapFirstDraw, h.nGyakuDraw, h.nGyakuSearch, h.nColorPrint, h.nLayJunPrint,
      h.nColJunPrint, h.nPrtRenzoku, h.nPrtKyoutsuuGray);
-  // Version 600 keeps the print resolution in the tens of this value.
-  std::int32_t prt = h.nPrtDispOnlyNonDraw;
-  if (Ver >= 600) prt += h.nPrtDpi > 0 ? h.nPrtDpi * 10 : 10;
-  io(prt);
+  io(PrintValue(Ver));
   if (Ver >= 223) {
     io(h.lnDrawTime, h.nEyeInit, h.dEye_H_Ichi_1, h.dEye_H_Ichi_2, h.dEye_H_Ichi_3);
     io(h.dEye_Z_Ichi_1, h.dEye_Y_Ichi_1, h.dEye_Z_Ichi_2, h.dEye_Y_Ichi_2, h.dEye_V_Ichi_3);
@@ -120,32 +102,16 @@ bool JwwDocument::WriteHeader(ByteWriter& out, int Ver) const {
   if (Ver >= 230) io(h.nSolidNinniColor, h.SolidColor);
   if (Ver >= 420) {
     for (const JwwExtraPenEntry& c : extraPenTable) io(c.aPenColor, c.anPenWidth);
-    for (int i = 0; i < static_cast<int>(extraPenTable.size()); ++i) {
-      const JwwExtraPenEntry& c = extraPenTable[i];
-      io.rawStr(NameOr(c.astrUDColorName, u"Color_", i));
-      // Pens above 116 print in their screen colour.
-      io(i > 16 ? c.aPenColor : c.aPrtPenColor, c.anPrtPenWidth, c.adPrtTenHankei);
+    for (const JwwExtraPenEntry& c : extraPenTable) {
+      io.str(c.astrUDColorName);
+      io(c.aPrtPenColor, c.anPrtPenWidth, c.adPrtTenHankei);
     }
-    for (int i = 0; i < static_cast<int>(extraLineTypeTable.size()); ++i) {
-      const JwwExtraLineTypeEntry& t = extraLineTypeTable[i];
-      if (i > 16 && !UsableSegments(t.anUDLTypeSegment)) {
-        io(static_cast<std::int32_t>(0xC3C3C3C3u), std::int32_t{8}, std::int32_t{1}, std::int32_t{8});
-      } else {
-        io(t.alLType == 0 ? std::int32_t{-1} : t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich,
-           t.anPrtTokushuSenPich);
-      }
-    }
-    for (int i = 0; i < static_cast<int>(extraLineTypeTable.size()); ++i) {
-      const JwwExtraLineTypeEntry& t = extraLineTypeTable[i];
-      if (i > 16 && !UsableSegments(t.anUDLTypeSegment)) {
-        io.rawStr(u"LType_" + IntToText(i));
-        io(std::int32_t{2}, 1.0, 1.0);
-        for (int k = 0; k < 8; ++k) io(0.0);
-      } else {
-        io.rawStr(NameOr(t.astrUDLTypeName, u"LType_", i));
-        io(t.anUDLTypeSegment);
-        for (double d : t.aadUDLTypePitch) io(d);
-      }
+    for (const JwwExtraLineTypeEntry& t : extraLineTypeTable)
+      io(t.alLType, t.anTokushuSenUintDot, t.anTokushuSenPich, t.anPrtTokushuSenPich);
+    for (const JwwExtraLineTypeEntry& t : extraLineTypeTable) {
+      io.str(t.astrUDLTypeName);
+      io(t.anUDLTypeSegment);
+      for (double d : t.aadUDLTypePitch) io(d);
     }
   }
   for (const JwwTextType& m : textTypeTable)
@@ -156,6 +122,21 @@ bool JwwDocument::WriteHeader(ByteWriter& out, int Ver) const {
   io(h.adMojiKijunZureX0, h.adMojiKijunZureX1, h.adMojiKijunZureX2);
   io(h.adMojiKijunZureY0, h.adMojiKijunZureY1, h.adMojiKijunZureY2);
   return io.ok();
+}
+
+std::int32_t JwwDocument::PrintValue(int Ver) const {
+  const JwwHeader& h = fileHeader;
+  // The value holds the "non-drawn only" switch in its units and, from
+  // version 600 on, the print resolution in its tens. A resolution of 0 is
+  // none (and a negative value neither switch): version 600 needs one and
+  // gets the lowest. Written for an older version, a file of version 600 or
+  // later drops its resolution.
+  if (Ver >= 600) {
+    if (h.nPrtDpi > 0) return h.nPrtDispOnlyNonDraw + h.nPrtDpi * 10;
+    return std::max(h.nPrtDispOnlyNonDraw, 0) + 10;
+  }
+  if (h.jwVer >= 600) return h.nPrtDispOnlyNonDraw;
+  return h.nPrtDispOnlyNonDraw + h.nPrtDpi * 10;
 }
 
 }  // namespace renvola

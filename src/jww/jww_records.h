@@ -93,7 +93,9 @@ struct JwwBlockInsert {
   std::uint32_t nNumber = 0;
 };
 
-// Fixed part of a block definition; the name and the entities follow it.
+// Fixed part of a block definition; the name and the entities follow it. A
+// dtime with its top bit set is an extended time stamp of 8 more bytes.
+inline constexpr std::uint32_t kDtimeExtended = 0x80000000u;
 struct JwwBlockDefFixed {
   JwwEntityAttributes att;
   std::uint32_t nNumber = 0;
@@ -138,6 +140,8 @@ struct JwwOrderEntry {
 };
 
 struct JwwBlockDef : JwwBlockDefFixed {
+  // The 8 more bytes of an extended time stamp (dtime with its top bit set), as read.
+  std::array<std::uint8_t, 8> dtimeExtension{};
   std::u16string strName;
   std::int32_t N = 0;  // entries of mNo
   std::vector<JwwOrderEntry> mNo;
@@ -235,6 +239,13 @@ struct JwwBoundImage {
   bool exf = false;  // marked for embedding by the writer
 };
 
+template <std::size_t N>
+constexpr std::array<std::uint8_t, N> FilledArray(std::uint8_t value) {
+  std::array<std::uint8_t, N> a{};
+  a.fill(value);
+  return a;
+}
+
 // The JWW header in memory. The stored zoom views 1 to 8 are at indexes 0 to 7.
 struct JwwHeader {
   std::u16string jwID;
@@ -242,7 +253,11 @@ struct JwwHeader {
   std::u16string strMemo;
   std::int32_t nZumen = 0;
   std::int32_t nWriteGLay = 0;
+  // The reserved bytes around the dimension settings, kept as read (a new
+  // file has spaces and zeros).
+  std::array<std::uint8_t, 56> reservedBeforeSunpou = FilledArray<56>(0x20);
   std::int32_t lnSunpou1 = 0, lnSunpou2 = 0, lnSunpou3 = 0, lnSunpou4 = 0, lnSunpou5 = 0;
+  std::array<std::uint8_t, 4> reservedAfterSunpou{};
   std::int32_t nMaxDrawWid = 0;
   bool bSenHaba100 = false;
   std::int32_t nMaxDrawWidBak = 0;

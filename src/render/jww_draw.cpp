@@ -11,6 +11,7 @@
 #include "render/color.h"
 #include "render/entity_reach.h"
 #include "render/jww_entity_draw.h"
+#include "render/unplaced_texts.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -43,11 +44,8 @@ struct Source {
   const EntityIndex* index;  // where the drawing's entities lie; may be null
 };
 
-// Texts drawn as text: no picture, and a base line that is not a point.
-bool DrawnAsText(const JwwText& m) {
-  if (IsImageText(m.str) || SamePoint(m.start_x, m.start_y, m.end_x, m.end_y)) return false;
-  return !(SamePoint(m.start_x, m.start_y, 0, 0) && SamePoint(m.end_x, m.end_y, 0.01, 0.01));
-}
+// Texts drawn as text: no picture, and a place in the drawing.
+bool DrawnAsText(const JwwText& m) { return !IsImageText(m.str) && !IsUnplacedText(m); }
 
 // The drawing-order entries a pass walks: a list's own, those of a group
 // found beforehand, or those of a list that the index picked.

@@ -60,6 +60,58 @@ std::u16string AnsiBytesToStr(const std::uint8_t* data, std::size_t size) {
   return out;
 }
 
+namespace {
+
+// Which one- and two-byte codes come back from their decoded character:
+// worked out once for the 256 single bytes and the 188 trail bytes of every lead byte.
+class AnsiRoundTripTable {
+ public:
+  AnsiRoundTripTable() {
+    for (int b = 0x20; b < 0x100; ++b) {
+      const std::uint8_t code[1] = {static_cast<std::uint8_t>(b)};
+      single_[b] = !IsSjisLeadByte(code[0]) && Returns(code, 1);
+    }
+    for (int lead = 0x80; lead < 0x100; ++lead) {
+      if (!IsSjisLeadByte(static_cast<std::uint8_t>(lead))) continue;
+      for (int trail = 0x40; trail < 0x100; ++trail) {
+        const std::uint8_t code[2] = {static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail)};
+        pair_[lead][trail] = Returns(code, 2);
+      }
+    }
+  }
+  bool single(std::uint8_t b) const { return single_[b]; }
+  bool pair(std::uint8_t lead, std::uint8_t trail) const { return pair_[lead][trail]; }
+
+ private:
+  static bool Returns(const std::uint8_t* code, std::size_t n) {
+    const std::u16string text = AnsiBytesToStr(code, n);
+    const Bytes again = StrToAnsiBytes(text);
+    return text.size() == 1 && again.size() == n && std::equal(again.begin(), again.end(), code);
+  }
+  std::array<bool, 256> single_{};
+  std::array<std::array<bool, 256>, 256> pair_{};
+};
+
+}  // namespace
+
+bool AnsiBytesRoundTrip(const std::uint8_t* data, std::size_t size) {
+  std::size_t i = 0;
+  while (i < size && data[i] >= 0x20 && data[i] <= 0x7E) ++i;
+  if (i == size) return true;
+  static const AnsiRoundTripTable table;
+  while (i < size) {
+    const std::uint8_t b = data[i];
+    if (!IsSjisLeadByte(b)) {
+      if (!table.single(b)) return false;
+      ++i;
+    } else {
+      if (i + 1 == size || !table.pair(b, data[i + 1])) return false;
+      i += 2;
+    }
+  }
+  return true;
+}
+
 Bytes StrToAnsiBytes(const std::u16string& text) {
   if (text.empty()) return {};
   if (AllAscii(text)) return Bytes(text.begin(), text.end());
@@ -191,22 +243,6 @@ void StrToAnsiField(const std::u16string& text, std::size_t width, std::uint8_t*
 
 void StrToAnsiFieldSp(const std::u16string& text, std::size_t width, std::uint8_t* buffer) {
   CopyToField(text, width, buffer, 0x20);
-}
-
-std::u16string CleanOutStr(const std::u16string& text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (i + 1 < text.size() && ((c == u'^' && text[i + 1] == u'm') || (c == u'\\' && text[i + 1] == u'n'))) {
-      ++i;
-      continue;
-    }
-    if (c < 0x20) continue;
-    out.push_back(c);
-  }
-  if (out.empty()) out.push_back(u' ');  // push_back: g++ 12 warns falsely on assigning a literal here
-  return out;
 }
 
 std::u16string StripCtrl(const std::u16string& text) {

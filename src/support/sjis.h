@@ -18,6 +18,13 @@ using Bytes = std::vector<std::uint8_t>;
 std::u16string AnsiBytesToStr(const std::uint8_t* data, std::size_t size);
 inline std::u16string AnsiBytesToStr(const Bytes& bytes) { return AnsiBytesToStr(bytes.data(), bytes.size()); }
 
+// True when StrToAnsiBytes gives these bytes back from the text
+// AnsiBytesToStr makes of them: no NUL and no control character, and every
+// character in the one code page 932 form its text encodes to (not, say, the
+// NEC code of a character that also has a JIS code, nor a byte the decoder
+// replaces).
+bool AnsiBytesRoundTrip(const std::uint8_t* data, std::size_t size);
+
 // Encodes a text as Shift-JIS; a character without a code page 932 form becomes '?'.
 Bytes StrToAnsiBytes(const std::u16string& text);
 
@@ -57,10 +64,6 @@ void StrToAnsiFieldSp(const std::u16string& text, std::size_t width, std::uint8_
 
 // True for a byte that starts a two-byte Shift-JIS character.
 constexpr bool IsSjisLeadByte(std::uint8_t b) { return (b >= 0x80 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFD); }
-
-// The filter applied to strings before writing: drops "^m", backslash-n and
-// every character below U+0020; an empty result becomes " ".
-std::u16string CleanOutStr(const std::u16string& text);
 
 // Drops every character below U+0020.
 std::u16string StripCtrl(const std::u16string& text);

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
-#include <type_traits>
+#include <vector>
 
+#include "render/unplaced_texts.h"
 #include "render/view_values.h"
 #include "support/image_text.h"
 
@@ -84,7 +85,7 @@ struct AddOwnPoint {
 template <class Add>
 void AddArcSamples(const Add& add, double cx, double cy, double r, double flat, double tilt, double start,
                    double step) {
-  if constexpr (std::is_same_v<Add, AddOwnPoint>) {
+  if constexpr (requires { add.BoxHolds(cx, cy, r, flat); }) {
     if (add.BoxHolds(cx, cy, r, flat)) return;
   }
   for (int i = 0; i <= kArcSteps; ++i) add(EllipsePoint(cx, cy, r, flat, tilt, start + i * step));
@@ -108,15 +109,9 @@ void ExtendByArc(const Add& add, const JwwArc& a) {
                 a.radEnkoKaku / kArcSteps);
 }
 
-// Texts without extent: a zero-length base line, and the placeholder text that
-// runs from (0, 0) to (0.01, 0.01).
-bool IsPlaceholderText(const JwwTextFixed& m) {
-  return SamePoint(m.start_x, m.start_y, 0, 0) && SamePoint(m.end_x, m.end_y, 0.01, 0.01);
-}
-
 template <class Add>
 void ExtendByText(const Add& add, const JwwText& m) {
-  if (SamePoint(m.start_x, m.start_y, m.end_x, m.end_y) || IsPlaceholderText(m)) return;
+  if (IsUnplacedText(m)) return;
   add({m.start_x, m.start_y});
   add({m.end_x, m.end_y});
   if (m.str.starts_with(u"^@BM")) {
@@ -160,33 +155,60 @@ void AddSolid(const Add& add, const JwwSolid& s) {
 }
 
 // Lines, arcs, points, texts, dimensions and solids of one set of arrays;
-// inserts are left to the block tree.
-template <class Add>
-void AddArrays(const Add& add, const ConstEntityArrays& a) {
+// inserts are left to the block tree. addFor(att) gives what receives the
+// points of the element with that attribute.
+template <class AddFor>
+void AddArrays(const AddFor& addFor, const ConstEntityArrays& a) {
   const auto each = [](const auto& records, std::int32_t n, const auto& fn) {
     for (std::int32_t i = 0; i < n; ++i) fn(records[static_cast<std::size_t>(i)]);
   };
-  each(a.line, a.countOf(kJwwLine), [&](const JwwLine& l) { AddLine(add, l); });
-  each(a.enko, a.countOf(kJwwArc), [&](const JwwArc& e) { ExtendByArc(add, e); });
-  each(a.ten, a.countOf(kJwwPoint), [&](const JwwPoint& t) { add({t.start_x, t.start_y}); });
-  each(a.moji, a.countOf(kJwwText), [&](const JwwText& m) { ExtendByText(add, m); });
-  each(a.sunpo, a.countOf(kJwwDimension), [&](const JwwDimension& d) { ExtendByDimension(add, d); });
-  each(a.solid, a.countOf(kJwwSolid), [&](const JwwSolid& s) { AddSolid(add, s); });
+  each(a.line, a.countOf(kJwwLine), [&](const JwwLine& l) { AddLine(addFor(l.att), l); });
+  each(a.enko, a.countOf(kJwwArc), [&](const JwwArc& e) { ExtendByArc(addFor(e.att), e); });
+  each(a.ten, a.countOf(kJwwPoint), [&](const JwwPoint& t) { addFor(t.att)({t.start_x, t.start_y}); });
+  each(a.moji, a.countOf(kJwwText), [&](const JwwText& m) { ExtendByText(addFor(m.att), m); });
+  each(a.sunpo, a.countOf(kJwwDimension), [&](const JwwDimension& d) { ExtendByDimension(addFor(d.att), d); });
+  each(a.solid, a.countOf(kJwwSolid), [&](const JwwSolid& s) { AddSolid(addFor(s.att), s); });
+}
+
+// The block tree entries that name an existing definition, with that definition.
+template <class Fn>
+void EachPlacedDefinition(const JwwEntities& doc, const Fn& fn) {
+  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+  for (std::size_t k = 0; k < entries; ++k) {
+    const JwwBlockTreeEntry& entry = doc.blockTree[k];
+    if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= doc.blockDefs.size()) continue;
+    fn(k, entry, doc.blockDefs[static_cast<std::size_t>(entry.defno)]);
+  }
 }
 
 // Steps 2 to 8 shared by drawings and symbols: the drawing's own entities,
 // then every placed definition at each of its placements.
 void AddJwwEntities(const JwwEntities& doc) {
   const std::int32_t orderUnused = 0;
-  AddArrays(AddOwnPoint{}, DrawingArrays(doc, orderUnused));
-  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
-  for (std::size_t k = 0; k < entries; ++k) {
-    const JwwBlockTreeEntry& entry = doc.blockTree[k];
-    if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= doc.blockDefs.size()) continue;
-    AddArrays([&entry](const WorldPoint& p) { ExtAddPlaced(p, entry, 1); },
-              DefArrays(doc.blockDefs[static_cast<std::size_t>(entry.defno)]));
-  }
+  AddArrays([](const JwwEntityAttributes&) { return AddOwnPoint{}; }, DrawingArrays(doc, orderUnused));
+  EachPlacedDefinition(doc, [](std::size_t, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
+    const auto placed = [&entry](const WorldPoint& p) { ExtAddPlaced(p, entry, 1); };
+    AddArrays([&placed](const JwwEntityAttributes&) { return placed; }, DefArrays(def));
+  });
 }
+
+// A point of an export multiplied by its element's factor.
+struct AddScaledPoint {
+  ScaledBox& box;
+  double factor;
+
+  void operator()(const WorldPoint& p) const {
+    if (Usable(p)) box.Add(p.X * factor, p.Y * factor);
+  }
+  // As AddOwnPoint::BoxHolds, for the ellipse at the factor.
+  bool BoxHolds(double cx, double cy, double r, double flat) const {
+    if (box.empty) return false;
+    const double reach = std::fabs(r) * std::max(1.0, std::fabs(flat)) * (1 + 1e-9);
+    const double f = std::fabs(factor);
+    return (cx - reach) * f >= box.minX && (cx + reach) * f <= box.maxX && (cy - reach) * f >= box.minY &&
+           (cy + reach) * f <= box.maxY && factor > 0;
+  }
+};
 
 // The seed of a drawing: the first line's start, else the first arc's centre,
 // else the first point, else what the first text allows.
@@ -224,35 +246,50 @@ WorldPoint JwcArcPoint(const JwcArc& a, double degrees) {
 
 // An arc adds its two ends and each axis point (0°, 90°, 180°, 270° of its own
 // frame) that its sweep passes; a sweep of 0 or 360 is a whole ellipse.
-void AddJwcArc(const JwcArc& a, double divisor) {
+template <class Add>
+void AddJwcArc(const JwcArc& a, const Add& add) {
   const double f = Wrap360(a.st);
   const double s = Wrap360(a.et - f);
   if (s < 1e-14 || std::fabs(s - 360.0) < 1e-14) {
-    for (double axis : {0.0, 90.0, 180.0, 270.0}) ExtAdd(JwcArcPoint(a, axis), divisor);
+    for (double axis : {0.0, 90.0, 180.0, 270.0}) add(JwcArcPoint(a, axis));
     return;
   }
-  ExtAdd(JwcArcPoint(a, a.st), divisor);
-  ExtAdd(JwcArcPoint(a, a.et), divisor);
-  if (s >= 360.0 - f) ExtAdd(JwcArcPoint(a, 0.0), divisor);
+  add(JwcArcPoint(a, a.st));
+  add(JwcArcPoint(a, a.et));
+  if (s >= 360.0 - f) add(JwcArcPoint(a, 0.0));
   for (double axis : {90.0, 180.0, 270.0}) {
-    if (s >= Wrap360(axis - f)) ExtAdd(JwcArcPoint(a, axis), divisor);
+    if (s >= Wrap360(axis - f)) add(JwcArcPoint(a, axis));
   }
 }
 
-// Lines, arcs, texts (not those of zero length) and points, shared by both documents.
-template <class Doc>
-void AddOlderElements(const Doc& doc, double divisor) {
+// Lines, arcs, texts (not those of zero length) and points, shared by both
+// documents; add(point, lay) receives each point with its element's layer byte.
+template <class Doc, class Add>
+void EachOlderPoint(const Doc& doc, const Add& add) {
   for (const JwcLine& l : HeldRecords(doc.lineRecords, doc.lineRecordsN)) {
-    ExtAdd({l.x1, l.y1}, divisor);
-    ExtAdd({l.x2, l.y2}, divisor);
+    add(WorldPoint{l.x1, l.y1}, l.lay);
+    add(WorldPoint{l.x2, l.y2}, l.lay);
   }
-  for (const JwcArc& a : HeldRecords(doc.arcRecords, doc.arcRecordsN)) AddJwcArc(a, divisor);
+  for (const JwcArc& a : HeldRecords(doc.arcRecords, doc.arcRecordsN))
+    AddJwcArc(a, [&](const WorldPoint& p) { add(p, a.lay); });
   for (const JwcText& m : HeldRecords(doc.textRecords, doc.textRecordsN)) {
     if (SamePoint(m.x1, m.y1, m.x2, m.y2)) continue;
-    ExtAdd({m.x1, m.y1}, divisor);
-    ExtAdd({m.x2, m.y2}, divisor);
+    add(WorldPoint{m.x1, m.y1}, m.lay);
+    add(WorldPoint{m.x2, m.y2}, m.lay);
   }
-  for (const JwcPoint& t : HeldRecords(doc.pointRecords, doc.pointRecordsN)) ExtAdd({t.x, t.y}, divisor);
+  for (const JwcPoint& t : HeldRecords(doc.pointRecords, doc.pointRecordsN)) add(WorldPoint{t.x, t.y}, t.lay);
+}
+
+template <class Doc>
+void AddOlderElements(const Doc& doc, double divisor) {
+  EachOlderPoint(doc, [divisor](const WorldPoint& p, std::uint8_t) { ExtAdd(p, divisor); });
+}
+
+template <class Doc>
+ScaledBox ScaledOlderExtents(const Doc& doc, const LayerByteFactor& factor) {
+  ScaledBox box;
+  EachOlderPoint(doc, [&](const WorldPoint& p, std::uint8_t lay) { AddScaledPoint{box, factor(lay)}(p); });
+  return box;
 }
 
 }  // namespace
@@ -319,6 +356,53 @@ void ComputeExtents(JwkDocument& doc) {
   ExtSeed({0, 0}, divisor);
   AddOlderElements(doc, divisor);
   FinishBox(doc);
+}
+
+void ScaledBox::Add(double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (empty) minX = maxX = x, minY = maxY = y, empty = false;
+  minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+}
+
+ScaledBox ScaledExtents(const JwwEntities& doc, const ElementFactor& factor) {
+  ScaledBox box;
+  const std::int32_t orderUnused = 0;
+  AddArrays(
+      [&](const JwwEntityAttributes& att) {
+        return AddScaledPoint{box, factor(att)};
+      },
+      DrawingArrays(doc, orderUnused));
+  // The whole tree of a placement is scaled as its outermost insert; an
+  // entry's parent comes before it.
+  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+  std::vector<double> treeFactor(entries);
+  for (std::size_t k = 0; k < entries; ++k) {
+    const std::int32_t parent = doc.blockTree[k].parent;
+    treeFactor[k] = parent >= 0 && static_cast<std::size_t>(parent) < k ? treeFactor[static_cast<std::size_t>(parent)]
+                                                                        : factor(doc.blockTree[k].att);
+  }
+  EachPlacedDefinition(doc, [&](std::size_t k, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
+    const double f = treeFactor[k];
+    const auto placed = [&](const WorldPoint& p) {
+      if (!Usable(p)) return;
+      box.Add((entry.r1 * p.X + entry.r2 * p.Y + entry.x) * f, (entry.r3 * p.X + entry.r4 * p.Y + entry.y) * f);
+    };
+    AddArrays([&placed](const JwwEntityAttributes&) { return placed; }, DefArrays(def));
+  });
+  return box;
+}
+
+ScaledBox ScaledExtents(const JwcDocument& doc, const LayerByteFactor& factor) {
+  ScaledBox box = ScaledOlderExtents(doc, factor);
+  for (int i = 1; i <= doc.VirtualPointsHeld(); ++i) {
+    const JwcVirtualPoint& v = doc.virtualPointRecords[static_cast<std::size_t>(i)];
+    AddScaledPoint{box, factor(v.lay)}({v.x, v.y});
+  }
+  return box;
+}
+
+ScaledBox ScaledExtents(const JwkDocument& doc, const LayerByteFactor& factor) {
+  return ScaledOlderExtents(doc, factor);
 }
 
 }  // namespace renvola

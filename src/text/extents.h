@@ -6,6 +6,9 @@
 // the shared extents held before.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "jwc/jwc_document.h"
 #include "jwc/jwk_document.h"
 #include "jww/jws_document.h"
@@ -38,5 +41,27 @@ void ComputeExtents(JwcDocument& doc);
 // Seeded with the symbol's origin; every coordinate is divided by the header's
 // scale (a scale of 1e-14 or less, which the reader never leaves, counts as 1).
 void ComputeExtents(JwkDocument& doc);
+
+// The box of an export in which every element is multiplied by a factor of
+// its own (its layer group's scale): the points ComputeExtents takes, each
+// at its element's factor, a placed block's at that of its outermost insert;
+// without the seed rules, the margin of a single point and the limits of
+// the view. Empty when no point is usable.
+struct ScaledBox {
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool empty = true;
+
+  void Add(double x, double y);
+};
+
+// The factor of an element of the newer formats, by its attribute.
+using ElementFactor = std::function<double(const JwwEntityAttributes&)>;
+// The factor of an element of the older formats, by its layer byte.
+using LayerByteFactor = std::function<double(std::uint8_t lay)>;
+
+ScaledBox ScaledExtents(const JwwEntities& doc, const ElementFactor& factor);
+// With the stored temporary points.
+ScaledBox ScaledExtents(const JwcDocument& doc, const LayerByteFactor& factor);
+ScaledBox ScaledExtents(const JwkDocument& doc, const LayerByteFactor& factor);
 
 }  // namespace renvola

@@ -30,14 +30,13 @@ enum LastKind { kNone = 0, kHalf = 1, kFull = 2 };
 
 class EscapeWalker {
  public:
-  EscapeWalker(DrawingSurface& g, const TextPlacement& at)
-      : g_(g),
+  EscapeWalker(EscapedTextOutput& out, const TextPlacement& at)
+      : out_(out),
         at_(at),
         dirX_(std::cos(at.ang)),
         dirY_(std::sin(at.ang)),
         upX_(std::cos(at.ang + std::numbers::pi / 2)),
         upY_(std::sin(at.ang + std::numbers::pi / 2)),
-        entryColor_(g.canvas.Pen().color),
         styleSet_(at.Ftyp),
         runStyle_(at.Ftyp),
         face_(at.face),
@@ -153,7 +152,7 @@ class EscapeWalker {
 
   void DrawRun() {
     if (run_.empty()) return;
-    if (g_.DrawTextRun(px_, py_, at_.ang, at_.h, at_.w, at_.sp, runStyle_, face_, run_) == 0) ++drawn_;
+    if (out_.Piece({px_, py_, at_.h, at_.w, at_.sp, runStyle_, face_, run_, 0})) ++drawn_;
   }
 
   // Draws the run, moves the pen past it on its Shift-JIS cells, and lets the
@@ -164,14 +163,13 @@ class EscapeWalker {
     run_.clear();
     runStyle_ = styleSet_;
     if (pendingPen_ > 0) {
-      g_.canvas.SetPenColor(ARGBToColorRef(g_.attributes.PenColor(pendingPen_)));
+      out_.PenColor(pendingPen_);
       pendingPen_ = 0;
     }
     if (!carryOutAction) return;
     switch (action_) {
       case PendingAction::EntryColor:
-        g_.canvas.SetPenColor(entryColor_);
-        g_.canvas.SetBrushColor(entryColor_);
+        out_.EntryColor();
         break;
       case PendingAction::GothicFace:
         face_ = u"ＭＳ ゴシック";
@@ -256,14 +254,13 @@ class EscapeWalker {
         break;
     }
     const double x = px_ + along * dirX_ + up * upX_, y = py_ + along * dirY_ + up * upY_;
-    if (g_.DrawTextRun(x, y, at_.ang, cellH, cellW, gap, runStyle_, face_, piece) == 0) ++drawn_;
+    if (out_.Piece({x, y, cellH, cellW, gap, runStyle_, face_, piece, mode})) ++drawn_;
     if (advances) Advance((w + sp) / 2);
   }
 
-  DrawingSurface& g_;
+  EscapedTextOutput& out_;
   const TextPlacement& at_;
   const double dirX_, dirY_, upX_, upY_;
-  const WinColor entryColor_;
   int styleSet_;
   int runStyle_;
   std::u16string face_;
@@ -277,10 +274,36 @@ class EscapeWalker {
   int mode_ = 0;
 };
 
+// The pieces drawn on the surface, in the canvas pen's colour as the walk
+// changes it.
+class SurfaceOutput final : public EscapedTextOutput {
+ public:
+  SurfaceOutput(DrawingSurface& g, double ang) : g_(g), ang_(ang), entryColor_(g.canvas.Pen().color) {}
+
+  bool Piece(const EscapedPiece& p) override {
+    return g_.DrawTextRun(p.x, p.y, ang_, p.h, p.w, p.sp, p.style, p.face, p.text) == 0;
+  }
+  void PenColor(int pen) override { g_.canvas.SetPenColor(ARGBToColorRef(g_.attributes.PenColor(pen))); }
+  void EntryColor() override {
+    g_.canvas.SetPenColor(entryColor_);
+    g_.canvas.SetBrushColor(entryColor_);
+  }
+
+ private:
+  DrawingSurface& g_;
+  const double ang_;
+  const WinColor entryColor_;
+};
+
 }  // namespace
 
+int WalkEscapedText(EscapedTextOutput& out, const TextPlacement& at, const std::u16string& s) {
+  return EscapeWalker(out, at).Walk(s);
+}
+
 int DrawEscapedText(DrawingSurface& g, const TextPlacement& at, const std::u16string& s) {
-  return EscapeWalker(g, at).Walk(s);
+  SurfaceOutput out(g, at.ang);
+  return WalkEscapedText(out, at, s);
 }
 
 }  // namespace renvola

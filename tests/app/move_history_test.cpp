@@ -22,6 +22,7 @@ struct UndoCase {
   const char* name;
   std::string path;
   std::vector<LayerMove> moves;
+  MoveOptions options;  // for every move of the case
 };
 
 void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
@@ -60,7 +61,7 @@ TEST_P(UndoTest, UndoAndRedoWriteTheBytesOfEachState) {
   std::vector<Bytes> states{Written(*doc, folder, ext)};
   MoveHistory history;
   for (const LayerMove& move : c.moves) {
-    history.Move(*doc, move);
+    history.Move(*doc, move, c.options);
     states.push_back(Written(*doc, folder, ext));
     ASSERT_NE(states.back(), states[states.size() - 2]) << "the move changed nothing: a weak case";
   }
@@ -83,21 +84,39 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"jww_groups_and_layers",
                  Sample("plan.jww"),
                  {LayerMove::Group(0, 1), LayerMove::Group(3, 1), LayerMove::Layer(1, 1, 1, 0),
-                  LayerMove::Layer(2, 0, 5, 4), LayerMove::Group(5, 2)}},
+                  LayerMove::Layer(2, 0, 5, 4), LayerMove::Group(5, 2)},
+                 {}},
         UndoCase{"jws_group_then_layers",
                  Sample("door.jws"),
-                 {LayerMove::Layer(0, 0, 0, 1), LayerMove::Group(0, 7), LayerMove::Layer(7, 1, 3, 1)}},
+                 {LayerMove::Layer(0, 0, 0, 1), LayerMove::Group(0, 7), LayerMove::Layer(7, 1, 3, 1)},
+                 {}},
         UndoCase{"jwc_groups_and_layers",
                  Sample("site.jwc"),
-                 {LayerMove::Group(1, 0), LayerMove::Layer(0, 0, 2, 0), LayerMove::Group(2, 4)}},
-        UndoCase{"jwk_layers", Sample("arrow.jwk"), {LayerMove::Layer(0, 0, 0, 1), LayerMove::Group(0, 9)}},
+                 {LayerMove::Group(1, 0), LayerMove::Layer(0, 0, 2, 0), LayerMove::Group(2, 4)},
+                 {}},
+        UndoCase{"jwk_layers", Sample("arrow.jwk"), {LayerMove::Layer(0, 0, 0, 1), LayerMove::Group(0, 9)}, {}},
         // Dimensions with their SXF parts, nested blocks and the block tree.
         UndoCase{"jww_real_drawing",
                  RealSample("drawing-v600-a.jww"),
-                 {LayerMove::Layer(0, 0, 0, 1), LayerMove::Group(0, 2), LayerMove::Layer(2, 1, 2, 5)}},
+                 {LayerMove::Layer(0, 0, 0, 1), LayerMove::Group(0, 2), LayerMove::Layer(2, 1, 2, 5)},
+                 {}},
         UndoCase{"jww_nested_blocks",
                  RealSample("nested-blocks-v700.jww"),
-                 {LayerMove::Group(0, 3), LayerMove::Layer(3, 0, 3, 1)}}),
+                 {LayerMove::Group(0, 3), LayerMove::Layer(3, 0, 3, 1)},
+                 {}},
+        // The options carry scales and layer names onto groups that have their own.
+        UndoCase{"jww_with_scale_and_layer_names",
+                 Sample("plan.jww"),
+                 {LayerMove::Group(2, 0), LayerMove::Group(1, 2), LayerMove::Layer(0, 1, 2, 1), LayerMove::Group(0, 1)},
+                 {.withScale = true, .withLayerNames = true}},
+        UndoCase{"jws_with_scale",
+                 Sample("door.jws"),
+                 {LayerMove::Group(0, 7), LayerMove::Group(7, 1)},
+                 {.withScale = true, .withLayerNames = true}},
+        UndoCase{"jwc_with_scale_and_layer_names",
+                 Sample("site.jwc"),
+                 {LayerMove::Group(0, 1), LayerMove::Group(2, 0), LayerMove::Group(1, 2)},
+                 {.withScale = true, .withLayerNames = true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A record is complete on its own: the move and the names before it, whatever
@@ -109,7 +128,7 @@ TEST(MoveRecord, HoldsTheMoveAndTheNamesItTookBack) {
   MoveRecord record;
   record.move = LayerMove::Group(9, 9);
   record.sourceName = u"stale";
-  doc->MoveLayers(LayerMove::Group(1, 0), &record);
+  doc->MoveLayers(LayerMove::Group(1, 0), {}, &record);
   EXPECT_EQ(record.move.fromGroup, 1);
   EXPECT_EQ(record.move.toGroup, 0);
   EXPECT_EQ(record.sourceName, source);

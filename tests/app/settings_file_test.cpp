@@ -95,7 +95,9 @@ TEST(FormatSettings, WritesSixteenCrLfLinesThatReadBack) {
   s.main = {-8, 0, 1024, 768};
   s.BKCol = 1, s.LGray = 0, s.DispF = 1;
   const std::string text = FormatSettings(s, u"");
-  EXPECT_EQ(text, "-8\r\n0\r\n1024\r\n768\r\n1\r\n2\r\n603\r\n444\r\n3\r\n4\r\n646\r\n459\r\n1\r\n0\r\n1\r\n\r\n");
+  EXPECT_EQ(text,
+            "-8\r\n0\r\n1024\r\n768\r\n1\r\n2\r\n603\r\n444\r\n3\r\n4\r\n646\r\n459\r\n1\r\n0\r\n1\r\n\r\n"
+            "MoveWithScale=0\r\nMoveWithLayerNames=0\r\nReverseWheel=0\r\n");
   testing_support::JwwTempFolder dir("settings");
   std::ofstream(dir.file("renvola.dat"), std::ios::binary) << text;
   const Settings back = LoadSettings(dir.file("renvola.dat"), Settings{});
@@ -105,9 +107,64 @@ TEST(FormatSettings, WritesSixteenCrLfLinesThatReadBack) {
   EXPECT_EQ(back.DispF, 1);
 }
 
-TEST(FormatSettings, LastLineIsTheOpenPathAsHexadecimalUtf8) {
+TEST(FormatSettings, LineSixteenIsTheOpenPathAsHexadecimalUtf8) {
   const std::string text = FormatSettings(Settings{}, u"C:\\図面\\a.jww");
-  EXPECT_TRUE(text.ends_with("\r\n433A5CE59BB3E99DA25C612E6A7777\r\n")) << text;
+  EXPECT_NE(text.find("\r\n0\r\n0\r\n0\r\n433A5CE59BB3E99DA25C612E6A7777\r\nMoveWithScale="), std::string::npos)
+      << text;
+}
+
+struct NamedCase {
+  const char* name;
+  std::string after16;  // the lines after line 16
+  bool withScale, withLayerNames;
+  bool reverseWheel;
+};
+
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
+
+class NamedSettingsTest : public ::testing::TestWithParam<NamedCase> {};
+
+// The settings after line 16 never change what the sixteen lines give.
+TEST_P(NamedSettingsTest, FollowTheSixteenLines) {
+  const NamedCase& c = GetParam();
+  const Settings s = ParseSettings(kTwelve + "1\r\n1\r\n0\r\nABCD\r\n" + c.after16, Designed());
+  EXPECT_EQ(s.groupMove.withScale, c.withScale);
+  EXPECT_EQ(s.groupMove.withLayerNames, c.withLayerNames);
+  EXPECT_EQ(s.reverseWheel, c.reverseWheel);
+  EXPECT_EQ(s.main.left, -8);
+  EXPECT_EQ(s.BKCol, 1);
+  EXPECT_EQ(s.DispF, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NamedSettingsTest,
+    ::testing::Values(
+        NamedCase{"none_give_the_defaults", "", false, false, false},
+        NamedCase{"all_on", "MoveWithScale=1\r\nMoveWithLayerNames=1\r\nReverseWheel=1\r\n", true, true, true},
+        NamedCase{"any_number_but_0_is_on_lf_only", "ReverseWheel=-3\nMoveWithLayerNames=7\n", false, true, true},
+        NamedCase{"unknown_and_malformed_passed_over",
+                  "Maximized=1\r\nMoveWithScale\r\n=1\r\nMoveWithScaleX=1\r\nMoveWithScale=x1\r\n", false, false,
+                  false},
+        NamedCase{"the_last_of_a_name_holds", "MoveWithScale=1\r\nMoveWithScale=0\r\n", false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file of the sixteen lines only, as other versions write it, gives the
+// defaults; and a file of this version read by the sixteen lines' rules alone
+// gives what it gave before the named lines were added.
+TEST(NamedSettings, RoundTripBesideTheSixteenLines) {
+  Settings s = Designed();
+  s.groupMove = {.withScale = true, .withLayerNames = false};
+  s.reverseWheel = true;
+  const std::string text = FormatSettings(s, u"/a.jww");
+  const Settings back = ParseSettings(text, Designed());
+  EXPECT_TRUE(back.groupMove.withScale);
+  EXPECT_FALSE(back.groupMove.withLayerNames);
+  EXPECT_TRUE(back.reverseWheel);
+  const std::size_t sixteen = text.find("\r\nMoveWithScale=") + 2;
+  const Settings fixedOnly = ParseSettings(text.substr(0, sixteen), Designed());
+  EXPECT_FALSE(fixedOnly.groupMove.withScale);
+  EXPECT_FALSE(fixedOnly.reverseWheel);
+  EXPECT_EQ(FormatSettings(fixedOnly, u"/a.jww").substr(0, sixteen), text.substr(0, sixteen));
 }
 
 struct PlaceCase {

@@ -34,8 +34,9 @@ std::string Counts(int lines, int arcs, int points, int temporary, int texts, in
                    int virtualPoints) {
   return "\"counts\":{\"lines\":" + std::to_string(lines) + ",\"arcs\":" + std::to_string(arcs) +
          ",\"points\":" + std::to_string(points) + ",\"temporary_points\":" + std::to_string(temporary) +
-         ",\"texts\":" + std::to_string(texts) + ",\"dimensions\":0,\"solids\":0,\"block_inserts\":" +
-         std::to_string(inserts) + ",\"block_definitions\":" + std::to_string(definitions) +
+         ",\"texts\":" + std::to_string(texts) +
+         ",\"unplaced_texts\":0,\"dimensions\":0,\"solids\":0,\"block_inserts\":" + std::to_string(inserts) +
+         ",\"block_definitions\":" + std::to_string(definitions) +
          ",\"virtual_points\":" + std::to_string(virtualPoints) + "}";
 }
 
@@ -51,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[{\"index\":0,\"name\":\"L20\",\"elements\":0,\"block_elements\":0},"
                   "{\"index\":1,\"name\":\"壁\",\"elements\":2,\"block_elements\":0},",
                   "{\"index\":4,\"name\":\"L24\",\"elements\":1,\"block_elements\":2}",
-                  "{\"index\":3,\"name\":\"a\\\"b\\\\c\",",
-                  "{\"index\":15,",
+                  "{\"index\":3,\"name\":\"a\\\"b\\\\c\",", "{\"index\":15,",
                   "],\"extents\":{\"min_x\":0,\"min_y\":0,\"max_x\":210,\"max_y\":50},\"memo\":\"memo 1\","
                   "\"bound_images\":[\"pic.png.gz\"]}\n"}},
         InfoCase{"Jws",
@@ -124,16 +124,16 @@ TEST_P(CliInfoRefused, StatusTwoAndOneLineNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CliInfoRefused,
-    ::testing::Values(
-        RefusedCase{"WrongJwwSignature", "plan.jww", [] { return WithByte(CliJww(), 0, 'X'); },
-                    "not a JWW drawing: wrong signature"},
-        RefusedCase{"JwcContentUnderJwwName", "plan.jww", [] { return CliJwc(); },
-                    "not a JWW drawing: wrong signature"},
-        RefusedCase{"WrongJwkSignature", "s.jwk", [] { return WithByte(CliJwk(), 9, 'X'); },
-                    "not a JWK symbol: wrong signature"},
-        RefusedCase{"UnknownExtension", "plan.dxf", [] { return CliJww(); },
-                    "unknown extension; expected .jww, .jws, .jwc or .jwk"},
-        RefusedCase{"MissingFile", "none.jws", [] { return std::vector<std::uint8_t>{}; }, "no such file"}),
+    ::testing::Values(RefusedCase{"WrongJwwSignature", "plan.jww", [] { return WithByte(CliJww(), 0, 'X'); },
+                                  "not a JWW drawing: wrong signature"},
+                      RefusedCase{"JwcContentUnderJwwName", "plan.jww", [] { return CliJwc(); },
+                                  "not a JWW drawing: wrong signature"},
+                      RefusedCase{"WrongJwkSignature", "s.jwk", [] { return WithByte(CliJwk(), 9, 'X'); },
+                                  "not a JWK symbol: wrong signature"},
+                      RefusedCase{"UnknownExtension", "plan.dxf", [] { return CliJww(); },
+                                  "unknown extension; expected .jww, .jws, .jwc or .jwk"},
+                      RefusedCase{"MissingFile", "none.jws", [] { return std::vector<std::uint8_t>{}; },
+                                  "no such file"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 }  // namespace

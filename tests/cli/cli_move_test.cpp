@@ -42,7 +42,9 @@ TEST_P(CliMove, WritesTheMovedDocument) {
   const CliRun run = RunCli(args);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
+  // What a group move leaves behind is noted (see CliMoveOptions); nothing else is said.
+  for (std::size_t at = 0; at < run.err.size(); at = run.err.find('\n', at) + 1)
+    EXPECT_EQ(run.err.find(in + ": note: ", at), run.err.find("renvola-cli: ", at) + 13) << run.err;
 
   const CliRun info = RunCli({"info", out});
   ASSERT_EQ(info.status, 0) << info.err;
@@ -59,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {"--group", "2:5", "--layer", "51:a3"},
                                {"\"complete\":true",
                                 // the writer stores an emptied name as one blank
-                                "{\"index\":2,\"name\":\" \",\"scale\":100,\"elements\":0,\"block_elements\":0,",
+                                "{\"index\":2,\"name\":\"\",\"scale\":100,\"elements\":0,\"block_elements\":0,",
                                 "{\"index\":5,\"name\":\"平面\",",
                                 "\"elements\":1,\"block_elements\":2,",  // the insert stays on group 5
-                                "{\"index\":1,\"name\":\" \",\"elements\":0,", "{\"index\":10,\"name\":\"GA\",",
+                                "{\"index\":1,\"name\":\"\",\"elements\":0,", "{\"index\":10,\"name\":\"GA\",",
                                 "\"elements\":2,\"block_elements\":0,",
                                 // layer names stay with their index on a group move
                                 "{\"index\":3,\"name\":\"L51\",\"elements\":2,\"block_elements\":0}",
@@ -117,7 +119,8 @@ TEST(CliMoveWriting, DamagedFileIsWrittenAsReadWithStatusOne) {
   std::vector<std::uint8_t> bytes = CliJww();
   bytes.resize(bytes.size() - 60);
   ASSERT_TRUE(renvola::WriteFileBytes(dir.file("cut.jww"), bytes));
-  const CliRun run = RunCli({"move", dir.file("cut.jww"), dir.file("out.jww"), "--group", "2:5"});
+  const CliRun run = RunCli(
+      {"move", dir.file("cut.jww"), dir.file("out.jww"), "--group", "2:5", "--with-scale", "--with-layer-names"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(LineCount(run.err), 1);
   EXPECT_EQ(run.err.find("renvola-cli: " + dir.file("cut.jww") + ": read only in part"), 0u) << run.err;
@@ -134,15 +137,31 @@ std::vector<std::uint8_t> HeaderlessJws() {
   return bytes;
 }
 
-TEST(CliMoveWriting, FailedWriteLeavesNothingBehindAndKeepsTheTarget) {
+TEST(CliMoveWriting, FileDamagedInItsHeaderIsRefusedAndTheTargetKept) {
   JwwTempFolder dir("cli_move");
   ASSERT_TRUE(renvola::WriteFileBytes(dir.file("in.jws"), HeaderlessJws()));
   ASSERT_TRUE(renvola::WriteFileBytes(dir.file("out.jws"), {'o', 'l', 'd'}));
   const CliRun run = RunCli({"move", dir.file("in.jws"), dir.file("out.jws"), "--group", "1:2", "--force"});
-  EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "renvola-cli: " + dir.file("out.jws") + ": could not be written; no file was left behind\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "renvola-cli: " + dir.file("in.jws") + ": damaged in its header (reading stopped at byte 212): " +
+                         "there is nothing to write; " + dir.file("out.jws") + " was not written\n");
   EXPECT_EQ(SlurpFile(dir.file("out.jws")), "old");
   EXPECT_EQ(OtherFiles(dir, {"in.jws", "out.jws"}), std::vector<std::string>{});
+
+  // A drawing cut inside its header, early or in its pen and line-type tables.
+  const std::string plan = SlurpFile(std::string(RENVOLA_SOURCE_DIR) + "/samples/plan.jww");
+  for (std::size_t cut : {std::size_t{100}, std::size_t{15000}}) {
+    ASSERT_TRUE(
+        renvola::WriteFileBytes(dir.file("cut.jww"), std::vector<std::uint8_t>(plan.begin(), plan.begin() + cut)));
+    const CliRun cutRun = RunCli({"move", dir.file("cut.jww"), dir.file("o.jww"), "--group", "2:5"});
+    EXPECT_EQ(cutRun.status, 2) << cut;
+    EXPECT_NE(cutRun.err.find(": damaged in its header (reading stopped at byte "), std::string::npos) << cutRun.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("o.jww")));
+  }
+}
+
+TEST(CliMoveWriting, FailedWriteLeavesNothingBehind) {
+  JwwTempFolder dir("cli_move");
 
   const std::string missing = dir.file("no-such-folder/out.jwk");
   ASSERT_TRUE(renvola::WriteFileBytes(dir.file("in.jwk"), CliJwk()));
@@ -202,11 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "existing.jww",
                                   {},
                                   "{out}: exists already; give --force to replace it"},
-                      RefusalCase{"WrongSignature",
-                                  "wrong.jww",
-                                  "out.jww",
-                                  {},
-                                  "{in}: not a JWW drawing: wrong signature"},
+                      RefusalCase{
+                          "WrongSignature", "wrong.jww", "out.jww", {}, "{in}: not a JWW drawing: wrong signature"},
                       RefusalCase{"UnknownExtension",
                                   "plan.txt",
                                   "out.txt",

@@ -10,11 +10,11 @@ TEST(CliUsage, HelpDocumentsCommandsMovesAndStatuses) {
     const CliRun run = RunCli({flag});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part :
-         {"info FILE", "move FILE OUT MOVE... [--force]", "move MOVE... --out-dir DIR FILE... [--force]", "--group S:D",
-          "--layer GL:GL", "export FILE OUT.dxf [--paper] [--force]", "--out-dir DIR FILE... [--force]",
-          "block_elements", "bound_images", "render FILE OUT.png", "--thumbnails", "--detail", "Exit status",
-          "  3  "}) {
+    for (const char* part : {"info FILE", "move FILE OUT MOVE... [--with-scale] [--with-layer-names] [--force]",
+                             "move MOVE... --out-dir DIR FILE... [--with-scale] [--with-layer-names] [--force]",
+                             "--group S:D", "--layer GL:GL", "export FILE OUT.dxf [--paper] [--force]",
+                             "--out-dir DIR FILE... [--force]", "block_elements", "bound_images", "render FILE OUT.png",
+                             "--thumbnails", "--detail", "Exit status", "  3  "}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
   }

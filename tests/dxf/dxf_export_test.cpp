@@ -4,6 +4,7 @@
 // and per layer (tests/dxf/dxf_check.py).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -17,10 +18,12 @@ namespace {
 
 const std::string kCheckScript = RENVOLA_SOURCE_DIR "/tests/dxf/dxf_check.py";
 
-// Runs the checker on a DXF file; with info the counts of that JSON file are compared.
-CliRun Check(const std::string& dxf, const std::string& info, bool dump) {
+// Runs the checker on a DXF file; with info the counts of that JSON file are
+// compared, and for an export in paper millimetres its extents too.
+CliRun Check(const std::string& dxf, const std::string& info, bool dump, bool paper = false) {
   std::vector<std::string> args = {kCheckScript, dxf};
   if (!info.empty()) args.insert(args.end(), {"--info", info});
+  if (paper) args.push_back("--paper");
   if (dump) args.push_back("--dump");
   return RunProgram("/usr/bin/python3", args);
 }
@@ -57,7 +60,7 @@ TEST_P(DxfExport, EzdxfReadsItAndItAgreesWithInfo) {
   const CliRun summary = RunCli({"info", input});
   ASSERT_EQ(summary.status, 0) << summary.err;
   std::ofstream(info) << summary.out;
-  const CliRun check = Check(dxf, info, false);
+  const CliRun check = Check(dxf, info, false, paper);
   EXPECT_EQ(check.status, 0) << check.err;
 }
 
@@ -70,6 +73,7 @@ const ExportCase kCases[] = {
     {"RealV600B", RENVOLA_REAL_SAMPLES "/drawing-v600-b.jww", {}},
     {"RealNestedBlocks", RENVOLA_REAL_SAMPLES "/nested-blocks-v700.jww", {}},
     {"FixtureJww", "fixture.jww", [] { return DxfFixtureJww(); }},
+    {"TextsJww", "texts.jww", [] { return DxfTextsFixtureJww(); }},
     {"ImagesJww", "images.jww", [] { return CliJww(); }},
     {"UnicodeJww", "unicode.jww", [] { return CliJww(true); }},
     {"SymbolJws", "symbol.jws", CliJws},
@@ -126,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SizeCase{"RealWorld", false,
                  With(kTables, {R"({"kind": "LINE", "layer": "0-3 壁", "group": -1, ")", R"("length": 3700.0})",
-                                R"("text": "日本語の文字 ^ テスト", "height": 500.0})", R"("text": "縦書き")",
+                                R"("text": "日本語の文字 ^ テスト", "height": 500.0})", R"("text": "縦\n書\nき")",
                                 R"({"kind": "LINE", "layer": "1-0 寸法", "group": 0, ")", R"("length": 3700.0})",
                                 R"({"kind": "TEXT", "layer": "1-0 寸法", "group": 0, ")", R"("text": "3,700")",
                                 R"("block": "窓", "scale": [200.0, 200.0])"})},
@@ -136,6 +140,33 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"({"kind": "LINE", "layer": "1-0 寸法", "group": 0, ")", R"("length": 74.0})",
                                 R"("block": "窓", "scale": [2.0, 2.0])"})}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A drawing of the newer versions: its settings texts stay out, the header's
+// box is the frame and the far end of the placed block at the scale of 10
+// (nothing at y = -500000), texts show their codes as the picture does (a
+// file-date macro the file's date),
+// a vertical text is a column of upright characters (half-width ones two to
+// a line), and block names lose
+// the program's suffix but keep it in their extended data.
+TEST(DxfTexts, AreWrittenAsThePictureShowsThem) {
+  ExpectEzdxf();
+  JwwTempFolder dir("dxf_texts");
+  const std::string input = dir.file("texts.jww"), dxf = dir.file("texts.dxf");
+  ASSERT_TRUE(renvola::WriteFileBytes(input, DxfTextsFixtureJww()));
+  using namespace std::chrono;
+  std::filesystem::last_write_time(input, file_clock::from_sys(sys_seconds{sys_days{2020y / 1 / 2} + 12h}));
+  ASSERT_EQ(RunCli({"export", input, dxf}).status, 0);
+  const CliRun check = Check(dxf, "", true);
+  ASSERT_EQ(check.status, 0) << check.err;
+  ExpectInOrder(check.out,
+                {R"("blocks": ["2lines", "2lines_2"])",
+                 R"("stored_names": {"2lines": "2lines@@SfigorgFlag@@4", "2lines_2": "2lines"})",
+                 R"("extents": [[0.0, 0.0], [3000.0, 2000.0]])", R"x("text": "面積(mm²)")x", R"("text": "No.")",
+                 R"("text": "水平円射影面積")", R"("text": "①")", R"("text": "赤黒")", R"("text": "2020/01/02")",
+                 R"({"kind": "MTEXT", "layer": "0-1 L01", )", R"("text": "縦\n書\n12\n²")"});
+  EXPECT_EQ(check.out.find("Printer_"), std::string::npos);
+  EXPECT_EQ(check.out.find("placeholder"), std::string::npos);
+}
 
 // An older-generation drawing keeps the default pens and line types: pen 1
 // is 0x00C0C0, nearest ACI 132; line type 2 is 0.36 mm dash, 0.72 mm gap,

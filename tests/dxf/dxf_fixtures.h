@@ -59,4 +59,57 @@ inline std::vector<std::uint8_t> DxfFixtureJww() {
   return b.bytes();
 }
 
+// A JWW drawing as newer versions of the drawing program save it, for the
+// texts and names of the export, all on group 0 (scale 10):
+//   a frame line from (0, 0) to (100, 50); the settings texts
+//     "Printer_Orientation = 0" and "View_Direct2d = 1", whose base line is
+//     the point (0, -50000), and the placeholder text from (0, 0) to
+//     (0.01, 0.01);
+//   texts with codes: "面積(mm^u2)", "No.^3", "水平円射影面積^8", "○^o1",
+//     "^$3赤^%黒", the file-date macro "=f" and a vertical "縦書12^u2" with
+//     a spacing of 1;
+//   blocks "2lines@@SfigorgFlag@@4" and "2lines" (the same name once the
+//     suffix goes), each placed once; the first one's line reaches
+//     (300, 200), beyond everything else, only through its placement.
+inline std::vector<std::uint8_t> DxfTextsFixtureJww() {
+  JwwFileBuilder b(700);
+  for (int g = 0; g < 16; ++g) {
+    b.set("anGLay" + std::to_string(g), 2);
+    b.set("adScale" + std::to_string(g), 10);
+    for (int l = 0; l < 16; ++l) b.set("aanLay" + std::to_string(g * 16 + l), 2);
+  }
+  b.header();
+  const JwwAttr a{.nLayer = 1};
+  const auto text = [&](double x, double y, const std::u16string& s) {
+    b.text({.att = a, .x1 = x, .y1 = y, .x2 = x + 20, .y2 = y, .text = s});
+  };
+  b.count(13);
+  b.line({a, 0, 0, 100, 50});
+  for (const char16_t* setting : {u"Printer_Orientation = 0", u"View_Direct2d = 1"})
+    b.text({.att = a, .x1 = 0, .y1 = -50000, .x2 = 0, .y2 = -50000, .text = setting});
+  b.text({.att = a, .x1 = 0, .y1 = 0, .x2 = 0.01, .y2 = 0.01, .text = u"placeholder"});
+  text(5, 40, u"面積(mm^u2)");
+  text(5, 35, u"No.^3");
+  text(5, 30, u"水平円射影面積^8");
+  text(5, 25, u"○^o1");
+  text(5, 20, u"^$3赤^%黒");
+  text(5, 15, u"=f");
+  b.text({.att = JwwAttr{.nLayer = 1, .sFlg = 32},
+          .x1 = 90,
+          .y1 = 45,
+          .x2 = 90,
+          .y2 = 30,
+          .spacing = 1,
+          .text = u"縦書12^u2"});
+  b.block(a, 50, 50, 1, 1, 0, 1);
+  b.block(a, 10, 10, 1, 1, 0, 2);
+  b.count(2);
+  b.def(JwwAttr{}, 1, 1, 0, u"2lines@@SfigorgFlag@@4", 1);
+  b.line({a, 0, 0, 250, 150});
+  b.def(JwwAttr{}, 2, 1, 0, u"2lines", 1);
+  b.line({a, 0, 0, 1, 1});
+  b.images({});
+  return b.bytes();
+}
+
 }  // namespace testing_support

@@ -2,6 +2,8 @@
 #include "app/all_view.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
@@ -90,14 +92,12 @@ TEST_F(AllViewTest, BandDrawnTwiceRestoresThePicture) {
       }
 }
 
-TEST_F(AllViewTest, OneButtonDragOrMiddleDoesNothing) {
+TEST_F(AllViewTest, OneButtonDragDoesNothing) {
   renvola::AllView& view = Open();
   const renvola::ZoomState z = view.zoom();
   SendMouse(&view, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton);
   SendMouse(&view, QEvent::MouseMove, {120, 120}, Qt::NoButton, Qt::LeftButton);
   SendMouse(&view, QEvent::MouseButtonRelease, {120, 120}, Qt::LeftButton, Qt::NoButton);
-  SendMouse(&view, QEvent::MouseButtonPress, {20, 20}, Qt::MiddleButton, Qt::MiddleButton);
-  SendMouse(&view, QEvent::MouseButtonRelease, {120, 120}, Qt::MiddleButton, Qt::NoButton);
   EXPECT_EQ(view.zoom().factor, z.factor);
   EXPECT_EQ(view.zoom().px, z.px);
   EXPECT_TRUE(form_->StatusText().isEmpty());
@@ -222,6 +222,87 @@ TEST_F(AllViewTest, GesturesDoNothingWithoutADocument) {
   SendWheel(&view, {10, 10}, -120);
   EXPECT_TRUE(view.picture().isNull());
   EXPECT_EQ(view.zoom().factor, 1.0);
+}
+
+// The middle button drags the drawing: the last picture follows at once, the
+// drawing is made once, at the release, with the dragged point under the cursor.
+TEST_F(AllViewTest, MiddleButtonDragPansAndShowsTheLastPictureMovedMeanwhile) {
+  renvola::AllView& view = Open();
+  const QPoint a(60, 50), b(110, 80);
+  const QPointF grabbed = WorldAt(a);
+  const double scale = View.ViewScale, minX = View.ViewMinX;
+  const QImage before = view.picture();
+  SendMouse(&view, QEvent::MouseButtonPress, a, Qt::MiddleButton, Qt::MiddleButton);
+  SendMouse(&view, QEvent::MouseMove, b, Qt::NoButton, Qt::MiddleButton);
+  EXPECT_EQ(View.ViewMinX, minX) << "nothing drawn while the button is held";
+  const QImage shown = view.grab().toImage();
+  EXPECT_EQ(shown.pixel(b * Ratio(view) + QPoint(1, 1)), before.pixel(a * Ratio(view) + QPoint(1, 1)));
+  SendMouse(&view, QEvent::MouseButtonRelease, b, Qt::MiddleButton, Qt::NoButton);
+  EXPECT_NEAR(WorldAt(b).x(), grabbed.x(), 1e-6);
+  EXPECT_NEAR(WorldAt(b).y(), grabbed.y(), 1e-6);
+  EXPECT_DOUBLE_EQ(View.ViewScale, scale);
+  EXPECT_TRUE(form_->StatusText().isEmpty());
+}
+
+TEST_F(AllViewTest, ArrowKeysPanByATenthAndHomeShowsEverything) {
+  renvola::AllView& view = Open();
+  SendWheel(&view, {view.width() / 2, view.height() / 2}, -120);
+  const double width = View.ViewMaxX - View.ViewMinX, height = View.ViewMaxY - View.ViewMinY;
+  const QPointF centre = Centre();
+  QTest::keyClick(&view, Qt::Key_Right);
+  EXPECT_NEAR(Centre().x(), centre.x() + width / 10, 1e-6);
+  QTest::keyClick(&view, Qt::Key_Up);
+  QTest::keyClick(&view, Qt::Key_Up);
+  EXPECT_NEAR(Centre().y(), centre.y() + height / 5, 1e-6);
+  QTest::keyClick(&view, Qt::Key_Left);
+  QTest::keyClick(&view, Qt::Key_Down);
+  QTest::keyClick(&view, Qt::Key_Down);
+  EXPECT_NEAR(Centre().x(), centre.x(), 1e-6);
+  EXPECT_NEAR(Centre().y(), centre.y(), 1e-6);
+  EXPECT_DOUBLE_EQ(view.zoom().factor, 2.0);
+  QTest::keyClick(&view, Qt::Key_Home);
+  EXPECT_DOUBLE_EQ(view.zoom().factor, 1.0);
+  EXPECT_EQ(view.zoom().px, 0);
+  EXPECT_EQ(view.zoom().py, 0);
+  EXPECT_EQ(view.focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(AllViewTest, StatusBarShowsTheCursorInPaperMillimetresAndTheZoom) {
+  renvola::AllView& view = Open();
+  const QPoint at(view.width() / 2, view.height() / 2);
+  SendMouse(&view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  const QPointF world = WorldAt(at);
+  const QLocale locale = QLocale::system();
+  auto mm = [&](double v) { return locale.toString(v, 'f', 2); };
+  EXPECT_EQ(form_->PositionText(),
+            QStringLiteral("X %1  Y %2 mm  倍率 %3").arg(mm(world.x()), mm(world.y()), locale.toString(1.0, 'f', 2)));
+  SendWheel(&view, at, -120);
+  EXPECT_TRUE(form_->PositionText().endsWith(QStringLiteral("倍率 ") + locale.toString(2.0, 'f', 2)))
+      << form_->PositionText().toStdString();
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&view, &leave);
+  EXPECT_EQ(form_->PositionText(), QStringLiteral("倍率 ") + locale.toString(2.0, 'f', 2));
+}
+
+TEST_F(AllViewTest, WheelDirectionSettingTurnsTheWheelRoundAndIsKept) {
+  renvola::MainWindow& form = StartWindow();
+  form.OpenFile(Q(Sample("plan.jww")));
+  renvola::AllView& view = form.allView();
+  QAction* reverse = nullptr;
+  for (QAction* a : form.findChildren<QAction*>())
+    if (a->text() == QStringLiteral("ホイールの向きを逆にする(&H)")) reverse = a;
+  ASSERT_NE(reverse, nullptr);
+  EXPECT_FALSE(reverse->isChecked());
+  reverse->trigger();
+  EXPECT_TRUE(reverse->isChecked());
+  SendWheel(&view, {view.width() / 2, view.height() / 2}, 120);  // up: in, now
+  EXPECT_DOUBLE_EQ(view.zoom().factor, 2.0);
+  ASSERT_TRUE(CloseWindow());
+  renvola::MainWindow& next = StartWindow();
+  EXPECT_TRUE(next.settings().reverseWheel);
+  next.OpenFile(Q(Sample("plan.jww")));
+  SendWheel(&next.allView(), {50, 50}, -120);  // down: out
+  EXPECT_DOUBLE_EQ(next.allView().zoom().factor, 0.5);
 }
 
 }  // namespace

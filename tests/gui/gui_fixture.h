@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,17 @@ class FakePrompts final : public renvola::Prompts {
     if (yesNoAnswers.empty()) return true;
     const bool yes = yesNoAnswers.front();
     yesNoAnswers.pop_front();
+    return yes;
+  }
+  // A group move question is shown as "yesno" and answered from the same
+  // queue; the choice offered is kept, and groupMoveAnswer, when set, is
+  // what the user ticked.
+  std::vector<renvola::GroupMoveChoice> groupMoveChoices;
+  std::optional<renvola::MoveOptions> groupMoveAnswer;
+  bool AskGroupMove(QWidget* parent, const QString& text, renvola::GroupMoveChoice& choice) override {
+    groupMoveChoices.push_back(choice);
+    const bool yes = AskYesNo(parent, text);
+    if (yes && groupMoveAnswer) choice.options = *groupMoveAnswer;
     return yes;
   }
   QString OpenFileName(QWidget*, const renvola::FileDialogRequest& request) override {

@@ -1,5 +1,6 @@
 #include "layer_flow_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace renvola_gui_test {
@@ -22,6 +23,8 @@ void LayerFlowTest::Drag(renvola::ThumbnailPanel& panel, int cell, QPoint screen
   const QPoint from = image.rect().center();
   const QPoint to = image.mapFromGlobal(screen);
   SendMouse(&image, QEvent::MouseButtonPress, from, button, button);
+  // Out of the press point's reach first: a drag, not a click, also when it comes back.
+  SendMouse(&image, QEvent::MouseMove, from + QPoint(QApplication::startDragDistance() + 2, 0), Qt::NoButton, button);
   SendMouse(&image, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
   SendMouse(&image, QEvent::MouseMove, to, Qt::NoButton, button);
   SendMouse(&image, QEvent::MouseButtonRelease, to, button, Qt::NoButton);

@@ -24,7 +24,8 @@ class LayerFlowTest : public WindowTest {
   // The screen point at the middle of a cell's picture.
   static QPoint CellCentre(renvola::ThumbnailPanel& panel, int cell);
   // A drag from the middle of a cell's picture to a screen point with the
-  // button, released there.
+  // button, released there; it leaves the press point by more than the
+  // system's drag distance first.
   static void Drag(renvola::ThumbnailPanel& panel, int cell, QPoint screen, Qt::MouseButton button = Qt::RightButton);
   static void DoubleClick(renvola::ThumbnailPanel& panel, int cell);
 

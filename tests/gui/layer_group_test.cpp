@@ -133,9 +133,19 @@ TEST_F(LayerFlowTest, GroupMoveAskedAndConfirmedMovesElementsAndNameAndClosesIts
 
   Drag(groups(), 2, CellCentre(groups(), 5));
 
+  // 詳細図 at 1:20 onto group 5 at 1:100: the question says what stays behind.
   EXPECT_EQ(prompts_.Texts("yesno"),
-            std::vector<QString>{
-                QStringLiteral("レイヤグループ[2]の図形を\r\nレイヤグループ[5]へ移動します。\r\nよろしいですか？")});
+            std::vector<QString>{QStringLiteral(
+                "レイヤグループ[2]の図形を\r\nレイヤグループ[5]へ移動します。\r\n"
+                "縮尺が異なります：[2] 1/20.000、[5] 1/100.000。\r\n"
+                "縮尺を移さないと、図形は用紙上の大きさのまま、実寸が5倍になります。\r\n"
+                "縮尺も移すと、レイヤグループ[5]の縮尺は1/20.000になります。\r\n"
+                "レイヤ名を移さないと、レイヤグループ[2]のレイヤ名（躯体、仕上、注記）は[2]に残ります。\r\n"
+                "よろしいですか？")});
+  ASSERT_EQ(prompts_.groupMoveChoices.size(), 1u);
+  EXPECT_TRUE(prompts_.groupMoveChoices[0].offerScale);
+  EXPECT_TRUE(prompts_.groupMoveChoices[0].offerLayerNames);
+  EXPECT_FALSE(prompts_.groupMoveChoices[0].options.withScale);  // the defaults move as before
   EXPECT_EQ(form.StatusText(), kDone);
   EXPECT_EQ(GroupTotal(form, 2), 0u);
   EXPECT_EQ(GroupTotal(form, 5), before2 + before5);
@@ -179,23 +189,39 @@ TEST_F(LayerFlowTest, DropsOnTheSameCellOutsideThePanelOrWithTheLeftButtonAskNot
   EXPECT_FALSE(form.session().HasUnsavedMoves());
 }
 
-TEST_F(LayerFlowTest, DragWindowCarriesThePictureAndCaptionAndFollowsTheGrabbedPoint) {
+TEST_F(LayerFlowTest, DragWindowCarriesASmallPictureBesideTheCursorAndTheTargetIsHighlighted) {
   OpenOnGroups("plan.jww");
   renvola::ThumbImage& image = groups().image(1);
   const QPoint grab(10, 20);
   SendMouse(&image, QEvent::MouseButtonPress, grab, Qt::RightButton, Qt::RightButton);
   renvola::DragWindow& drag = page().dragWindow();
+  EXPECT_FALSE(drag.isVisible()) << "a press alone is no drag yet";
+
+  const QPoint onCell5 = image.mapFromGlobal(CellCentre(groups(), 5));
+  SendMouse(&image, QEvent::MouseMove, onCell5, Qt::NoButton, Qt::RightButton);
   ASSERT_TRUE(drag.isVisible());
   EXPECT_EQ(drag.StatusText(), QStringLiteral("[1] 1/200.000 配置図"));
-  EXPECT_EQ(drag.picture(), image.picture());
-  EXPECT_EQ(drag.size(), QSize(image.width(), image.height() + renvola::DragWindow::kStatusHeight));
-  EXPECT_EQ(drag.pos(), image.mapToGlobal(QPoint(0, 0)));
+  EXPECT_LE(drag.width(), renvola::DragWindow::kPictureWidth);
+  EXPECT_LE(drag.height(), renvola::DragWindow::kPictureHeight + renvola::DragWindow::kStatusHeight);
+  EXPECT_LT(drag.windowOpacity(), 1.0);
+  const QPoint offset(renvola::DragWindow::kCursorOffset, renvola::DragWindow::kCursorOffset);
+  EXPECT_EQ(drag.pos(), CellCentre(groups(), 5) + offset) << "beside the cursor, not over the target";
+  EXPECT_EQ(groups().dropHighlight(), 5);
 
-  SendMouse(&image, QEvent::MouseMove, QPoint(200, 150), Qt::NoButton, Qt::RightButton);
-  EXPECT_EQ(drag.pos(), image.mapToGlobal(QPoint(200, 150)) - grab);
+  // The cell it came from and a point outside every cell are no targets.
+  SendMouse(&image, QEvent::MouseMove, grab, Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(groups().dropHighlight(), std::nullopt);
+  const QPoint outside = image.mapFromGlobal(groups().mapToGlobal(QPoint(groups().width() + 30, 10)));
+  SendMouse(&image, QEvent::MouseMove, outside, Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(groups().dropHighlight(), std::nullopt);
+  EXPECT_EQ(drag.pos(), image.mapToGlobal(outside) + offset);
+
+  SendMouse(&image, QEvent::MouseMove, onCell5, Qt::NoButton, Qt::RightButton);
   prompts_.yesNoAnswers = {false};
-  SendMouse(&image, QEvent::MouseButtonRelease, QPoint(200, 150), Qt::RightButton, Qt::NoButton);
+  SendMouse(&image, QEvent::MouseButtonRelease, onCell5, Qt::RightButton, Qt::NoButton);
   EXPECT_FALSE(drag.isVisible());
+  EXPECT_EQ(groups().dropHighlight(), std::nullopt);
+  EXPECT_EQ(prompts_.Texts("yesno").size(), 1u);
 }
 
 TEST_F(LayerFlowTest, GrayOptionShowsTheMovedAwayGroupOnGray) {

@@ -38,10 +38,6 @@ void MoveSlot(SlotTotals& t, int g1, int l1, int g2, int l2) {
 }
 
 // A JWW file keeps an empty name as one blank.
-std::u16string AsSaved(renvola::DocFormat format, const std::u16string& name) {
-  return format == renvola::DocFormat::kJww && name.empty() ? u" " : name;
-}
-
 class LayerMovesSaveTest : public LayerFlowTest, public ::testing::WithParamInterface<MoveFlow> {};
 
 TEST_P(LayerMovesSaveTest, MovesMadeWithTheMouseAreSavedAndReadBack) {
@@ -84,9 +80,8 @@ TEST_P(LayerMovesSaveTest, MovesMadeWithTheMouseAreSavedAndReadBack) {
   EXPECT_EQ(backKinds.blockInserts, kinds.blockInserts);
   EXPECT_EQ(back.GroupName(f.groupTo), movedGroupName);
   for (int g = 0; g < 16; ++g) {
-    EXPECT_EQ(back.GroupName(g), AsSaved(f.format, doc.GroupName(g))) << g;
-    for (int l = 0; l < 16; ++l)
-      EXPECT_EQ(back.LayerName(g, l), AsSaved(f.format, doc.LayerName(g, l))) << g << " " << l;
+    EXPECT_EQ(back.GroupName(g), doc.GroupName(g)) << g;
+    for (int l = 0; l < 16; ++l) EXPECT_EQ(back.LayerName(g, l), doc.LayerName(g, l)) << g << " " << l;
   }
 }
 

@@ -79,7 +79,7 @@ TEST_F(WindowTest, SettingsWrittenAtShutDownAreReadAtTheNextStart) {
                                    .toStdString()))
       << text;
   const std::string hexPath = QByteArray::fromStdString(Sample("plan.jww")).toHex().toUpper().toStdString();
-  EXPECT_TRUE(text.ends_with("\r\n1\r\n1\r\n1\r\n" + hexPath + "\r\n")) << text;
+  EXPECT_NE(text.find("\r\n1\r\n1\r\n1\r\n" + hexPath + "\r\nMoveWithScale="), std::string::npos) << text;
   // The work folder was empty at the end and is gone.
   EXPECT_FALSE(std::filesystem::exists(Paths().WorkFolder));
 

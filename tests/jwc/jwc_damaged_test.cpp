@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "jwc/jwc_document.h"
 #include "jwc/jwk_document.h"
@@ -39,6 +40,11 @@ TEST(JwcDamaged, CutAtEveryByteKeepsWhatWasReadCompletely) {
     const std::string path = WriteTemp("cut.jwc", Cut(bytes, n));
     JwcDocument d;
     ASSERT_FALSE(d.ReadFile(path));
+    if (d.readStop.section == FileSection::kHeader) {
+      // Nothing of a file cut inside its header and tables is written back.
+      ASSERT_FALSE(d.WriteFile(TempPath("cut_out.jwc")));
+      ASSERT_FALSE(std::filesystem::exists(TempPath("cut_out.jwc")));
+    }
     ASSERT_EQ(DocValues.CurFileName, n > kJwcHeaderEnd ? Utf8ToStr(path) : u"previous");
     if (n <= kJwcHeaderEnd) continue;
     ASSERT_EQ(d.fileHeader.lineCount, 2);  // the header's counts stay as read

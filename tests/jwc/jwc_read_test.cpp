@@ -48,7 +48,6 @@ TEST(JwcRead, RichDrawingHeader) {
   EXPECT_FLOAT_EQ(h.hiHi, -23.5f);
   EXPECT_EQ(h.flg25Dm, -1);
   EXPECT_EQ(h.flgExtra[0], 14);
-  EXPECT_EQ(h.block4Fields, 24);
   EXPECT_FLOAT_EQ(h.dataUnit, kA3Unit);
 
   EXPECT_EQ(DocValues.CurFileName, Utf8ToStr(path));

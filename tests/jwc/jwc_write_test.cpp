@@ -78,6 +78,7 @@ TEST(JwcWrite, ReadWriteReadKeepsTheScaledDocument) {
   for (int i = 0; i < 16; ++i) EXPECT_EQ(b.layerGroups[i].scale, a.layerGroups[i].scale);
 }
 
+// Real files hold 24 fields in block 4; they come back with their text forms.
 TEST(JwcWrite, BlockFourWithTwentyFourFieldsKeepsAll) {
   JwcFile s = SmallJwc();
   s.block4 = "6000:0000,6000:0003,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,36,-23.45,1.5,0,-1,14,0";
@@ -87,13 +88,11 @@ TEST(JwcWrite, BlockFourWithTwentyFourFieldsKeepsAll) {
   EXPECT_EQ(d.fileHeader.flgExtra[1], 0);
   const std::string out = TempPath("b4_out.jwc");
   ASSERT_TRUE(d.WriteFile(out));
-  EXPECT_EQ(BlockText(FileBytes(out), 3),
-            "6000:0000,6000:0003,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,36,-23.4500007629395,1.5,0,-1,14,0");
+  EXPECT_EQ(BlockText(FileBytes(out), 3), "6000:0000,6000:0003,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,36,-23.45,1.5,0,-1,14,0");
 }
 
 TEST(JwcWrite, BlockFourWithTwentyTwoFieldsStaysAtTwentyTwo) {
   JwcDocument d = ReadJwc("b4s.jwc", BuildJwc(SmallJwc()));
-  EXPECT_EQ(d.fileHeader.block4Fields, 22);
   EXPECT_EQ(d.fileHeader.flgExtra[0], 0);
   const std::string out = TempPath("b4s_out.jwc");
   ASSERT_TRUE(d.WriteFile(out));
@@ -113,17 +112,17 @@ TEST(JwcWrite, BlocksEndWithZeroSpacesAndLineFeed) {
   for (std::size_t i = textEnd + 1; i < 399; ++i) EXPECT_EQ(bytes[i], ' ') << i;
 }
 
-TEST(JwcWrite, RealsInTheGeneralFormWhenTheBlockFits) {
+TEST(JwcWrite, ChangedRealsInTheShortestFormThatReadsBack) {
   JwcDocument d = ReadJwc("general.jwc", BuildJwc(SmallJwc()));
   d.fileHeader.mvDist = 0.3f;
   d.fileHeader.mtDist = 1e-6f;
   const std::string out = TempPath("general_out.jwc");
   ASSERT_TRUE(d.WriteFile(out));
-  EXPECT_EQ(BlockText(FileBytes(out), 2).substr(0, 38), "0.300000011920929,9.99999997475243E-7,");
+  EXPECT_EQ(BlockText(FileBytes(out), 2).substr(0, 13), "0.3,1E-6,3,15");
 }
 
-// Block 3 holds 19 reals: in the 15-digit form these pass the 198 bytes a
-// block has, so the writer falls back to the shortest exact form.
+// Block 3 holds 19 reals: in the 15-digit form these would pass the 198
+// bytes a block has; in the shortest exact form they fit.
 TEST(JwcWrite, AwkwardRealsStayWithinTheBlockAndReadBackExactly) {
   JwcDocument d = ReadJwc("awk.jwc", BuildJwc(SmallJwc()));
   JwcHeader& h = d.fileHeader;
@@ -169,10 +168,12 @@ TEST(JwcWrite, BlockThatCannotFitFailsAndLeavesNoFile) {
 
 TEST(JwcWrite, PensAndLineTypesOfRealFilesAreKept) {
   JwcFile s = SmallJwc();
-  s.lines = {{0, 0, 1, 1, 0x13, 8, 0},    // type 3 with a flag, pen 8: kept
-             {0, 0, 1, 1, 19, 7, 0},      // 19 is 0x13 as well
-             {0, 0, 1, 1, 10, 0, 0},      // no type 10, no pen 0: defaults
-             {0, 0, 1, 1, 0x20, 10, 0}};  // low nibble 0, pen above 9: defaults
+  s.lines = {{0, 0, 1, 1, 0x13, 8, 0},   // type 3 with a flag, pen 8: kept
+             {0, 0, 1, 1, 19, 7, 0},     // 19 is 0x13 as well
+             {0, 0, 1, 1, 10, 0, 0},     // no type 10, no pen 0: defaults
+             {0, 0, 1, 1, 0x20, 10, 0},  // low nibble 0, pen above 9: defaults
+             {0, 0, 1, 1, 11, 9, 0},     // types 11 to 18 are kept
+             {0, 0, 1, 1, 16, 9, 0}};
   s.arcs = {{0, 0, 1, 10000, 0, 0, 0, 0x19, 9, 0}, {0, 0, 1, 10000, 0, 0, 0, 0x1A, 255, 0}};
   s.tens = {{0, 0, 0, 6}, {0, 0, 0, 0}};
   s.typePen[0] = 0;
@@ -191,13 +192,15 @@ TEST(JwcWrite, PensAndLineTypesOfRealFilesAreKept) {
   EXPECT_EQ(back.lineRecords[2].col, 1);
   EXPECT_EQ(back.lineRecords[3].typ, 1);
   EXPECT_EQ(back.lineRecords[3].col, 1);
+  EXPECT_EQ(back.lineRecords[4].typ, 11);
+  EXPECT_EQ(back.lineRecords[5].typ, 16);
   EXPECT_EQ(back.arcRecords[0].typ, 0x19);
   EXPECT_EQ(back.arcRecords[0].col, 9);
   EXPECT_EQ(back.arcRecords[1].typ, 1);
   EXPECT_EQ(back.arcRecords[1].col, 1);
   EXPECT_EQ(back.pointRecords[0].col, 6);
   EXPECT_EQ(back.pointRecords[1].col, 1);
-  EXPECT_EQ(back.textTypeTable[0].penNo, 1);
+  EXPECT_EQ(back.textTypeTable[0].penNo, 0);  // slot 0 is no text type of the program: as read
   EXPECT_EQ(back.textTypeTable[4].penNo, 9);
   EXPECT_EQ(back.textTypeTable[5].penNo, 1);
   // The document itself keeps what it held.
@@ -245,14 +248,24 @@ TEST(JwcWrite, StringAreaBeyondSixteenBitOffsetsIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(tooLarge));
 }
 
-TEST(JwcWrite, AreaStartWhoseSegmentNeedsFiveDigitsIsRefused) {
+// Read as it stands, such a file is written back as it stands; a new text
+// would need the end address written with a five-digit segment.
+TEST(JwcWrite, AreaStartWhoseSegmentNeedsFiveDigitsIsRefusedOnceATextChanges) {
   JwcFile s = SmallJwc();
   s.block4 = "FFFF:FFFF,FFFF:FFFF,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   s.heldTexts.clear();
   s.area.clear();
-  JwcDocument d = ReadJwc("seg5.jwc", BuildJwc(s));
+  s.typePen.fill(1);  // text types with pens the drawing program takes
+  const auto bytes = BuildJwc(s);
+  JwcDocument d = ReadJwc("seg5.jwc", bytes);
   EXPECT_EQ(d.fileHeader.sBufAdr1, 0xFFFF * 16 + 0xFFFF);
-  EXPECT_FALSE(d.WriteFile(TempPath("seg5_out.jwc")));
+  const std::string out = TempPath("seg5_out.jwc");
+  ASSERT_TRUE(d.WriteFile(out));
+  EXPECT_EQ(FileBytes(out), bytes);
+  d.textRecordsN = 1;
+  d.textRecords.resize(1);
+  d.textRecords[0].s = u"A";
+  EXPECT_FALSE(d.WriteFile(TempPath("seg5_text.jwc")));
 }
 
 // An angle read as 2^31 - 1 sixty-five-thousandths becomes the single

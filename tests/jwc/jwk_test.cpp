@@ -92,14 +92,15 @@ TEST(JwkRead, FileCheckWantsTheSymbolId) {
   EXPECT_FALSE(JwkDocument::AcceptsFile(TempPath("missing.jwk")));
 }
 
-TEST(JwkWrite, RewriteMatchesTheFileWithTheScaleReadAsOne) {
+// The scale stored as 0 reads as 1 and is written back as the 0 it was.
+TEST(JwkWrite, RewriteGivesBackTheFile) {
   JwkDocument d;
-  ASSERT_TRUE(d.ReadFile(WriteTemp("rw.jwk", BuildJwk(TwoTextJwk()))));
+  const auto bytes = BuildJwk(TwoTextJwk());
+  ASSERT_TRUE(d.ReadFile(WriteTemp("rw.jwk", bytes)));
+  EXPECT_EQ(d.fileHeader.scale, 1.0f);
   const std::string out = TempPath("rw_out.jwk");
   ASSERT_TRUE(d.WriteFile(out));
-  JwkFile want = TwoTextJwk();
-  want.block2Tail = "1.5,-2,1,10,1";
-  EXPECT_EQ(FileBytes(out), BuildJwk(want));  // no text types are stored
+  EXPECT_EQ(FileBytes(out), bytes);  // no text types are stored
 }
 
 TEST(JwkWrite, OffsetsRunOverTheTextsAsThirtyTwoBitValues) {

@@ -84,16 +84,6 @@ TEST(ArchiveStrings, LengthBeyondTheFileFails) {
   EXPECT_EQ(s, u"");
 }
 
-TEST(ArchiveStrings, CleanFormDropsControlCharacters) {
-  ByteBuilder b;
-  b.u8(4).raw(std::string("a\r\nb"));
-  ByteReader in(b.bytes());
-  bool moji = false;
-  std::u16string s;
-  ASSERT_TRUE(ReadStrClean(in, s, moji));
-  EXPECT_EQ(s, u"ab");
-}
-
 TEST(ArchiveCounts, EscapeForLargeCounts) {
   for (std::uint32_t n : {0u, 5u, 0xFFFEu, 0xFFFFu, 0x12345678u}) {
     ByteWriter w;
@@ -129,7 +119,7 @@ TEST(ArchiveClassTags, ReferencesAndEscape) {
 TEST(ArchiveClassTags, NewClassAndItsLimit) {
   ArchiveClasses classes;
   ByteWriter w;
-  WriteClassTag(w, classes, kJwwLine, 0x10258);  // schema is the low 16 bits of the version
+  WriteClassTag(w, classes, kJwwLine, 600);
   WriteClassTag(w, classes, kJwwLine, 600);
   EXPECT_EQ(w.bytes(), (Bytes{0xFF, 0xFF, 0x58, 0x02, 8, 0, 'C', 'D', 'a', 't', 'a', 'S', 'e', 'n', 0x01, 0x80}));
   EXPECT_EQ(classes.mapIndex, 2u);
@@ -141,6 +131,7 @@ TEST(ArchiveClassTags, NewClassAndItsLimit) {
   ClassTag t;
   ASSERT_TRUE(ReadClassTag(in, t));
   EXPECT_EQ(t.kind, TagKind::NewClass);
+  EXPECT_EQ(t.schema, 600);
   EXPECT_EQ(t.name.size(), 2047u);
   EXPECT_FALSE(ReadClassTag(in, t));  // a name longer than 2047 bytes is a format error
 }

@@ -160,13 +160,13 @@ TEST(BuildBlockTree, DoublingNestingIsBounded) {
   EXPECT_EQ(d.blockTree.back().level, 20);
 }
 
-TEST(WrittenBlockNumber, PositionOfTheFirstDefinitionWithTheNumber) {
+TEST(WrittenBlockNumber, AsReadWhenADefinitionHasIt) {
   JwwDocument d;
   Define(d, 7, u"a");
   Define(d, 8, u"b");
   Define(d, 7, u"c");
-  EXPECT_EQ(d.WrittenBlockNumber(7), 0u);
-  EXPECT_EQ(d.WrittenBlockNumber(8), 1u);
+  EXPECT_EQ(d.WrittenBlockNumber(7), 7u);
+  EXPECT_EQ(d.WrittenBlockNumber(8), 8u);
   EXPECT_EQ(d.WrittenBlockNumber(99), 0u);
 }
 

@@ -119,17 +119,17 @@ TEST_F(BoundImages, ReadUnpackEmbedRelease) {
   EXPECT_EQ(FileContent(work.file("a.bmp")), plainA);
   EXPECT_FALSE(InWork("b"));
 
-  // Only the image an image text refers to is embedded again.
+  // Both images are embedded again, also the one no image text refers to.
   Bytes out;
   ASSERT_TRUE(doc.WriteData(out, 700));
   EXPECT_TRUE(doc.boundImages[0].exf);
-  EXPECT_FALSE(doc.boundImages[1].exf);
+  EXPECT_TRUE(doc.boundImages[1].exf);
   JwwTempFolder other{"other"};
   JwwDocument back;
   back.boundImageFolder = other.path();
   back.unpackBoundImages = back.readImageSection = true;
   ASSERT_TRUE(back.ReadData(out, "y.jww"));
-  ASSERT_EQ(back.boundImagesN, 1);
+  ASSERT_EQ(back.boundImagesN, 2);
   EXPECT_EQ(back.boundImages[0].Fname, u"a.bmp.gz");
   EXPECT_EQ(FileContent(other.file("a.bmp.gz")), packedA);
 
@@ -150,7 +150,7 @@ TEST_F(BoundImages, ReferenceIsMatchedWithoutRegardToCase) {
   EXPECT_TRUE(doc.boundImages[0].exf);
 }
 
-TEST_F(BoundImages, UnreferencedMissingOrSwitchedOffImagesAreNotEmbedded) {
+TEST_F(BoundImages, MissingOrSwitchedOffImagesAreNotEmbedded) {
   const ImageList images = {{u"a.png", Picture(10, 1)}, {u"b.png", Picture(10, 2)}, {u"c.png", Picture(10, 3)}};
   // a.png: referenced without "%temp%"; b.png: referenced but deleted; c.png: not referenced.
   const Bytes file = DrawingWithImages({u"^@BMa.png,1,1", u"^@BM%temp%b.png,1,1"}, images);
@@ -158,11 +158,15 @@ TEST_F(BoundImages, UnreferencedMissingOrSwitchedOffImagesAreNotEmbedded) {
   fs::remove(work.file("b.png"));
   Bytes out;
   ASSERT_TRUE(doc.WriteData(out, 700));
-  for (const JwwBoundImage& i : doc.boundImages) EXPECT_FALSE(i.exf) << StrToUtf8Bytes(i.Fname);
-  EXPECT_EQ((Bytes(out.end() - 4, out.end())), (Bytes{0, 0, 0, 0}));  // what is counted is what is written
+  EXPECT_TRUE(doc.boundImages[0].exf);
+  EXPECT_FALSE(doc.boundImages[1].exf);
+  EXPECT_TRUE(doc.boundImages[2].exf);
 
   JwwDocument back;
-  ASSERT_TRUE(back.ReadData(out, "y.jww"));
+  back.readImageSection = true;
+  ASSERT_TRUE(back.ReadData(out, "y.jww"));  // what is counted is what is written
+  ASSERT_EQ(back.boundImagesN, 2);
+  EXPECT_EQ(back.boundImages[1].Fname, u"c.png");
 
   const Bytes referenced = DrawingWithImages({u"^@BM%temp%c.png,1,1"}, images);
   ASSERT_TRUE(doc.ReadData(referenced, "x.jww"));
@@ -206,7 +210,9 @@ TEST_F(BoundImages, HostileNamesNeverLeaveTheWorkFolder) {
   doc.UnpackBoundImages();
   Bytes out;
   ASSERT_TRUE(doc.WriteData(out, 700));
-  for (const JwwBoundImage& i : doc.boundImages) EXPECT_FALSE(i.exf) << StrToUtf8Bytes(i.Fname);
+  // Only what could be kept is embedded again: the good image and the entry without a name.
+  for (const JwwBoundImage& i : doc.boundImages)
+    EXPECT_EQ(i.exf, i.Fname == u"good.png" || i.Fname.empty()) << StrToUtf8Bytes(i.Fname);
   doc.DeletePackedBoundImages();
   doc.DeleteUnpackedBoundImages();
   EXPECT_EQ(FileContent(outside), Picture(4, 9));  // untouched

@@ -97,13 +97,14 @@ TEST(JwsData, FileCheckAcceptsVersions230To700) {
 }
 
 TEST(JwsData, WritesTheFileItRead) {
-  // The reader ignores the reserved bytes and drops the control characters;
-  // the writer always writes dots there.
+  // The reserved bytes and a text with a control character come back as stored.
   JwsDocument doc;
   ASSERT_TRUE(doc.ReadData(SampleJws(700, 'x'), "s.jws"));
   Bytes out;
   ASSERT_TRUE(doc.WriteData(out, 700));
-  EXPECT_EQ(out, SampleJws(700, '.', u"記号A"));
+  EXPECT_EQ(out, SampleJws(700, 'x'));
+  // A new symbol has dots there.
+  EXPECT_EQ(JwsHeader{}.reserved, (FilledArray<193>('.')));
 }
 
 TEST(JwsData, Version300IsWrittenAs351) {

@@ -112,7 +112,8 @@ TEST_P(EveryKindReadTest, ReadsEveryRecordAsStored) {
   ExpectAttr(a.att, s.defAtt, v, "def A");
   EXPECT_EQ(+a.nNumber, 10u);
   EXPECT_EQ(+a.bRefferd, 1u);
-  EXPECT_EQ(+a.dtime, 1u);  // extended time stamp: its position instead
+  EXPECT_EQ(+a.dtime, 0x80000005u);  // an extended time stamp, with its 8 more bytes kept
+  EXPECT_EQ(a.dtimeExtension, (std::array<std::uint8_t, 8>{0xDD, 0xDD, 0xDD, 0xDD, 0xDD, 0xDD, 0xDD, 0xDD}));
   EXPECT_EQ(a.strName, u"部品A");
   EXPECT_EQ(a.N, 4);
   EXPECT_EQ(a.mLineN, 1);

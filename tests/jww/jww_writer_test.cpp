@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "common/jww_compare.h"
 #include "common/jww_normalise.h"
@@ -33,20 +32,14 @@ Bytes Write(JwwDocument& d, int ver) {
   return out;
 }
 
-// Definitions are written numbered by position; inserts refer to the first
-// definition with their number, or to 0 when none has it.
-void RenumberBlocks(JwwDocument& d) {
-  std::map<std::uint32_t, std::uint32_t> first;
-  for (std::size_t i = 0; i < d.blockDefs.size(); ++i) first.emplace(std::uint32_t{d.blockDefs[i].nNumber}, i);
+// Definitions keep their numbers; an insert of a number no definition has gets 0.
+void ZeroStrayInserts(JwwDocument& d) {
   const auto map = [&](JwwBlockInsert& b) {
-    auto it = first.find(std::uint32_t{b.nNumber});
-    b.nNumber = it == first.end() ? 0 : it->second;
+    if (d.FindBlockDefIndex(b.nNumber) < 0) b.nNumber = 0;
   };
   for (JwwBlockInsert& b : d.blockInsertRecords) map(b);
-  for (std::size_t i = 0; i < d.blockDefs.size(); ++i) {
-    for (JwwBlockInsert& b : d.blockDefs[i].mBlock) map(b);
-    d.blockDefs[i].nNumber = static_cast<std::uint32_t>(i);
-  }
+  for (JwwBlockDef& def : d.blockDefs)
+    for (JwwBlockInsert& b : def.mBlock) map(b);
   d.BuildBlockTree();
 }
 
@@ -67,7 +60,7 @@ TEST_P(RoundTripTest, ReadWriteReadGivesTheSameDocument) {
   JwwDocument second = Read(written);
 
   testing_support::ApplyWriterNormalisations(first, v);
-  RenumberBlocks(first);
+  ZeroStrayInserts(first);
   testing_support::ExpectSameJww(first, second);
 
   // Writing what was read back changes nothing more.
@@ -127,7 +120,7 @@ TEST(Writer, ClassTagsAreIntroducedOnceAndReferencedAfter) {
             (Bytes{0x04, 0x80}));
 }
 
-TEST(Writer, AllDefinitionsAreWrittenNumberedByPosition) {
+TEST(Writer, AllDefinitionsAreWrittenWithTheirNumbers) {
   JwwFileBuilder b(600);
   b.header().count(1).block(attributes(1, 1, 0, 0), 0, 0, 1, 1, 0, 71).count(3);
   b.def(attributes(1, 1, 0, 0), 70, 0, 1, u"a", 1).line(JwwLineSpec{attributes(1, 1, 0, 0)});
@@ -138,10 +131,13 @@ TEST(Writer, AllDefinitionsAreWrittenNumberedByPosition) {
   const JwwDocument back = Read(Write(d, 600));
   ASSERT_EQ(back.blockDefsN, 3);
   EXPECT_EQ(back.fileHeader.n2, 3);
-  for (std::uint32_t i = 0; i < 3; ++i) EXPECT_EQ(+back.blockDefs[i].nNumber, i);
-  EXPECT_EQ(+back.blockInsertRecords[0].nNumber, 1u);
-  EXPECT_EQ(+back.blockDefs[2].mBlock[0].nNumber, 0u);  // the nested insert of "a"
+  for (std::uint32_t i = 0; i < 3; ++i) EXPECT_EQ(+back.blockDefs[i].nNumber, 70 + i);
+  EXPECT_EQ(+back.blockInsertRecords[0].nNumber, 71u);
+  EXPECT_EQ(+back.blockDefs[2].mBlock[0].nNumber, 70u);  // the nested insert of "a"
   EXPECT_EQ(+back.blockDefs[1].dtime, 2u);
+  // An insert of a number no definition has places nothing the program could find: it gets 0.
+  d.blockInsertRecords[0].nNumber = 99;
+  EXPECT_EQ(+Read(Write(d, 600)).blockInsertRecords[0].nNumber, 0u);
 
   JwwFileBuilder noInsert(600);
   noInsert.header().count(0).count(2);
@@ -217,13 +213,13 @@ TEST(Writer, NewDrawingInAnOldVersion) {
   EXPECT_EQ(old.extraPenTable[5].aPenColor, 0);
 }
 
-TEST(Writer, HeaderNormalisations) {
+TEST(Writer, HeaderValuesOutOfRangeAreReplacedTheRestWrittenAsRead) {
   JwwFileBuilder b(600);
   b.set("nMaxDrawWid", -450).set("prt", 1);  // nPrtDpi 0, nPrtDispOnlyNonDraw 1
   b.set("anPenWidth3", 0).set("anPenWidth4", 17).set("aPenColor5", -1).set("aPrtPenColor0", 5);
   b.set("anPrtPenWidth6", 501).set("adPrtTenHankei7", 0.05).set("adPrtTenHankei8", 11);
   b.set("adMojiX1", -4).set("adMojiY1", 1e-12).set("dMojiSizeY", 2e10);
-  b.set("LtpS_seg20", 3).set("LtpS_seg10", 3).set("LtpS_seg21", 4).set("LtpS_0_0", 0);
+  b.set("LtpS_seg20", 3).set("LtpS_0_0", 0);
   b.layerNames.emplace(5, u"");
   b.groupNames.emplace(2, u"^m");
   b.colorNames.emplace(20, u"\u3000 ");
@@ -231,52 +227,47 @@ TEST(Writer, HeaderNormalisations) {
   b.ltypeNames.emplace(21, u"");
   b.header().count(0).count(0);
   JwwDocument d = Read(b.bytes());
-  EXPECT_EQ(d.layerTable[5].aStrLayName, u"");
 
   const Bytes out600 = Write(d, 600);
   const JwwDocument w600 = Read(out600);
-  EXPECT_EQ(w600.fileHeader.nMaxDrawWid, -450);
+  // Out of range: a print resolution of 0, pen widths, colours, radii and text sizes.
   EXPECT_EQ(w600.fileHeader.nPrtDpi, 1);  // written as 11
   EXPECT_EQ(w600.fileHeader.nPrtDispOnlyNonDraw, 1);
   EXPECT_EQ(w600.penTable[3].anPenWidth, 1);
   EXPECT_EQ(w600.penTable[4].anPenWidth, 16);
   EXPECT_EQ(w600.penTable[5].aPenColor, 0);
-  EXPECT_EQ(w600.penTable[0].aPrtPenColor, 0xFFFFFF);
   EXPECT_EQ(w600.penTable[6].anPrtPenWidth, 500);
   EXPECT_EQ(w600.penTable[7].adPrtTenHankei, 0.1);
   EXPECT_EQ(w600.penTable[8].adPrtTenHankei, 10);
   EXPECT_EQ(w600.textTypeTable[1].adMojiX, 4);
   EXPECT_EQ(w600.textTypeTable[1].adMojiY, 1e-10);
   EXPECT_EQ(w600.fileHeader.dMojiSizeY, 1e10);
-  EXPECT_EQ(w600.layerTable[5].aStrLayName, u" ");
-  EXPECT_EQ(w600.layerGroups[2].aStrGLayName, u" ");
-  EXPECT_EQ(w600.extraPenTable[20].astrUDColorName, u"Color_20");
-  EXPECT_EQ(w600.extraPenTable[3].astrUDColorName, u"Color_3");
-  EXPECT_EQ(w600.extraPenTable[20].aPrtPenColor, d.extraPenTable[20].aPenColor);  // above 16: the screen colour
-  EXPECT_EQ(w600.extraPenTable[16].aPrtPenColor, d.extraPenTable[16].aPrtPenColor);
-  EXPECT_EQ(w600.extraLineTypeTable[0].alLType, -1);
-  const JwwExtraLineTypeEntry& t20 = w600.extraLineTypeTable[20];
-  EXPECT_EQ(static_cast<std::uint32_t>(t20.alLType), 0xC3C3C3C3u);
-  EXPECT_EQ(t20.anTokushuSenUintDot, 8);
-  EXPECT_EQ(t20.anTokushuSenPich, 1);
-  EXPECT_EQ(t20.anPrtTokushuSenPich, 8);
-  EXPECT_EQ(t20.astrUDLTypeName, u"LType_20");
-  EXPECT_EQ(t20.anUDLTypeSegment, 2);
-  EXPECT_EQ(t20.aadUDLTypePitch[1], 1.0);
-  EXPECT_EQ(t20.aadUDLTypePitch[2], 0.0);
-  EXPECT_EQ(w600.extraLineTypeTable[10].anUDLTypeSegment, 3);  // only user types above 16 are replaced
-  EXPECT_EQ(w600.extraLineTypeTable[21].astrUDLTypeName, u"LType_21");
-  EXPECT_EQ(w600.extraLineTypeTable[21].anUDLTypeSegment, 4);
-
-  // The reserved header bytes: 56 spaces after the groups, 4 zeros after lnSunpou5.
+  // Within range, as read: the paper's print colour, empty and blank names,
+  // print colours of the extra pens, line types whatever their segments.
+  EXPECT_EQ(w600.fileHeader.nMaxDrawWid, -450);
+  EXPECT_EQ(w600.penTable[0].aPrtPenColor, 5);
+  EXPECT_EQ(w600.layerTable[5].aStrLayName, u"");
+  EXPECT_EQ(w600.layerGroups[2].aStrGLayName, u"^m");
+  EXPECT_EQ(w600.extraPenTable[20].astrUDColorName, u"\u3000 ");
+  EXPECT_EQ(w600.extraPenTable[3].astrUDColorName, u"");
+  EXPECT_EQ(w600.extraPenTable[20].aPrtPenColor, d.extraPenTable[20].aPrtPenColor);
+  EXPECT_EQ(w600.extraLineTypeTable[0].alLType, 0);
+  EXPECT_EQ(w600.extraLineTypeTable[20].anUDLTypeSegment, 3);
+  EXPECT_EQ(w600.extraLineTypeTable[20].alLType, d.extraLineTypeTable[20].alLType);
+  EXPECT_EQ(w600.extraLineTypeTable[21].astrUDLTypeName, u"");
+  // The reserved header bytes as the file had them (the builder fills them with 0xEE).
   const std::size_t reserved = 8 + 4 + 5 + 8 + 16 * (20 + 16 * 8);
-  EXPECT_EQ(Bytes(out600.begin() + reserved, out600.begin() + reserved + 56), Bytes(56, 0x20));
-  EXPECT_EQ(Bytes(out600.begin() + reserved + 76, out600.begin() + reserved + 80), Bytes(4, 0));
+  EXPECT_EQ(Bytes(out600.begin() + reserved, out600.begin() + reserved + 56), Bytes(56, 0xEE));
+  EXPECT_EQ(Bytes(out600.begin() + reserved + 76, out600.begin() + reserved + 80), Bytes(4, 0xEE));
 
+  // Older versions: widths in hundredths below -101 and the print resolution did not exist.
   const JwwDocument w420 = Read(Write(d, 420));
   EXPECT_EQ(w420.fileHeader.nMaxDrawWid, -101);
   EXPECT_EQ(w420.fileHeader.nPrtDpi, 0);  // written as 1
   EXPECT_EQ(w420.fileHeader.nPrtDispOnlyNonDraw, 1);
+  // A new drawing has spaces and zeros there.
+  EXPECT_EQ(JwwHeader{}.reservedBeforeSunpou, (FilledArray<56>(0x20)));
+  EXPECT_EQ(JwwHeader{}.reservedAfterSunpou, (std::array<std::uint8_t, 4>{}));
 }
 
 TEST(Writer, TextOptionsForImageTexts) {

@@ -61,7 +61,6 @@ TEST_P(HostileTextTest, EveryTextRoutineAnswers) {
     ParseImageText(u"^@BM" + s + u"," + s + u"," + s);
     EXPECT_EQ(AnsiBytesToStr(StrToAnsiBytes(s)).empty(), s.empty() || s[0] == 0);
     AnsiByteLength(s);
-    CleanOutStr(s);
     StripCtrl(s);
     std::uint8_t field[5];
     StrToAnsiField(s, sizeof field, field);

@@ -71,11 +71,7 @@ TEST(Sjis, AnsiFieldNeverSplitsTwoByteCharacter) {
   EXPECT_EQ(Bytes(buf, buf + 4), (Bytes{0x20, 0x20, 0x20, 0x20}));
 }
 
-TEST(Sjis, CleanOutStrAndStripCtrl) {
-  EXPECT_EQ(CleanOutStr(u"A\\nB"), u"AB");
-  EXPECT_EQ(CleanOutStr(u"^m"), u" ");
-  EXPECT_EQ(CleanOutStr(u"a\r\nb"), u"ab");
-  EXPECT_EQ(CleanOutStr(u""), u" ");
+TEST(Sjis, StripCtrl) {
   EXPECT_EQ(StripCtrl(u"a\tb\x1f"), u"ab");
 }
 
@@ -84,6 +80,29 @@ TEST(Sjis, Utf8AndUtf16Bytes) {
   EXPECT_EQ(StrToUtf8Bytes(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
   EXPECT_EQ(StrToUtf16Bytes(u"Aあ"), (Bytes{0x41, 0x00, 0x42, 0x30}));
   EXPECT_EQ(Utf8ToStr("a\xE3\x81\x82"), u"aあ");
+}
+
+}  // namespace
+}  // namespace renvola
+
+namespace renvola {
+namespace {
+
+TEST(AnsiBytesRoundTrip, OnlyBytesTheEncoderGivesBack) {
+  struct Case {
+    Bytes bytes;
+    bool back;
+  };
+  for (const Case& c : {Case{{'A', ' ', '~'}, true}, Case{{0x83, 0x41}, true}, Case{{0xB1, 0xDF}, true},
+                        Case{{0x81, 0xE0}, true},      // ≒ in JIS row 2
+                        Case{{0x87, 0x90}, false},     // ≒ in NEC row 13
+                        Case{{0xED, 0x40}, false},     // NEC's copy of an IBM extension
+                        Case{{'a', 0, 'b'}, false},    // the text ends at the NUL
+                        Case{{'a', '\t'}, false},      // control characters are dropped
+                        Case{{0x83}, false},           // a lead byte without its trail
+                        Case{{0x83, 0x20}, false}}) {  // a trail byte no character has
+    EXPECT_EQ(AnsiBytesRoundTrip(c.bytes.data(), c.bytes.size()), c.back) << int(c.bytes[0]);
+  }
 }
 
 }  // namespace

@@ -219,6 +219,38 @@ TEST_F(JwwExtents, PlacedBlocksFollowTheTreePlacement) {
   ExpectBox({100, 100, 100, 120});
 }
 
+// An export's box: every point at its element's factor, a nested block's
+// at that of the outermost insert; texts without a place left out; no seed,
+// margin or limits of the view.
+TEST_F(JwwExtents, ScaledBoxTakesEachElementAtItsFactor) {
+  PresetBox({-1, -1, -1, -1});  // not used
+  AddLine(doc, 0, 0, 5, 5);     // group 0, factor 100
+  ExtendByText(doc, 0, -50000, 0, -50000, u"Printer_Orientation = 0");
+  JwwBlockDef& outer = Push(doc.blockDefs, doc.blockDefsN);
+  outer.nNumber = 4;
+  JwwBlockInsert& nested = Push(outer.mBlock, outer.mBlockN);
+  nested.nNumber = 5;
+  nested.DPKijunTen_x = 1;
+  nested.dBairitsuX = nested.dBairitsuY = 1;
+  nested.att.nGLayer = 0;  // inside a block the outermost insert's group counts
+  JwwBlockDef& inner = Push(doc.blockDefs, doc.blockDefsN);
+  inner.nNumber = 5;
+  JwwLine& l = Push(inner.mLine, inner.mLineN);
+  l.end_x = 2, l.end_y = 3;
+  JwwBlockInsert& insert = Push(doc.blockInsertRecords, doc.blockInsertRecordsN);
+  insert.att.nGLayer = 1;  // factor 50
+  insert.nNumber = 4;
+  insert.DPKijunTen_x = 10, insert.DPKijunTen_y = 10;
+  insert.dBairitsuX = insert.dBairitsuY = 1;
+  doc.BuildBlockTree();
+  const ScaledBox box = ScaledExtents(doc, [](const JwwEntityAttributes& att) { return att.nGLayer == 1 ? 50 : 100; });
+  ASSERT_FALSE(box.empty);
+  EXPECT_DOUBLE_EQ(box.minX, 0);
+  EXPECT_DOUBLE_EQ(box.minY, 0);
+  EXPECT_DOUBLE_EQ(box.maxX, 13 * 50.0);  // the inner line's end: 10 + 1 + 2
+  EXPECT_DOUBLE_EQ(box.maxY, 13 * 50.0);  // 10 + 3
+}
+
 TEST(JwsExtents, TheBasePointIsAlwaysInTheBox) {
   ResetViewValues();
   JwsDocument doc;

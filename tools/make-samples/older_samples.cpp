@@ -69,6 +69,7 @@ bool WriteSiteJwc(const std::string& path) {
   h.dataUnit = static_cast<float>(JwcPaperWidth(h.psize)) / static_cast<float>(h.drawWidth);
   h.drawtime = 1800;
 
+  d.textTypeTable[0].penNo = 1;  // slot 0, no text type of its own, keeps a pen as well
   for (int t = 1; t <= 10; ++t) {
     const JwcDefaultTextType& def = JwcDefaults.defaultTextTypes[static_cast<std::size_t>(t - 1)];
     d.textTypeTable[static_cast<std::size_t>(t)] = {static_cast<std::uint16_t>(def.pen),

@@ -6,10 +6,12 @@
 #include <system_error>
 #include <type_traits>
 
+#include "app/core/group_carry.h"
 #include "app/core/jwc_move.h"
 #include "app/core/jws_move.h"
 #include "app/core/jww_move.h"
 #include "jww/element_count.h"
+#include "render/unplaced_texts.h"
 #include "render/view_values.h"
 #include "support/numbers.h"
 #include "support/saturating.h"
@@ -48,6 +50,8 @@ DocumentCounts CountsOf(const JwwEntities& d) {
   c.kinds.texts = n.texts, c.kinds.dimensions = n.dimensions, c.kinds.solids = n.solids,
   c.kinds.blockInserts = n.blockInserts;
   c.kinds.blockDefinitions = Held(d.blockDefsN, d.blockDefs);
+  const std::size_t texts = std::min<std::size_t>(std::max(d.textRecordsN, 0), d.textRecords.size());
+  for (std::size_t i = 0; i < texts; ++i) c.kinds.unplacedTexts += IsUnplacedText(d.textRecords[i]) ? 1 : 0;
   c.sums = SlotSums(t, [](const JwwElementCounts& s) { return LayerSums{s.Elements(), s.BlockElements()}; });
   return c;
 }
@@ -290,12 +294,14 @@ std::vector<std::u16string> Document::BoundImageNames() const {
   return names;
 }
 
-void Document::MoveLayers(const LayerMove& move, MoveRecord* record) {
+void Document::MoveLayers(const LayerMove& move, const MoveOptions& options, MoveRecord* record) {
   std::visit([=](auto& d) { MoveOf(d, move, record); }, doc_);
+  CarryGroupExtras(doc_, move, options, record);
   if (record != nullptr) record->changed.Compact();
 }
 
 void Document::UndoMove(const MoveRecord& record) {
+  UndoGroupExtras(doc_, record);
   std::visit([&record](auto& d) { UndoOf(d, record); }, doc_);
 }
 

@@ -33,9 +33,11 @@ const char* FormatName(DocFormat format);
 const char* FormatDescription(DocFormat format);
 
 // The drawing's top-level entities by kind; a kind the format lacks is 0.
+// unplacedTexts: of the texts, those without a place in the drawing (the
+// settings texts of render/unplaced_texts.h), which are neither drawn nor exported.
 struct EntityCounts {
   std::uint64_t lines = 0, arcs = 0, points = 0, temporaryPoints = 0, texts = 0, dimensions = 0, solids = 0,
-                blockInserts = 0, blockDefinitions = 0, virtualPoints = 0;
+                blockInserts = 0, blockDefinitions = 0, virtualPoints = 0, unplacedTexts = 0;
 };
 
 // Elements of a group or layer: its own, and those placed on it through blocks.
@@ -81,6 +83,10 @@ class Document {
   // read the file completely).
   const ReadStop& ReadStopped() const;
 
+  // False when the last ReadFile stopped inside the file's header: the
+  // document then holds nothing of the file that a writer could write back.
+  bool HeaderRead() const { return ReadStopped().section != FileSection::kHeader; }
+
   // The version read (JWW and JWS); none for the older formats.
   std::optional<int> Version() const;
   DocumentCounts Counts() const;
@@ -94,9 +100,10 @@ class Document {
   // Names of the images bound into a JWW file.
   std::vector<std::u16string> BoundImageNames() const;
 
-  // record, when given, receives what the move changed.
-  void MoveLayers(const LayerMove& move, MoveRecord* record = nullptr);
-  // Takes back the move of the record, which is the last one made.
+  // The move by the format's own rule, then what the options carry along
+  // (group moves only); record, when given, receives what the move changed.
+  void MoveLayers(const LayerMove& move, const MoveOptions& options = {}, MoveRecord* record = nullptr);
+  // Takes back the move of the record, options and all, which is the last one made.
   void UndoMove(const MoveRecord& record);
   // Writes with the format's writer in the version read; no file is left behind on failure.
   bool WriteFile(const std::string& path);

@@ -82,8 +82,8 @@ void DocumentSession::Close() {
 
 std::string DocumentSession::FileName() const { return StrToUtf8Bytes(DocValues.CurFileName); }
 
-void DocumentSession::MoveLayers(const LayerMove& move) {
-  if (doc_) history_.Move(*doc_, move);
+void DocumentSession::MoveLayers(const LayerMove& move, const MoveOptions& options) {
+  if (doc_) history_.Move(*doc_, move, options);
 }
 
 std::optional<LayerMove> DocumentSession::Undo() { return doc_ ? history_.Undo(*doc_) : std::nullopt; }

@@ -52,7 +52,7 @@ class DocumentSession {
   // CurFileName in UTF-8, empty while none is open.
   std::string FileName() const;
 
-  void MoveLayers(const LayerMove& move);
+  void MoveLayers(const LayerMove& move, const MoveOptions& options = {});
   // The last move made or undone, taken back or made again: the move, or
   // none when there was nothing to undo or redo. The steps go with the document.
   std::optional<LayerMove> Undo();

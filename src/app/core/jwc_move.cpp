@@ -59,7 +59,7 @@ std::pair<std::u16string*, std::u16string*> MovedNames(JwcDocument& doc, const L
 
 void MoveJwcLayers(JwcDocument& doc, const LayerMove& move, MoveRecord* record) {
   auto [source, target] = MovedNames(doc, move);
-  if (record != nullptr) *record = MoveRecord{move, {}, *source, *target};
+  if (record != nullptr) *record = MoveRecord{.move = move, .sourceName = *source, .targetName = *target};
   std::u16string taken = std::move(*source);
   source->clear();
   *target = std::move(taken);
@@ -74,7 +74,7 @@ void UndoJwcMove(JwcDocument& doc, const MoveRecord& record) {
 }
 
 void MoveJwkLayers(JwkDocument& doc, const LayerMove& move, MoveRecord* record) {
-  if (record != nullptr) *record = MoveRecord{move, {}, {}, {}};
+  if (record != nullptr) *record = MoveRecord{.move = move};
   MoveLayerBytes(doc, move, record != nullptr ? &record->changed : nullptr);
 }
 

@@ -5,7 +5,7 @@
 namespace renvola {
 
 void MoveJwsLayers(JwsDocument& doc, const LayerMove& move, MoveRecord* record) {
-  if (record != nullptr) *record = MoveRecord{move, {}, {}, {}};
+  if (record != nullptr) *record = MoveRecord{.move = move};
   MoveEntityLayers(doc, doc.fileHeader.jwVer, move, record != nullptr ? &record->changed : nullptr);
 }
 

@@ -102,7 +102,7 @@ void RestoreEntityLayers(JwwEntities& doc, int jwVer, const LayerMove& move, con
 }
 
 void MoveJwwLayers(JwwDocument& doc, const LayerMove& move, MoveRecord* record) {
-  if (record != nullptr) *record = MoveRecord{move, {}, {}, {}};
+  if (record != nullptr) *record = MoveRecord{.move = move};
   auto [source, target] = MovedNames(doc, move);
   if (source != nullptr) {
     if (record != nullptr) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/ordinal_list.h"
 
@@ -23,13 +24,28 @@ struct LayerMove {
   bool IsGroupMove() const { return fromLayer == -1; }
 };
 
+// What a group move carries besides its elements and its group name, where
+// the format keeps it; a layer move carries neither. Both off is the plain move.
+struct MoveOptions {
+  // The target group takes the source group's scale, so that the elements keep
+  // their real size; the source keeps its own. JWW, JWS and JWC keep group scales.
+  bool withScale = false;
+  // The target group's 16 layer names are replaced by the source group's,
+  // which become empty, as the group name does. JWW and JWC keep layer names.
+  bool withLayerNames = false;
+};
+
 // What one move changed, enough to take it back exactly and nothing more:
 // the ordinals of the layer attributes it rewrote, counted in the order the
-// format's move walks them, and the source's and target's names before it.
+// format's move walks them, and the source's and target's names before it;
+// with the options, the target's scale and both groups' layer names before it.
 struct MoveRecord {
   LayerMove move;
+  MoveOptions options;
   OrdinalList changed;
   std::u16string sourceName, targetName;
+  double targetScale = 0;                                          // with withScale, where the format keeps scales
+  std::vector<std::u16string> sourceLayerNames, targetLayerNames;  // with withLayerNames: 16 each, or none
 };
 
 // Word-pair rule of JWW and JWS elements: nGLayer is the group, nLayer the

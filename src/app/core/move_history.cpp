@@ -2,11 +2,11 @@
 
 namespace renvola {
 
-void MoveHistory::Move(Document& doc, const LayerMove& move) {
+void MoveHistory::Move(Document& doc, const LayerMove& move, const MoveOptions& options) {
   if (saved_ && *saved_ > done_) saved_.reset();
   steps_.resize(done_);
   steps_.emplace_back();
-  doc.MoveLayers(move, &steps_.back());
+  doc.MoveLayers(move, options, &steps_.back());
   ++done_;
 }
 
@@ -22,7 +22,7 @@ std::optional<LayerMove> MoveHistory::Redo(Document& doc) {
   // The document is as it was before this move, so the move changes the
   // same elements again; it records them afresh.
   MoveRecord& step = steps_[done_];
-  doc.MoveLayers(LayerMove(step.move), &step);
+  doc.MoveLayers(LayerMove(step.move), MoveOptions(step.options), &step);
   ++done_;
   return step.move;
 }
@@ -38,6 +38,10 @@ std::size_t MoveHistory::Bytes() const {
   for (const MoveRecord& step : steps_) {
     bytes += step.changed.Bytes();
     bytes += (step.sourceName.capacity() + step.targetName.capacity()) * sizeof(char16_t);
+    for (const auto* names : {&step.sourceLayerNames, &step.targetLayerNames}) {
+      bytes += names->capacity() * sizeof(std::u16string);
+      for (const std::u16string& name : *names) bytes += name.capacity() * sizeof(char16_t);
+    }
   }
   return bytes;
 }

@@ -14,9 +14,9 @@ namespace renvola {
 
 class MoveHistory {
  public:
-  // Makes the move and keeps it as the step to undo; the steps undone
-  // before it can no longer be redone.
-  void Move(Document& doc, const LayerMove& move);
+  // Makes the move and keeps it, options and all, as the step to undo; the
+  // steps undone before it can no longer be redone.
+  void Move(Document& doc, const LayerMove& move, const MoveOptions& options = {});
   // Takes back the last move made; the move, or none when there is nothing to undo.
   std::optional<LayerMove> Undo(Document& doc);
   // Makes the last move undone again; the move, or none when there is nothing to redo.

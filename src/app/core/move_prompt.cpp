@@ -12,9 +12,9 @@ constexpr char16_t kConfirm[] = u"よろしいですか？";
 
 }  // namespace
 
-std::u16string GroupMoveQuestion(int srcGroup, int dstGroup) {
+std::u16string GroupMoveQuestion(int srcGroup, int dstGroup, std::u16string_view notes) {
   return JoinTexts({u"レイヤグループ[", HexNumber(srcGroup), u"]の図形を", kNewLine, u"レイヤグループ[",
-                    HexNumber(dstGroup), u"]へ移動します。", kNewLine, kConfirm});
+                    HexNumber(dstGroup), u"]へ移動します。", kNewLine, notes, kConfirm});
 }
 
 std::u16string LayerMoveQuestion(int group, int srcLayer, int dstLayer) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace renvola {
 
@@ -11,8 +12,9 @@ inline constexpr char16_t kMoveCancelledStatus[] = u"移動をキャンセルし
 inline constexpr char16_t kMovingStatus[] = u"レイヤ変換中です。";
 inline constexpr char16_t kMoveDoneStatus[] = u"レイヤ変換完了しました。";
 
-// A whole group onto another group, asked in three lines.
-std::u16string GroupMoveQuestion(int srcGroup, int dstGroup);
+// A whole group onto another group, asked in three lines; the lines of notes
+// (each ended by CR LF, see DescribeGroupMove) come before the last one.
+std::u16string GroupMoveQuestion(int srcGroup, int dstGroup, std::u16string_view notes = {});
 
 // A layer onto another layer of the same group, asked in four lines.
 std::u16string LayerMoveQuestion(int group, int srcLayer, int dstLayer);

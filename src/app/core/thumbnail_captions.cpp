@@ -10,9 +10,10 @@ namespace {
 
 bool HasScaleAndNames(DocFormat format) { return format == DocFormat::kJww || format == DocFormat::kJwc; }
 
-// FormatNumber's "," and "." replaced by the locale's separators.
-std::u16string LocaleNumber(double value, const NumberSeparators& separators) {
-  const std::u16string plain = FormatNumber(3, value);
+}  // namespace
+
+std::u16string LocaleNumber(int decimals, double value, const NumberSeparators& separators) {
+  const std::u16string plain = FormatNumber(decimals, value);
   std::u16string out;
   for (const char16_t c : plain) {
     if (c == u',') {
@@ -25,8 +26,6 @@ std::u16string LocaleNumber(double value, const NumberSeparators& separators) {
   }
   return out;
 }
-
-}  // namespace
 
 std::u16string HexNumber(int n) {
   static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
@@ -41,8 +40,8 @@ std::u16string HexNumber(int n) {
 }
 
 std::u16string ScaleText(double scale, const NumberSeparators& separators) {
-  if (scale > 0 && scale < 1) return JoinTexts({LocaleNumber(1 / scale, separators), u"/1"});
-  return JoinTexts({u"1/", LocaleNumber(scale, separators)});
+  if (scale > 0 && scale < 1) return JoinTexts({LocaleNumber(3, 1 / scale, separators), u"/1"});
+  return JoinTexts({u"1/", LocaleNumber(3, scale, separators)});
 }
 
 std::u16string GroupCaption(DocFormat format, int group, double scale, const std::u16string& name,

@@ -18,6 +18,9 @@ struct NumberSeparators {
   std::u16string decimal = u".";
 };
 
+// FormatNumber with the decimals given and the locale's separators: "1,234.500".
+std::u16string LocaleNumber(int decimals, double value, const NumberSeparators& separators);
+
 // Upper-case hexadecimal digits of a group or layer number (one digit for 0..15).
 std::u16string HexNumber(int n);
 

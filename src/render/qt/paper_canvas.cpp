@@ -46,9 +46,10 @@ std::optional<FittedArc> FilledArc(std::span<const CanvasPointF> points) {
 
 }  // namespace
 
-PaperCanvas::PaperCanvas(QPainter& painter)
+PaperCanvas::PaperCanvas(QPainter& painter, SvgTextRuns* textRuns)
     : painter_(painter),
-      textRuns_(painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Pdf) {
+      textRuns_(textRuns),
+      pdfRuns_(!textRuns && painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Pdf) {
   QtCanvas::InstallFaceSubstitutions();
   const QPaintDevice* device = painter_.device();
   const double mmPerInch = 25.4;
@@ -58,15 +59,15 @@ PaperCanvas::PaperCanvas(QPainter& painter)
   painter_.setRenderHint(QPainter::Antialiasing, true);
 }
 
-PaperCanvas::~PaperCanvas() { texts_.Flush(painter_); }
+PaperCanvas::~PaperCanvas() { FlushTexts(); }
 
-QPainter& PaperCanvas::Painter() {
-  texts_.Flush(painter_);
-  return painter_;
+void PaperCanvas::FlushTexts() {
+  if (textRuns_) textRuns_->Flush(painter_);
+  pdfTexts_.Flush(painter_);
 }
 
 QPainter& PaperCanvas::PenPainter() {
-  Painter();
+  FlushTexts();
   const CanvasPen& pen = Pen();
   const double width = pen.width > 1 ? pen.width : kPaperHairline;
   painter_.setPen(QPen(ToQColor(pen.color), width, ToQtPenStyle(pen.style), Qt::RoundCap, Qt::RoundJoin));
@@ -92,9 +93,10 @@ void PaperCanvas::Polyline(std::span<const CanvasPoint> points) {
 }
 
 void PaperCanvas::Rectangle(int l, int t, int r, int b) {
+  FlushTexts();
   const QRectF rect = QRectF(QPointF(l, t), QPointF(r, b)).normalized();
   if (Pen().style == PenStyle::None) {
-    if (Brush().style != BrushStyle::Hollow) Painter().fillRect(rect, ToQBrush(Brush()));
+    if (Brush().style != BrushStyle::Hollow) painter_.fillRect(rect, ToQBrush(Brush()));
     return;
   }
   QPainter& p = PenPainter();
@@ -103,11 +105,13 @@ void PaperCanvas::Rectangle(int l, int t, int r, int b) {
 }
 
 void PaperCanvas::FillRect(int l, int t, int r, int b) {
+  FlushTexts();
   if (Brush().style == BrushStyle::Hollow) return;
-  Painter().fillRect(QRectF(QPointF(l, t), QPointF(r, b)).normalized(), ToQBrush(Brush()));
+  painter_.fillRect(QRectF(QPointF(l, t), QPointF(r, b)).normalized(), ToQBrush(Brush()));
 }
 
 void PaperCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_t argb) {
+  FlushTexts();
   if (points.size() < 3) return;
   QPolygonF poly;
   poly.reserve(static_cast<qsizetype>(points.size()));
@@ -115,7 +119,7 @@ void PaperCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     poly << QPointF(p.x, p.y);
   }
-  Painter().setPen(Qt::NoPen);
+  painter_.setPen(Qt::NoPen);
   painter_.setBrush(QColor::fromRgba(argb));
   if (const std::optional<FittedArc> arc = FilledArc(points)) {
     QPainterPath path = ArcPath(*arc);
@@ -128,12 +132,11 @@ void PaperCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_
 
 void PaperCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color) {
   if (text.empty()) return;
+  if (textRuns_) return textRuns_->Add(painter_, x, y, text, Font(), color);
   // Without a brush the page states no fill colour around every character.
   painter_.setBrush(Qt::NoBrush);
-  if (textRuns_)
-    texts_.Add(painter_, x, y, text, Font(), color);
-  else
-    PaintText(painter_, x, y, text, Font(), color, TextGlyphs::kDirect);
+  if (pdfRuns_) return pdfTexts_.Add(painter_, x, y, text, Font(), color);
+  PaintText(painter_, x, y, text, Font(), color, TextGlyphs::kDirect);
 }
 
 std::unique_ptr<CanvasPicture> PaperCanvas::LoadPicture(const std::u16string& path) {
@@ -142,7 +145,8 @@ std::unique_ptr<CanvasPicture> PaperCanvas::LoadPicture(const std::u16string& pa
 
 void PaperCanvas::DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source,
                               float angleDeg, CanvasPointF pivot) {
-  PaintPicture(Painter(), picture, target, source, angleDeg, pivot);
+  FlushTexts();
+  PaintPicture(painter_, picture, target, source, angleDeg, pivot);
 }
 
 }  // namespace renvola

@@ -9,13 +9,12 @@
 // Paper has no raster: a pen of width 0 or 1 is the thinnest line a printer
 // shows well, 0.13 mm; a wider pen is its width in hundredths of a
 // millimetre; lines have round ends and joins; xor mode draws as copy mode.
-// On a PDF page the character cells of a text go in runs of one font and
-// colour.
 #pragma once
 
 #include <QPainter>
 
 #include "render/canvas.h"
+#include "render/qt/svg_text_runs.h"
 #include "render/qt/text_run_batch.h"
 
 namespace renvola {
@@ -26,12 +25,14 @@ inline constexpr double kPaperHairline = 13;
 class PaperCanvas final : public Canvas {
  public:
   // The painter must be active; its transform is set from the device's
-  // resolution, with the origin at the sheet's top-left corner.
-  explicit PaperCanvas(QPainter& painter);
-  // Writes the texts still gathered.
+  // resolution, with the origin at the sheet's top-left corner. Texts are
+  // glyphs straight from the font (the fastest for a PDF page or a
+  // printer), written on a PDF page in glyph runs of one font and colour
+  // (render/qt/text_run_batch.h), or with textRuns runs of characters that
+  // an SVG page keeps as text.
+  explicit PaperCanvas(QPainter& painter, SvgTextRuns* textRuns = nullptr);
+  // Writes the last text run.
   ~PaperCanvas() override;
-  PaperCanvas(const PaperCanvas&) = delete;
-  PaperCanvas& operator=(const PaperCanvas&) = delete;
 
   void Rectangle(int l, int t, int r, int b) override;
   void Polyline(std::span<const CanvasPoint> points) override;
@@ -49,13 +50,13 @@ class PaperCanvas final : public Canvas {
   // The painter with the canvas pen and no brush.
   QPainter& PenPainter();
 
-  // The painter, the texts gathered so far written first.
-  QPainter& Painter();
+  // Writes the text run gathered so far, before anything else is drawn.
+  void FlushTexts();
 
   QPainter& painter_;
-  // On a PDF page (a file or a printer) texts go in runs (render/qt/text_run_batch.h).
-  const bool textRuns_;
-  TextRunBatch texts_;
+  SvgTextRuns* textRuns_;
+  const bool pdfRuns_;  // the page is a PDF page (a file or a printer)
+  TextRunBatch pdfTexts_;
 };
 
 }  // namespace renvola

@@ -1,5 +1,6 @@
 #include "render/qt/paper_output.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -8,6 +9,7 @@
 
 #include "render/qt/painter_ops.h"
 #include "render/qt/paper_canvas.h"
+#include "render/qt/svg_text_runs.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -36,11 +38,24 @@ QSize PagePixels(const PaperLayout& layout) {
                static_cast<int>(std::lround(layout.pageHeight * kPaperPixelsPerMm)));
 }
 
+bool PaintSheet(QPainter& painter, const PaperLayout& layout, const DisplayAttributes& att, const PaperDrawing& draw,
+                SvgTextRuns* textRuns) {
+  const KeepView keep;
+  SetPaperView(View, layout);
+  View.DrawInterrupted = false;
+  PaperCanvas canvas(painter, textRuns);
+  DrawingSurface g(canvas, att);
+  // Arcs keep all their chords, so that the page writes them as curves.
+  g.arcChords = ArcChords::kAll72;
+  draw(g);
+  return !View.DrawInterrupted;
+}
+
 PaperWrite Paint(QPaintDevice& device, const PaperLayout& layout, const DisplayAttributes& att,
-                 const PaperDrawing& draw) {
+                 const PaperDrawing& draw, SvgTextRuns* textRuns = nullptr) {
   QPainter painter;
   if (!painter.begin(&device)) return PaperWrite::kFailed;
-  const bool complete = PaintPaper(painter, layout, att, draw);
+  const bool complete = PaintSheet(painter, layout, att, draw, textRuns);
   if (!painter.end()) return PaperWrite::kFailed;
   return complete ? PaperWrite::kWritten : PaperWrite::kStopped;
 }
@@ -60,27 +75,32 @@ PaperWrite PaintPdf(QSaveFile& file, const QString& title, const PaperLayout& la
 
 PaperWrite PaintSvg(QSaveFile& file, const QString& title, const PaperLayout& layout, const DisplayAttributes& att,
                     const PaperDrawing& draw) {
+  // The page is made in memory: its texts get the places of their
+  // characters once it is complete.
+  QBuffer page;
+  page.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
-  svg.setOutputDevice(&file);
+  svg.setOutputDevice(&page);
   svg.setTitle(title);
   svg.setResolution(kFileDpi);
   svg.setSize(PagePixels(layout));
   svg.setViewBox(QRect(QPoint(0, 0), PagePixels(layout)));
-  return Paint(svg, layout, att, draw);
+  // Texts as text elements of their characters, which a browser can select
+  // and find.
+  SvgTextRuns textRuns;
+  const PaperWrite painted = Paint(svg, layout, att, draw, &textRuns);
+  if (painted != PaperWrite::kWritten) return painted;
+  QByteArray bytes = page.buffer();
+  // Should the page not hold its texts as they were written, it keeps the
+  // places the browser's own layout gives them.
+  if (!textRuns.PlaceCharacters(bytes)) bytes = page.buffer();
+  return file.write(bytes) == bytes.size() ? PaperWrite::kWritten : PaperWrite::kFailed;
 }
 
 }  // namespace
 
 bool PaintPaper(QPainter& painter, const PaperLayout& layout, const DisplayAttributes& att, const PaperDrawing& draw) {
-  const KeepView keep;
-  SetPaperView(View, layout);
-  View.DrawInterrupted = false;
-  PaperCanvas canvas(painter);
-  DrawingSurface g(canvas, att);
-  // Arcs keep all their chords, so that the page writes them as curves.
-  g.arcChords = ArcChords::kAll72;
-  draw(g);
-  return !View.DrawInterrupted;
+  return PaintSheet(painter, layout, att, draw, nullptr);
 }
 
 PaperWrite WritePaperFile(const std::string& path, PaperFormat format, const std::u16string& title,
