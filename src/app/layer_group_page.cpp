@@ -109,6 +109,13 @@ void LayerGroupPage::ShowMoveTaken(const LayerMove& move, bool pageShown) {
   if (pageShown) RedrawThumbnails({move.fromGroup, move.toGroup});
 }
 
+void LayerGroupPage::ShowNamesChanged(bool pageShown) {
+  for (LayerWindow* window : {layerWindowA_, layerWindowB_}) {
+    if (GroupShownIn(*window) >= 0) window->ShowThumbnailsAndCounts();
+  }
+  if (pageShown) ShowAllGroups();
+}
+
 void LayerGroupPage::MoveDropped(int src, QPoint screen) {
   main_.status(QString());
   const std::optional<int> dst = panel_->CellAtScreen(screen);
@@ -120,7 +127,8 @@ void LayerGroupPage::ShowGroupMenu(int group, QPoint screen) {
   if (!main_.session.IsOpen()) return;
   ExecThumbnailMenu(panel_, screen,
                     {{{QString(), GroupMoveTargets(*main_.session.document(), group),
-                       [this, group](int target) { MoveGroup(group, target); }}}});
+                       [this, group](int target) { MoveGroup(group, target); }}},
+                     [this, group] { main_.rename(group, -1); }});
 }
 
 void LayerGroupPage::MoveGroup(int src, int dst) {

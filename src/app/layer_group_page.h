@@ -27,10 +27,11 @@ class LayerGroupPage final : public QWidget {
     QWidget* window;  // owner of the layer windows
     Prompts& prompts;
     DocumentSession& session;
-    Settings& settings;                          // LGray and BKCol; the options of the last group move
-    std::function<const ZoomState&()> zoom;      // factor, px, py of the "ALL" page
-    std::function<void(const QString&)> status;  // the main window's status text, shown at once
-    std::function<void()> moved;                 // the document holds a new move
+    Settings& settings;                                // LGray and BKCol; the options of the last group move
+    std::function<const ZoomState&()> zoom;            // factor, px, py of the "ALL" page
+    std::function<void(const QString&)> status;        // the main window's status text, shown at once
+    std::function<void()> moved;                       // the document holds a new move
+    std::function<void(int group, int layer)> rename;  // "名前の変更" of a group (layer -1) or a layer
   };
 
   explicit LayerGroupPage(MainWindowHooks main);
@@ -53,6 +54,10 @@ class LayerGroupPage final : public QWidget {
   // layers and counts again (a group move closes them, as the move did), and
   // the two group thumbnails are drawn again when the page is shown.
   void ShowMoveTaken(const LayerMove& move, bool pageShown);
+  // Names changed, or a step of several moves was made, undone or redone:
+  // the open layer windows show their layers and counts again, and every
+  // group thumbnail is drawn again when the page is shown.
+  void ShowNamesChanged(bool pageShown);
   // Closes both layer windows.
   void CloseLayerWindows();
 
@@ -68,6 +73,7 @@ class LayerGroupPage final : public QWidget {
   DocumentSession& session() { return main_.session; }
   void Status(const QString& text) { main_.status(text); }
   void Moved() { main_.moved(); }
+  void Rename(int group, int layer) { main_.rename(group, layer); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

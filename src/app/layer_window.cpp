@@ -122,7 +122,8 @@ void LayerWindow::ShowLayerMenu(int layer, QPoint screen) {
   const Document* doc = page_.session().document();
   if (doc == nullptr) return;
   ThumbnailMenuContent content{{{QString(), LayerMoveTargets(*doc, shownGroup, layer),
-                                 [this, layer](int target) { MoveLayerWithin(layer, target); }}}};
+                                 [this, layer](int target) { MoveLayerWithin(layer, target); }}},
+                               [this, layer] { page_.Rename(shownGroup, layer); }};
   if (const int otherGroup = OtherGroup(); otherGroup >= 0) {
     content.moveTargets.push_back({GroupLabelText(*doc, otherGroup), LayerMoveTargets(*doc, otherGroup, -1),
                                    [this, layer](int target) { MoveLayerToOther(layer, target); }});

@@ -144,6 +144,11 @@ void MainWindow::BuildMenus() {
     a->setShortcutContext(Qt::ApplicationShortcut);
     a->setEnabled(false);
   }
+  edit->addSeparator();
+  QAction* rename = edit->addAction(QStringLiteral("名前の変更(&N)..."), this, [this] { RenameWithDialog(); });
+  rename->setShortcut(QKeySequence(Qt::Key_F2));
+  rename->setShortcutContext(Qt::ApplicationShortcut);
+  edit->addAction(QStringLiteral("ルールを適用(&L)..."), this, &MainWindow::ApplyRulesWithDialog);
 
   QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
   QMenu* background = settings->addMenu(QStringLiteral("背景色(&B)"));
@@ -163,7 +168,10 @@ void MainWindow::BuildPages() {
   allView_ = new AllView(session_, [this](const QString& text) { ShowStatus(text); });
   layerGroupPage_ = new LayerGroupPage(
       {this, prompts_, session_, settings_, [this]() -> const ZoomState& { return allView_->zoom(); },
-       [this](const QString& text) { ShowStatus(text); }, [this] { ShowDocumentState(); }});
+       [this](const QString& text) { ShowStatus(text); }, [this] { ShowDocumentState(); },
+       [this](int group, int layer) {
+         RenameWithDialog(NameSlot{group, layer});
+       }});
   tabs_->addTab(allView_, QStringLiteral("ALL"));
   tabs_->addTab(layerGroupPage_, QStringLiteral("LayerGroup"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { RedrawGroupsIfShown(); });
@@ -403,9 +411,13 @@ void MainWindow::UndoMove() { ShowMoveTaken(session_.Undo(), ui_text::kUndone); 
 
 void MainWindow::RedoMove() { ShowMoveTaken(session_.Redo(), ui_text::kRedone); }
 
-void MainWindow::ShowMoveTaken(const std::optional<LayerMove>& move, const char16_t* status) {
-  if (!move) return;
-  layerGroupPage_->ShowMoveTaken(*move, tabs_->currentWidget() == layerGroupPage_);
+void MainWindow::ShowMoveTaken(const std::optional<TakenStep>& step, const char16_t* status) {
+  if (!step) return;
+  if (step->move) {
+    layerGroupPage_->ShowMoveTaken(*step->move, tabs_->currentWidget() == layerGroupPage_);
+  } else {
+    layerGroupPage_->ShowNamesChanged(tabs_->currentWidget() == layerGroupPage_);
+  }
   ShowDocumentState();
   ShowStatus(Text(status));
 }

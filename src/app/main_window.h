@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/core/document_session.h"
+#include "app/core/layer_names.h"
 #include "app/core/recent_files.h"
 #include "app/core/settings_file.h"
 #include "app/program_paths.h"
@@ -48,6 +49,11 @@ class MainWindow final : public QMainWindow {
   // "元に戻す(&U)" and "やり直し(&R)": the last move taken back or made again.
   void UndoMove();
   void RedoMove();
+  // "名前の変更(&N)..." (F2), in rename_command.cpp: preset with the slot given
+  // (a thumbnail's menu), else with the thumbnail that has the focus.
+  void RenameWithDialog(std::optional<NameSlot> preset = std::nullopt);
+  // "ルールを適用(&L)...", in rules_command.cpp.
+  void ApplyRulesWithDialog();
   void UseWhiteBackground();
   void UseBlackBackground();
   void ToggleGrayEmptyThumbnails();
@@ -88,7 +94,7 @@ class MainWindow final : public QMainWindow {
   // moves; the undo and redo commands greyed when there is nothing to take.
   void ShowDocumentState();
   // The pages and layer windows after a move was undone or redone.
-  void ShowMoveTaken(const std::optional<LayerMove>& move, const char16_t* status);
+  void ShowMoveTaken(const std::optional<TakenStep>& step, const char16_t* status);
   // The "LayerGroup" page is active: its thumbnails again.
   void RedrawGroupsIfShown();
   void PlaceLayerWindows();

@@ -15,6 +15,9 @@ class QtPrompts final : public Prompts {
   QString OpenFileName(QWidget* parent, const FileDialogRequest& request) override;
   QString SaveFileName(QWidget* parent, const FileDialogRequest& request) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+  // rename_dialog.cpp and plan_dialog.cpp.
+  bool AskRename(QWidget* parent, RenameRequest& request) override;
+  bool ConfirmPlan(QWidget* parent, const PlanTable& table) override;
 };
 
 }  // namespace renvola

@@ -47,6 +47,12 @@ void BuildThumbnailMenu(QMenu& menu, const ThumbnailMenuContent& content, std::f
       });
     }
   }
+  if (content.rename) {
+    menu.addSeparator();
+    QAction* rename = menu.addAction(QStringLiteral("名前の変更(&N)...\tF2"));
+    rename->setObjectName(QStringLiteral("Rename"));
+    QObject::connect(rename, &QAction::triggered, &menu, [&chosen, run = content.rename] { chosen = run; });
+  }
 }
 
 void ExecThumbnailMenu(QWidget* parent, QPoint screen, const ThumbnailMenuContent& content) {

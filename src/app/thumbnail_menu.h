@@ -29,6 +29,7 @@ struct MoveTargetSection {
 
 struct ThumbnailMenuContent {
   std::vector<MoveTargetSection> moveTargets;
+  std::function<void()> rename;  // "名前の変更" of this thumbnail's group or layer; none: not offered
 };
 
 class Document;

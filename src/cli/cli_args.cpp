@@ -21,7 +21,13 @@ const char kUsageText[] =
        renvola-cli render FILE OUT.pdf|OUT.svg [--page SHEET] [--fit | --view X0,Y0,X1,Y1]
                           [--group G [--layer L]] [--black] [--detail]
        renvola-cli thumbnail [--size N] [--budget MS] FILE OUT.png
+       renvola-cli apply RULES FILE OUT [--dry-run] [--strict]
+                         [--report R.csv|R.jsonl] [--force]
+       renvola-cli apply RULES --out-dir DIR [FILE...] [--files-from LIST]
+                         [--dry-run] [--strict] [--report R.csv|R.jsonl] [--force]
+       renvola-cli rename FILE OUT (--group G=NAME | --layer GL=NAME)... [--force]
        renvola-cli --help
+       renvola-cli --version
 
 The headless companion of Renvola for JWW and JWC drawings and JWS and JWK
 symbols. The format is chosen by the file's extension in any letter case
@@ -151,6 +157,51 @@ thumbnail [--size N] [--budget MS] FILE OUT.png
   drawing and the picture shows what was drawn by then. A file of which
   nothing could be read gives no picture and status 2.
 
+apply RULES FILE OUT [options]
+  Applies a rules file to the drawing and writes the result to OUT as move
+  does. RULES is CSV in UTF-8, one rule a line, applied in order, with a
+  header line naming the columns:
+    kind            group or layer: what the rule matches and moves
+    group, layer    the source's numbers (hexadecimal digits); empty: any
+    name            the source's name, exact or with * (any characters) and
+                    ? (one character); empty: any
+    any_width       yes: full-width and half-width forms match alike
+                    ("ＤＩＭ" = "DIM", "ｽﾝﾎﾟｳ" = "スンポウ")
+    to_group, to_layer  the target; empty for a rename only
+    new_name        the name after the rule; empty: the name moves as it is
+    with_scale, with_layer_names  yes: a group move carries the source
+                    group's scale, its layer names
+  A rule that matches more than one group or layer (ambiguous) does nothing,
+  and so does a rule by name in a JWS or JWK file, which keep no names. The
+  conflicts of a rule are reported and the rule is applied: the target holds
+  elements, the target's name is replaced, the two groups' scales differ.
+    --strict        refuse (status 2, nothing written) a file in which a rule
+                    has a conflict, is ambiguous or gives a name the format
+                    cannot hold
+    --dry-run       write nothing: print the plan, per file the moves and
+                    renames that would be made with their element counts
+    --report FILE   one line per input: file, outcome (done, planned,
+                    partial, refused, failed), moves, elements moved,
+                    renames, warnings; CSV or JSON lines by the extension
+  Without --report the warnings go to stderr.
+
+apply RULES --out-dir DIR [FILE...] [--files-from LIST] [options]
+  The same on many files, with the rules and the summary line of
+  move --out-dir; --files-from names the inputs one a line (- for standard
+  input). With --dry-run DIR is not made, and the summary line counts the
+  files planned instead of done.
+
+rename FILE OUT (--group G=NAME | --layer GL=NAME)... [--force]
+  Gives groups and layers new names (UTF-8; an empty NAME clears the name)
+  and writes OUT as move does. A name the format cannot hold as it stands is
+  refused and nothing is written: a JWC drawing holds 16 Shift-JIS bytes for
+  a group name and 8 for a layer name, every character must have a
+  Shift-JIS form (unless a JWW file keeps its strings in UTF-16), control
+  characters are refused; JWS and JWK files keep no names.
+
+--version
+  Prints the version.
+
 Exit status:
   0  success
   1  the file was read only in part (damaged or cut short): info still
@@ -164,14 +215,14 @@ Exit status:
 Errors go to stderr, one line each, naming the file.
 )";
 
-namespace {
-
 std::optional<int> HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return std::nullopt;
 }
+
+namespace {
 
 // "S:D" for a group move, "GL:GL" for a layer move.
 std::optional<LayerMove> ParseMove(const std::string& text, bool layer) {
@@ -291,6 +342,14 @@ CliArgs ParseArgs(const std::vector<std::string>& args) {
     return a;
   }
   if (args.empty()) return Invalid("no command given; see renvola-cli --help");
+  if (args[0] == "--version") {
+    CliArgs a;
+    a.command = args.size() == 1 ? CliArgs::Command::kVersion : CliArgs::Command::kInvalid;
+    if (args.size() > 1) a.error = "--version takes no arguments";
+    return a;
+  }
+  if (args[0] == "apply") return ParseApplyCommand(args);
+  if (args[0] == "rename") return ParseRenameCommand(args);
   if (args[0] == "info") {
     if (args.size() != 2 || (args[1].size() > 1 && args[1][0] == '-')) {
       return Invalid("info needs exactly one FILE; see renvola-cli --help");

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/apply_command.h"
 #include "cli/cli_args.h"
 #include "cli/cli_status.h"
 #include "cli/export_command.h"
 #include "cli/info_command.h"
 #include "cli/move_command.h"
 #include "cli/move_many_command.h"
+#include "cli/rename_command.h"
 #include "cli/render_command.h"
 #include "jwc/jwc_records.h"
 
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
   switch (args.command) {
     case CliArgs::Command::kHelp:
       std::fputs(kUsageText, stdout);
+      return kExitOk;
+    case CliArgs::Command::kVersion:
+      std::puts("renvola-cli " RENVOLA_VERSION);
       return kExitOk;
     case CliArgs::Command::kInfo:
       return RunInfo(args.file);
@@ -33,6 +38,11 @@ int main(int argc, char** argv) {
       return RunExport(args);
     case CliArgs::Command::kExportMany:
       return RunExportMany(args);
+    case CliArgs::Command::kApply:
+    case CliArgs::Command::kApplyMany:
+      return RunApply(args);
+    case CliArgs::Command::kRename:
+      return RunRename(args);
     case CliArgs::Command::kInvalid:
       break;
   }

@@ -12,9 +12,6 @@
 
 namespace renvola::cli {
 
-namespace {
-
-// The checks of Save As that hold without a window; reports and returns false on refusal.
 bool TargetAccepted(const std::string& file, const std::string& out, bool force) {
   if (SameFile(file, out)) {
     ReportFile(out, "is the file being read (letter case ignored); choose another name");
@@ -27,6 +24,8 @@ bool TargetAccepted(const std::string& file, const std::string& out, bool force)
   }
   return OutputTargetFree(out, force);
 }
+
+namespace {
 
 std::string Utf8Scale(const Document& doc, int group) { return StrToUtf8Bytes(ScaleText(*doc.GroupScale(group), {})); }
 
@@ -62,12 +61,7 @@ int MoveFile(const std::string& file, const std::string& out, const std::vector<
   if (!TargetAccepted(file, out, force)) return kExitRefused;
   OpenedDocument opened = OpenDocument(file, true);
   if (!opened.doc) return opened.failure;
-  if (!opened.doc->HeaderRead()) {
-    ReportFile(file, "damaged in its header (reading stopped at byte " +
-                         std::to_string(opened.doc->ReadStopped().offset) + "): there is nothing to write; " + out +
-                         " was not written");
-    return kExitRefused;
-  }
+  if (!HeaderReadOrReported(file, *opened.doc, out)) return kExitRefused;
   for (const LayerMove& m : moves) {
     if (notes) NoteGroupMove(file, *opened.doc, m, options);
     opened.doc->MoveLayers(m, options);

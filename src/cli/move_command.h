@@ -11,6 +11,10 @@ namespace renvola::cli {
 
 int RunMove(const CliArgs& args);
 
+// The checks of Save As that hold without a window: OUT is not FILE, keeps its
+// extension and is free (see OutputTargetFree). Reports and returns false on refusal.
+bool TargetAccepted(const std::string& file, const std::string& out, bool force);
+
 // One file of a move: checks OUT as Save As does, reads FILE, applies the moves
 // in order with the options and writes OUT; reports on stderr and answers the
 // exit status. With notes, what a group move leaves as it was (a scale, layer

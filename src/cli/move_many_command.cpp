@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 struct MoveJob {
   std::string file, out;
-  bool run = true;  // false when refused before any work
+  bool run = true;      // false when refused before any work
+  std::string refusal;  // why
   int status = kExitOk;
 };
 
@@ -56,7 +57,7 @@ int PrepareOutDir(const CliArgs& args) {
     ReportFile(args.outDir, "is not a folder");
     return kExitRefused;
   }
-  if (!MakeFolder(dir)) {
+  if (!args.apply.dryRun && !MakeFolder(dir)) {
     ReportFile(args.outDir, "cannot be created");
     return kExitWriteFailed;
   }
@@ -72,10 +73,13 @@ std::vector<MoveJob> PlanJobs(const CliArgs& args, const std::string& outExtensi
   for (const std::string& file : args.files) {
     std::string name = fs::path(file).filename().string();
     if (!outExtension.empty()) name = ChangeExt(name, outExtension);
-    MoveJob job{file, (fs::path(args.outDir) / name).string()};
+    MoveJob job;
+    job.file = file;
+    job.out = (fs::path(args.outDir) / name).string();
     const auto [first, added] = firstOfName.emplace(UpperText(Utf8ToStr(name)), file);
     if (!added) {
-      ReportFile(file, "has the same name as " + first->second + " (letter case ignored); not written");
+      job.refusal = "has the same name as " + first->second + " (letter case ignored); not written";
+      ReportFile(file, job.refusal);
       job.run = false;
       job.status = kExitRefused;
     }
@@ -123,9 +127,15 @@ int RunMoveMany(const CliArgs& args) {
   });
 }
 
-int RunOnManyFiles(const CliArgs& args, const std::string& outExtension, const FileWork& work) {
-  if (const int refused = PrepareOutDir(args); refused != kExitOk) return refused;
+int RunOnManyFiles(const CliArgs& args, const std::string& outExtension, const FileWork& work,
+                   const FileRefused& refused) {
+  if (const int status = PrepareOutDir(args); status != kExitOk) return status;
   std::vector<MoveJob> jobs = PlanJobs(args, outExtension);
+  if (refused) {
+    for (const MoveJob& job : jobs) {
+      if (!job.run) refused(job.file, job.refusal);
+    }
+  }
   RunJobs(jobs, work);
 
   int done = 0, partial = 0, failed = 0, worst = kExitOk;
@@ -133,7 +143,9 @@ int RunOnManyFiles(const CliArgs& args, const std::string& outExtension, const F
     (job.status == kExitOk ? done : job.status == kExitPartial ? partial : failed)++;
     worst = std::max(worst, job.status);
   }
-  std::printf("%zu files: %d done, %d partial, %d failed\n", jobs.size(), done, partial, failed);
+  // A dry run has done nothing: its files are planned.
+  std::printf("%zu files: %d %s, %d partial, %d failed\n", jobs.size(), done, args.apply.dryRun ? "planned" : "done",
+              partial, failed);
   return worst;
 }
 

@@ -25,4 +25,11 @@ OpenedDocument OpenDocument(const std::string& file, bool keepBoundImages) {
   return opened;
 }
 
+bool HeaderReadOrReported(const std::string& file, const Document& doc, const std::string& out) {
+  if (doc.HeaderRead()) return true;
+  ReportFile(file, "damaged in its header (reading stopped at byte " + std::to_string(doc.ReadStopped().offset) +
+                       "): there is nothing to write; " + out + " was not written");
+  return false;
+}
+
 }  // namespace renvola::cli

@@ -20,4 +20,8 @@ struct OpenedDocument {
 // that failure counts as a failed write.
 OpenedDocument OpenDocument(const std::string& file, bool keepBoundImages);
 
+// A document damaged in its header has nothing to write: reported ("OUT was
+// not written") and false then.
+bool HeaderReadOrReported(const std::string& file, const Document& doc, const std::string& out);
+
 }  // namespace renvola::cli

@@ -181,6 +181,20 @@ void EachPlacedDefinition(const JwwEntities& doc, const Fn& fn) {
   }
 }
 
+// For every block tree entry, of (the attribute of) the outermost insert of
+// its placement; an entry's parent comes before it.
+template <class Of>
+auto OfOutermostInsert(const JwwEntities& doc, const Of& of) {
+  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+  std::vector<decltype(of(doc.blockTree[0].att))> values(entries);
+  for (std::size_t k = 0; k < entries; ++k) {
+    const std::int32_t parent = doc.blockTree[k].parent;
+    values[k] = parent >= 0 && static_cast<std::size_t>(parent) < k ? values[static_cast<std::size_t>(parent)]
+                                                                    : of(doc.blockTree[k].att);
+  }
+  return values;
+}
+
 // Steps 2 to 8 shared by drawings and symbols: the drawing's own entities,
 // then every placed definition at each of its placements.
 void AddJwwEntities(const JwwEntities& doc) {
@@ -292,7 +306,70 @@ ScaledBox ScaledOlderExtents(const Doc& doc, const LayerByteFactor& factor) {
   return box;
 }
 
+// A point of a selection's box, kept when its element lies on the selection.
+struct AddSelectedPoint {
+  ScaledBox& box;
+  bool selected;
+  void operator()(const WorldPoint& p) const {
+    if (selected && Usable(p)) box.Add(p.X, p.Y);
+  }
+};
+
+bool OnSelection(unsigned groupOf, unsigned layerOf, int group, int layer) {
+  return static_cast<int>(groupOf) == group && (layer < 0 || static_cast<int>(layerOf) == layer);
+}
+
+// The box found, a single point widened by the margin ComputeExtents gives it.
+bool SelectionFound(const ScaledBox& found, SelectionBox& box) {
+  if (found.empty) return false;
+  box = {found.minX, found.minY, found.maxX, found.maxY};
+  if (SamePoint(box.minX, box.minY, box.maxX, box.maxY)) {
+    box.minX -= kSinglePointMargin, box.minY -= kSinglePointMargin;
+    box.maxX += kSinglePointMargin, box.maxY += kSinglePointMargin;
+  }
+  return true;
+}
+
+template <class Doc>
+bool OlderSelectionExtents(const Doc& doc, int group, int layer, double divisor, SelectionBox& box) {
+  ScaledBox found;
+  EachOlderPoint(doc, [&](const WorldPoint& p, std::uint8_t lay) {
+    AddSelectedPoint{found, OnSelection(lay >> 4, lay & 15, group, layer)}(Divided(p, divisor));
+  });
+  return SelectionFound(found, box);
+}
+
 }  // namespace
+
+bool SelectionExtents(const JwwEntities& doc, int group, int layer, SelectionBox& box) {
+  const auto on = [&](const JwwEntityAttributes& att) { return OnSelection(att.nGLayer, att.nLayer, group, layer); };
+  ScaledBox found;
+  const std::int32_t orderUnused = 0;
+  AddArrays(
+      [&](const JwwEntityAttributes& att) {
+        return AddSelectedPoint{found, on(att)};
+      },
+      DrawingArrays(doc, orderUnused));
+  // A placed block counts where its outermost insert lies, as its thumbnail draws it.
+  const std::vector<bool> treeOn = OfOutermostInsert(doc, on);
+  EachPlacedDefinition(doc, [&](std::size_t k, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
+    if (!treeOn[k]) return;
+    const auto placed = [&](const WorldPoint& p) {
+      if (Usable(p)) found.Add(entry.r1 * p.X + entry.r2 * p.Y + entry.x, entry.r3 * p.X + entry.r4 * p.Y + entry.y);
+    };
+    AddArrays([&placed](const JwwEntityAttributes&) { return placed; }, DefArrays(def));
+  });
+  return SelectionFound(found, box);
+}
+
+bool SelectionExtents(const JwcDocument& doc, int group, int layer, SelectionBox& box) {
+  return OlderSelectionExtents(doc, group, layer, 1, box);
+}
+
+bool SelectionExtents(const JwkDocument& doc, int group, int layer, SelectionBox& box) {
+  const double scale = doc.fileHeader.scale;
+  return OlderSelectionExtents(doc, group, layer, std::isfinite(scale) && scale > 1e-14 ? scale : 1.0, box);
+}
 
 void ExtSeed(const WorldPoint& p, double divisor) {
   const WorldPoint q = Divided(p, divisor);
@@ -372,15 +449,8 @@ ScaledBox ScaledExtents(const JwwEntities& doc, const ElementFactor& factor) {
         return AddScaledPoint{box, factor(att)};
       },
       DrawingArrays(doc, orderUnused));
-  // The whole tree of a placement is scaled as its outermost insert; an
-  // entry's parent comes before it.
-  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
-  std::vector<double> treeFactor(entries);
-  for (std::size_t k = 0; k < entries; ++k) {
-    const std::int32_t parent = doc.blockTree[k].parent;
-    treeFactor[k] = parent >= 0 && static_cast<std::size_t>(parent) < k ? treeFactor[static_cast<std::size_t>(parent)]
-                                                                        : factor(doc.blockTree[k].att);
-  }
+  // The whole tree of a placement is scaled as its outermost insert.
+  const std::vector<double> treeFactor = OfOutermostInsert(doc, factor);
   EachPlacedDefinition(doc, [&](std::size_t k, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
     const double f = treeFactor[k];
     const auto placed = [&](const WorldPoint& p) {

@@ -32,6 +32,18 @@ void ExtAdd(const WorldPoint& p, double divisor);
 // point before placement.
 void ExtAddPlaced(const WorldPoint& p, const JwwBlockTreeEntry& placement, double divisor);
 
+// The box of the elements on one layer group (layer -1: all its layers) or
+// one layer, from the same points as the whole drawing's box, with the
+// contents of blocks whose outermost insert lies on the selection; a box of one
+// point is widened by 10 on every side. False when no usable point lies
+// there. The shared extents are not touched.
+struct SelectionBox {
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+bool SelectionExtents(const JwwEntities& doc, int group, int layer, SelectionBox& box);
+bool SelectionExtents(const JwcDocument& doc, int group, int layer, SelectionBox& box);
+bool SelectionExtents(const JwkDocument& doc, int group, int layer, SelectionBox& box);
+
 // The box of the whole document, all layers, visible or not. A box that ends
 // up as a single point is widened by 10 on every side.
 void ComputeExtents(JwwDocument& doc);

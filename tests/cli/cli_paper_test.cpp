@@ -245,15 +245,65 @@ TEST_P(PaperAgainstPicture, SvgInkWhereThePictureHasIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, PaperAgainstPicture,
-    ::testing::Values(
-        ViewCase{"PlanDetailed", "plan.jww", {"--detail"}, false}, ViewCase{"PlanPlain", "plan.jww", {}, false},
-        ViewCase{"PlanGroupOneOnBlack", "plan.jww", {"--group", "1", "--black"}, false},
-        ViewCase{"PlanGroupTwoLayerZero", "plan.jww", {"--group", "2", "--layer", "0", "--detail"}, false},
-        ViewCase{"SiteDetailed", "site.jwc", {"--detail"}, false},
-        ViewCase{"DoorDetailed", "door.jws", {"--detail"}, false}, ViewCase{"ArrowPlain", "arrow.jwk", {}, true},
-        // A window of the paper shaped as a sheet lying, and its left half standing upright.
-        ViewCase{"PlanWindowDetailed", "plan.jww", {"--view", "-20,-30,121.4,70", "--detail"}, false},
-        ViewCase{"PlanWindowUpright", "plan.jww", {"--view", "-200,-140,0,142.8"}, true}),
+    ::testing::Values(ViewCase{"PlanDetailed", "plan.jww", {"--detail"}, false},
+                      ViewCase{"PlanPlain", "plan.jww", {}, false},
+                      ViewCase{"SiteDetailed", "site.jwc", {"--detail"}, false},
+                      ViewCase{"DoorDetailed", "door.jws", {"--detail"}, false},
+                      ViewCase{"ArrowPlain", "arrow.jwk", {}, true},
+                      // A window of the paper shaped as a sheet lying, and its left half standing upright.
+                      ViewCase{"PlanWindowDetailed", "plan.jww", {"--view", "-20,-30,121.4,70", "--detail"}, false},
+                      ViewCase{"PlanWindowUpright", "plan.jww", {"--view", "-200,-140,0,142.8"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a group or layer fitted to the page ----
+
+// The box of the ink, as fractions of the page's width and height.
+struct InkBox {
+  double left = 1, top = 1, right = 0, bottom = 0;
+};
+InkBox BoxOf(const Ink& ink) {
+  InkBox b;
+  for (int y = 0; y < ink.height; ++y)
+    for (int x = 0; x < ink.width; ++x) {
+      if (!ink.at(x, y)) continue;
+      b.left = std::min(b.left, double(x) / ink.width), b.right = std::max(b.right, double(x + 1) / ink.width);
+      b.top = std::min(b.top, double(y) / ink.height), b.bottom = std::max(b.bottom, double(y + 1) / ink.height);
+    }
+  return b;
+}
+
+class PaperGroupFit : public ::testing::TestWithParam<ViewCase> {
+ protected:
+  JwwTempFolder dir_{"cli_paper_group"};
+};
+
+// With --fit, the selection's own extents fill the sheet inside its 5 %
+// margins (along one side at least, centred along the other), wherever the
+// selection lies in the drawing; without --group the whole drawing does.
+TEST_P(PaperGroupFit, SelectionExtentsFillTheSheet) {
+  const ViewCase& c = GetParam();
+  std::vector<std::string> options = c.options;
+  options.push_back("--fit");
+  for (const char* ext : {".pdf", ".svg"}) {
+    SCOPED_TRACE(ext);
+    const std::string page = dir_.file(std::string("page") + ext);
+    Render(Sample(c.file), page, options);
+    const QImage picture = std::string(ext) == ".pdf" ? PdfPicture(page, 1400, 990, dir_.file("pdf"))
+                                                      : SvgPicture(page, 1400, 990, dir_.file("svg.png"));
+    const InkBox box = BoxOf(InkOf(picture));
+    const bool fillsWidth = box.left < 0.07 && box.right > 0.93, fillsHeight = box.top < 0.07 && box.bottom > 0.93;
+    EXPECT_TRUE(fillsWidth || fillsHeight) << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+    EXPECT_NEAR(box.left + box.right, 1.0, 0.06);
+    EXPECT_NEAR(box.top + box.bottom, 1.0, 0.06);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, PaperGroupFit,
+    ::testing::Values(ViewCase{"PlanGroupOneOnBlack", "plan.jww", {"--group", "1", "--black"}, false},
+                      ViewCase{
+                          "PlanGroupTwoLayerZero", "plan.jww", {"--group", "2", "--layer", "0", "--detail"}, false},
+                      ViewCase{"SiteGroupOne", "site.jwc", {"--group", "1"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- lengths and pen widths on paper ----

@@ -31,7 +31,11 @@ desktop=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 mime=share/mime/packages/renvola.xml
 thumbnailer=share/thumbnailers/renvola.thumbnailer
-for f in "$mime" "$thumbnailer"; do need_file "$f"; done
+for f in "$mime" "$thumbnailer" share/man/man1/renvola-cli.1.gz share/bash-completion/completions/renvola-cli \
+  share/doc/renvola/examples/layer-rules.csv; do
+  need_file "$f"
+done
+if [ "$has_window_program" = 1 ]; then need_file share/man/man1/renvola.1.gz; fi
 # The desktop entry and the metainfo describe the window program: installed with it only.
 for f in "$desktop" "$metainfo"; do
   if [ "$has_window_program" = 1 ]; then

@@ -69,6 +69,20 @@ class FakePrompts final : public renvola::Prompts {
   std::function<bool(QPrinter&)> printAnswer;
   QPageLayout presetPage;  // the printer's paper when the dialog opened
   bool ChoosePrinter(QWidget*, QPrinter& printer) override;
+  // The rename dialog: the request as shown, answered by renameAnswer (none cancels).
+  std::vector<renvola::RenameRequest> renameShown;
+  std::function<bool(renvola::RenameRequest&)> renameAnswer;
+  bool AskRename(QWidget*, renvola::RenameRequest& request) override {
+    renameShown.push_back(request);
+    return renameAnswer && renameAnswer(request);
+  }
+  // The plan table as shown, applied when planAnswer is true.
+  std::vector<renvola::PlanTable> planShown;
+  bool planAnswer = true;
+  bool ConfirmPlan(QWidget*, const renvola::PlanTable& table) override {
+    planShown.push_back(table);
+    return planAnswer;
+  }
   std::vector<QString> Texts(const std::string& kind) const {
     std::vector<QString> texts;
     for (const Shown& s : shown)

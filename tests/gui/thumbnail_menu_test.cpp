@@ -57,7 +57,8 @@ TEST_F(LayerFlowTest, RightClickMenuOffersTheOtherGroupsMarksTheEmptyAndMovesAft
   const std::uint64_t before2 = GroupTotal(form, 2);
   QStringList targets;
   WhenMenuOpens([&](QMenu& menu) {
-    EXPECT_EQ(ActionTexts(menu), QStringList{QStringLiteral("移動先")});
+    EXPECT_EQ(ActionTexts(menu),
+              (QStringList{QStringLiteral("移動先"), QStringLiteral("--"), QStringLiteral("名前の変更(&N)...\tF2")}));
     QMenu* sub = menu.findChild<QMenu*>(QStringLiteral("MoveTargets"));
     ASSERT_NE(sub, nullptr);
     targets = ActionTexts(*sub);

@@ -86,9 +86,17 @@ void DocumentSession::MoveLayers(const LayerMove& move, const MoveOptions& optio
   if (doc_) history_.Move(*doc_, move, options);
 }
 
-std::optional<LayerMove> DocumentSession::Undo() { return doc_ ? history_.Undo(*doc_) : std::nullopt; }
+void DocumentSession::Rename(NameSlot slot, const std::u16string& name) {
+  if (doc_) history_.Rename(*doc_, slot, name);
+}
 
-std::optional<LayerMove> DocumentSession::Redo() { return doc_ ? history_.Redo(*doc_) : std::nullopt; }
+void DocumentSession::ApplyRules(const RulePlan& plan) {
+  if (doc_) history_.Apply(*doc_, plan);
+}
+
+std::optional<TakenStep> DocumentSession::Undo() { return doc_ ? history_.Undo(*doc_) : std::nullopt; }
+
+std::optional<TakenStep> DocumentSession::Redo() { return doc_ ? history_.Redo(*doc_) : std::nullopt; }
 
 bool DocumentSession::SaveAs(const std::string& target) {
   if (!doc_ || !WriteKeepingBackup(*doc_, target)) return false;

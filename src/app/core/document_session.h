@@ -53,10 +53,14 @@ class DocumentSession {
   std::string FileName() const;
 
   void MoveLayers(const LayerMove& move, const MoveOptions& options = {});
-  // The last move made or undone, taken back or made again: the move, or
-  // none when there was nothing to undo or redo. The steps go with the document.
-  std::optional<LayerMove> Undo();
-  std::optional<LayerMove> Redo();
+  // A new name (checked with CheckName) for a group or layer, one undo step.
+  void Rename(NameSlot slot, const std::u16string& name);
+  // The plan of a rules file made for the open document, one undo step.
+  void ApplyRules(const RulePlan& plan);
+  // The last step made or undone, taken back or made again; none when there
+  // was nothing to undo or redo. The steps go with the document.
+  std::optional<TakenStep> Undo();
+  std::optional<TakenStep> Redo();
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
   // The document differs from the file it was opened from or last saved as

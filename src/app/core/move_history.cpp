@@ -1,30 +1,50 @@
 #include "app/core/move_history.h"
 
+#include "app/core/rule_apply.h"
+
 namespace renvola {
 
-void MoveHistory::Move(Document& doc, const LayerMove& move, const MoveOptions& options) {
+std::vector<DocumentChange>& MoveHistory::NewStep() {
   if (saved_ && *saved_ > done_) saved_.reset();
   steps_.resize(done_);
-  steps_.emplace_back();
-  doc.MoveLayers(move, options, &steps_.back());
   ++done_;
+  return steps_.emplace_back();
 }
 
-std::optional<LayerMove> MoveHistory::Undo(Document& doc) {
+void MoveHistory::Move(Document& doc, const LayerMove& move, const MoveOptions& options) {
+  MoveRecorded(doc, move, options, NewStep());
+}
+
+void MoveHistory::Rename(Document& doc, NameSlot slot, const std::u16string& name) {
+  RenameRecorded(doc, slot, name, NewStep());
+}
+
+void MoveHistory::Apply(Document& doc, const RulePlan& plan) {
+  std::vector<DocumentChange>& step = NewStep();
+  ApplyPlan(doc, plan, &step);
+  step.shrink_to_fit();
+}
+
+TakenStep MoveHistory::Taken(const std::vector<DocumentChange>& step) {
+  if (step.size() == 1) {
+    if (const auto* move = std::get_if<MoveRecord>(&step.front())) return {move->move};
+  }
+  return {};
+}
+
+std::optional<TakenStep> MoveHistory::Undo(Document& doc) {
   if (!CanUndo()) return std::nullopt;
   --done_;
-  doc.UndoMove(steps_[done_]);
-  return steps_[done_].move;
+  UndoChanges(doc, steps_[done_]);
+  return Taken(steps_[done_]);
 }
 
-std::optional<LayerMove> MoveHistory::Redo(Document& doc) {
+std::optional<TakenStep> MoveHistory::Redo(Document& doc) {
   if (!CanRedo()) return std::nullopt;
-  // The document is as it was before this move, so the move changes the
-  // same elements again; it records them afresh.
-  MoveRecord& step = steps_[done_];
-  doc.MoveLayers(LayerMove(step.move), MoveOptions(step.options), &step);
-  ++done_;
-  return step.move;
+  // The document is as it was before this step, so its moves change the
+  // same elements again; they record them afresh.
+  RedoChanges(doc, steps_[done_]);
+  return Taken(steps_[done_++]);
 }
 
 void MoveHistory::Clear() {
@@ -34,15 +54,8 @@ void MoveHistory::Clear() {
 }
 
 std::size_t MoveHistory::Bytes() const {
-  std::size_t bytes = steps_.capacity() * sizeof(MoveRecord);
-  for (const MoveRecord& step : steps_) {
-    bytes += step.changed.Bytes();
-    bytes += (step.sourceName.capacity() + step.targetName.capacity()) * sizeof(char16_t);
-    for (const auto* names : {&step.sourceLayerNames, &step.targetLayerNames}) {
-      bytes += names->capacity() * sizeof(std::u16string);
-      for (const std::u16string& name : *names) bytes += name.capacity() * sizeof(char16_t);
-    }
-  }
+  std::size_t bytes = steps_.capacity() * sizeof(std::vector<DocumentChange>);
+  for (const std::vector<DocumentChange>& step : steps_) bytes += ChangeBytes(step);
   return bytes;
 }
 

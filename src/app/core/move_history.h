@@ -1,6 +1,7 @@
-// The moves of one open document, to undo and redo. Each step holds only
-// what its move changed (see MoveRecord), never a copy of the drawing, and
-// the history knows whether the document is back at its saved state.
+// The edits of one open document, to undo and redo: moves, renames and the
+// plans of rules files, each one step. Each step holds only what it changed
+// (see DocumentChange), never a copy of the drawing, and the history knows
+// whether the document is back at its saved state.
 #pragma once
 
 #include <cstddef>
@@ -8,19 +9,32 @@
 #include <vector>
 
 #include "app/core/document.h"
+#include "app/core/document_changes.h"
 #include "app/core/layer_move.h"
+#include "app/core/rule_plan.h"
 
 namespace renvola {
+
+// What an undo or redo took back or made again: the move of a step of one
+// move, whose two groups are all that changed; none for a step of renames or
+// of a plan, after which everything shown is to be drawn again.
+struct TakenStep {
+  std::optional<LayerMove> move;
+};
 
 class MoveHistory {
  public:
   // Makes the move and keeps it, options and all, as the step to undo; the
   // steps undone before it can no longer be redone.
   void Move(Document& doc, const LayerMove& move, const MoveOptions& options = {});
-  // Takes back the last move made; the move, or none when there is nothing to undo.
-  std::optional<LayerMove> Undo(Document& doc);
-  // Makes the last move undone again; the move, or none when there is nothing to redo.
-  std::optional<LayerMove> Redo(Document& doc);
+  // A new name for a group or layer (checked with CheckName), as one step.
+  void Rename(Document& doc, NameSlot slot, const std::u16string& name);
+  // The moves and renames of a plan made for the document as it is, as one step.
+  void Apply(Document& doc, const RulePlan& plan);
+  // Takes back the last step made; none when there is nothing to undo.
+  std::optional<TakenStep> Undo(Document& doc);
+  // Makes the last step undone again; none when there is nothing to redo.
+  std::optional<TakenStep> Redo(Document& doc);
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < steps_.size(); }
 
@@ -35,7 +49,11 @@ class MoveHistory {
   std::size_t Bytes() const;
 
  private:
-  std::vector<MoveRecord> steps_;
+  // A new step at the end, dropping the steps undone before it.
+  std::vector<DocumentChange>& NewStep();
+  static TakenStep Taken(const std::vector<DocumentChange>& step);
+
+  std::vector<std::vector<DocumentChange>> steps_;
   std::size_t done_ = 0;  // steps_[0, done_) are made
   // The number of steps made when the document was last saved; none once
   // the steps of that state were dropped.
