@@ -21,6 +21,7 @@
 #include "app/core/document_draw.h"
 #include "app/core/view_window.h"
 #include "drawing_kit.h"
+#include "golden/drawing_fixture.h"
 #include "jww/document_values.h"
 #include "render/display_attributes.h"
 #include "render/entity_index.h"
@@ -33,14 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace kit;
-
-void EnsureGuiApp() {
-  if (QGuiApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "golden_tests";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);
-}
 
 // A few thousand entities over 400 x 400 mm, with some that reach far.
 void Generate(JwwDocument& d) {
@@ -113,13 +106,8 @@ void SetUp(Drawing& d, bool detailed) {
 }
 
 std::vector<Drawing> Drawings() {
-  std::vector<fs::path> files;
-  for (const char* name : {"plan.jww", "door.jws"}) files.push_back(fs::path(RENVOLA_SOURCE_DIR) / "samples" / name);
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(RENVOLA_REAL_SAMPLES, ec))
-    if (entry.path().extension() == ".jww") files.push_back(entry.path());
   std::vector<Drawing> drawings;
-  for (const fs::path& file : files) {
+  for (const fs::path& file : golden::SampleDrawings({"plan.jww", "door.jws"})) {
     Drawing d{file.filename().string(), std::make_unique<Document>(*FormatOfExtension(file.extension().string())), {}};
     EXPECT_TRUE(d.doc->ReadFile(file.string())) << file;
     drawings.push_back(std::move(d));
@@ -171,14 +159,7 @@ std::uint64_t Visits(const Drawing& d, const EntityIndex* index) {
   return g.steps.Counted();
 }
 
-class IndexedPicture : public ::testing::TestWithParam<bool> {
- protected:
-  void SetUp() override { EnsureGuiApp(); }
-  void TearDown() override {
-    ResetViewValues();
-    ResetDocValues();
-  }
-};
+class IndexedPicture : public golden::DrawingTest {};
 
 TEST_P(IndexedPicture, EqualsThePictureOfAWalkOverEveryEntity) {
   const bool detailed = GetParam();

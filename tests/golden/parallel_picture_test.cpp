@@ -18,6 +18,7 @@
 #include "app/core/document.h"
 #include "app/core/document_draw.h"
 #include "app/core/view_window.h"
+#include "golden/drawing_fixture.h"
 #include "jww/document_values.h"
 #include "render/display_attributes.h"
 #include "render/qt/parallel_drawing.h"
@@ -29,23 +30,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void EnsureGuiApp() {
-  if (QGuiApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "golden_tests";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);
-}
+using golden::EnsureGuiApp;
 
-std::vector<fs::path> Drawings() {
-  std::vector<fs::path> files;
-  for (const char* name : {"plan.jww", "door.jws", "site.jwc", "arrow.jwk"})
-    files.push_back(fs::path(RENVOLA_SOURCE_DIR) / "samples" / name);
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(RENVOLA_REAL_SAMPLES, ec))
-    if (entry.path().extension() == ".jww") files.push_back(entry.path());
-  return files;
-}
+std::vector<fs::path> Drawings() { return golden::SampleDrawings({"plan.jww", "door.jws", "site.jwc", "arrow.jwk"}); }
 
 // Many chunks of a few entity visits each, on two workers whatever the machine.
 ParallelOptions ManyChunks() {
@@ -89,14 +76,7 @@ Opened Open(const fs::path& file, bool detailed) {
   return o;
 }
 
-class ParallelPicture : public ::testing::TestWithParam<bool> {
- protected:
-  void SetUp() override { EnsureGuiApp(); }
-  void TearDown() override {
-    ResetViewValues();
-    ResetDocValues();
-  }
-};
+class ParallelPicture : public golden::DrawingTest {};
 
 TEST_P(ParallelPicture, EqualsThePictureOfOnePass) {
   const bool detailed = GetParam();
