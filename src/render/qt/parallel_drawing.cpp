@@ -27,8 +27,10 @@ constexpr auto kPollInterval = std::chrono::milliseconds(30);
 // Every chunk costs a clear and a laying over of a whole picture on the
 // calling thread: a few large chunks draw sooner than many small ones.
 constexpr int kChunksPerWorker = 2;
-// The fewest entity visits a chunk is given.
-constexpr std::uint64_t kMinChunkVisits = 2000;
+// The fewest entity visits a chunk is given: a view zoomed in visits many
+// entities that draw nothing, and a chunk of them costs less than laying its
+// picture over.
+constexpr std::uint64_t kMinChunkVisits = 20000;
 
 // A canvas that draws nothing: a pass over it counts the drawing's entity visits.
 class CountingCanvas final : public Canvas {
