@@ -220,9 +220,10 @@ std::vector<WriteBackCase> Cases() {
     int ver;
     bool utf16;
   };
-  for (Version v : {Version{220, false}, Version{230, false}, Version{300, false}, Version{350, false},
-                    Version{351, false}, Version{420, false}, Version{420, true}, Version{600, false},
-                    Version{600, true}, Version{700, false}, Version{700, true}}) {
+  for (Version v :
+       {Version{220, false}, Version{224, false}, Version{229, false}, Version{230, false}, Version{300, false},
+        Version{350, false}, Version{351, false}, Version{420, false}, Version{420, true}, Version{600, false},
+        Version{600, true}, Version{700, false}, Version{700, true}}) {
     cases.push_back({"jww_v" + std::to_string(v.ver) + (v.utf16 ? "_utf16" : ""), ".jww",
                      [v] { return BuiltDrawing(v.ver, v.utf16); }});
   }
