@@ -1,6 +1,8 @@
-// Times drawing against reading: the document read from its file, a full
-// redraw of the ALL page at 1280 × 960 on every core as the window and
-// renvola-cli draw it (and on one core, for comparison), the 16 group
+// Times drawing against reading: the document read from its file, the index
+// of where its entities lie, a full redraw of the ALL page at 1280 × 960 on
+// every core as the window and renvola-cli draw it, redraws zoomed in to a
+// tenth and a hundredth of that (with the index, and walking every entity),
+// the full redraw on one core for comparison, the 16 group
 // thumbnails of a LayerGroup page of 620 × 440 (cells of 155 × 110, 13 pixels
 // of caption), and the drawing written as the PDF page of renvola-cli render:
 // its paper at true scale, and its extents fitted to that paper, every entity on it.
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "app/core/document.h"
@@ -21,6 +24,7 @@
 #include "bench.h"
 #include "bench_timing.h"
 #include "render/display_attributes.h"
+#include "render/jww_draw.h"
 #include "render/qt/paper_output.h"
 #include "render/qt/parallel_drawing.h"
 #include "render/surface.h"
@@ -33,13 +37,21 @@ namespace {
 constexpr int kPageWidth = 1280, kPageHeight = 960;
 constexpr int kCellWidth = 620 / 4, kThumbHeight = 440 / 4 - 13;
 
-void Redraw(const Document& doc, const DisplayAttributes& att, QImage& image, int threads = 0) {
-  ZoomState full;
-  FitWindow(View, full, image.width(), image.height());
+// The ALL page redrawn at a zoom of the full view about the extents' centre;
+// walkAll walks every entity instead of what the index finds in the view.
+void Redraw(const Document& doc, const DisplayAttributes& att, QImage& image, int threads = 0, double zoom = 1,
+            bool walkAll = false) {
+  ZoomState z{zoom, 0, 0};
+  FitWindow(View, z, image.width(), image.height());
   ParallelOptions options;
   options.threads = threads;
   DrawPictureInParallel(
-      image, att, DrawPictureFrame, [&doc](DrawingSurface& g) { DrawAll(g, doc); }, options);
+      image, att, DrawPictureFrame,
+      [&doc, walkAll](DrawingSurface& g) {
+        if (!walkAll) return DrawAll(g, doc);
+        if (const auto* jww = std::get_if<JwwDocument>(&doc.data())) DrawAll(g, *jww);
+      },
+      options);
 }
 
 // The thumbnails of the groups, each in a picture of its own, drawn on every
@@ -113,7 +125,19 @@ int Render(const std::string& path, int repeats) {
   QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
   std::vector<QImage> thumbs(16, QImage(kCellWidth, kThumbHeight, QImage::Format_RGB32));
   for (QImage& t : thumbs) t.detach();
+  // The index, built as the window builds it after opening; the full redraw does not need it.
+  const double indexMs = Median(repeats, [&](int) { doc->IndexEntities(att); });
+  const double indexBytes = doc->Index() ? static_cast<double>(doc->Index()->MemoryBytes()) : 0;
+  const double entities = static_cast<double>(doc->Counts().kinds.lines + doc->Counts().kinds.arcs +
+                                              doc->Counts().kinds.points + doc->Counts().kinds.temporaryPoints +
+                                              doc->Counts().kinds.texts + doc->Counts().kinds.dimensions +
+                                              doc->Counts().kinds.solids + doc->Counts().kinds.blockInserts);
   const double redrawMs = Median(repeats, [&](int) { Redraw(*doc, att, page); });
+  // Zoomed in to a tenth and a hundredth of the extents' width, with the index and walking every entity.
+  double zoomMs[2][2];
+  for (int k = 0; k < 2; ++k)
+    for (int walk = 0; walk < 2; ++walk)
+      zoomMs[k][walk] = Median(repeats, [&](int) { Redraw(*doc, att, page, 0, k == 0 ? 10 : 100, walk == 1); });
   const double oneCoreMs = Median(repeats, [&](int) { Redraw(*doc, att, page, 1); });
   const double thumbsMs = Median(repeats, [&](int) { Thumbnails(*doc, att, thumbs); });
   const double moveMs = Median(repeats, [&](int run) { MoveAndRedraw(*doc, att, thumbs, run); });
@@ -133,6 +157,11 @@ int Render(const std::string& path, int repeats) {
   std::printf("read        %10.2f ms\n", readMs);
   std::printf("redraw      %10.2f ms  %6.2f x read  (1280 x 960, full view, every core)\n", redrawMs,
               redrawMs / readMs);
+  std::printf("index       %10.2f ms  %6.2f x read  (built on every core; %.1f MB, %.1f bytes an entity)\n", indexMs,
+              indexMs / readMs, indexBytes / 1e6, entities > 0 ? indexBytes / entities : 0.0);
+  for (int k = 0; k < 2; ++k)
+    std::printf("zoom 1/%-4d %10.2f ms  %6.3f x redraw  (walking every entity: %.2f ms)\n", k == 0 ? 10 : 100,
+                zoomMs[k][0], zoomMs[k][0] / redrawMs, zoomMs[k][1]);
   std::printf("one core    %10.2f ms  %6.2f x redraw  (the same redraw on one core)\n", oneCoreMs,
               oneCoreMs / redrawMs);
   std::printf("thumbnails  %10.2f ms  %6.2f x redraw  (16 of 155 x 97)\n", thumbsMs, thumbsMs / redrawMs);
@@ -148,8 +177,8 @@ int Render(const std::string& path, int repeats) {
       fitMs, fitMs / redrawMs, fitBytes / 1e6, ofFile(fitBytes));
   std::printf(
       "read_ms=%.2f redraw_ms=%.2f one_core_ms=%.2f thumbs_ms=%.2f move_ms=%.2f detailed_ms=%.2f pdf_ms=%.2f "
-      "pdf_fit_ms=%.2f\n",
-      readMs, redrawMs, oneCoreMs, thumbsMs, moveMs, detailMs, pdfMs, fitMs);
+      "pdf_fit_ms=%.2f index_ms=%.2f zoom10_ms=%.2f zoom100_ms=%.2f\n",
+      readMs, redrawMs, oneCoreMs, thumbsMs, moveMs, detailMs, pdfMs, fitMs, indexMs, zoomMs[0][0], zoomMs[1][0]);
   return complete ? 0 : 1;
 }
 

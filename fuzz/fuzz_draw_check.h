@@ -2,13 +2,16 @@
 // window program opens it and drawn on small pictures, whole and as the 16
 // group thumbnails, in one pass and on two workers as the window draws them
 // (the whole drawing in chunks of a few entity visits, the thumbnails shared
-// out, each walking its group's entries). The display mode follows the
+// out, each walking its group's entries), and zoomed in about a point the
+// input chooses, walking what the index of the entities finds in the view
+// and walking every entity. The display mode follows the
 // input's length (odd: detailed), so that dashing, markers at size and
 // pictures are drawn too. Crashes, hangs, data races that corrupt and
 // undefined behaviour are reported by the sanitizers and the fuzzer; the
 // check itself asks that every pass ran to its end and that the pictures of
 // the workers are those of the one pass, but for the rounding of pixels that
-// a picture or a large (anti-aliased) text covers in part.
+// a picture or a large (anti-aliased) text covers in part, and that the
+// index's picture is the walk's.
 #pragma once
 
 #include <QGuiApplication>
@@ -16,6 +19,7 @@
 #include <QString>
 #include <cstdlib>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "app/core/document.h"
@@ -23,6 +27,8 @@
 #include "app/core/view_window.h"
 #include "fuzz_checks.h"
 #include "render/display_attributes.h"
+#include "render/jwc_draw.h"
+#include "render/jww_draw.h"
 #include "render/qt/parallel_drawing.h"
 #include "render/qt/qt_canvas.h"
 #include "render/surface.h"
@@ -71,6 +77,14 @@ inline ParallelOptions TwoWorkers() {
   return options;
 }
 
+// The whole drawing on its picture, walking every entity (no index).
+inline void DrawEveryEntity(DrawingSurface& g, const Document& doc) {
+  g.Begin();
+  DrawPictureFrame(g);
+  std::visit([&g](const auto& d) { DrawAll(g, d); }, doc.data());
+  g.End();
+}
+
 inline std::string CheckDrawAny(const std::uint8_t* data, std::size_t size) {
   EnsureDrawingApplication();
   const std::string path = ScratchFile("draw.bin", data, size);
@@ -86,6 +100,7 @@ inline std::string CheckDrawAny(const std::uint8_t* data, std::size_t size) {
     att.SetShowReferenceMarks(1);
     att.SetDetailedMode(detailed);
     SetUpDisplay(att, doc);
+    doc.IndexEntities(att);
     doc.Extents();
 
     ZoomState full;
@@ -98,6 +113,20 @@ inline std::string CheckDrawAny(const std::uint8_t* data, std::size_t size) {
             chunked, att, DrawPictureFrame, [&](DrawingSurface& g) { DrawAll(g, doc); }, TwoWorkers()))
       return "whole drawing on two workers stopped before its end";
     if (!Alike(once, chunked)) return "whole drawing on two workers differs from the one pass";
+
+    // Zoomed in 1 to 61 times about a point of the extents the input's size chooses.
+    const double across = (size / 61 % 11) / 10.0, up = (size / 671 % 11) / 10.0;
+    ZoomState zoomed{1.0 + static_cast<double>(size % 61), (across - 0.5) * (View.ExtMaxX - View.ExtMinX),
+                     (up - 0.5) * (View.ExtMaxY - View.ExtMinY)};
+    FitWindow(View, zoomed, 64, 48);
+    QImage indexed(64, 48, QImage::Format_RGB32), walked(64, 48, QImage::Format_RGB32);
+    fault = DrawInto(
+        indexed, att, [&](DrawingSurface& g) { DrawAllPicture(g, doc); }, "zoomed drawing");
+    if (fault.empty())
+      fault = DrawInto(
+          walked, att, [&](DrawingSurface& g) { DrawEveryEntity(g, doc); }, "zoomed drawing of every entity");
+    if (!fault.empty()) return fault;
+    if (indexed != walked) return "zoomed drawing with the index differs from the walk over every entity";
 
     FitWindow(View, full, 16, 12);
     const std::optional<GroupEntries> entries = GroupEntriesOf(doc);

@@ -10,6 +10,7 @@
 #include "app/core/ui_texts.h"
 #include "app/core/view_pan.h"
 #include "app/drawing_pass.h"
+#include "app/view_preview.h"
 #include "render/color.h"
 #include "render/qt/large_image.h"
 #include "render/qt/parallel_drawing.h"
@@ -68,13 +69,26 @@ void AllView::RedrawAll() {
   if (FitWindow(View, z_, DeviceWidth(), DeviceHeight())) DrawDocument();
 }
 
+void AllView::ShowViewChange() {
+  if (!session_.IsOpen() || DrawingPass::Running()) return;
+  if (!FitWindow(View, z_, DeviceWidth(), DeviceHeight())) return;
+  const QImage preview =
+      PreviewOfView(lastPicture_, lastView_, View, QColor::fromRgb(session_.displayAttributes.BackgroundColor()));
+  if (!preview.isNull()) {
+    im_ = preview;
+    bandShown_ = false;
+    repaint();
+  }
+  DrawDocument(!preview.isNull());
+}
+
 void AllView::ChangeWindow(const std::function<void(const ViewValues&, ZoomState&)>& change) {
   if (!session_.IsOpen() || DrawingPass::Running()) return;
   change(View, z_);
-  RedrawAll();
+  ShowViewChange();
 }
 
-void AllView::DrawDocument() {
+void AllView::DrawDocument(bool preview) {
   bandShown_ = false;
   status_(Text(ui_text::kDrawing));
   QImage picture =
@@ -88,10 +102,12 @@ void AllView::DrawDocument() {
     const double ratio = Ratio();
     const Document& doc = *session_.document();
     ParallelOptions options;
-    options.progress = [this](const QImage& soFar) {
-      im_ = soFar;
-      update();
-    };
+    if (!preview) {
+      options.progress = [this](const QImage& soFar) {
+        im_ = soFar;
+        update();
+      };
+    }
     DrawPictureInParallel(
         picture, session_.displayAttributes,
         [ratio](DrawingSurface& g) {
@@ -106,6 +122,7 @@ void AllView::DrawDocument() {
     resized = pass.Interrupted();
   }
   lastPicture_ = picture.copy();
+  lastView_ = View;
   im_ = picture;
   drawnSize_ = resized ? QSize() : picture.size();
   update();
@@ -210,7 +227,7 @@ void AllView::Act(GestureAction action, double x1, double y1, double x2, double 
       }
       break;
   }
-  RedrawAll();
+  ShowViewChange();
 }
 
 void AllView::DrawRubberBand() {
@@ -241,7 +258,7 @@ void AllView::wheelEvent(QWheelEvent* event) {
     bandShown_ = false;
     if (WheelZoom(View, z_, p.x() * Ratio(), p.y() * Ratio(), WheelStepFactor(up, wheelZoomFactor_, wheelReversed_),
                   DeviceWidth(), DeviceHeight()))
-      DrawDocument();
+      ShowViewChange();
   }
 }
 

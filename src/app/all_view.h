@@ -1,7 +1,9 @@
 // The "ALL" page: the whole open document drawn into a picture of the page's
 // size in device pixels (sharp on screens that scale), with the two-button
 // gestures (rubber band in XOR), the wheel zoom about the cursor and Esc to
-// stop a long drawing. A resize shows the last picture at the top-left until
+// stop a long drawing. A wheel step or a gesture's new view shows the last
+// picture moved and scaled to it at once, then the sharp picture when it is
+// drawn. A resize shows the last picture at the top-left until
 // the resizes settle, then draws the view fitted to the new size. The window
 // arithmetic is app/core's, in device pixels; this class turns events into it.
 #pragma once
@@ -58,7 +60,12 @@ class AllView final : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void DrawDocument();
+  // preview: the last picture, moved and scaled to the view, is shown until
+  // the new one is complete (no growing picture over the background).
+  void DrawDocument(bool preview = false);
+  // The view changed by a wheel step or a gesture: the last picture moved
+  // and scaled to it shows at once, then the view is drawn.
+  void ShowViewChange();
   // Device pixels per logical pixel of the screen the page is on.
   double Ratio() const { return devicePixelRatioF(); }
   int DeviceWidth() const;
@@ -77,9 +84,10 @@ class AllView final : public QWidget {
   int wheelDelta_ = 0;  // wheel units not yet turned into a step
   double wheelZoomFactor_ = 2.0;
   bool wheelReversed_ = false;
-  QImage im_;           // the picture shown, in device pixels
-  QImage lastPicture_;  // copy of the last complete drawing
-  QSize drawnSize_;     // of the last drawing not stopped by a resize
+  QImage im_;            // the picture shown, in device pixels
+  QImage lastPicture_;   // copy of the last complete drawing
+  ViewValues lastView_;  // the view it was drawn for
+  QSize drawnSize_;      // of the last drawing not stopped by a resize
   ResizeSettle settle_;
   bool redrawWhenShown_ = false;  // the resizes settled while the page was hidden
 };

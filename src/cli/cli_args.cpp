@@ -17,8 +17,8 @@ const char kUsageText[] =
        renvola-cli export FILE OUT.dxf [--paper] [--force]
        renvola-cli export [--paper] --out-dir DIR FILE... [--force]
        renvola-cli render FILE OUT.png [--size WxH] [--group G [--layer L]]
-                          [--thumbnails] [--black] [--detail]
-       renvola-cli render FILE OUT.pdf|OUT.svg [--page SHEET] [--fit]
+                          [--view X0,Y0,X1,Y1] [--thumbnails] [--black] [--detail]
+       renvola-cli render FILE OUT.pdf|OUT.svg [--page SHEET] [--fit | --view X0,Y0,X1,Y1]
                           [--group G [--layer L]] [--black] [--detail]
        renvola-cli thumbnail [--size N] [--budget MS] FILE OUT.png
        renvola-cli apply RULES FILE OUT [--dry-run] [--strict]
@@ -120,6 +120,11 @@ render FILE OUT.png [options]
                     grid, each under its caption ([A] 1/100.000 name)
     --size WxH      the picture's size in pixels, default 1280x960 (the whole
                     page with --thumbnails), each side 1 to 16384
+    --view X0,Y0,X1,Y1
+                    only this window of the drawing, in millimetres as info's
+                    extents give them, fitted whole into the picture (a PDF
+                    or SVG page likewise: the window fitted to the sheet,
+                    which is turned to lie as the window does)
     --black         black background with the default pen colours, as the
                     settings menu chooses it
     --detail        detailed display mode: line types and widths, point

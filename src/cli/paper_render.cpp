@@ -15,7 +15,9 @@ bool WritePaperPage(Document& doc, const DisplayAttributes& att, const RenderOpt
   ExtentBox extents = doc.Extents();
   if (options.fit && options.group >= 0)
     extents = SelectionExtents(doc, options.group, options.layer).value_or(extents);
-  const PaperLayout layout = ChoosePaper(doc, extents, {options.sheet, options.fit});
+  const PaperOptions paper{options.sheet, options.fit};
+  const PaperLayout layout =
+      options.view ? ChooseWindowPaper(doc, extents, *options.view, paper) : ChoosePaper(doc, extents, paper);
   const PaperFormat format = options.output == RenderOutput::kSvg ? PaperFormat::kSvg : PaperFormat::kPdf;
   return WritePaperFile(out, format, Utf8ToStr(ExtractName(file)), layout, att, [&](DrawingSurface& g) {
            DrawPaperPicture(g, doc, options.group, options.layer);

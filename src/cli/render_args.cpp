@@ -1,6 +1,8 @@
 #include "cli/render_args.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -38,6 +40,25 @@ bool ParseSize(const std::string& text, RenderOptions& options) {
   return true;
 }
 
+// "X0,Y0,X1,Y1": four finite numbers, a window of some width and height in
+// either order of its corners.
+std::optional<ExtentBox> ParseView(const std::string& text) {
+  double v[4];
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (int k = 0; k < 4; ++k) {
+    const auto [next, ec] = std::from_chars(at, end, v[k]);
+    if (ec != std::errc() || !std::isfinite(v[k])) return std::nullopt;
+    at = next;
+    if (k < 3) {
+      if (at == end || *at != ',') return std::nullopt;
+      ++at;
+    }
+  }
+  if (at != end || v[0] == v[2] || v[1] == v[3]) return std::nullopt;
+  return ExtentBox{std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]), std::max(v[1], v[3])};
+}
+
 // The output by OUT's extension in any letter case; none for another one.
 std::optional<RenderOutput> OutputOf(const std::string& path) {
   const std::size_t dot = path.find_last_of('.');
@@ -66,9 +87,15 @@ std::string ParseRenderArgs(const std::vector<std::string>& args, std::string& f
       options.detail = true;
     } else if (arg == "--fit") {
       options.fit = true;
-    } else if (arg == "--size" || arg == "--group" || arg == "--layer" || arg == "--page") {
+    } else if (arg == "--size" || arg == "--group" || arg == "--layer" || arg == "--page" || arg == "--view") {
       if (i + 1 >= args.size()) return arg + " needs a value; see renvola-cli --help";
       const std::string& value = args[++i];
+      if (arg == "--view") {
+        options.view = ParseView(value);
+        if (!options.view)
+          return "--view " + value + ": expected X0,Y0,X1,Y1 in millimetres, a window of some width and height";
+        continue;
+      }
       if (arg == "--page") {
         options.sheet = SheetOfName(value);
         if (!options.sheet) return "--page " + value + ": expected one of " + SheetNames();
@@ -94,6 +121,8 @@ std::string ParseRenderArgs(const std::vector<std::string>& args, std::string& f
   if (positional.size() != 2) return "render needs FILE and OUT (.png, .pdf or .svg); see renvola-cli --help";
   if (options.layer >= 0 && options.group < 0) return "--layer needs --group";
   if (options.thumbnails && options.group >= 0) return "--thumbnails draws every group; it takes no --group";
+  if (options.thumbnails && options.view) return "--thumbnails draws every group whole; it takes no --view";
+  if (options.fit && options.view) return "--fit shows the extents, --view a window of them: give one of the two";
   file = positional[0];
   out = positional[1];
   const std::optional<RenderOutput> output = OutputOf(out);

@@ -22,6 +22,8 @@ struct RenderOptions {
   // PDF and SVG:
   std::optional<PaperSize> sheet;  // another sheet than the drawing's paper, the content scaled to fit
   bool fit = false;                // the extents fitted to the sheet instead of the paper at true scale
+  // PNG, PDF and SVG: only this window of the drawing (mm, as info's extents), fitted to the picture or sheet.
+  std::optional<ExtentBox> view;
   // For previews (the thumbnail command) and paper:
   bool white = false;         // white background even for a drawing that keeps a black one
   int budgetMs = -1;          // the drawing stops after so many milliseconds; -1 draws to the end

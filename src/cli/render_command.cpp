@@ -64,11 +64,12 @@ void StopDrawingAfter(int budgetMs) {
   SetStopPredicate([deadline] { return std::chrono::steady_clock::now() >= deadline; });
 }
 
-// The whole drawing in the full view, or one group's or layer's selection, on every core.
+// The whole drawing in the full view or the window asked for, or one group's or layer's selection, on every core.
 QImage DrawPicture(const Document& doc, const DisplayAttributes& att, const RenderOptions& options) {
   QImage image = LargeImage(QSize(options.width, options.height), QImage::Format_RGB32);
-  ZoomState fullView;
-  FitWindow(View, fullView, options.width, options.height);
+  ZoomState zoom;
+  if (!options.view || !ShowWorldWindow(View, zoom, *options.view, options.width, options.height))
+    FitWindow(View, zoom, options.width, options.height);
   DrawPictureInParallel(image, att, DrawPictureFrame, [&](DrawingSurface& g) {
     if (options.group < 0)
       DrawAll(g, doc);
@@ -118,6 +119,8 @@ int RunRender(const std::string& file, const std::string& out, const RenderOptio
   SetUpDisplay(att, doc);
   if (options.black || (options.white && View.BkBlack)) ChooseBackground(att, options.black);
   doc.Extents();
+  // A window of the drawing walks what the index finds in it; the whole drawing walks everything.
+  if (options.view) doc.IndexEntities(att);
   if (options.budgetMs >= 0) StopDrawingAfter(options.budgetMs);
 
   if (options.output != RenderOutput::kPng) {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <span>
 
 #include "render/geometry.h"
 #include "render/jww_entity_draw.h"
 #include "render/view_values.h"
-#include "text/text_macros.h"
+#include "support/macro_code_form.h"
 
 namespace renvola {
 
@@ -18,10 +19,6 @@ namespace {
 // a point at least 2 across, the 3-pixel circle of a temporary point.
 constexpr double kPixelMargin = 4;
 constexpr std::size_t kMeasuredValueLength = 40;
-// Characters more for a macro code's value than it has now: a clock value
-// grows as time goes on, and a block's scale code shows the scale of each
-// layer group the block is placed on.
-constexpr std::size_t kMacroSlack = 16;
 
 // The box a definition's contents can reach, grown point by point.
 class ReachBuilder {
@@ -75,6 +72,15 @@ class ReachBuilder {
     Margin(r_.placedMargin, TextReach(s, e.dSizeX, e.dSizeY, e.dKankaku));
   }
 
+  void Dimension(const JwwDimension& e) {
+    for (const JwwLine* l : {&e.Sen, &e.Ho1, &e.Ho2}) Line(*l);
+    for (const JwwPoint* p : {&e.Te1, &e.Te2}) Point(*p);
+    // A measured value is written again in a placed block, centred on the
+    // dimension line: a number of a few dozen characters at most.
+    Text(e.Moji, kMeasuredValueLength);
+    Add((e.Sen.start_x + e.Sen.end_x) / 2, (e.Sen.start_y + e.Sen.end_y) / 2);
+  }
+
   void Solid(const JwwSolid& e) {
     if (e.att.nPenStyle <= 100) {
       Add(e.start_x, e.start_y);
@@ -122,17 +128,9 @@ double MarkerReach(const DisplayAttributes& att, int col, int wd, double ba) {
 }
 
 double TextReach(const std::u16string& s, double w, double h, double sp) {
-  std::size_t n = s.size();
-  double spacing = std::fabs(sp);
-  if (MayBeTextMacro(s)) {
-    const MacroSubstitution value = SubstituteTextMacro(s, w, sp);
-    if (value.isMacro) {
-      n = std::max(n, value.text.size()) + kMacroSlack;
-      spacing = std::max(spacing, std::fabs(value.sp));
-    }
-  }
-  const double cell = std::fabs(w) + spacing;
-  return (static_cast<double>(n) + 2) * cell + 2 * (std::fabs(h) + std::fabs(w));
+  if (MayBeTextMacro(s)) return std::numeric_limits<double>::infinity();
+  const double cell = std::fabs(w) + std::fabs(sp);
+  return (static_cast<double>(s.size()) + 2) * cell + 2 * (std::fabs(h) + std::fabs(w));
 }
 
 bool TextOffView(double x1, double y1, double x2, double y2, double reach) {
@@ -152,14 +150,7 @@ DefinitionReach ReachOf(const JwwBlockDef& def, const DisplayAttributes& att) {
   for (const JwwPoint& e : held(def.mTen, def.mTenN)) b.Point(e);
   for (const JwwText& e : held(def.mMoji, def.mMojiN)) b.Text(e);
   for (const JwwSolid& e : held(def.mSolid, def.mSolidN)) b.Solid(e);
-  for (const JwwDimension& e : held(def.mSunpo, def.mSunpoN)) {
-    for (const JwwLine* l : {&e.Sen, &e.Ho1, &e.Ho2}) b.Line(*l);
-    for (const JwwPoint* p : {&e.Te1, &e.Te2}) b.Point(*p);
-    // A measured value is written again in a placed block, centred on the
-    // dimension line: a number of a few dozen characters at most.
-    b.Text(e.Moji, kMeasuredValueLength);
-    b.Add((e.Sen.start_x + e.Sen.end_x) / 2, (e.Sen.start_y + e.Sen.end_y) / 2);
-  }
+  for (const JwwDimension& e : held(def.mSunpo, def.mSunpoN)) b.Dimension(e);
   return b.Result();
 }
 
@@ -170,27 +161,73 @@ bool SolidOffView(const JwwSolid& e, const DisplayAttributes& att) {
   return r.bounded && !r.empty && BoxOffWindow(r.minx, r.miny, r.maxx, r.maxy, View.Window());
 }
 
-bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt, double pixelRatio) {
-  if (!reach.bounded) return false;
-  if (reach.empty) return true;
-  double minx = 0, miny = 0, maxx = 0, maxy = 0;
+Reach PlacedReach(const DefinitionReach& reach, const BlockTransform& bt) {
+  if (!reach.bounded) return Reach{Reach::kAnywhere, {}};
+  if (reach.empty) return Reach{Reach::kNothing, {}};
+  WorldBox box;
   bool first = true;
   for (const double x : {reach.minx, reach.maxx}) {
     for (const double y : {reach.miny, reach.maxy}) {
       const WorldPoint p = TransformPoint(x, y, bt);
-      minx = first ? p.X : std::min(minx, p.X);
-      maxx = first ? p.X : std::max(maxx, p.X);
-      miny = first ? p.Y : std::min(miny, p.Y);
-      maxy = first ? p.Y : std::max(maxy, p.Y);
+      box.minx = first ? p.X : std::min(box.minx, p.X);
+      box.maxx = first ? p.X : std::max(box.maxx, p.X);
+      box.miny = first ? p.Y : std::min(box.miny, p.Y);
+      box.maxy = first ? p.Y : std::max(box.maxy, p.Y);
       first = false;
     }
   }
   // The largest stretch of the placement is at most the size of its matrix.
   const double stretch =
       std::sqrt(bt.m11 * bt.m11 + bt.m12 * bt.m12 + bt.m21 * bt.m21 + bt.m22 * bt.m22) / std::fabs(bt.divisor);
-  const double margin = stretch * reach.placedMargin + reach.fixedMargin + kPixelMargin * pixelRatio / View.ViewScale;
-  if (!std::isfinite(minx + miny + maxx + maxy + margin)) return false;
-  return BoxOffWindow(minx - margin, miny - margin, maxx + margin, maxy + margin, View.Window());
+  const double margin = stretch * reach.placedMargin + reach.fixedMargin;
+  if (!std::isfinite(box.minx + box.miny + box.maxx + box.maxy + margin)) return Reach{Reach::kAnywhere, {}};
+  return {Reach::kBox, {box.minx - margin, box.miny - margin, box.maxx + margin, box.maxy + margin}};
+}
+
+bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt, double pixelRatio) {
+  const Reach r = PlacedReach(reach, bt);
+  if (r.kind != Reach::kBox) return r.kind == Reach::kNothing;
+  const double margin = kPixelMargin * pixelRatio / View.ViewScale;
+  if (!std::isfinite(margin)) return false;
+  return BoxOffWindow(r.box.minx - margin, r.box.miny - margin, r.box.maxx + margin, r.box.maxy + margin,
+                      View.Window());
+}
+
+Reach ReachOfEntity(const ConstEntityArrays& a, const JwwOrderEntry& e, const DisplayAttributes& att) {
+  if (!a.valid(e)) return Reach{Reach::kNothing, {}};
+  const auto i = static_cast<std::size_t>(e.index);
+  ReachBuilder b(att);
+  switch (e.kind) {
+    case kJwwLine:
+      b.Line(a.line[i]);
+      break;
+    case kJwwArc: {
+      const JwwArc& arc = a.enko[i];
+      b.Ellipse(arc.start_x, arc.start_y, arc.dHankei, arc.dHenpeiRitsu);
+      break;
+    }
+    case kJwwPoint:
+      b.Point(a.ten[i]);
+      break;
+    case kJwwText:
+      // A picture's height may follow its file.
+      if (BeginsImageMark(a.moji[i].str)) return Reach{Reach::kAnywhere, {}};
+      b.Text(a.moji[i]);
+      break;
+    case kJwwDimension:
+      b.Dimension(a.sunpo[i]);
+      break;
+    case kJwwSolid:
+      b.Solid(a.solid[i]);
+      break;
+    default:
+      return Reach{Reach::kNothing, {}};  // block inserts are drawn through the block tree
+  }
+  const DefinitionReach& r = b.Result();
+  if (!r.bounded) return Reach{Reach::kAnywhere, {}};
+  if (r.empty) return Reach{Reach::kNothing, {}};
+  const double margin = r.placedMargin + r.fixedMargin;
+  return {Reach::kBox, {r.minx - margin, r.miny - margin, r.maxx + margin, r.maxy + margin}};
 }
 
 }  // namespace renvola

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "jww/jww_entities.h"
 #include "jww/jww_records.h"
 #include "render/block_transform.h"
 #include "render/clip.h"
@@ -25,8 +26,8 @@ bool BoxOffWindow(double minx, double miny, double maxx, double maxy, const Clip
 double MarkerReach(const DisplayAttributes& att, int col, int wd, double ba);
 
 // The distance from a text's start or end point within which every cell of
-// it lies, whatever its layout markers and inline escapes do; a macro code
-// counts with the longer of itself and its value.
+// it lies, whatever its layout markers and inline escapes do; infinite for a
+// text that may be a macro code, whose value is known only when it is drawn.
 double TextReach(const std::u16string& s, double w, double h, double sp);
 
 // True when a text whose cells lie within `reach` of its start or end point
@@ -53,8 +54,29 @@ struct DefinitionReach {
 
 DefinitionReach ReachOf(const JwwBlockDef& def, const DisplayAttributes& att);
 
+// A box of world millimetres.
+struct WorldBox {
+  double minx = 0, miny = 0, maxx = 0, maxy = 0;
+};
+
+// Where something can draw: nowhere, within a box (but for the few logical
+// pixels of what is sized in pixels: a point's dot, a temporary point's
+// circle), or anywhere, which only its drawing finds out.
+struct Reach {
+  enum Kind { kNothing, kBox, kAnywhere } kind = kNothing;
+  WorldBox box;
+};
+
+// Where the definition placed by bt can draw.
+Reach PlacedReach(const DefinitionReach& reach, const BlockTransform& bt);
+
 // True when nothing of the definition placed by bt can reach the view, its
 // marks sized in pixels drawn at the pixel ratio (DrawingSurface::pixelRatio).
 bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt, double pixelRatio);
+
+// Where the entity of a drawing-order entry can draw at the top level of the
+// drawing: nothing for an entry that names no record and for a block insert,
+// which is drawn through the block tree; anywhere for a picture.
+Reach ReachOfEntity(const ConstEntityArrays& a, const JwwOrderEntry& e, const DisplayAttributes& att);
 
 }  // namespace renvola

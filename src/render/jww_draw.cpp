@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,22 +40,33 @@ struct Source {
   ConstEntityArrays drawing;
   const JwwEntities& ents;
   const std::vector<JwwLayerGroup>& lgrp;
-  const JwsHeader* symbol;  // the base point of a JWS symbol, null for a drawing
+  const JwsHeader* symbol;   // the base point of a JWS symbol, null for a drawing
+  const EntityIndex* index;  // where the drawing's entities lie; may be null
 };
 
 // Texts drawn as text: no picture, and a place in the drawing.
 bool DrawnAsText(const JwwText& m) { return !IsImageText(m.str) && !IsUnplacedText(m); }
 
-// The drawing-order entries a pass walks: a list's own, or those of a group
-// found beforehand.
+// The drawing-order entries a pass walks: a list's own, those of a group
+// found beforehand, or those of a list that the index picked.
 struct Walk {
   const JwwOrderEntry* entries = nullptr;
+  const std::uint32_t* picked = nullptr;  // positions in entries, in their order; null: every entry
   std::size_t count = 0;
-  bool chosen = false;  // entries of a group, spread through the entity arrays
+  bool chosen = false;  // entries spread through the entity arrays
+  const JwwOrderEntry& operator[](std::size_t w) const { return picked ? entries[picked[w]] : entries[w]; }
 };
 
-Walk AllOf(const ConstEntityArrays& a) { return {a.order.data(), a.orderSize(), false}; }
-Walk Only(std::span<const JwwOrderEntry> entries) { return {entries.data(), entries.size(), true}; }
+Walk AllOf(const ConstEntityArrays& a) { return {a.order.data(), nullptr, a.orderSize(), false}; }
+Walk Only(std::span<const JwwOrderEntry> entries) { return {entries.data(), nullptr, entries.size(), true}; }
+Walk Picked(const ConstEntityArrays& a, const std::vector<std::uint32_t>& positions) {
+  return {a.order.data(), positions.data(), positions.size(), true};
+}
+
+// Logical pixels around the view within which what is sized in pixels (a
+// point's dot, a temporary point's circle, the marks of a placed block) can
+// reach into it.
+constexpr double kPixelReach = 8;
 
 // The records of each kind that a list's entries may name, counted once for
 // a pass rather than for every entry.
@@ -99,7 +111,7 @@ const void* RecordOf(const ConstEntityArrays& a, const JwwOrderEntry& e) {
 void FetchAhead(const ConstEntityArrays& a, const HeldRecords& held, const Walk& walk, std::size_t w) {
   constexpr std::size_t kAhead = 8;
   if (!walk.chosen || w + kAhead >= walk.count) return;
-  const JwwOrderEntry& e = walk.entries[w + kAhead];
+  const JwwOrderEntry& e = walk[w + kAhead];
   if (held.Names(e)) __builtin_prefetch(RecordOf(a, e));
 }
 
@@ -117,6 +129,7 @@ class JwwPasses {
   void Run(Selection sel, DrawOrder order) {
     View.DrawInterrupted = true;
     if (detailed_) g_.RestartDashing();
+    if (!entries_ || sel.group < 0) found_ = FoundInView();
     if (order != DrawOrder::AsStored) {
       for (int n = 0; n < kLayerSlots; ++n) {
         const int slot = order == DrawOrder::LayersDescending ? kLayerSlots - 1 - n : n;
@@ -143,16 +156,21 @@ class JwwPasses {
     const int defN = std::clamp<int>(e.blockDefsN, 0, static_cast<int>(e.blockDefs.size()));
     // A group's selection walks only its group's entries when they are known.
     const bool byGroup = entries_ && sel.group >= 0;
-    const Walk drawing = byGroup ? Only(entries_->Drawing(sel.group)) : AllOf(src_.drawing);
-    const Walk fills = byGroup ? Only(entries_->Fills(sel.group)) : AllOf(src_.drawing);
-    const std::span<const std::uint32_t> groupBlocks =
-        byGroup ? entries_->Blocks(sel.group) : std::span<const std::uint32_t>();
-    const std::size_t treeWalk = byGroup ? groupBlocks.size() : static_cast<std::size_t>(treeN);
+    // Otherwise the entries the index found in the view, when it found some.
+    const EntityIndex::Found* found = byGroup ? nullptr : found_.get();
+    const Walk all = found ? Picked(src_.drawing, found->entries) : AllOf(src_.drawing);
+    const Walk drawing = byGroup ? Only(entries_->Drawing(sel.group)) : all;
+    const Walk fills = byGroup ? Only(entries_->Fills(sel.group)) : all;
+    const std::span<const std::uint32_t> blocks = byGroup ? entries_->Blocks(sel.group)
+                                                  : found ? std::span<const std::uint32_t>(found->blocks)
+                                                          : std::span<const std::uint32_t>();
+    const bool someBlocks = byGroup || found;
+    const std::size_t treeWalk = someBlocks ? blocks.size() : static_cast<std::size_t>(treeN);
     if (!FillPass(src_.drawing, fills, nullptr, false, true)) return false;
     g_.SetPixelBrush(kWhite, 0);
     if (!LinePass(src_.drawing, drawing, nullptr, false, true)) return false;
     for (std::size_t w = 0; w < treeWalk; ++w) {
-      const std::size_t k = byGroup ? groupBlocks[w] : w;
+      const std::size_t k = someBlocks ? blocks[w] : w;
       if (k >= static_cast<std::size_t>(treeN)) continue;
       const JwwBlockTreeEntry& t = e.blockTree[k];
       DocValues.CurGLayScale = draw_.GroupScale(t.att.nGLayer);
@@ -173,6 +191,19 @@ class JwwPasses {
       if (!LinePass(def, AllOf(def), &bt, ownGroupScale, byLayer)) return false;
     }
     return true;
+  }
+
+  // What the index finds in the view, grown by what is sized in pixels; null
+  // for a walk over every entry.
+  std::shared_ptr<const EntityIndex::Found> FoundInView() const {
+    const EntityIndex* index = src_.index;
+    const std::size_t treeN = static_cast<std::size_t>(
+        std::clamp<int>(src_.ents.blockTreeN, 0, static_cast<int>(src_.ents.blockTree.size())));
+    if (!index || !index->Fits(src_.drawing.orderSize(), treeN, g_.attributes)) return nullptr;
+    ClipWindow w = View.Window();
+    const double margin = g_.LogicalPixels(kPixelReach);
+    w.minx -= margin, w.miny -= margin, w.maxx += margin, w.maxy += margin;
+    return index->Find(w);
   }
 
   // Where a definition's contents can draw, worked out on its first placement.
@@ -207,7 +238,7 @@ class JwwPasses {
     for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;
       FetchAhead(a, held, walk, w);
-      const JwwOrderEntry& no = walk.entries[w];
+      const JwwOrderEntry& no = walk[w];
       if ((no.kind != kJwwText && no.kind != kJwwSolid) || !held.Names(no)) continue;
       if (no.kind == kJwwText) {
         const JwwText& m = a.moji[no.index];
@@ -237,7 +268,7 @@ class JwwPasses {
     for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;
       FetchAhead(a, held, walk, w);
-      const JwwOrderEntry& no = walk.entries[w];
+      const JwwOrderEntry& no = walk[w];
       if (!held.Names(no)) continue;
       switch (no.kind) {
         case kJwwLine: {
@@ -300,6 +331,7 @@ class JwwPasses {
   const bool detailed_ = g_.attributes.DetailedMode();
   const Selection* sel_ = nullptr;
   std::vector<std::optional<DefinitionReach>> reaches_;
+  std::shared_ptr<const EntityIndex::Found> found_;
 };
 
 Selection WholeDrawing(const DisplayAttributes& att) {
@@ -321,31 +353,31 @@ Selection OfLayers(const DisplayAttributes& att, const LayerSelection& layers) {
 }
 
 template <class Doc>
-Source SourceOf(const Doc& doc, const JwsHeader* symbol) {
-  return {DrawingArrays(doc), doc, doc.layerGroups, symbol};
+Source SourceOf(const Doc& doc, const JwsHeader* symbol, const EntityIndex* index) {
+  return {DrawingArrays(doc), doc, doc.layerGroups, symbol, index};
 }
 
 }  // namespace
 
-void DrawAll(DrawingSurface& g, const JwwDocument& doc) {
-  const Source src = SourceOf(doc, nullptr);
+void DrawAll(DrawingSurface& g, const JwwDocument& doc, const EntityIndex* index) {
+  const Source src = SourceOf(doc, nullptr, index);
   JwwPasses(g, src).Run(WholeDrawing(g.attributes), DrawOrder::AsStored);
 }
 
-void DrawAll(DrawingSurface& g, const JwsDocument& doc) {
-  const Source src = SourceOf(doc, &doc.fileHeader);
+void DrawAll(DrawingSurface& g, const JwsDocument& doc, const EntityIndex* index) {
+  const Source src = SourceOf(doc, &doc.fileHeader, index);
   JwwPasses(g, src).Run(WholeDrawing(g.attributes), DrawOrder::AsStored);
 }
 
 void DrawLayers(DrawingSurface& g, const JwwDocument& doc, const LayerSelection& layers, DrawOrder order,
-                const GroupEntries* entries) {
-  const Source src = SourceOf(doc, nullptr);
+                const GroupEntries* entries, const EntityIndex* index) {
+  const Source src = SourceOf(doc, nullptr, index);
   JwwPasses(g, src, entries).Run(OfLayers(g.attributes, layers), order);
 }
 
 void DrawLayers(DrawingSurface& g, const JwsDocument& doc, const LayerSelection& layers, DrawOrder order,
-                const GroupEntries* entries) {
-  const Source src = SourceOf(doc, &doc.fileHeader);
+                const GroupEntries* entries, const EntityIndex* index) {
+  const Source src = SourceOf(doc, &doc.fileHeader, index);
   JwwPasses(g, src, entries).Run(OfLayers(g.attributes, layers), order);
 }
 

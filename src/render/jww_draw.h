@@ -8,6 +8,7 @@
 
 #include "jww/jws_document.h"
 #include "jww/jww_document.h"
+#include "render/entity_index.h"
 #include "render/group_entries.h"
 #include "render/layer_selection.h"
 #include "render/surface.h"
@@ -15,17 +16,22 @@
 namespace renvola {
 
 // The whole drawing: every entity whose layer is not hidden, auxiliary ones
-// only while they are shown (DisplayAttributes::ShowAuxiliary).
-void DrawAll(DrawingSurface& g, const JwwDocument& doc);
-void DrawAll(DrawingSurface& g, const JwsDocument& doc);
+// only while they are shown (DisplayAttributes::ShowAuxiliary). With the
+// index of the document's entities (built with the same pens), a pass walks
+// only what the index finds in the view (the picture is the same).
+void DrawAll(DrawingSurface& g, const JwwDocument& doc, const EntityIndex* index = nullptr);
+void DrawAll(DrawingSurface& g, const JwsDocument& doc, const EntityIndex* index = nullptr);
 
 // A selection of layers, as the thumbnails draw them. A block placed on a kept
 // layer is drawn whole, unless bit 6 of its line type says that its elements
 // keep their own layers. With the drawing's entries by group, a selection of
-// one group walks only that group's entries (the picture is the same).
+// one group walks only that group's entries; otherwise with the index, only
+// what it finds in the view (the picture is the same).
 void DrawLayers(DrawingSurface& g, const JwwDocument& doc, const LayerSelection& layers,
-                DrawOrder order = DrawOrder::AsStored, const GroupEntries* entries = nullptr);
+                DrawOrder order = DrawOrder::AsStored, const GroupEntries* entries = nullptr,
+                const EntityIndex* index = nullptr);
 void DrawLayers(DrawingSurface& g, const JwsDocument& doc, const LayerSelection& layers,
-                DrawOrder order = DrawOrder::AsStored, const GroupEntries* entries = nullptr);
+                DrawOrder order = DrawOrder::AsStored, const GroupEntries* entries = nullptr,
+                const EntityIndex* index = nullptr);
 
 }  // namespace renvola

@@ -12,7 +12,6 @@ namespace renvola {
 
 namespace {
 
-constexpr std::u16string_view kMacroPrefixes = u"$&%_=";
 constexpr std::size_t kMaxWidthSuffix = 6;
 
 bool IsDateWidthCode(std::u16string_view twoChars) {
@@ -37,10 +36,6 @@ std::optional<std::u16string> CodeValue(const std::u16string& code) {
 }
 
 }  // namespace
-
-bool MayBeTextMacro(const std::u16string& s) {
-  return s.size() >= 2 && kMacroPrefixes.find(s[0]) != std::u16string_view::npos;
-}
 
 MacroSubstitution SubstituteTextMacro(const std::u16string& s, double w, double sp) {
   MacroSubstitution out{s, sp, false};

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "support/macro_code_form.h"
+
 namespace renvola {
 
 struct MacroSubstitution {
@@ -17,9 +19,6 @@ struct MacroSubstitution {
   double sp = 0;         // the spacing, widened by a date-width suffix
   bool isMacro = false;  // the text was a macro code: drawn as it comes out, without "^" escapes
 };
-
-// True when s may be a macro code: only such a text is looked up.
-bool MayBeTextMacro(const std::u16string& s);
 
 // s with cell width w and spacing sp. A date code followed by a digit D from 1
 // to 9 ("$J3") is widened by about D half-width cells spread over its gaps; any

@@ -210,9 +210,10 @@ class PaperAgainstPicture : public ::testing::TestWithParam<ViewCase> {
     Render(Sample(c.file), dir_.file("view.png"), options);
     return InkOf(Load(dir_.file("view.png")));
   }
+  // The extents fitted, unless the case shows a window of them.
   std::vector<std::string> PageOptions() const {
     std::vector<std::string> options = GetParam().options;
-    options.push_back("--fit");
+    if (std::find(options.begin(), options.end(), "--view") == options.end()) options.push_back("--fit");
     return options;
   }
   int Width() const { return GetParam().portrait ? 990 : 1400; }
@@ -242,13 +243,17 @@ TEST_P(PaperAgainstPicture, SvgInkWhereThePictureHasIt) {
   ExpectSameInk(InkOf(SvgPicture(svg, Width(), Height(), dir_.file("svg.png"))), PictureInk());
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, PaperAgainstPicture,
-                         ::testing::Values(ViewCase{"PlanDetailed", "plan.jww", {"--detail"}, false},
-                                           ViewCase{"PlanPlain", "plan.jww", {}, false},
-                                           ViewCase{"SiteDetailed", "site.jwc", {"--detail"}, false},
-                                           ViewCase{"DoorDetailed", "door.jws", {"--detail"}, false},
-                                           ViewCase{"ArrowPlain", "arrow.jwk", {}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Views, PaperAgainstPicture,
+    ::testing::Values(ViewCase{"PlanDetailed", "plan.jww", {"--detail"}, false},
+                      ViewCase{"PlanPlain", "plan.jww", {}, false},
+                      ViewCase{"SiteDetailed", "site.jwc", {"--detail"}, false},
+                      ViewCase{"DoorDetailed", "door.jws", {"--detail"}, false},
+                      ViewCase{"ArrowPlain", "arrow.jwk", {}, true},
+                      // A window of the paper shaped as a sheet lying, and its left half standing upright.
+                      ViewCase{"PlanWindowDetailed", "plan.jww", {"--view", "-20,-30,121.4,70", "--detail"}, false},
+                      ViewCase{"PlanWindowUpright", "plan.jww", {"--view", "-200,-140,0,142.8"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a group or layer fitted to the page ----
 

@@ -124,6 +124,18 @@ TEST(CliRenderSheet, APageTooLowForTheCaptionsGrows) {
   EXPECT_EQ(r.image.size(), QSize(8, 4 * (13 + 4)));
 }
 
+// A window far from everything the drawing holds shows nothing of it (its
+// corners given in either order); what a window shows is compared with the
+// page of the same window in cli_paper_test.
+TEST(CliRender, AWindowAwayFromTheDrawingShowsNothing) {
+  const Rendered whole = Render("site.jwc", CliJwc(), {"--size", "200x150"});
+  const Rendered window = Render("site.jwc", CliJwc(), {"--size", "200x150", "--view", "2e6,2e6,1e6,1e6"});
+  EXPECT_EQ(window.run.status, 0) << window.run.err;
+  ASSERT_EQ(window.image.size(), QSize(200, 150));
+  EXPECT_GT(Ink(whole.image, whole.image.rect()), 0);
+  EXPECT_EQ(Ink(window.image, window.image.rect()), 0) << "nothing lies that far out";
+}
+
 TEST(CliRender, BlackBackground) {
   const Rendered r = Render("site.jwc", CliJwc(), {"--black", "--size", "100x100"});
   EXPECT_EQ(r.run.status, 0) << r.run.err;
@@ -201,6 +213,21 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             "GroupTwoDigits", {"a.jwc", "a.png", "--group", "10"}, "--group 10: expected one hexadecimal digit 0 to F"},
         UsageCase{"LayerWithoutGroup", {"a.jwc", "a.png", "--layer", "3"}, "--layer needs --group"},
+        UsageCase{"ViewOfThreeNumbers",
+                  {"a.jwc", "a.png", "--view", "0,0,10"},
+                  "--view 0,0,10: expected X0,Y0,X1,Y1 in millimetres, a window of some width and height"},
+        UsageCase{"ViewWithoutHeight",
+                  {"a.jwc", "a.png", "--view", "0,5,10,5"},
+                  "--view 0,5,10,5: expected X0,Y0,X1,Y1 in millimetres, a window of some width and height"},
+        UsageCase{"ViewNotANumber",
+                  {"a.jwc", "a.png", "--view", "0,0,nan,5"},
+                  "--view 0,0,nan,5: expected X0,Y0,X1,Y1 in millimetres, a window of some width and height"},
+        UsageCase{"ViewAndFit",
+                  {"a.jwc", "a.pdf", "--fit", "--view", "0,0,10,5"},
+                  "--fit shows the extents, --view a window of them: give one of the two"},
+        UsageCase{"ViewOfThumbnails",
+                  {"a.jwc", "a.png", "--thumbnails", "--view", "0,0,10,5"},
+                  "--thumbnails draws every group whole; it takes no --view"},
         UsageCase{"UnknownSheet",
                   {"a.jwc", "a.pdf", "--page", "A7"},
                   "--page A7: expected one of A0, A1, A2, A3, A4, A5, B4, B5, Letter"},

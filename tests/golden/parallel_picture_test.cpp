@@ -2,7 +2,8 @@
 // pass: the bundled samples and the real drawings, whole and zoomed into, in
 // both display modes, and their sixteen group thumbnails (walking only their
 // group's entries), the very same pixels. The chunks are made small, so that
-// each sample is cut into many.
+// each sample is cut into many, and a whole drawing is drawn once more by
+// four workers that may hold only two chunks' pictures at once.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include "app/core/document.h"
 #include "app/core/document_draw.h"
 #include "app/core/view_window.h"
+#include "golden/drawing_fixture.h"
 #include "jww/document_values.h"
 #include "render/display_attributes.h"
 #include "render/qt/parallel_drawing.h"
@@ -28,23 +30,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void EnsureGuiApp() {
-  if (QGuiApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "golden_tests";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);
-}
+using golden::EnsureGuiApp;
 
-std::vector<fs::path> Drawings() {
-  std::vector<fs::path> files;
-  for (const char* name : {"plan.jww", "door.jws", "site.jwc", "arrow.jwk"})
-    files.push_back(fs::path(RENVOLA_SOURCE_DIR) / "samples" / name);
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(RENVOLA_REAL_SAMPLES, ec))
-    if (entry.path().extension() == ".jww") files.push_back(entry.path());
-  return files;
-}
+std::vector<fs::path> Drawings() { return golden::SampleDrawings({"plan.jww", "door.jws", "site.jwc", "arrow.jwk"}); }
 
 // Many chunks of a few entity visits each, on two workers whatever the machine.
 ParallelOptions ManyChunks() {
@@ -83,18 +71,12 @@ Opened Open(const fs::path& file, bool detailed) {
   o.att.SetShowReferenceMarks(1);
   o.att.SetDetailedMode(detailed);
   SetUpDisplay(o.att, *o.doc);
+  o.doc->IndexEntities(o.att);
   o.doc->Extents();
   return o;
 }
 
-class ParallelPicture : public ::testing::TestWithParam<bool> {
- protected:
-  void SetUp() override { EnsureGuiApp(); }
-  void TearDown() override {
-    ResetViewValues();
-    ResetDocValues();
-  }
-};
+class ParallelPicture : public golden::DrawingTest {};
 
 TEST_P(ParallelPicture, EqualsThePictureOfOnePass) {
   const bool detailed = GetParam();
@@ -110,10 +92,17 @@ TEST_P(ParallelPicture, EqualsThePictureOfOnePass) {
         DrawingSurface g(canvas, o.att);
         DrawAllPicture(g, *o.doc);
       }
-      ASSERT_TRUE(DrawPictureInParallel(
-          parallel, o.att, DrawPictureFrame, [&](DrawingSurface& g) { DrawAll(g, *o.doc); }, ManyChunks()));
-      EXPECT_FALSE(View.DrawInterrupted);
-      EXPECT_TRUE(once == parallel) << file.filename() << " at zoom " << zoom.factor;
+      // Also on four workers that may hold only two chunks' pictures at once.
+      ParallelOptions twoHeld = ManyChunks();
+      twoHeld.threads = 4;
+      twoHeld.layerBytes = 1;
+      for (const ParallelOptions& options : {ManyChunks(), twoHeld}) {
+        ASSERT_TRUE(DrawPictureInParallel(
+            parallel, o.att, DrawPictureFrame, [&](DrawingSurface& g) { DrawAll(g, *o.doc); }, options));
+        EXPECT_FALSE(View.DrawInterrupted);
+        EXPECT_TRUE(once == parallel) << file.filename() << " at zoom " << zoom.factor << " on " << options.threads
+                                      << " workers";
+      }
       if (zoom.factor == 1) {
         EXPECT_GT(Inked(once), 500) << file.filename();
       }

@@ -39,7 +39,7 @@ JwwText Text(double x1, double y1, double x2, double y2, double w, double h, con
 }
 
 // A definition of everything that draws beyond its own points: texts long,
-// turned, vertical, run backwards, escaped, marked and a macro code; a large
+// turned, vertical, run backwards, escaped and marked; a large
 // marker; a dimension with a measured value; arc-shaped solids reaching the
 // meeting point of their end tangents and a ring; a tall tilted ellipse.
 JwwBlockDef Everything() {
@@ -57,11 +57,8 @@ JwwBlockDef Everything() {
   JwwText vertical = Text(0, 0, 0, -8, 2, 3, u"縦書きの文字列");
   vertical.att.sFlg = 32;
   d.mMoji = {Text(0, 0, 30, 1, 2, 3, u"a long text that runs well beyond its end point"),
-             Text(10, 0, 0, 0, -2, 3, u"backwards"),
-             Text(0, 10, 1, 10, 2, 3, u"x^u2^oB^$3colour"),
-             Text(0, 12, 1, 12, 2, 3, u"ABC・・"),
-             Text(0, 14, 1, 14, 2, 3, u"%ff"),
-             vertical};
+             Text(10, 0, 0, 0, -2, 3, u"backwards"), Text(0, 10, 1, 10, 2, 3, u"x^u2^oB^$3colour"),
+             Text(0, 12, 1, 12, 2, 3, u"ABC・・"), vertical};
   JwwDimension dim;
   dim.att = Pen(1);
   dim.Sen = {Pen(1), 0, -5, 10, -5};
@@ -76,7 +73,7 @@ JwwBlockDef Everything() {
   ring.att.nPenStyle = 106;
   ring.end_y = 0.5, ring.DPoint3_x = 2, ring.DPoint3_y = 2;
   d.mSolid = {corner, ring};
-  d.mLineN = 2, d.mEnkoN = 1, d.mTenN = 1, d.mMojiN = 6, d.mSunpoN = 1, d.mSolidN = 2;
+  d.mLineN = 2, d.mEnkoN = 1, d.mTenN = 1, d.mMojiN = 5, d.mSunpoN = 1, d.mSolidN = 2;
   return d;
 }
 
@@ -183,6 +180,20 @@ TEST_F(Reach, ATextLeftOutWouldHaveDrawnNothing) {
     }
   }
   EXPECT_GT(leftOut, 1000);
+}
+
+// A macro code's value (here the file's path) is known only when it is
+// drawn: its text, and a definition holding it, reach anywhere.
+TEST_F(Reach, AMacroCodeReachesAnywhere) {
+  const JwwText code = Text(0, 14, 1, 14, 2, 3, u"%ff");
+  EXPECT_TRUE(std::isinf(TextReach(code.str, code.dSizeX, code.dSizeY, code.dKankaku)));
+  SetView(500, 500, 1);
+  EXPECT_FALSE(TextOffView(code.start_x, code.start_y, code.end_x, code.end_y, TextReach(code.str, 2, 3, 0.5)));
+  JwwBlockDef def = Everything();
+  def.mMoji.push_back(code);
+  def.mMojiN = static_cast<std::int32_t>(def.mMoji.size());
+  EXPECT_FALSE(ReachOf(def, att).bounded);
+  EXPECT_FALSE(PlacedOffView(ReachOf(def, att), Placement(1), 1));
 }
 
 // Nothing off the view costs a pen: the canvas keeps the pen the pass began with.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 
 #include "app/core/group_carry.h"
 #include "app/core/jwc_move.h"
@@ -231,7 +232,19 @@ void Document::UseWorkFolder(const std::string& folder) {
 }
 
 bool Document::ReadFile(const std::string& path) {
+  index_.reset();
   return std::visit([&path](auto& d) { return d.ReadFile(path); }, doc_);
+}
+
+void Document::IndexEntities(const DisplayAttributes& att) {
+  index_.reset();
+  std::visit(
+      [&](const auto& d) {
+        using Doc = std::decay_t<decltype(d)>;
+        if constexpr (std::is_same_v<Doc, JwwDocument> || std::is_same_v<Doc, JwsDocument>)
+          index_ = std::make_unique<EntityIndex>(d, DrawingArrays(d), att);
+      },
+      doc_);
 }
 
 const ReadStop& Document::ReadStopped() const {

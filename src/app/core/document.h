@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,6 +15,8 @@
 #include "jwc/jwk_document.h"
 #include "jww/jws_document.h"
 #include "jww/jww_document.h"
+#include "render/display_attributes.h"
+#include "render/entity_index.h"
 #include "support/layer_slots.h"
 
 namespace renvola {
@@ -105,6 +108,13 @@ class Document {
   // Writes with the format's writer in the version read; no file is left behind on failure.
   bool WriteFile(const std::string& path);
 
+  // Where the entities of a JWW drawing or JWS symbol lie, for redraws of
+  // part of it: built by IndexEntities with the display attributes that size
+  // its point markers, on every core; null before, after another read and for
+  // the older formats, whose drawings are walked whole. A move leaves it right.
+  const EntityIndex* Index() const { return index_.get(); }
+  void IndexEntities(const DisplayAttributes& att);
+
   // The document of its class, for the code that works on one format.
   const AnyDocument& data() const { return doc_; }
   AnyDocument& data() { return doc_; }
@@ -113,6 +123,7 @@ class Document {
   DocFormat format_;
   AnyDocument doc_;
   std::string ownFolder_;  // private folder of bound images, empty when none
+  std::unique_ptr<EntityIndex> index_;
 };
 
 }  // namespace renvola

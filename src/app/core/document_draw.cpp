@@ -45,7 +45,15 @@ void SetUpDisplay(DisplayAttributes& att, Document& doc) {
 }
 
 void DrawAll(DrawingSurface& g, const Document& doc) {
-  std::visit([&g](const auto& d) { DrawAll(g, d); }, doc.data());
+  std::visit(
+      [&](const auto& d) {
+        using Doc = std::decay_t<decltype(d)>;
+        if constexpr (std::is_same_v<Doc, JwwDocument> || std::is_same_v<Doc, JwsDocument>)
+          DrawAll(g, d, doc.Index());
+        else
+          DrawAll(g, d);
+      },
+      doc.data());
 }
 
 void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& layers, DrawOrder order,
@@ -54,7 +62,7 @@ void DrawLayers(DrawingSurface& g, const Document& doc, const LayerSelection& la
       [&](const auto& d) {
         using Doc = std::decay_t<decltype(d)>;
         if constexpr (std::is_same_v<Doc, JwwDocument> || std::is_same_v<Doc, JwsDocument>)
-          DrawLayers(g, d, layers, order, entries);
+          DrawLayers(g, d, layers, order, entries, doc.Index());
         else
           DrawLayers(g, d, layers, order);
       },

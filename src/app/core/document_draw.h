@@ -18,7 +18,9 @@ namespace renvola {
 // line types (its stored background may switch the background and
 // View.BkBlack), for the other formats the default pens and line types; then
 // the layer labels and scales, and every layer drawn normally whatever state
-// the file gives it.
+// the file gives it. What zooms into the drawing builds its index with these
+// attributes next (Document::IndexEntities); a picture of the whole drawing
+// needs none.
 void SetUpDisplay(DisplayAttributes& att, Document& doc);
 
 // DrawAll and DrawLayers of the document's format.

@@ -91,6 +91,8 @@ OpenResult DocumentSession::Open(const std::string& path, const std::function<bo
   imageFolder_ = std::move(imageFolder);
   DocValues.CurFileDate = FileDateOf(FileName());
   SetUpDisplay(displayAttributes, *doc_);
+  // The window zooms and pans: its redraws walk what the index finds in the view.
+  doc_->IndexEntities(displayAttributes);
   doc_->Extents();
   return complete ? OpenResult::kOpened : OpenResult::kPartial;
 }

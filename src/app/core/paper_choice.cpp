@@ -108,4 +108,13 @@ PaperLayout ChoosePaper(const Document& doc, const ExtentBox& extents, const Pap
   return Centred(sheet, content.box, FittedScale(fit, sheet.width, sheet.height));
 }
 
+PaperLayout ChooseWindowPaper(const Document& doc, const ExtentBox& extents, const ExtentBox& window,
+                              const PaperOptions& options) {
+  const PaperSize given = options.sheet ? *options.sheet : DefaultSheet(doc, extents);
+  const PaperSize sheet = options.turnSheet ? LyingAs(given, window) : given;
+  const double w = std::max(std::abs(window.maxX - window.minX), 1e-14);
+  const double h = std::max(std::abs(window.maxY - window.minY), 1e-14);
+  return Centred(sheet, window, std::min(sheet.width / w, sheet.height / h));
+}
+
 }  // namespace renvola

@@ -32,6 +32,12 @@ const char* SheetNames();
 // The sheet and the world window on it for the document with these extents.
 PaperLayout ChoosePaper(const Document& doc, const ExtentBox& extents, const PaperOptions& options);
 
+// The sheet ChoosePaper chooses (turned to lie as the window does), showing
+// a window of the world (as the extents) fitted whole without a margin;
+// options.fitExtents plays no part.
+PaperLayout ChooseWindowPaper(const Document& doc, const ExtentBox& extents, const ExtentBox& window,
+                              const PaperOptions& options);
+
 // The sheet fitted around the document's paper as ChoosePaper lays it out
 // with no other sheet asked: the drawing's paper, or A4 for a symbol.
 PaperSize DefaultSheet(const Document& doc, const ExtentBox& extents);

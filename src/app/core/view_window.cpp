@@ -47,6 +47,17 @@ bool FitWindow(ViewValues& v, ZoomState& z, double w, double h) {
   return true;
 }
 
+bool ShowWorldWindow(ViewValues& v, ZoomState& z, const ExtentBox& window, double w, double h) {
+  if (!HasArea(w, h)) return false;
+  const double scale = std::min(w / Side(window.maxX - window.minX), h / Side(window.maxY - window.minY));
+  const double fitted = FittedScale(v, w, h);
+  if (!UsableScale(scale) || !UsableScale(fitted)) return false;
+  v.ViewWidth = w;
+  v.ViewHeight = h;
+  v.ViewScale = fitted * z.factor;
+  return SetWindow(v, z, scale, (window.minX + window.maxX) / 2, (window.minY + window.maxY) / 2);
+}
+
 bool SetWindow(ViewValues& v, ZoomState& z, double scale, double cx, double cy) {
   if (!HasArea(v.ViewWidth, v.ViewHeight) || !UsableScale(scale) || !UsableScale(v.ViewScale)) return false;
   const double factor = scale / (v.ViewScale / z.factor);

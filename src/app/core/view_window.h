@@ -39,6 +39,12 @@ bool FitWindow(ViewValues& v, ZoomState& z, double w, double h);
 // when the view has no size or the scale is not a positive finite number.
 bool SetWindow(ViewValues& v, ZoomState& z, double scale, double cx, double cy);
 
+// The view of a world window (as the extents) fitted whole into w x h
+// pixels without a margin, centred on it; the zoom says how it stands to the
+// fitted view of the extents. False and nothing changed when the panel has
+// no area or the window cannot be shown at a usable scale.
+bool ShowWorldWindow(ViewValues& v, ZoomState& z, const ExtentBox& window, double w, double h);
+
 // The full view: the fitted window again.
 void ResetZoom(ZoomState& z);
 

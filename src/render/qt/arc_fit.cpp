@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace renvola {
 
@@ -72,13 +73,22 @@ std::optional<FittedArc> FitEllipticArc(std::span<const CanvasPoint> points) {
   if (!(step <= kMaxStep)) return std::nullopt;
 
   // p(k) - c = U cos(k d') + V sin(k d') with d' = ±d: least squares for U
-  // and V with both signs, the better one taken.
+  // and V with both signs, the better one taken. The cosines and sines of
+  // the steps are worked out once for both: the sign turns only the sines.
+  thread_local std::vector<double> cosines, sines;
+  cosines.resize(n);
+  sines.resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    cosines[k] = std::cos(static_cast<double>(k) * step);
+    sines[k] = std::sin(static_cast<double>(k) * step);
+  }
   std::optional<FittedArc> best;
   double bestError = kTolerance;
-  for (const double d : {step, -step}) {
+  for (const double sign : {1.0, -1.0}) {
+    const double d = sign * step;
     double cc = 0, cs = 0, ss = 0, xc = 0, xs = 0, yc = 0, ys = 0;
     for (std::size_t k = 0; k < n; ++k) {
-      const double c = std::cos(k * d), s = std::sin(k * d), x = X(k) - cx, y = Y(k) - cy;
+      const double c = cosines[k], s = sign * sines[k], x = X(k) - cx, y = Y(k) - cy;
       cc += c * c, cs += c * s, ss += s * s, xc += x * c, xs += x * s, yc += y * c, ys += y * s;
     }
     const double det = cc * ss - cs * cs;
@@ -87,7 +97,7 @@ std::optional<FittedArc> FitEllipticArc(std::span<const CanvasPoint> points) {
     const double uy = (yc * ss - ys * cs) / det, vy = (ys * cc - yc * cs) / det;
     double worst = 0;
     for (std::size_t k = 0; k < n && worst <= bestError; ++k) {
-      const double c = std::cos(k * d), s = std::sin(k * d);
+      const double c = cosines[k], s = sign * sines[k];
       worst = std::max(worst, std::hypot(cx + ux * c + vx * s - X(k), cy + uy * c + vy * s - Y(k)));
     }
     if (worst <= bestError) {

@@ -1,6 +1,7 @@
 #include "render/qt/paper_canvas.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QTransform>
@@ -45,7 +46,10 @@ std::optional<FittedArc> FilledArc(std::span<const CanvasPointF> points) {
 
 }  // namespace
 
-PaperCanvas::PaperCanvas(QPainter& painter, SvgTextRuns* textRuns) : painter_(painter), textRuns_(textRuns) {
+PaperCanvas::PaperCanvas(QPainter& painter, SvgTextRuns* textRuns)
+    : painter_(painter),
+      textRuns_(textRuns),
+      pdfRuns_(!textRuns && painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Pdf) {
   QtCanvas::InstallFaceSubstitutions();
   const QPaintDevice* device = painter_.device();
   const double mmPerInch = 25.4;
@@ -59,6 +63,7 @@ PaperCanvas::~PaperCanvas() { FlushTexts(); }
 
 void PaperCanvas::FlushTexts() {
   if (textRuns_) textRuns_->Flush(painter_);
+  pdfTexts_.Flush(painter_);
 }
 
 QPainter& PaperCanvas::PenPainter() {
@@ -130,6 +135,7 @@ void PaperCanvas::TextOut(int x, int y, const std::u16string& text, WinColor col
   if (textRuns_) return textRuns_->Add(painter_, x, y, text, Font(), color);
   // Without a brush the page states no fill colour around every character.
   painter_.setBrush(Qt::NoBrush);
+  if (pdfRuns_) return pdfTexts_.Add(painter_, x, y, text, Font(), color);
   PaintText(painter_, x, y, text, Font(), color, TextGlyphs::kDirect);
 }
 

@@ -15,6 +15,7 @@
 
 #include "render/canvas.h"
 #include "render/qt/svg_text_runs.h"
+#include "render/qt/text_run_batch.h"
 
 namespace renvola {
 
@@ -26,8 +27,9 @@ class PaperCanvas final : public Canvas {
   // The painter must be active; its transform is set from the device's
   // resolution, with the origin at the sheet's top-left corner. Texts are
   // glyphs straight from the font (the fastest for a PDF page or a
-  // printer), or with textRuns runs of characters that an SVG page keeps
-  // as text.
+  // printer), written on a PDF page in glyph runs of one font and colour
+  // (render/qt/text_run_batch.h), or with textRuns runs of characters that
+  // an SVG page keeps as text.
   explicit PaperCanvas(QPainter& painter, SvgTextRuns* textRuns = nullptr);
   // Writes the last text run.
   ~PaperCanvas() override;
@@ -53,6 +55,8 @@ class PaperCanvas final : public Canvas {
 
   QPainter& painter_;
   SvgTextRuns* textRuns_;
+  const bool pdfRuns_;  // the page is a PDF page (a file or a printer)
+  TextRunBatch pdfTexts_;
 };
 
 }  // namespace renvola

@@ -24,9 +24,13 @@ namespace {
 // How often the calling thread asks the stop predicate while workers draw.
 constexpr auto kPollInterval = std::chrono::milliseconds(30);
 // Chunks for every worker, so that a worker that is done early takes another.
-constexpr int kChunksPerWorker = 12;
-// The fewest entity visits a chunk is given.
-constexpr std::uint64_t kMinChunkVisits = 2000;
+// Every chunk costs a clear and a laying over of a whole picture on the
+// calling thread: a few large chunks draw sooner than many small ones.
+constexpr int kChunksPerWorker = 2;
+// The fewest entity visits a chunk is given: a view zoomed in visits many
+// entities that draw nothing, and a chunk of them costs less than laying its
+// picture over.
+constexpr std::uint64_t kMinChunkVisits = 20000;
 
 // A canvas that draws nothing: a pass over it counts the drawing's entity visits.
 class CountingCanvas final : public Canvas {
@@ -209,15 +213,23 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
 
   std::vector<QImage> layers(chunks);
   std::vector<bool> ready(chunks, false);
-  std::size_t laid = 0;  // chunks laid over the picture, in order
+  // A worker waits before it starts a chunk whose picture would pass the
+  // bound. The chunks are laid over in order, so the lowest chunk not yet
+  // laid always has its picture and the drawing goes on.
+  const std::uint64_t layerBytes = std::max<std::uint64_t>(
+      1, std::uint64_t{4} * static_cast<std::uint64_t>(picture.width()) * static_cast<std::uint64_t>(picture.height()));
+  const std::size_t held = static_cast<std::size_t>(std::max<std::uint64_t>(2, options.layerBytes / layerBytes));
   // Pictures laid over already are drawn on again: a fresh one takes a page
   // fault for every 4 KB of it.
   std::mutex spareMutex;
+  std::condition_variable layerFree;
+  std::size_t laid = 0;  // chunks laid over the picture, in order (under spareMutex)
   std::vector<QImage> spare;
   const auto item = [&](std::size_t k, const std::atomic<bool>& stop) {
     QImage& layer = layers[k];
     {
-      std::lock_guard lock(spareMutex);
+      std::unique_lock lock(spareMutex);
+      layerFree.wait(lock, [&] { return k < laid + held; });
       if (!spare.empty()) {
         layer = std::move(spare.back());
         spare.pop_back();
@@ -236,12 +248,15 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
     return !View.DrawInterrupted;
   };
   const auto layOver = [&] {
-    if (laid >= chunks || !ready[laid]) return;
+    std::size_t next = laid;  // only this thread changes it
+    if (next >= chunks || !ready[next]) return;
     QPainter p(&picture);
-    for (; laid < chunks && ready[laid]; ++laid) {
-      p.drawImage(0, 0, layers[laid]);
+    for (; next < chunks && ready[next]; ++next) {
+      p.drawImage(0, 0, layers[next]);
       std::lock_guard lock(spareMutex);
-      spare.push_back(std::move(layers[laid]));
+      spare.push_back(std::move(layers[next]));
+      laid = next + 1;
+      layerFree.notify_all();
     }
   };
   QElapsedTimer sinceShown;

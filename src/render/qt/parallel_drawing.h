@@ -1,7 +1,8 @@
 // Drawing on every core. A redraw splits the entity visits of its drawing,
 // in drawing order (render/draw_steps.h), into chunks that worker threads
 // draw into transparent pictures of their own, which are laid over the
-// picture in their order as they come in. The drawing's pens are opaque and
+// picture in their order as they come in; a bounded number of them is held
+// at once. The drawing's pens are opaque and
 // nothing is anti-aliased, so the result is the picture one pass would draw,
 // pixel for pixel. Thumbnails, pictures of their own, are simply shared out.
 //
@@ -31,6 +32,11 @@ struct ParallelOptions {
   std::uint64_t minVisits = 20000;
   // Entity visits of one chunk; 0 chooses from the drawing's size.
   std::uint64_t chunkVisits = 0;
+  // The chunks' pictures held at once (drawn, being drawn, or waiting for the
+  // chunks before them to be laid over) take at most this many bytes, or two
+  // pictures where one is larger: the memory of a redraw follows the
+  // picture, not the number of cores or chunks.
+  std::uint64_t layerBytes = std::uint64_t{40} << 20;
   // Called on the calling thread with the picture drawn so far, about every
   // progressMs while a drawing that runs longer goes on.
   std::function<void(const QImage&)> progress;
