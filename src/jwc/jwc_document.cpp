@@ -377,17 +377,9 @@ bool JwcDocument::WriteFile(const std::string& fileName) {
   PutRecords<JwcArcRecord>(out, arcs, stored_, storedAt_.arcs,
                            [&](const auto& e, const JwcArcRecord* stored) { return ArcToFile(e, unit, stored); });
   const auto segment = static_cast<std::uint16_t>(h.sBufAdr1 / 16);
-  for (std::size_t i = 0; i < heldTexts.size(); ++i) {
-    JwcTextRecord read;
-    const bool held = stored_.Record(storedAt_.texts, i, read);
-    JwcTextRecord rec = TextToFile(heldTexts[i], unit, held ? &read : nullptr);
-    if (strings.asRead) {
-      rec.ofs = read.ofs, rec.seg = read.seg;
-    } else {
-      rec.ofs = static_cast<std::uint16_t>(h.sBufAdr1 % 16 + strings.starts[i]), rec.seg = segment;
-    }
-    out.put(rec);
-  }
+  PutTextRecords(out, heldTexts, unit, stored_, storedAt_.texts, strings, [&](std::int64_t start, JwcTextRecord& rec) {
+    rec.ofs = static_cast<std::uint16_t>(h.sBufAdr1 % 16 + start), rec.seg = segment;
+  });
   PutStrings(out, strings, areaAsRead);
   PutRecords<JwcPoint>(out, tens, stored_, storedAt_.points,
                        [&](const auto& e, const JwcPoint* stored) { return PointToFile(e, unit, stored); });

@@ -122,4 +122,24 @@ WrittenStrings PlanStrings(std::span<JwcText> texts, const StoredStringArea& sto
 // Writes the string area planned.
 void PutStrings(ByteWriter& out, const WrittenStrings& strings, const StoredStringArea& stored);
 
+// Writes the text records as PutRecords does, each addressing its string:
+// with its stored address when the area is written as read, else through
+// address(start, rec), which sets the record's two address halves for a
+// start in the rebuilt area (segment:offset in a drawing, an offset in a symbol).
+template <typename Texts, typename Address>
+void PutTextRecords(ByteWriter& out, const Texts& texts, float unit, const StoredFile& stored, StoredRange range,
+                    const WrittenStrings& strings, Address address) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    JwcTextRecord read;
+    const bool held = stored.Record(range, i, read);
+    JwcTextRecord rec = TextToFile(texts[i], unit, held ? &read : nullptr);
+    if (strings.asRead) {
+      rec.ofs = read.ofs, rec.seg = read.seg;
+    } else {
+      address(strings.starts[i], rec);
+    }
+    out.put(rec);
+  }
+}
+
 }  // namespace renvola

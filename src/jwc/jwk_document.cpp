@@ -175,18 +175,11 @@ bool JwkDocument::WriteFile(const std::string& fileName) {
                            [&](const auto& e, const JwcArcRecord* stored) { return ArcToFile(e, kUnscaled, stored); });
   PutRecords<JwcPoint>(out, tens, stored_, storedAt_.points,
                        [&](const auto& e, const JwcPoint* stored) { return PointToFile(e, kUnscaled, stored); });
-  for (std::size_t i = 0; i < heldTexts.size(); ++i) {
-    JwcTextRecord read;
-    const bool held = stored_.Record(storedAt_.texts, i, read);
-    JwcTextRecord rec = TextToFile(heldTexts[i], kUnscaled, held ? &read : nullptr);
-    if (strings.asRead) {
-      rec.ofs = read.ofs, rec.seg = read.seg;
-    } else {
-      const auto offset = static_cast<std::uint32_t>(strings.starts[i]);
-      rec.ofs = static_cast<std::uint16_t>(offset), rec.seg = static_cast<std::uint16_t>(offset >> 16);
-    }
-    out.put(rec);
-  }
+  PutTextRecords(out, heldTexts, kUnscaled, stored_, storedAt_.texts, strings,
+                 [](std::int64_t start, JwcTextRecord& rec) {
+                   const auto offset = static_cast<std::uint32_t>(start);
+                   rec.ofs = static_cast<std::uint16_t>(offset), rec.seg = static_cast<std::uint16_t>(offset >> 16);
+                 });
   PutStrings(out, strings, areaAsRead);
   const auto trailing = stored_.Bytes(storedAt_.trailing);
   out.putRaw(trailing.data(), trailing.size());
