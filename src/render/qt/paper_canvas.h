@@ -38,6 +38,8 @@ class PaperCanvas final : public Canvas {
   void Polyline(std::span<const CanvasPoint> points) override;
   void FillRect(int l, int t, int r, int b) override;
   void FillPolygon(std::span<const CanvasPointF> points, std::uint32_t argb) override;
+  bool Arc(const CanvasArc& arc) override;
+  bool FillArcs(std::span<const CanvasArc> outline, std::uint32_t argb) override;
   void TextOut(int x, int y, const std::u16string& text, WinColor color) override;
   std::unique_ptr<CanvasPicture> LoadPicture(const std::u16string& path) override;
   void DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source, float angleDeg,
@@ -49,6 +51,8 @@ class PaperCanvas final : public Canvas {
  private:
   // The painter with the canvas pen and no brush.
   QPainter& PenPainter();
+  // The painter with no pen and a brush of the colour (0xAARRGGBB).
+  QPainter& FillPainter(std::uint32_t argb);
 
   // Writes the text run gathered so far, before anything else is drawn.
   void FlushTexts();
