@@ -179,7 +179,7 @@ void PaperCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_
   poly.reserve(static_cast<qsizetype>(points.size()));
   for (const CanvasPointF& p : points) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-    poly << QPointF(std::round(p.x), std::round(p.y));
+    poly << QPointF(p.x, p.y);
   }
   if (const std::optional<FittedArc> arc = FilledArc(points)) {
     FillArcs({&*arc, 1}, argb);

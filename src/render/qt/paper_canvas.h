@@ -2,9 +2,11 @@
 // begun on it. Its pixels are hundredths of a millimetre of the sheet
 // (kPaperPixelsPerMm), mapped onto the device by the painter's transform, so
 // that everything stays vector: lines and polylines are paths, solids filled
-// paths, texts real text in the IPA fonts, pictures images. A polyline that
-// is a flattened arc of a circle or an ellipse is written as the arc
-// (render/qt/arc_fit.h).
+// paths, texts real text in the IPA fonts, pictures images. Arcs and round
+// fills are written as curves, and so is a polyline that is a flattened arc
+// of a circle or an ellipse (render/qt/arc_fit.h). The control points of a
+// curve are rounded to whole canvas pixels, as the points of lines are: a
+// page writes a whole number in half the bytes.
 //
 // Paper has no raster: a pen of width 0 or 1 is the thinnest line a printer
 // shows well, 0.13 mm; a wider pen is its width in hundredths of a
