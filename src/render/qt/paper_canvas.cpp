@@ -44,7 +44,7 @@ QPainterPath OutlinePath(std::span<const CanvasArc> outline) {
   QPainterPath path;
   for (const CanvasArc& piece : outline) {
     if (piece.sweep == 0) {
-      const QPointF at(piece.cx + piece.ux, piece.cy + piece.uy);
+      const QPointF at(piece.cx, piece.cy);
       path.elementCount() == 0 ? path.moveTo(at) : path.lineTo(at);
     } else if (path.elementCount() == 0) {
       path = ArcPath(piece);
