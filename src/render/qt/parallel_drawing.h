@@ -53,6 +53,10 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
                            const std::function<void(DrawingSurface&)>& background,
                            const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options = {});
 
+// The entity visits of a drawing (a pass of `draw` over a canvas that draws
+// nothing), in the view values of the calling thread.
+std::uint64_t CountDrawVisits(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& draw);
+
 // One picture of several drawn at once: `draw` draws the whole picture on a
 // surface over it (opened and closed by `draw` itself).
 struct PictureJob {
