@@ -130,7 +130,9 @@ std::optional<QByteArray> PaintPdfInParts(const QString& title, const PaperLayou
   std::vector<PaperWrite> written(parts, PaperWrite::kFailed);
   const ViewValues view = View;
   const DocumentValues values = DocValues;
-  std::atomic<bool> stop{false};
+  // Asked before anything is drawn, so that an Esc pressed just before a
+  // short page still counts.
+  std::atomic<bool> stop{StopPredicateSays()};
   std::atomic<std::uint64_t> next{0};
   std::mutex mutex;
   std::condition_variable changed;
@@ -161,7 +163,6 @@ std::optional<QByteArray> PaintPdfInParts(const QString& title, const PaperLayou
   for (std::thread& worker : workers) worker.join();
   if (stop) {
     stopped = PaperWrite::kStopped;
-    View.DrawInterrupted = true;
     return std::nullopt;
   }
   if (std::any_of(written.begin(), written.end(), [](PaperWrite w) { return w != PaperWrite::kWritten; }))

@@ -59,6 +59,28 @@ std::optional<std::size_t> StringEnd(std::string_view s, std::size_t i) {
 
 bool StartsString(std::string_view s, std::size_t i) { return s[i] == '(' || (s[i] == '<' && s.substr(i, 2) != "<<"); }
 
+// A reference "N G R" at i: two whole numbers and R, each ended by a space
+// or a delimiter.
+struct Reference {
+  std::uint64_t number = 0;
+  bool generation0 = false;
+  std::size_t end = 0;
+};
+
+std::optional<Reference> ReferenceAt(std::string_view s, std::size_t i) {
+  if (i >= s.size() || !IsDigit(s[i])) return std::nullopt;
+  const std::size_t numberEnd = DigitsEnd(s, i);
+  const std::size_t j = SkipSpace(s, numberEnd);
+  const std::size_t generationEnd = DigitsEnd(s, j);
+  const std::size_t r = SkipSpace(s, generationEnd);
+  if (j == numberEnd || generationEnd == j || r == generationEnd || r >= s.size() || s[r] != 'R' ||
+      (r + 1 < s.size() && !IsSpace(s[r + 1]) && !IsDelimiter(s[r + 1])))
+    return std::nullopt;
+  const auto number = Number(s.substr(i, numberEnd - i));
+  if (!number) return std::nullopt;
+  return Reference{*number, s.substr(j, generationEnd - j) == "0", r + 1};
+}
+
 // Calls `reference` with the object number and the place of each reference
 // "N 0 R" in the text of an object outside its stream data, skipping what
 // only looks like one: strings, names, comments. False on a text that does
@@ -75,21 +97,13 @@ bool WalkReferences(std::string_view s, const std::function<void(std::uint64_t, 
       i = *end;
     } else if (c == '%') {
       while (i < s.size() && s[i] != '\n' && s[i] != '\r') ++i;
-    } else if (c == '/') {
-      ++i;
-      while (i < s.size() && !IsSpace(s[i]) && !IsDelimiter(s[i])) ++i;
-    } else if (IsDigit(c) && (i == 0 || IsSpace(s[i - 1]) || IsDelimiter(s[i - 1]))) {
-      // "N G R": two whole numbers and R, each ended by a space or a delimiter.
-      const std::size_t numberEnd = DigitsEnd(s, i);
-      std::size_t j = SkipSpace(s, numberEnd);
-      const std::size_t generationEnd = DigitsEnd(s, j);
-      const std::size_t r = SkipSpace(s, generationEnd);
-      if (j > numberEnd && generationEnd > j && r > generationEnd && r < s.size() && s[r] == 'R' &&
-          (r + 1 == s.size() || IsSpace(s[r + 1]) || IsDelimiter(s[r + 1]))) {
-        if (s.substr(j, generationEnd - j) != "0") return false;
-        reference(*Number(s.substr(i, numberEnd - i)), i, r + 1);
-        i = r + 1;
+    } else if (c == '/' || (IsDigit(c) && (i == 0 || IsSpace(s[i - 1]) || IsDelimiter(s[i - 1])))) {
+      if (const auto found = ReferenceAt(s, i)) {
+        if (!found->generation0) return false;
+        reference(found->number, i, found->end);
+        i = found->end;
       } else {
+        ++i;
         while (i < s.size() && !IsSpace(s[i]) && !IsDelimiter(s[i])) ++i;
       }
     } else {
@@ -153,15 +167,7 @@ std::optional<std::map<std::string, std::string_view>> Entries(std::string_view 
     auto end = ValueEnd(s, start);
     if (!end) return std::nullopt;
     // A reference is three tokens.
-    if (IsDigit(s[start])) {
-      bool isReference = false;
-      WalkReferences(s.substr(start), [&](std::uint64_t, std::size_t from, std::size_t to) {
-        if (from == 0 && !isReference) {
-          isReference = true;
-          end = start + to;
-        }
-      });
-    }
+    if (const auto reference = ReferenceAt(s, start)) end = reference->end;
     entries[key] = s.substr(start, *end - start);
     i = *end;
   }
@@ -169,14 +175,9 @@ std::optional<std::map<std::string, std::string_view>> Entries(std::string_view 
 
 // The object number of a value that is a reference "N 0 R".
 std::optional<std::uint64_t> ReferenceOf(std::string_view value) {
-  std::optional<std::uint64_t> number;
-  std::size_t count = 0;
-  if (!WalkReferences(value, [&](std::uint64_t n, std::size_t from, std::size_t to) {
-        ++count;
-        if (from == 0 && to == value.size()) number = n;
-      }))
-    return std::nullopt;
-  return count == 1 ? number : std::nullopt;
+  const auto reference = ReferenceAt(value, 0);
+  if (!reference || !reference->generation0 || reference->end != value.size()) return std::nullopt;
+  return reference->number;
 }
 
 bool OnlyKeys(const std::map<std::string, std::string_view>& entries, std::initializer_list<std::string_view> keys) {
