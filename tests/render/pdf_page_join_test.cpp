@@ -16,7 +16,7 @@ namespace {
 // A part's objects by number: the text between "N 0 obj" and "endobj".
 struct PartObjects {
   std::map<int, std::string> objects;
-  std::string trailer = "<<\n/Size 11 \n/Info 1 0 R\n/Root 2 0 R\n>>";
+  std::string trailer = "<<\n/Size 12 \n/Info 1 0 R\n/Root 2 0 R\n>>";
 };
 
 std::string Stream(const std::string& dictionary, const std::string& data) {
@@ -36,7 +36,10 @@ PartObjects Part(const std::string& content) {
   p.objects[7] = "<<\n/ExtGState <<\n/GSa 8 0 R\n>>\n/Font <<\n/F10 10 0 R\n>>\n>>";
   p.objects[8] = "<<\n/Type /ExtGState\n/CA 1.0\n>>";
   p.objects[9] = "[ ]";
-  p.objects[10] = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Note (not 8 0 R) /Widths <8 0 52> >>";
+  p.objects[10] =
+      "<< /Type /Font /Subtype /TrueType /BaseFont /IPAGothic /FontDescriptor 11 0 R /Note (not 8 0 R) /Widths <8 0 "
+      "52> >>";
+  p.objects[11] = "<< /Type /FontDescriptor\n/FontName /QTAAAA+IPAGothic\n/Flags 4 >>";
   return p;
 }
 
@@ -76,6 +79,9 @@ TEST(PdfPageJoin, PartsBecomeFormsDrawnInTheirOrder) {
     EXPECT_EQ(Count(*joined, content), 1u) << content;
   EXPECT_EQ(Count(*joined, "/BBox [-595.000000 -842.000000 1190.000000 1684.000000]"), 3u);
   EXPECT_TRUE(joined->contains("/MediaBox [0 0 595.000000 842.000000]"));
+  // Each part's subset of a font has a tag of its own.
+  for (const char* name : {"/FontName /AAAAAA+IPAGothic", "/FontName /AAAAAB+IPAGothic", "/FontName /AAAAAC+IPAGothic"})
+    EXPECT_EQ(Count(*joined, name), 1u) << name;
   // Strings keep what only looks like a reference; the first part's information stays.
   EXPECT_EQ(Count(*joined, "/Note (not 8 0 R) /Widths <8 0 52>"), 3u);
   EXPECT_EQ(Count(*joined, "/Creator (Renvola \\(3 0 R\\))"), 1u);

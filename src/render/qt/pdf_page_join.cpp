@@ -406,6 +406,22 @@ std::string Renumbered(std::string_view text, const std::map<std::uint64_t, std:
   return out;
 }
 
+// Gives the subset of a font that a font descriptor names ("/FontName
+// /QNAAAA+IPAMincho") the tag of the number n: each part tags its subsets
+// afresh, and different subsets in one file need different tags. False when
+// the text names no subset.
+bool TagSubset(std::string& text, std::size_t n) {
+  constexpr std::string_view key = "/FontName /";
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return false;
+  const std::size_t tag = at + key.size();
+  if (text.size() < tag + 7 || text[tag + 6] != '+' ||
+      !std::all_of(text.begin() + tag, text.begin() + tag + 6, [](char c) { return c >= 'A' && c <= 'Z'; }))
+    return false;
+  for (std::size_t i = 6; i-- > 0; n /= 26) text[tag + i] = static_cast<char>('A' + n % 26);
+  return true;
+}
+
 // Writes numbered objects and the xref table that finds them.
 class PdfOut {
  public:
@@ -495,6 +511,7 @@ std::optional<QByteArray> JoinPdfPages(std::span<const QByteArray> parts) {
   }
   out.Add(5, "<<\n/Length " + std::to_string(content.size()) + "\n>>", content, true);
   out.Add(6, "<<\n/XObject <<\n" + forms + ">>\n>>");
+  std::size_t subsets = 0;
   for (std::size_t k = 0; k < pages.size(); ++k) {
     const PartPage& part = pages[k];
     std::map<std::uint64_t, std::uint64_t> renumber;
@@ -507,7 +524,9 @@ std::optional<QByteArray> JoinPdfPages(std::span<const QByteArray> parts) {
     out.Add(formNumbers[k], form + ">>", part.content.stream, true);
     for (std::size_t r = 0; r < part.reached.size(); ++r) {
       const PdfObject object = *files[k].Object(part.reached[r]);
-      out.Add(formNumbers[k] + 1 + r, Renumbered(object.text, renumber), object.stream, object.isStream);
+      std::string text = Renumbered(object.text, renumber);
+      if (TagSubset(text, subsets)) ++subsets;
+      out.Add(formNumbers[k] + 1 + r, text, object.stream, object.isStream);
     }
   }
   return out.Finish(hasInfo);
