@@ -125,6 +125,12 @@ class DrawingSurface {
 
   // World primitives.
   void WorldToPixel(double x1, double y1, double& x2, double& y2) const {
+    const PixelGrid& grid = View.Grid;
+    if (grid.set) {
+      x2 = (x1 - grid.minX) * View.ViewScale - grid.shiftX;
+      y2 = grid.height - (y1 - grid.minY) * View.ViewScale - grid.shiftY;
+      return;
+    }
     x2 = (x1 - View.ViewMinX) * View.ViewScale;
     y2 = View.ViewHeight - (y1 - View.ViewMinY) * View.ViewScale;
   }

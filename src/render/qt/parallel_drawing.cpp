@@ -15,6 +15,7 @@
 #include "jww/document_values.h"
 #include "render/qt/large_image.h"
 #include "render/qt/qt_canvas.h"
+#include "render/view_grid.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -281,6 +282,21 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
       if (!layers[k].isNull()) p.drawImage(0, 0, layers[k]);
   }
   View.DrawInterrupted = !complete;
+  return complete;
+}
+
+bool DrawRegionInParallel(QImage& picture, const QRect& region, const DisplayAttributes& att,
+                          const std::function<void(DrawingSurface&)>& background,
+                          const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options) {
+  const ViewValues whole = View;
+  View = RegionOfView(whole, region.x(), region.y(), region.width(), region.height());
+  QImage part(region.size(), QImage::Format_RGB32);
+  const bool complete = DrawPictureInParallel(part, att, background, entities, options);
+  View = whole;
+  View.DrawInterrupted = !complete;
+  QPainter p(&picture);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(region.topLeft(), part);
   return complete;
 }
 
