@@ -121,9 +121,9 @@ void AllView::DrawMovedView(const ViewValues& moved, PixelPan pan) {
     const Document& doc = *session_.document();
     complete = DrawMovedPicture(
         picture, lastPicture_, pan.dx, pan.dy, fresh, session_.displayAttributes,
-        [ratio, w, h](DrawingSurface& g, const QRect& part) {
+        [ratio](DrawingSurface& g) {
           g.pixelRatio = ratio;
-          DrawPartFrame(g, -part.x(), -part.y(), w, h);
+          DrawPictureFrame(g);
         },
         [ratio, &doc](DrawingSurface& g) {
           g.pixelRatio = ratio;

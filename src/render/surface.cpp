@@ -29,6 +29,12 @@ int ToPixel(double v) {
   return static_cast<int>(std::nearbyint(v));
 }
 
+// On a pixel grid (render/view_grid.h) a coordinate is rounded where the
+// grid's first view rounds it, halves to even there: a view moved by an odd
+// number of pixels would round a half the other way.
+int PixelX(double x) { return ToPixel(x + View.Grid.shiftX) - static_cast<int>(View.Grid.shiftX); }
+int PixelY(double y) { return ToPixel(y + View.Grid.shiftY) - static_cast<int>(View.Grid.shiftY); }
+
 PenStyle PenStyleOf(int typ) {
   switch (typ) {
     case 1:
@@ -95,6 +101,14 @@ void DrawingSurface::AddWorldPoint(double x, double y) {
 }
 
 void DrawingSurface::AddPixelPoint(double x, double y) {
+  // On a pixel grid the points keep 1/256 of a pixel, which a float holds
+  // exactly: a view moved by whole pixels hands the canvas the same points,
+  // moved, where a float's own rounding would change with the distance from
+  // the picture's corner.
+  if (View.Grid.set) {
+    x = std::nearbyint(x * 256) / 256;
+    y = std::nearbyint(y * 256) / 256;
+  }
   const CanvasPointF p{static_cast<float>(x), static_cast<float>(y)};
   if (pixelPointsN < static_cast<int>(pixelPoints.size()))
     pixelPoints[pixelPointsN] = p;
@@ -173,18 +187,18 @@ void DrawingSurface::SetEntityPen(int lay, int col, int /*typ*/, double wid, std
 }
 
 void DrawingSurface::DrawPixelPoint(double x, double y) {
-  const int px = ToPixel(x), py = ToPixel(y);
+  const int px = PixelX(x), py = PixelY(y);
   canvas.MoveTo(px, py);
   canvas.LineTo(px + 1, py);
 }
 
 void DrawingSurface::DrawPixelLine(double x1, double y1, double x2, double y2) {
-  canvas.MoveTo(ToPixel(x1), ToPixel(y1));
-  canvas.LineTo(ToPixel(x2), ToPixel(y2));
+  canvas.MoveTo(PixelX(x1), PixelY(y1));
+  canvas.LineTo(PixelX(x2), PixelY(y2));
 }
 
 void DrawingSurface::DrawPixelBox(double x1, double y1, double x2, double y2) {
-  const int l = ToPixel(x1), t = ToPixel(y1), r = ToPixel(x2), b = ToPixel(y2);
+  const int l = PixelX(x1), t = PixelY(y1), r = PixelX(x2), b = PixelY(y2);
   const bool wide = std::abs(l - r) > 2, high = std::abs(t - b) > 2;
   if (wide && high) {
     canvas.Rectangle(l, t, r, b);
@@ -202,7 +216,7 @@ void DrawingSurface::DrawPixelBox(double x1, double y1, double x2, double y2) {
 void DrawingSurface::DrawPixelPolyline() {
   if (pixelPointsN < 2) return;
   polyPts_.resize(pixelPointsN);
-  for (int i = 0; i < pixelPointsN; ++i) polyPts_[i] = {ToPixel(pixelPoints[i].x), ToPixel(pixelPoints[i].y)};
+  for (int i = 0; i < pixelPointsN; ++i) polyPts_[i] = {PixelX(pixelPoints[i].x), PixelY(pixelPoints[i].y)};
   canvas.Polyline(polyPts_);
 }
 

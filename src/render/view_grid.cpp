@@ -38,8 +38,8 @@ ViewValues MovedView(const ViewValues& v, int dx, int dy) {
   return Placed(v, v.Grid.shiftX + dx, v.Grid.shiftY + dy, v.ViewWidth, v.ViewHeight);
 }
 
-ViewValues RegionOfView(const ViewValues& v, int x, int y, int w, int h) {
-  return Placed(v, v.Grid.shiftX + x, v.Grid.shiftY + y, w, h);
+ClipWindow WindowOfPixels(const ViewValues& v, int x, int y, int w, int h) {
+  return Placed(v, v.Grid.shiftX + x, v.Grid.shiftY + y, w, h).Visible();
 }
 
 bool InsideGridCut(const ViewValues& v) {

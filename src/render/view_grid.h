@@ -18,9 +18,8 @@ void StartGrid(ViewValues& v, double reach);
 // pixel (0, 0) shows what v's pixel (dx, dy) shows. v must have a grid.
 ViewValues MovedView(const ViewValues& v, int dx, int dy);
 
-// The part of v's picture from pixel (x, y), w by h pixels, as a view of its
-// own on v's grid, to draw into a picture of that size.
-ViewValues RegionOfView(const ViewValues& v, int x, int y, int w, int h);
+// The world window that v's pixels from (x, y), w by h, show.
+ClipWindow WindowOfPixels(const ViewValues& v, int x, int y, int w, int h);
 
 // The view lies wholly within the window its grid cuts at.
 bool InsideGridCut(const ViewValues& v);

@@ -82,7 +82,10 @@ int DrawingSurface::TextCell(double x, double y, double h, double w, double a, d
   font.charSet = s.size() == 2 ? 77 : 1;
   if (font.faceName.size() > kMaxFaceNameLength) font.faceName.resize(kMaxFaceNameLength);
   canvas.SetBrushStyle(BrushStyle::Hollow);
-  canvas.TextOut(RoundHalfEven(sx), RoundHalfEven(sy), s, canvas.Pen().color);
+  // Rounded where the first view of a pixel grid rounds it (render/view_grid.h).
+  const double gx = View.Grid.shiftX, gy = View.Grid.shiftY;
+  canvas.TextOut(RoundHalfEven(sx + gx) - static_cast<int>(gx), RoundHalfEven(sy + gy) - static_cast<int>(gy), s,
+                 canvas.Pen().color);
   return 0;
 }
 

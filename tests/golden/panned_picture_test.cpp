@@ -2,12 +2,13 @@
 // strips that came into view (render/qt/moved_picture.h), against a whole
 // redraw of the moved view: the samples of the three formats, the real
 // drawings and a generated drawing with what reaches furthest, whole and
-// zoomed into, in both display modes and at two pixel ratios, over a table of
-// pans made one after another; the very same pixels every time.
+// zoomed into, in both display modes, at two sizes and pixel ratios, over a
+// table of pans made one after another; the very same pixels every time.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <memory>
 #include <string>
 #include <variant>
@@ -83,9 +84,9 @@ QImage Moved(const Drawing& d, double ratio, const QImage& last, PixelPan pan) {
   for (const PixelRect& r : FreshParts(w, h, pan)) fresh.emplace_back(r.x, r.y, r.width, r.height);
   DrawMovedPicture(
       picture, last, pan.dx, pan.dy, fresh, d.att,
-      [ratio, w, h](DrawingSurface& g, const QRect& part) {
+      [ratio](DrawingSurface& g) {
         g.pixelRatio = ratio;
-        DrawPartFrame(g, -part.x(), -part.y(), w, h);
+        DrawPictureFrame(g);
       },
       [ratio, &d](DrawingSurface& g) {
         g.pixelRatio = ratio;
@@ -111,12 +112,17 @@ TEST_P(PannedPicture, EqualsAWholeRedrawOfTheMovedView) {
   const ViewCase views[] = {{1, 0, 0}, {3, 20, 10}, {10, -60, 45}, {40, 12, -7}};
   // One after another: the arrow keys' tenth, drags of every direction, a
   // pixel, and nearly the whole view.
-  const PixelPan pans[] = {{32, 0}, {-32, 0}, {0, 24}, {0, -24}, {13, -9}, {-31, 27}, {1, 1}, {-1, 0}, {300, -5}};
+  const PixelPan pans[] = {{32, 0},   {-32, 0}, {0, 24}, {0, -24}, {53, 0},   {13, -9},
+                           {-31, 27}, {1, 1},   {-1, 0}, {0, -45}, {-300, -5}};
+  // Sizes even and odd: a pan by an odd number of pixels moves a half to
+  // the other side of even.
+  const QSize sizes[] = {{320, 240}, {525, 457}};
   for (const Drawing& d : Drawings(GetParam())) {
     for (const ViewCase& v : views) {
-      for (const double ratio : {1.0, 2.0}) {
+      for (const QSize size : sizes) {
+        const double ratio = size.width() % 2 ? 1.0 : 2.0;
         ZoomState z{v.factor, v.px, v.py};
-        ASSERT_TRUE(FitWindow(View, z, 320, 240));
+        ASSERT_TRUE(FitWindow(View, z, size.width(), size.height()));
         StartGrid(View, GridReach(View));
         QImage last = Redraw(d, ratio);
         for (const PixelPan pan : pans) {
@@ -125,7 +131,8 @@ TEST_P(PannedPicture, EqualsAWholeRedrawOfTheMovedView) {
           const QImage moved = Moved(d, ratio, last, pan), whole = Redraw(d, ratio);
           const int differ = DifferentPixels(moved, whole);
           EXPECT_EQ(differ, 0) << d.name << " at zoom " << v.factor << " (" << v.px << ", " << v.py << "), ratio "
-                               << ratio << ", pan (" << pan.dx << ", " << pan.dy << ")";
+                               << ratio << ", " << size.width() << " x " << size.height() << ", pan (" << pan.dx << ", "
+                               << pan.dy << ")";
           if (differ != 0 && qEnvironmentVariableIsSet("RENVOLA_PAN_DIFF")) {
             const std::string base = "/tmp/pan-" + d.name + "-" + std::to_string(v.factor) + "-" +
                                      std::to_string(pan.dx) + "_" + std::to_string(pan.dy);

@@ -8,8 +8,10 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/core/document_draw.h"
 #include "app/core/view_window.h"
 #include "gui_fixture.h"
+#include "render/qt/parallel_drawing.h"
 #include "render/view_values.h"
 
 namespace renvola_gui_test {
@@ -271,21 +273,42 @@ TEST_F(AllViewTest, ArrowKeysPanByATenthAndHomeShowsEverything) {
   EXPECT_EQ(view.focusPolicy(), Qt::StrongFocus);
 }
 
-// A pan keeps the last picture, moved, and draws only what came into view
-// (the pixels are compared with whole redraws in golden/panned_picture_test);
-// a move of layers since, or a zoom, draws the whole view again.
+// A pan keeps the last picture, moved, and draws only what came into view:
+// the page shows what a whole redraw of its view on the same pixel grid
+// shows. A move of layers since, or a zoom, draws the whole view again.
 TEST_F(AllViewTest, PansDrawOnlyWhatCameIntoViewAndShowTheWholeRedrawsPicture) {
   renvola::AllView& view = Open();
   SendWheel(&view, {view.width() / 3, view.height() / 2}, -120);
+  const auto wholeRedraw = [&] {
+    const renvola::ViewValues shown = View;
+    View = view.drawnPicture().view;
+    QImage picture(view.picture().size(), QImage::Format_RGB32);
+    const double ratio = Ratio(view);
+    const renvola::Document& doc = *form_->session().document();
+    renvola::DrawPictureInParallel(
+        picture, form_->session().displayAttributes,
+        [ratio](renvola::DrawingSurface& g) {
+          g.pixelRatio = ratio;
+          renvola::DrawPictureFrame(g);
+        },
+        [ratio, &doc](renvola::DrawingSurface& g) {
+          g.pixelRatio = ratio;
+          renvola::DrawAll(g, doc);
+        });
+    View = shown;
+    return picture;
+  };
   const auto kept = [&] {
     return view.drawnPicture().view.Grid.shiftX != 0 || view.drawnPicture().view.Grid.shiftY != 0;
   };
   QTest::keyClick(&view, Qt::Key_Right);
   EXPECT_TRUE(kept());
+  EXPECT_EQ(view.picture(), wholeRedraw());
   QTest::keyClick(&view, Qt::Key_Down);
   SendMouse(&view, QEvent::MouseButtonPress, {60, 50}, Qt::MiddleButton, Qt::MiddleButton);
   SendMouse(&view, QEvent::MouseButtonRelease, {47, 71}, Qt::MiddleButton, Qt::NoButton);
   EXPECT_TRUE(kept());
+  EXPECT_EQ(view.picture(), wholeRedraw());
   EXPECT_TRUE(view.drawnPicture().complete);
   // Layers moved: the next pan draws the whole view afresh.
   form_->session().MoveLayers(renvola::LayerMove::Group(0, 1));

@@ -17,12 +17,10 @@ constexpr WinColor kBlue = 0xFF0000;  // Windows colour value: blue in the high 
 
 }  // namespace
 
-void DrawPictureFrame(DrawingSurface& g) { DrawPartFrame(g, 0, 0, View.ViewWidth, View.ViewHeight); }
-
-void DrawPartFrame(DrawingSurface& g, double left, double top, double width, double height) {
+void DrawPictureFrame(DrawingSurface& g) {
   g.ClearTo(ARGBToColorRef(g.attributes.BackgroundColor()));
   g.SetPixelPen(kBlue, 0, 0);
-  g.DrawPixelBox(left, top, left + width - 1, top + height - 1);
+  g.DrawPixelBox(0, 0, View.ViewWidth - 1, View.ViewHeight - 1);
 }
 
 void DrawThumbnailElements(DrawingSurface& g, const Document& doc, int group, int layer, const GroupEntries* entries) {

@@ -37,9 +37,6 @@ std::optional<GroupEntries> GroupEntriesOf(const Document& doc);
 // What lies under every picture: the surface cleared to the background
 // colour and a blue frame along its edge (the surface opened by Begin).
 void DrawPictureFrame(DrawingSurface& g);
-// The same for a part of a view's picture drawn on its own: the frame along
-// the view's edges, the view's pixel (0, 0) lying at (left, top) of the part.
-void DrawPartFrame(DrawingSurface& g, double left, double top, double width, double height);
 // The elements of a thumbnail: those of a group, or of one layer of it,
 // hidden layers and auxiliary elements included (entries: see GroupEntriesOf).
 void DrawThumbnailElements(DrawingSurface& g, const Document& doc, int group, int layer,

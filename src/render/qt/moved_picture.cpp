@@ -7,8 +7,7 @@
 namespace renvola {
 
 bool DrawMovedPicture(QImage& picture, const QImage& last, int dx, int dy, std::span<const QRect> fresh,
-                      const DisplayAttributes& att,
-                      const std::function<void(DrawingSurface&, const QRect& part)>& background,
+                      const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& background,
                       const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options) {
   {
     QPainter p(&picture);
@@ -18,8 +17,7 @@ bool DrawMovedPicture(QImage& picture, const QImage& last, int dx, int dy, std::
   bool complete = true;
   for (const QRect& part : fresh) {
     if (!complete) break;
-    complete = DrawRegionInParallel(
-        picture, part, att, [&](DrawingSurface& g) { background(g, part); }, entities, options);
+    complete = DrawRegionInParallel(picture, part, att, background, entities, options);
   }
   View.DrawInterrupted = !complete;
   return complete;

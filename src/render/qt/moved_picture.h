@@ -18,12 +18,11 @@ namespace renvola {
 
 // View is the moved view, on its grid; its pixel (0, 0) shows what the last
 // picture's pixel (dx, dy) shows. `fresh` covers everything the move does not
-// keep. `background` draws what lies under the entities of a part (its
-// place in the view given); `entities` the whole drawing's entities. False
-// when stopped (View.DrawInterrupted set); what was drawn stays.
+// keep. `background` draws what lies under the entities, `entities` the whole
+// drawing's entities, as for a whole redraw. False when stopped
+// (View.DrawInterrupted set); what was drawn stays.
 bool DrawMovedPicture(QImage& picture, const QImage& last, int dx, int dy, std::span<const QRect> fresh,
-                      const DisplayAttributes& att,
-                      const std::function<void(DrawingSurface&, const QRect& part)>& background,
+                      const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& background,
                       const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options = {});
 
 }  // namespace renvola

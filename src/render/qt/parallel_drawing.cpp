@@ -288,15 +288,19 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
 bool DrawRegionInParallel(QImage& picture, const QRect& region, const DisplayAttributes& att,
                           const std::function<void(DrawingSurface&)>& background,
                           const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options) {
+  // The whole view is drawn, the index asked only about the region: a
+  // picture of the region's size alone would cut what the painter draws
+  // across its edges elsewhere than the whole picture does.
   const ViewValues whole = View;
-  View = RegionOfView(whole, region.x(), region.y(), region.width(), region.height());
-  QImage part(region.size(), QImage::Format_RGB32);
-  const bool complete = DrawPictureInParallel(part, att, background, entities, options);
+  const ClipWindow part = WindowOfPixels(whole, region.x(), region.y(), region.width(), region.height());
+  View.ViewMinX = part.minx, View.ViewMinY = part.miny, View.ViewMaxX = part.maxx, View.ViewMaxY = part.maxy;
+  QImage drawn = LargeImage(picture.size(), QImage::Format_RGB32);
+  const bool complete = DrawPictureInParallel(drawn, att, background, entities, options);
   View = whole;
   View.DrawInterrupted = !complete;
   QPainter p(&picture);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(region.topLeft(), part);
+  p.drawImage(region.topLeft(), drawn, region);
   return complete;
 }
 

@@ -55,11 +55,11 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
                            const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options = {});
 
 // Draws the part `region` (pixels) of the view into `picture`, the view's
-// picture, on every core as DrawPictureInParallel does: the part is drawn as a
-// view of its own on the view's pixel grid (render/view_grid.h, which View
-// must have), visiting what the index finds in it, into a picture of its size
-// laid over the region. The callbacks draw as for the whole view. False when
-// stopped; View.DrawInterrupted is then set.
+// picture, on every core as DrawPictureInParallel does: the callbacks draw
+// the whole view on its pixel grid (render/view_grid.h, which View must have)
+// but the index is asked only about the region's window, so that the cost
+// follows what the region shows. False when stopped; View.DrawInterrupted is
+// then set.
 bool DrawRegionInParallel(QImage& picture, const QRect& region, const DisplayAttributes& att,
                           const std::function<void(DrawingSurface&)>& background,
                           const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options = {});
