@@ -106,29 +106,42 @@ void AllView::PanBy(PixelPan pan) {
 }
 
 void AllView::DrawMovedView(const ViewValues& moved, PixelPan pan) {
-  bandShown_ = false;
-  status_(Text(ui_text::kDrawing));
   const int w = static_cast<int>(moved.ViewWidth), h = static_cast<int>(moved.ViewHeight);
-  QImage picture = LargeImage(QSize(w, h), QImage::Format_RGB32);
-  picture.fill(QColor::fromRgb(session_.displayAttributes.BackgroundColor()));
   std::vector<QRect> fresh;
   for (const PixelRect& r : FreshParts(w, h, pan)) fresh.emplace_back(r.x, r.y, r.width, r.height);
+  const double ratio = Ratio();
+  const Document& doc = *session_.document();
+  const auto entities = [ratio, &doc](DrawingSurface& g) {
+    g.pixelRatio = ratio;
+    DrawAll(g, doc);
+  };
   View = moved;
+  std::uint64_t stripVisits = 0;
+  for (const QRect& part : fresh) stripVisits += RegionVisits(part, session_.displayAttributes, entities);
+  if (!StripsPay(stripVisits, RegionVisits(QRect(0, 0, w, h), session_.displayAttributes, entities))) {
+    // The view drawn whole costs less, on a grid of its own.
+    View.Grid = PixelGrid();
+    ShowViewChange();
+    return;
+  }
+  // The last picture moved shows at once, as for every change of the view.
+  const QColor background = QColor::fromRgb(session_.displayAttributes.BackgroundColor());
+  im_ = PreviewOfView(lastPicture_, drawn_.view, moved, background);
+  bandShown_ = false;
+  repaint();
+  status_(Text(ui_text::kDrawing));
+  QImage picture = LargeImage(QSize(w, h), QImage::Format_RGB32);
+  picture.fill(background);
   bool complete = false, resized = false;
   {
     DrawingPass pass(this);
-    const double ratio = Ratio();
-    const Document& doc = *session_.document();
     complete = DrawMovedPicture(
         picture, lastPicture_, pan.dx, pan.dy, fresh, session_.displayAttributes,
         [ratio](DrawingSurface& g) {
           g.pixelRatio = ratio;
           DrawPictureFrame(g);
         },
-        [ratio, &doc](DrawingSurface& g) {
-          g.pixelRatio = ratio;
-          DrawAll(g, doc);
-        });
+        entities);
     resized = pass.Interrupted();
   }
   KeepPicture(picture, complete, resized);

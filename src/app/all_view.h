@@ -42,8 +42,9 @@ class AllView final : public QWidget {
   // The window changed at the view's present size (the full view by Home), then drawn.
   void ChangeWindow(const std::function<void(const ViewValues&, ZoomState&)>& change);
   // A pan by the keys or the middle button, by whole device pixels: where
-  // the last picture can be kept, moved, only the strips that came into
-  // view are drawn; otherwise the whole view, as ChangeWindow does.
+  // the last picture can be kept, moved, and its strips cost less than the
+  // whole view, only the strips that came into view are drawn; otherwise
+  // the whole view, as ChangeWindow does.
   void PanBy(PixelPan pan);
   // The wheel zooms in when turned up, out when turned down.
   void SetWheelReversed(bool reversed) { wheelReversed_ = reversed; }
@@ -71,7 +72,8 @@ class AllView final : public QWidget {
   // the new one is complete (no growing picture over the background).
   void DrawDocument(bool preview = false);
   // The view moved on the last picture's grid: the last picture moved at
-  // once, then the strips the move does not keep.
+  // once, then the strips the move does not keep (or the whole view, when
+  // that visits fewer entities).
   void DrawMovedView(const ViewValues& moved, PixelPan pan);
   // A drawing for View ended: it becomes the picture shown and the last one.
   void KeepPicture(const QImage& picture, bool complete, bool resized);

@@ -47,6 +47,14 @@ INSTANTIATE_TEST_SUITE_P(Pans, FreshPartsTest,
                              PartsCase{0, 0, {}}, PartsCase{96, 0, {}}, PartsCase{0, -76, {}}, PartsCase{500, 500, {}},
                              PartsCase{95, 75, {{3, 0, 97, 80}, {0, 0, 2, 80}, {0, 3, 100, 77}, {0, 0, 100, 2}}}));
 
+TEST(PixelPan, StripsPayWhenTheyVisitAtMostHalfOfAWholeRedraw) {
+  EXPECT_TRUE(StripsPay(31560, 2484145));   // the full view of a big drawing
+  EXPECT_FALSE(StripsPay(301836, 226261));  // zoomed in where large entities reach across
+  EXPECT_TRUE(StripsPay(50, 100));
+  EXPECT_FALSE(StripsPay(51, 100));
+  EXPECT_TRUE(StripsPay(0, 0));  // nothing to draw either way
+}
+
 ViewValues Drawn() {
   ViewValues v;
   v.ViewMinX = -50, v.ViewMinY = 0, v.ViewMaxX = 50, v.ViewMaxY = 80, v.ViewScale = 1;

@@ -55,6 +55,8 @@ std::vector<PixelRect> FreshParts(int width, int height, PixelPan pan) {
   return parts;
 }
 
+bool StripsPay(std::uint64_t stripVisits, std::uint64_t wholeVisits) { return stripVisits * 2 <= wholeVisits; }
+
 std::optional<ViewValues> PanOnGrid(const DrawnPicture& drawn, const ViewValues& now, const void* document,
                                     std::uint64_t changes, PixelPan pan) {
   const ViewValues& last = drawn.view;

@@ -47,6 +47,11 @@ double GridReach(const ViewValues& v);
 // pan keeps nothing: no move, or one across nearly the whole view or more.
 std::vector<PixelRect> FreshParts(int width, int height, PixelPan pan);
 
+// Drawing the strips pays when they visit at most half the entities a whole
+// redraw of the view visits: what reaches across the view (a large circle,
+// a long text) is visited by every strip.
+bool StripsPay(std::uint64_t stripVisits, std::uint64_t wholeVisits);
+
 // What the last complete picture was drawn for.
 struct DrawnPicture {
   ViewValues view;  // on its grid

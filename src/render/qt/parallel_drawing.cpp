@@ -285,6 +285,25 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
   return complete;
 }
 
+namespace {
+
+// View asks the index about the region's window only.
+void LookAtRegion(const QRect& region) {
+  const ClipWindow part = WindowOfPixels(View, region.x(), region.y(), region.width(), region.height());
+  View.ViewMinX = part.minx, View.ViewMinY = part.miny, View.ViewMaxX = part.maxx, View.ViewMaxY = part.maxy;
+}
+
+}  // namespace
+
+std::uint64_t RegionVisits(const QRect& region, const DisplayAttributes& att,
+                           const std::function<void(DrawingSurface&)>& entities) {
+  const ViewValues whole = View;
+  LookAtRegion(region);
+  const std::uint64_t visits = CountVisits(att, entities);
+  View = whole;
+  return visits;
+}
+
 bool DrawRegionInParallel(QImage& picture, const QRect& region, const DisplayAttributes& att,
                           const std::function<void(DrawingSurface&)>& background,
                           const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options) {
@@ -292,8 +311,7 @@ bool DrawRegionInParallel(QImage& picture, const QRect& region, const DisplayAtt
   // picture of the region's size alone would cut what the painter draws
   // across its edges elsewhere than the whole picture does.
   const ViewValues whole = View;
-  const ClipWindow part = WindowOfPixels(whole, region.x(), region.y(), region.width(), region.height());
-  View.ViewMinX = part.minx, View.ViewMinY = part.miny, View.ViewMaxX = part.maxx, View.ViewMaxY = part.maxy;
+  LookAtRegion(region);
   QImage drawn = LargeImage(picture.size(), QImage::Format_RGB32);
   const bool complete = DrawPictureInParallel(drawn, att, background, entities, options);
   View = whole;

@@ -64,6 +64,11 @@ bool DrawRegionInParallel(QImage& picture, const QRect& region, const DisplayAtt
                           const std::function<void(DrawingSurface&)>& background,
                           const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options = {});
 
+// The entity visits DrawRegionInParallel makes for the region: what the index
+// finds in its window (the whole view's region: a whole redraw's visits).
+std::uint64_t RegionVisits(const QRect& region, const DisplayAttributes& att,
+                           const std::function<void(DrawingSurface&)>& entities);
+
 // One picture of several drawn at once: `draw` draws the whole picture on a
 // surface over it (opened and closed by `draw` itself).
 struct PictureJob {
