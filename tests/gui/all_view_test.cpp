@@ -278,7 +278,6 @@ TEST_F(AllViewTest, ArrowKeysPanByATenthAndHomeShowsEverything) {
 // shows. A move of layers since, or a zoom, draws the whole view again.
 TEST_F(AllViewTest, PansDrawOnlyWhatCameIntoViewAndShowTheWholeRedrawsPicture) {
   renvola::AllView& view = Open();
-  SendWheel(&view, {view.width() / 3, view.height() / 2}, -120);
   const auto wholeRedraw = [&] {
     const renvola::ViewValues shown = View;
     View = view.drawnPicture().view;
