@@ -2,8 +2,9 @@
 // right) at 1280 × 960: the whole moved view redrawn, as every pan drew it
 // before, against the last picture kept, moved, and only the strips that came
 // into view drawn (render/qt/moved_picture.h), at the full view and zoomed in
-// to a tenth and a hundredth of the extents' width; and whether the two
-// pictures are the same, pixel for pixel.
+// to a tenth and a hundredth of the extents' width; the whole view drawn on
+// a pixel grid, as the window draws every view now; and whether the two
+// pictures of the moved view are the same, pixel for pixel.
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
@@ -88,8 +89,11 @@ int Pan(const std::string& path, int repeats) {
       View = after;
       Moved(*doc, att, last, pan, moved);
     });
-    View = after;
-    Whole(*doc, att, whole);
+    // The window draws every whole view on a grid of its own now.
+    const double gridMs = Median(repeats, [&](int) {
+      View = after;
+      Whole(*doc, att, whole);
+    });
     View = after;
     const auto entities = [&doc](DrawingSurface& g) { DrawAll(g, *doc); };
     // The window's choice between the two, by the visits each would make.
@@ -101,9 +105,9 @@ int Pan(const std::string& path, int repeats) {
       wholeVisits = RegionVisits(QRect(0, 0, kWidth, kHeight), att, entities);
     });
     std::printf(
-        "zoom %-6g  whole %9.2f ms  strips %8.2f ms  %6.3f x  (visits %llu against %llu, counted in %.2f ms: %s; "
-        "same pixels: %s)\n",
-        zoom, wholeMs, movedMs, movedMs / wholeMs, static_cast<unsigned long long>(stripVisits),
+        "zoom %-6g  whole %8.2f ms (on a grid %8.2f ms)  strips %8.2f ms  %6.3f x  (visits %llu against %llu, "
+        "counted in %.2f ms: %s; same pixels: %s)\n",
+        zoom, wholeMs, gridMs, movedMs, movedMs / wholeMs, static_cast<unsigned long long>(stripVisits),
         static_cast<unsigned long long>(wholeVisits), chooseMs,
         StripsPay(stripVisits, wholeVisits) ? "strips" : "whole", whole == moved ? "yes" : "NO");
   }

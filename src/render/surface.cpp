@@ -240,6 +240,10 @@ int DrawingSurface::DrawWorldPoint(double x, double y) {
 
 int DrawingSurface::DrawWorldLine(double x1, double y1, double x2, double y2) {
   if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
+  // A piece of a dashed line far off the view on a pixel grid.
+  if (View.Grid.set && (ClipOutcode(x1, y1, View.Reached(canvas.Pen().width + 2)) &
+                        ClipOutcode(x2, y2, View.Reached(canvas.Pen().width + 2))) != 0)
+    return 1;
   double px1, py1, px2, py2;
   WorldToPixel(x1, y1, px1, py1);
   WorldToPixel(x2, y2, px2, py2);

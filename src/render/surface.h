@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -129,8 +130,11 @@ class DrawingSurface {
   void WorldToPixel(double x1, double y1, double& x2, double& y2) const {
     const PixelGrid& grid = View.Grid;
     if (grid.set) {
-      x2 = (x1 - grid.minX) * View.ViewScale - grid.shiftX;
-      y2 = grid.height - (y1 - grid.minY) * View.ViewScale - grid.shiftY;
+      // The pixel of the grid's first view, kept to 2^-20 of a pixel, so that
+      // taking the whole shift away is exact: every view of the grid rounds it alike.
+      constexpr double kSteps = 1 << 20;
+      x2 = std::nearbyint((x1 - grid.minX) * View.ViewScale * kSteps) / kSteps - grid.shiftX;
+      y2 = std::nearbyint((grid.height - (y1 - grid.minY) * View.ViewScale) * kSteps) / kSteps - grid.shiftY;
       return;
     }
     x2 = (x1 - View.ViewMinX) * View.ViewScale;

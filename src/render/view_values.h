@@ -41,6 +41,15 @@ struct ViewValues {
   ClipWindow Window() const { return Grid.set ? Grid.cut : Visible(); }
   // The visible world window: what the index of the entities is asked about.
   ClipWindow Visible() const { return {ViewMinX, ViewMinY, ViewMaxX, ViewMaxY}; }
+  // A piece that lies wholly beyond one edge of this window draws no pixel of
+  // the picture even when it spreads `pixels` around itself: on a grid the
+  // visible window grown by that much (what is cut farther out is left
+  // undrawn), else Window().
+  ClipWindow Reached(double pixels) const {
+    if (!Grid.set) return Window();
+    const double m = pixels / ViewScale;
+    return {ViewMinX - m, ViewMinY - m, ViewMaxX + m, ViewMaxY + m};
+  }
 };
 
 inline thread_local ViewValues View;

@@ -109,7 +109,7 @@ TEST_P(PannedPicture, EqualsAWholeRedrawOfTheMovedView) {
   struct ViewCase {
     double factor, px, py;  // zoom of the fitted view and offset of its centre, mm
   };
-  const ViewCase views[] = {{1, 0, 0}, {3, 20, 10}, {10, -60, 45}, {40, 12, -7}};
+  const ViewCase views[] = {{1, 0, 0}, {2, 35, -12}, {3, 20, 10}, {10, -60, 45}, {40, 12, -7}};
   // One after another: the arrow keys' tenth, drags of every direction, a
   // pixel, and nearly the whole view.
   const PixelPan pans[] = {{32, 0},   {-32, 0}, {0, 24}, {0, -24}, {53, 0},   {13, -9},
