@@ -241,9 +241,10 @@ int DrawingSurface::DrawWorldPoint(double x, double y) {
 int DrawingSurface::DrawWorldLine(double x1, double y1, double x2, double y2) {
   if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
   // A piece of a dashed line far off the view on a pixel grid.
-  if (View.Grid.set && (ClipOutcode(x1, y1, View.Reached(canvas.Pen().width + 2)) &
-                        ClipOutcode(x2, y2, View.Reached(canvas.Pen().width + 2))) != 0)
-    return 1;
+  if (View.Grid.set) {
+    const ClipWindow near = View.Reached(canvas.Pen().width + 2);
+    if ((ClipOutcode(x1, y1, near) & ClipOutcode(x2, y2, near)) != 0) return 1;
+  }
   double px1, py1, px2, py2;
   WorldToPixel(x1, y1, px1, py1);
   WorldToPixel(x2, y2, px2, py2);
@@ -415,8 +416,10 @@ int DrawingSurface::DrawWorldPolyline() {
   const int n = worldPointsN;
   if (n < 2) return 3;
   const ClipWindow w = View.Window();
+  // Wholly beyond one edge of what the pen can reach into the picture (on a grid, the view grown by its width).
+  const ClipWindow near = View.Reached(canvas.Pen().width + 2);
   int common = 15;
-  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, w);
+  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, near);
   if (common) return 1;
   const double length = VisiblePixelLength(n);
   if (length < 0) return 1;
@@ -451,8 +454,9 @@ int DrawingSurface::FillWorldPolygon() {
   if (!SamePoint(lastGiven.X, lastGiven.Y, first.X, first.Y)) AddWorldPoint(first);
   const int n = worldPointsN;
   const ClipWindow w = View.Window();
+  const ClipWindow near = View.Reached(2);
   int common = 15;
-  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, w);
+  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, near);
   if (common) return 1;
   const double length = VisiblePixelLength(n);
   if (length < 0) {

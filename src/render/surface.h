@@ -130,11 +130,12 @@ class DrawingSurface {
   void WorldToPixel(double x1, double y1, double& x2, double& y2) const {
     const PixelGrid& grid = View.Grid;
     if (grid.set) {
-      // The pixel of the grid's first view, kept to 2^-20 of a pixel, so that
+      // The pixel of the grid's first view, kept to 2^-20 of a pixel (adding
+      // and taking away 1.5 · 2^32 rounds so below 2^31 pixels), so that
       // taking the whole shift away is exact: every view of the grid rounds it alike.
-      constexpr double kSteps = 1 << 20;
-      x2 = std::nearbyint((x1 - grid.minX) * View.ViewScale * kSteps) / kSteps - grid.shiftX;
-      y2 = std::nearbyint((grid.height - (y1 - grid.minY) * View.ViewScale) * kSteps) / kSteps - grid.shiftY;
+      constexpr double kRound = 6442450944.0;
+      x2 = (((x1 - grid.minX) * View.ViewScale + kRound) - kRound) - grid.shiftX;
+      y2 = (((grid.height - (y1 - grid.minY) * View.ViewScale) + kRound) - kRound) - grid.shiftY;
       return;
     }
     x2 = (x1 - View.ViewMinX) * View.ViewScale;
