@@ -427,7 +427,8 @@ int DrawingSurface::DrawWorldPolyline() {
     ClearPixelPoints();
     for (int i = 1; i < n; ++i) {
       double x1 = worldPoints[i - 1].X, y1 = worldPoints[i - 1].Y, x2 = worldPoints[i].X, y2 = worldPoints[i].Y;
-      const int code = ClipLine(x1, y1, x2, y2, w);
+      int code = ClipLine(x1, y1, x2, y2, w);
+      if (code != 2 && View.Grid.set && (ClipOutcode(x1, y1, near) & ClipOutcode(x2, y2, near)) != 0) code = 2;
       if (code != 2) {
         double px, py;
         if (pixelPointsN == 0) {
