@@ -19,4 +19,8 @@ int Run(const std::string& path, int repeats);
 // thumbnails; the last line is "read_ms=R redraw_ms=D thumbs_ms=T". 0 on success.
 int Render(const std::string& path, int repeats);
 
+// Times a pan by the arrow keys: the moved view drawn whole against the last
+// picture moved and the strips that came into view drawn. 0 on success.
+int Pan(const std::string& path, int repeats);
+
 }  // namespace renvola::bench

@@ -1,4 +1,4 @@
-// renvola-bench generate N OUT.jww [mixed|lines] | run FILE [REPEATS] | render FILE [REPEATS]
+// renvola-bench generate N OUT.jww [mixed|lines] | run FILE [REPEATS] | render FILE [REPEATS] | pan FILE [REPEATS]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,7 +16,9 @@ int Usage() {
                "                                          read of FILE, REPEATS times each (default 5)\n"
                "       renvola-bench render FILE [REPEATS] time reading FILE (any format), a full redraw at\n"
                "                                          1280x960 and the 16 group thumbnails of a 620x440\n"
-               "                                          page, REPEATS times each (default 5)\n");
+               "                                          page, REPEATS times each (default 5)\n"
+               "       renvola-bench pan FILE [REPEATS]   time a pan by the arrow keys at 1280x960: the view\n"
+               "                                          drawn whole against the strips that came into view\n");
   return 2;
 }
 
@@ -40,6 +42,11 @@ int main(int argc, char** argv) {
     const int repeats = argc == 4 ? std::atoi(argv[3]) : 5;
     if (repeats < 1) return Usage();
     return renvola::bench::Render(argv[2], repeats);
+  }
+  if (command == "pan" && (argc == 3 || argc == 4)) {
+    const int repeats = argc == 4 ? std::atoi(argv[3]) : 5;
+    if (repeats < 1) return Usage();
+    return renvola::bench::Pan(argv[2], repeats);
   }
   return Usage();
 }

@@ -29,6 +29,12 @@ int ToPixel(double v) {
   return static_cast<int>(std::nearbyint(v));
 }
 
+// On a pixel grid (render/view_grid.h) a coordinate is rounded where the
+// grid's first view rounds it, halves to even there: a view moved by an odd
+// number of pixels would round a half the other way.
+int PixelX(double x) { return ToPixel(x + View.Grid.shiftX) - static_cast<int>(View.Grid.shiftX); }
+int PixelY(double y) { return ToPixel(y + View.Grid.shiftY) - static_cast<int>(View.Grid.shiftY); }
+
 PenStyle PenStyleOf(int typ) {
   switch (typ) {
     case 1:
@@ -95,6 +101,14 @@ void DrawingSurface::AddWorldPoint(double x, double y) {
 }
 
 void DrawingSurface::AddPixelPoint(double x, double y) {
+  // On a pixel grid the points keep 1/256 of a pixel, which a float holds
+  // exactly: a view moved by whole pixels hands the canvas the same points,
+  // moved, where a float's own rounding would change with the distance from
+  // the picture's corner.
+  if (View.Grid.set) {
+    x = std::nearbyint(x * 256) / 256;
+    y = std::nearbyint(y * 256) / 256;
+  }
   const CanvasPointF p{static_cast<float>(x), static_cast<float>(y)};
   if (pixelPointsN < static_cast<int>(pixelPoints.size()))
     pixelPoints[pixelPointsN] = p;
@@ -175,18 +189,18 @@ void DrawingSurface::SetEntityPen(int lay, int col, int /*typ*/, double wid, std
 }
 
 void DrawingSurface::DrawPixelPoint(double x, double y) {
-  const int px = ToPixel(x), py = ToPixel(y);
+  const int px = PixelX(x), py = PixelY(y);
   canvas.MoveTo(px, py);
   canvas.LineTo(px + 1, py);
 }
 
 void DrawingSurface::DrawPixelLine(double x1, double y1, double x2, double y2) {
-  canvas.MoveTo(ToPixel(x1), ToPixel(y1));
-  canvas.LineTo(ToPixel(x2), ToPixel(y2));
+  canvas.MoveTo(PixelX(x1), PixelY(y1));
+  canvas.LineTo(PixelX(x2), PixelY(y2));
 }
 
 void DrawingSurface::DrawPixelBox(double x1, double y1, double x2, double y2) {
-  const int l = ToPixel(x1), t = ToPixel(y1), r = ToPixel(x2), b = ToPixel(y2);
+  const int l = PixelX(x1), t = PixelY(y1), r = PixelX(x2), b = PixelY(y2);
   const bool wide = std::abs(l - r) > 2, high = std::abs(t - b) > 2;
   if (wide && high) {
     canvas.Rectangle(l, t, r, b);
@@ -204,7 +218,7 @@ void DrawingSurface::DrawPixelBox(double x1, double y1, double x2, double y2) {
 void DrawingSurface::DrawPixelPolyline() {
   if (pixelPointsN < 2) return;
   polyPts_.resize(pixelPointsN);
-  for (int i = 0; i < pixelPointsN; ++i) polyPts_[i] = {ToPixel(pixelPoints[i].x), ToPixel(pixelPoints[i].y)};
+  for (int i = 0; i < pixelPointsN; ++i) polyPts_[i] = {PixelX(pixelPoints[i].x), PixelY(pixelPoints[i].y)};
   canvas.Polyline(polyPts_);
 }
 
@@ -228,6 +242,11 @@ int DrawingSurface::DrawWorldPoint(double x, double y) {
 
 int DrawingSurface::DrawWorldLine(double x1, double y1, double x2, double y2) {
   if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
+  // A piece of a dashed line far off the view on a pixel grid.
+  if (View.Grid.set) {
+    const ClipWindow near = View.Reached(canvas.Pen().width + 2);
+    if ((ClipOutcode(x1, y1, near) & ClipOutcode(x2, y2, near)) != 0) return 1;
+  }
   double px1, py1, px2, py2;
   WorldToPixel(x1, y1, px1, py1);
   WorldToPixel(x2, y2, px2, py2);
@@ -399,8 +418,10 @@ int DrawingSurface::DrawWorldPolyline() {
   const int n = worldPointsN;
   if (n < 2) return 3;
   const ClipWindow w = View.Window();
+  // Wholly beyond one edge of what the pen can reach into the picture (on a grid, the view grown by its width).
+  const ClipWindow near = View.Reached(canvas.Pen().width + 2);
   int common = 15;
-  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, w);
+  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, near);
   if (common) return 1;
   const double length = VisiblePixelLength(n);
   if (length < 0) return 1;
@@ -408,7 +429,8 @@ int DrawingSurface::DrawWorldPolyline() {
     ClearPixelPoints();
     for (int i = 1; i < n; ++i) {
       double x1 = worldPoints[i - 1].X, y1 = worldPoints[i - 1].Y, x2 = worldPoints[i].X, y2 = worldPoints[i].Y;
-      const int code = ClipLine(x1, y1, x2, y2, w);
+      int code = ClipLine(x1, y1, x2, y2, w);
+      if (code != 2 && View.Grid.set && (ClipOutcode(x1, y1, near) & ClipOutcode(x2, y2, near)) != 0) code = 2;
       if (code != 2) {
         double px, py;
         if (pixelPointsN == 0) {
@@ -435,8 +457,9 @@ int DrawingSurface::FillWorldPolygon() {
   if (!SamePoint(lastGiven.X, lastGiven.Y, first.X, first.Y)) AddWorldPoint(first);
   const int n = worldPointsN;
   const ClipWindow w = View.Window();
+  const ClipWindow near = View.Reached(2);
   int common = 15;
-  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, w);
+  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, near);
   if (common) return 1;
   const double length = VisiblePixelLength(n);
   if (length < 0) {

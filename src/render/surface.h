@@ -127,6 +127,16 @@ class DrawingSurface {
 
   // World primitives.
   void WorldToPixel(double x1, double y1, double& x2, double& y2) const {
+    const PixelGrid& grid = View.Grid;
+    if (grid.set) {
+      // The pixel of the grid's first view, kept to 2^-20 of a pixel (adding
+      // and taking away 1.5 · 2^32 rounds so below 2^31 pixels), so that
+      // taking the whole shift away is exact: every view of the grid rounds it alike.
+      constexpr double kRound = 6442450944.0;
+      x2 = (((x1 - grid.minX) * View.ViewScale + kRound) - kRound) - grid.shiftX;
+      y2 = (((grid.height - (y1 - grid.minY) * View.ViewScale) + kRound) - kRound) - grid.shiftY;
+      return;
+    }
     x2 = (x1 - View.ViewMinX) * View.ViewScale;
     y2 = View.ViewHeight - (y1 - View.ViewMinY) * View.ViewScale;
   }
