@@ -9,6 +9,7 @@
 #include "render/unplaced_texts.h"
 #include "render/view_values.h"
 #include "support/image_text.h"
+#include "support/parts_on_threads.h"
 
 namespace renvola {
 
@@ -61,25 +62,6 @@ void FinishBox(Doc& doc) {
 }
 
 // ---- JWW and JWS entities; `add` receives each characteristic point ----
-
-// Adds a drawing's own points to the box. It also tells whether a whole
-// ellipse already lies inside the box, so that its sample points, which
-// could not widen it, need not be computed.
-struct AddOwnPoint {
-  void operator()(const WorldPoint& p) const { ExtAdd(p, 1); }
-
-  // Whether every point of the ellipse around (cx, cy) with radius r and
-  // flattening flat lies inside the box, and the box within its limits, so
-  // that adding any of them changes nothing. Every such point is at most
-  // r · max(1, |flat|) from the centre (a little more allows for rounding);
-  // a value that is not a number answers false.
-  bool BoxHolds(double cx, double cy, double r, double flat) const {
-    const double reach = std::fabs(r) * std::max(1.0, std::fabs(flat)) * (1 + 1e-9);
-    return View.ExtMinX >= -kBoxLimit && View.ExtMinY >= -kBoxLimit && View.ExtMaxX <= kBoxLimit &&
-           View.ExtMaxY <= kBoxLimit && cx - reach >= View.ExtMinX && cx + reach <= View.ExtMaxX &&
-           cy - reach >= View.ExtMinY && cy + reach <= View.ExtMaxY;
-  }
-};
 
 // Points at parameter start + i · step, i = 0 .. 72, of a tilted ellipse.
 template <class Add>
@@ -156,11 +138,13 @@ void AddSolid(const Add& add, const JwwSolid& s) {
 
 // Lines, arcs, points, texts, dimensions and solids of one set of arrays;
 // inserts are left to the block tree. addFor(att) gives what receives the
-// points of the element with that attribute.
+// points of the element with that attribute. Of parts > 1, only part `part`
+// of each array.
 template <class AddFor>
-void AddArrays(const AddFor& addFor, const ConstEntityArrays& a) {
-  const auto each = [](const auto& records, std::int32_t n, const auto& fn) {
-    for (std::int32_t i = 0; i < n; ++i) fn(records[static_cast<std::size_t>(i)]);
+void AddArrays(const AddFor& addFor, const ConstEntityArrays& a, std::size_t part = 0, std::size_t parts = 1) {
+  const auto each = [part, parts](const auto& records, std::int32_t n, const auto& fn) {
+    const PartRange range = RangeOfPart(static_cast<std::size_t>(n), part, parts);
+    for (std::size_t i = range.from; i < range.to; ++i) fn(records[i]);
   };
   each(a.line, a.countOf(kJwwLine), [&](const JwwLine& l) { AddLine(addFor(l.att), l); });
   each(a.enko, a.countOf(kJwwArc), [&](const JwwArc& e) { ExtendByArc(addFor(e.att), e); });
@@ -195,18 +179,10 @@ auto OfOutermostInsert(const JwwEntities& doc, const Of& of) {
   return values;
 }
 
-// Steps 2 to 8 shared by drawings and symbols: the drawing's own entities,
-// then every placed definition at each of its placements.
-void AddJwwEntities(const JwwEntities& doc) {
-  const std::int32_t orderUnused = 0;
-  AddArrays([](const JwwEntityAttributes&) { return AddOwnPoint{}; }, DrawingArrays(doc, orderUnused));
-  EachPlacedDefinition(doc, [](std::size_t, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
-    const auto placed = [&entry](const WorldPoint& p) { ExtAddPlaced(p, entry, 1); };
-    AddArrays([&placed](const JwwEntityAttributes&) { return placed; }, DefArrays(def));
-  });
-}
-
-// A point of an export multiplied by its element's factor.
+// A point multiplied by its element's factor (an export's; 1 for the
+// drawing's own box). It also tells whether a whole ellipse already lies
+// inside the box, so that its sample points, which could not widen it, need
+// not be computed.
 struct AddScaledPoint {
   ScaledBox& box;
   double factor;
@@ -214,7 +190,10 @@ struct AddScaledPoint {
   void operator()(const WorldPoint& p) const {
     if (Usable(p)) box.Add(p.X * factor, p.Y * factor);
   }
-  // As AddOwnPoint::BoxHolds, for the ellipse at the factor.
+  // Whether every point of the ellipse around (cx, cy) with radius r and
+  // flattening flat, at the factor, lies inside the box. Every such point is
+  // at most r · max(1, |flat|) from the centre (a little more allows for
+  // rounding); a value that is not a number answers false.
   bool BoxHolds(double cx, double cy, double r, double flat) const {
     if (box.empty) return false;
     const double reach = std::fabs(r) * std::max(1.0, std::fabs(flat)) * (1 + 1e-9);
@@ -223,6 +202,38 @@ struct AddScaledPoint {
            (cy + reach) * f <= box.maxY && factor > 0;
   }
 };
+
+// The drawing's own entities on every core: each part of every array widens
+// a box of its own, and those boxes widen the shared one. The order of the
+// points changes nothing: the box comes to their least and greatest
+// coordinates, and clamping it to its limits after each point comes to
+// clamping it once; a part only skips the samples of an arc that its own box
+// holds already.
+void AddOwnEntities(const ConstEntityArrays& own) {
+  std::size_t entities = 0;
+  for (int kind = kJwwLine; kind <= kJwwSolid; ++kind) entities += static_cast<std::size_t>(own.countOf(kind));
+  const std::size_t parts = PartsFor(entities);
+  std::vector<ScaledBox> boxes(parts);
+  RunParts(parts, [&](std::size_t part) {
+    AddArrays([&box = boxes[part]](const JwwEntityAttributes&) { return AddScaledPoint{box, 1.0}; }, own, part, parts);
+  });
+  for (const ScaledBox& box : boxes) {
+    if (box.empty) continue;
+    ExtAdd({box.minX, box.minY}, 1);
+    ExtAdd({box.maxX, box.maxY}, 1);
+  }
+}
+
+// Steps 2 to 8 shared by drawings and symbols: the drawing's own entities,
+// then every placed definition at each of its placements.
+void AddJwwEntities(const JwwEntities& doc) {
+  const std::int32_t orderUnused = 0;
+  AddOwnEntities(DrawingArrays(doc, orderUnused));
+  EachPlacedDefinition(doc, [](std::size_t, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
+    const auto placed = [&entry](const WorldPoint& p) { ExtAddPlaced(p, entry, 1); };
+    AddArrays([&placed](const JwwEntityAttributes&) { return placed; }, DefArrays(def));
+  });
+}
 
 // The seed of a drawing: the first line's start, else the first arc's centre,
 // else the first point, else what the first text allows.
