@@ -64,7 +64,7 @@ class EntityListReader {
 
   // Reads `count` tagged entities, appending them to the arrays and the order.
   // The count is a claim: every entry consumes bytes, so the file bounds the loop.
-  bool readEntities(std::uint32_t count, EntityArrays ents, bool inDefinition) {
+  bool readEntities(std::uint32_t count, const EntityArrays& ents, bool inDefinition) {
     list_ = {count,
              0,
              {0, ents.line.size(), ents.enko.size(), ents.ten.size(), ents.moji.size(), ents.sunpo.size(),
@@ -142,7 +142,7 @@ class EntityListReader {
   }
 
   // Appends one record of the kind; nothing is appended when the file ends inside it.
-  bool readEntity(int kind, EntityArrays ents, bool inDefinition) {
+  bool readEntity(int kind, const EntityArrays& ents, bool inDefinition) {
     std::int32_t index = 0;
     switch (kind) {
       case kJwwLine: {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -40,6 +41,11 @@ void Widen(const WorldPoint& p) {
   View.ExtMaxX = std::max(View.ExtMaxX, p.X);
   View.ExtMaxY = std::max(View.ExtMaxY, p.Y);
   ClampBox();
+}
+
+// A point of a block definition where a block tree entry places it.
+WorldPoint Placed(const WorldPoint& q, const JwwBlockTreeEntry& t) {
+  return {t.r1 * q.X + t.r2 * q.Y + t.x, t.r3 * q.X + t.r4 * q.Y + t.y};
 }
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 1e-12; }
@@ -154,22 +160,31 @@ void AddArrays(const AddFor& addFor, const ConstEntityArrays& a, std::size_t par
   each(a.solid, a.countOf(kJwwSolid), [&](const JwwSolid& s) { AddSolid(addFor(s.att), s); });
 }
 
-// The block tree entries that name an existing definition, with that definition.
+// The number of block tree entries held.
+std::size_t TreeEntries(const JwwEntities& doc) {
+  return doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+}
+
+// The block tree entries that name an existing definition, with that
+// definition; of a range, only the entries within it.
 template <class Fn>
-void EachPlacedDefinition(const JwwEntities& doc, const Fn& fn) {
-  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
-  for (std::size_t k = 0; k < entries; ++k) {
+void EachPlacedDefinition(const JwwEntities& doc, PartRange range, const Fn& fn) {
+  for (std::size_t k = range.from; k < std::min(range.to, TreeEntries(doc)); ++k) {
     const JwwBlockTreeEntry& entry = doc.blockTree[k];
     if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= doc.blockDefs.size()) continue;
     fn(k, entry, doc.blockDefs[static_cast<std::size_t>(entry.defno)]);
   }
+}
+template <class Fn>
+void EachPlacedDefinition(const JwwEntities& doc, const Fn& fn) {
+  EachPlacedDefinition(doc, PartRange{0, TreeEntries(doc)}, fn);
 }
 
 // For every block tree entry, of (the attribute of) the outermost insert of
 // its placement; an entry's parent comes before it.
 template <class Of>
 auto OfOutermostInsert(const JwwEntities& doc, const Of& of) {
-  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+  const std::size_t entries = TreeEntries(doc);
   std::vector<decltype(of(doc.blockTree[0].att))> values(entries);
   for (std::size_t k = 0; k < entries; ++k) {
     const std::int32_t parent = doc.blockTree[k].parent;
@@ -203,35 +218,75 @@ struct AddScaledPoint {
   }
 };
 
-// The drawing's own entities on every core: each part of every array widens
-// a box of its own, and those boxes widen the shared one. The order of the
-// points changes nothing: the box comes to their least and greatest
-// coordinates, and clamping it to its limits after each point comes to
-// clamping it once; a part only skips the samples of an arc that its own box
-// holds already.
-void AddOwnEntities(const ConstEntityArrays& own) {
-  std::size_t entities = 0;
-  for (int kind = kJwwLine; kind <= kJwwSolid; ++kind) entities += static_cast<std::size_t>(own.countOf(kind));
-  const std::size_t parts = PartsFor(entities);
-  std::vector<ScaledBox> boxes(parts);
-  RunParts(parts, [&](std::size_t part) {
-    AddArrays([&box = boxes[part]](const JwwEntityAttributes&) { return AddScaledPoint{box, 1.0}; }, own, part, parts);
-  });
-  for (const ScaledBox& box : boxes) {
-    if (box.empty) continue;
-    ExtAdd({box.minX, box.minY}, 1);
-    ExtAdd({box.maxX, box.maxY}, 1);
+// A box that widens as the shared one does (Widen), without its limits: a
+// coordinate that is not a number changes nothing. Empty, it widens nothing.
+struct PartBox {
+  double minX = std::numeric_limits<double>::infinity(), minY = minX;
+  double maxX = -std::numeric_limits<double>::infinity(), maxY = maxX;
+
+  void Widen(const WorldPoint& p) {
+    minX = std::min(minX, p.X), minY = std::min(minY, p.Y);
+    maxX = std::max(maxX, p.X), maxY = std::max(maxY, p.Y);
   }
+};
+
+// A drawing's own points into a part's box; as AddScaledPoint, it tells
+// whether a whole ellipse lies inside the box already.
+struct AddToPart {
+  PartBox& box;
+
+  void operator()(const WorldPoint& p) const {
+    if (Usable(p)) box.Widen(p);
+  }
+  bool BoxHolds(double cx, double cy, double r, double flat) const {
+    const double reach = std::fabs(r) * std::max(1.0, std::fabs(flat)) * (1 + 1e-9);
+    return cx - reach >= box.minX && cx + reach <= box.maxX && cy - reach >= box.minY && cy + reach <= box.maxY;
+  }
+};
+
+// Widens the shared box as each point of the part did.
+void WidenByPart(const PartBox& box) {
+  View.ExtMinX = std::min(View.ExtMinX, box.minX);
+  View.ExtMinY = std::min(View.ExtMinY, box.minY);
+  View.ExtMaxX = std::max(View.ExtMaxX, box.maxX);
+  View.ExtMaxY = std::max(View.ExtMaxY, box.maxY);
+  ClampBox();
+}
+
+// Finds the box of n pieces of work on every core, each part of them
+// (addPart(part, parts, box)) into a box of its own, and widens the shared
+// box by them. The order of the points changes nothing: the box comes to
+// their least and greatest coordinates, and clamping it to its limits after
+// each point comes to clamping it once; a part only skips the samples of an
+// arc that its own box holds already.
+template <class AddPart>
+void WidenOnThreads(std::size_t n, std::size_t minPerPart, const AddPart& addPart) {
+  const std::size_t parts = PartsFor(n, minPerPart);
+  std::vector<PartBox> boxes(parts);
+  RunParts(parts, [&](std::size_t part) { addPart(part, parts, boxes[part]); });
+  for (const PartBox& box : boxes) WidenByPart(box);
 }
 
 // Steps 2 to 8 shared by drawings and symbols: the drawing's own entities,
 // then every placed definition at each of its placements.
 void AddJwwEntities(const JwwEntities& doc) {
   const std::int32_t orderUnused = 0;
-  AddOwnEntities(DrawingArrays(doc, orderUnused));
-  EachPlacedDefinition(doc, [](std::size_t, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
-    const auto placed = [&entry](const WorldPoint& p) { ExtAddPlaced(p, entry, 1); };
-    AddArrays([&placed](const JwwEntityAttributes&) { return placed; }, DefArrays(def));
+  const ConstEntityArrays own = DrawingArrays(doc, orderUnused);
+  std::size_t entities = 0;
+  for (int kind = kJwwLine; kind <= kJwwSolid; ++kind) entities += static_cast<std::size_t>(own.countOf(kind));
+  WidenOnThreads(entities, 16384, [&](std::size_t part, std::size_t parts, PartBox& box) {
+    AddArrays([&box](const JwwEntityAttributes&) { return AddToPart{box}; }, own, part, parts);
+  });
+
+  const std::size_t entries = TreeEntries(doc);
+  WidenOnThreads(entries, 1024, [&](std::size_t part, std::size_t parts, PartBox& box) {
+    const PartRange range = RangeOfPart(entries, part, parts);
+    EachPlacedDefinition(doc, range, [&box](std::size_t, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
+      const auto placed = [&](const WorldPoint& p) {
+        if (Usable(p)) box.Widen(Placed(p, entry));
+      };
+      AddArrays([&placed](const JwwEntityAttributes&) { return placed; }, DefArrays(def));
+    });
   });
 }
 
@@ -398,8 +453,7 @@ void ExtAdd(const WorldPoint& p, double divisor) {
 void ExtAddPlaced(const WorldPoint& p, const JwwBlockTreeEntry& placement, double divisor) {
   const WorldPoint q = Divided(p, divisor);
   if (!Usable(q)) return;
-  const JwwBlockTreeEntry& t = placement;
-  Widen({t.r1 * q.X + t.r2 * q.Y + t.x, t.r3 * q.X + t.r4 * q.Y + t.y});
+  Widen(Placed(q, placement));
 }
 
 void ComputeExtents(JwwDocument& doc) {
