@@ -116,7 +116,7 @@ class EntityListReader {
   // reference to no known class or an object reference. False when the file
   // ends or a new class is none of the seven entity classes.
   bool readEntityTag(int& kind) {
-    ClassTag tag;
+    ClassTag& tag = tag_;
     if (!ReadClassTag(in_, tag)) return false;
     kind = kJwwNone;
     if (tag.kind == TagKind::NewClass) {
@@ -259,6 +259,7 @@ class EntityListReader {
   bool& utf16Strings_;
   ReadStop& place_;
   ArchiveClasses classes_;
+  ClassTag tag_;  // the last class tag read
   // The list being read: the records it claims, those read, and how many
   // records of each kind the arrays held before it.
   struct ListProgress {
