@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -17,12 +18,18 @@ inline std::size_t PartsFor(std::size_t n, std::size_t minPerPart = 16384) {
 }
 
 // Runs work(part) for every part 0 .. parts - 1, each on a thread of its own
-// (part 0 on the calling one), and returns when all are done.
+// (part 0 on the calling one), and returns when all are done. Parts for
+// which the system gives no thread run on the calling one.
 template <class Work>
 void RunParts(std::size_t parts, const Work& work) {
   std::vector<std::thread> running;
   running.reserve(parts);
-  for (std::size_t part = 1; part < parts; ++part) running.emplace_back([&work, part] { work(part); });
+  std::size_t part = 1;
+  try {
+    for (; part < parts; ++part) running.emplace_back([&work, part] { work(part); });
+  } catch (const std::system_error&) {
+  }
+  for (; part < parts; ++part) work(part);
   work(std::size_t{0});
   for (std::thread& t : running) t.join();
 }
