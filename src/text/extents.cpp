@@ -35,13 +35,17 @@ void ClampBox() {
   View.ExtMaxY = std::min(View.ExtMaxY, kBoxLimit);
 }
 
-void Widen(const WorldPoint& p) {
-  View.ExtMinX = std::min(View.ExtMinX, p.X);
-  View.ExtMinY = std::min(View.ExtMinY, p.Y);
-  View.ExtMaxX = std::max(View.ExtMaxX, p.X);
-  View.ExtMaxY = std::max(View.ExtMaxY, p.Y);
+// Widens the box to hold minX .. maxX and minY .. maxY; a bound that is not
+// a number changes nothing.
+void WidenTo(double minX, double minY, double maxX, double maxY) {
+  View.ExtMinX = std::min(View.ExtMinX, minX);
+  View.ExtMinY = std::min(View.ExtMinY, minY);
+  View.ExtMaxX = std::max(View.ExtMaxX, maxX);
+  View.ExtMaxY = std::max(View.ExtMaxY, maxY);
   ClampBox();
 }
+
+void Widen(const WorldPoint& p) { WidenTo(p.X, p.Y, p.X, p.Y); }
 
 // A point of a block definition where a block tree entry places it.
 WorldPoint Placed(const WorldPoint& q, const JwwBlockTreeEntry& t) {
@@ -245,13 +249,7 @@ struct AddToPart {
 };
 
 // Widens the shared box as each point of the part did.
-void WidenByPart(const PartBox& box) {
-  View.ExtMinX = std::min(View.ExtMinX, box.minX);
-  View.ExtMinY = std::min(View.ExtMinY, box.minY);
-  View.ExtMaxX = std::max(View.ExtMaxX, box.maxX);
-  View.ExtMaxY = std::max(View.ExtMaxY, box.maxY);
-  ClampBox();
-}
+void WidenByPart(const PartBox& box) { WidenTo(box.minX, box.minY, box.maxX, box.maxY); }
 
 // Finds the box of n pieces of work on every core, each part of them
 // (addPart(part, parts, box)) into a box of its own, and widens the shared
