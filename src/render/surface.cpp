@@ -291,8 +291,57 @@ int DrawingSurface::ArcStride(double r, double h, double a, double da, const Blo
   return 1;
 }
 
+std::optional<CanvasArc> DrawingSurface::CurveInView(double cx, double cy, double r, double h, double a, double sa,
+                                                     double da, const BlockTransform* bt) const {
+  if (arcChords != ArcChords::kAll72 || !(std::fabs(da) <= kTwoPi * (1 + 1e-12))) return std::nullopt;
+  // The axes turned to the start angle, p(sa + t) = c + U cos t + V sin t,
+  // then placed by the block and mapped into pixels.
+  const double c = std::cos(a), s = std::sin(a), cs = std::cos(sa), ss = std::sin(sa);
+  const double ax = r * c, ay = r * s, bx = -r * h * s, by = r * h * c;
+  WorldPoint centre{cx, cy}, u{ax * cs + bx * ss, ay * cs + by * ss}, v{bx * cs - ax * ss, by * cs - ay * ss};
+  if (bt) {
+    const WorldPoint o = TransformPoint(cx, cy, *bt), pu = TransformPoint(cx + u.X, cy + u.Y, *bt),
+                     pv = TransformPoint(cx + v.X, cy + v.Y, *bt);
+    centre = o;
+    u = {pu.X - o.X, pu.Y - o.Y};
+    v = {pv.X - o.X, pv.Y - o.Y};
+  }
+  const double scale = View.ViewScale;
+  CanvasArc arc{0, 0, u.X * scale, -u.Y * scale, v.X * scale, -v.Y * scale, da};
+  WorldToPixel(centre.X, centre.Y, arc.cx, arc.cy);
+  // Smaller curves, or curves that only stand in for a straight run, keep
+  // their chords, as do those the view cuts.
+  const double ul = std::hypot(arc.ux, arc.uy), vl = std::hypot(arc.vx, arc.vy);
+  constexpr double kLargestAxis = 1e7;
+  if (!(ul >= 2 && vl >= 2 && ul <= kLargestAxis && vl <= kLargestAxis && std::fabs(da) * std::min(ul, vl) >= 2))
+    return std::nullopt;
+  const double ex = std::hypot(arc.ux, arc.vx), ey = std::hypot(arc.uy, arc.vy);
+  if (!(arc.cx - ex >= 0 && arc.cx + ex <= View.ViewWidth && arc.cy - ey >= 0 && arc.cy + ey <= View.ViewHeight))
+    return std::nullopt;
+  return arc;
+}
+
+std::optional<CanvasArc> DrawingSurface::PointInView(const WorldPoint& p) const {
+  CanvasArc point;
+  WorldToPixel(p.X, p.Y, point.cx, point.cy);
+  if (!(point.cx >= 0 && point.cx <= View.ViewWidth && point.cy >= 0 && point.cy <= View.ViewHeight))
+    return std::nullopt;
+  return point;
+}
+
+bool DrawingSurface::ArcAsCurve(double cx, double cy, double r, double h, double a, double sa, double da,
+                                const BlockTransform* bt) {
+  const std::optional<CanvasArc> arc = CurveInView(cx, cy, r, h, a, sa, da, bt);
+  return arc && canvas.Arc(*arc);
+}
+
+bool DrawingSurface::FillAsCurves(std::span<const CanvasArc> outline) {
+  return fillOpen_ && canvas.FillArcs(outline, fillColor);
+}
+
 int DrawingSurface::EllipseArc(double cx, double cy, double r, double h, double a, double sa, double da,
                                const BlockTransform* bt) {
+  if (ArcAsCurve(cx, cy, r, h, a, sa, da, bt)) return 0;
   ClearWorldPoints();
   AddEllipsePoints(cx, cy, r, h, a, sa, da, ArcStride(r, h, a, da, bt), bt);
   const int code = DrawWorldPolyline();
@@ -422,6 +471,9 @@ int DrawingSurface::FillWorldPolygon() {
 
 int DrawingSurface::FillWorldCircle(double cx, double cy, double r) {
   if (r * View.ViewScale > 2) {
+    if (const std::optional<CanvasArc> arc = CurveInView(cx, cy, r, 1, 0, 0, kTwoPi, nullptr);
+        arc && FillAsCurves({&*arc, 1}))
+      return 0;
     ClearWorldPoints();
     AddEllipsePoints(cx, cy, r, 1, 0, 0, kTwoPi, ArcStride(r, 1, 0, kTwoPi, nullptr), nullptr);
     const int code = FillWorldPolygon();
@@ -436,9 +488,32 @@ int DrawingSurface::FillWorldCircle(double cx, double cy, double r) {
   return 2;
 }
 
+bool DrawingSurface::SolidArcAsCurves(int sty, double cx, double cy, double r, double h, double a, double sa, double da,
+                                      double zf, bool whole, const BlockTransform* bt) {
+  const bool ring = sty == 105 || sty == 106;
+  if (arcChords != ArcChords::kAll72 || (sty != 101 && sty != 111 && !ring)) return false;
+  if (whole && !ring) sa = 0, da = kTwoPi;
+  if (sty == 111) return ArcAsCurve(cx, cy, r, h, a, sa, da, bt);
+  const std::optional<CanvasArc> arc = CurveInView(cx, cy, r, h, a, sa, da, bt);
+  if (!arc) return false;
+  if (sty == 101 && (whole || std::fabs(zf - 5) <= 1e-14)) return FillAsCurves({&*arc, 1});
+  // The sector's centre or the corner of the end tangents, or the ring's inner edge back from the outer one's end.
+  std::optional<CanvasArc> closing;
+  if (sty == 101) {
+    const WorldPoint corner = std::fabs(zf) <= 1e-14 ? WorldPoint{cx, cy} : ArcEndTangentPoint(cx, cy, r, h, sa, da, a);
+    closing = PointInView(bt ? TransformPoint(corner.X, corner.Y, *bt) : corner);
+  } else {
+    closing = CurveInView(cx, cy, zf, sty == 105 ? h : (h * r - r) / zf + 1, a, sa + da, -da, bt);
+  }
+  if (!closing) return false;
+  const CanvasArc outline[] = {*arc, *closing};
+  return FillAsCurves(outline);
+}
+
 int DrawingSurface::SolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da,
                              double zf, const BlockTransform* bt) {
   const bool whole = std::fabs(zf - 100) <= 1e-14;
+  if (SolidArcAsCurves(sty, cx, cy, r, h, a, sa, da, zf, whole, bt)) return 0;
   ClearWorldPoints();
   int code;
   if (sty == 101) {
