@@ -149,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
             "EarlierXrefTable", [](PartObjects& p) { Replace(p.trailer, "/Root 2 0 R", "/Root 2 0 R\n/Prev 9"); }, {}},
         RefusedCase{
             "Encrypted", [](PartObjects& p) { Replace(p.trailer, "/Root 2 0 R", "/Root 2 0 R\n/Encrypt 8 0 R"); }, {}},
+        RefusedCase{"CatalogWithoutType", [](PartObjects& p) { Replace(p.objects[2], "/Type /Catalog\n", ""); }, {}},
+        RefusedCase{
+            "ReferenceBeyondTheTable", [](PartObjects& p) { Replace(p.objects[7], "8 0 R", "99999999999 0 R"); }, {}},
+        RefusedCase{"LengthIsTheStreamItself",
+                    [](PartObjects& p) { Replace(p.objects[5], "/Length 6 0 R", "/Length 5 0 R"); },
+                    {}},
+        RefusedCase{"CropBoxByReference",
+                    [](PartObjects& p) { Replace(p.objects[4], "/MediaBox", "/CropBox 9 0 R\n/MediaBox"); },
+                    {}},
         RefusedCase{"Cut", {}, [](QByteArray& b) { b.truncate(b.size() / 2); }},
         RefusedCase{"XrefOffsetOff",
                     {},

@@ -149,13 +149,27 @@ std::optional<std::size_t> ValueEnd(std::string_view s, std::size_t i) {
   return k;
 }
 
+using Dictionary = std::map<std::string, std::string_view, std::less<>>;
+
+// The value of a key, empty when the dictionary has none.
+std::string_view Get(const Dictionary& entries, std::string_view key) {
+  const auto found = entries.find(key);
+  return found == entries.end() ? std::string_view() : found->second;
+}
+
+// True when the value refers to no other object.
+bool Direct(std::string_view value) {
+  bool refers = false;
+  return WalkReferences(value, [&](std::uint64_t, std::size_t, std::size_t) { refers = true; }) && !refers;
+}
+
 // The entries of a dictionary's text "<< /Key value ... >>": keys without
 // their slash, values as they stand (a reference as its three tokens).
-std::optional<std::map<std::string, std::string_view>> Entries(std::string_view s) {
+std::optional<Dictionary> Entries(std::string_view s) {
   std::size_t i = SkipSpace(s, 0);
   if (s.substr(i, 2) != "<<") return std::nullopt;
   i += 2;
-  std::map<std::string, std::string_view> entries;
+  Dictionary entries;
   for (;;) {
     i = SkipSpace(s, i);
     if (s.substr(i, 2) == ">>") return SkipSpace(s, i + 2) == s.size() ? std::optional(entries) : std::nullopt;
@@ -180,7 +194,7 @@ std::optional<std::uint64_t> ReferenceOf(std::string_view value) {
   return reference->number;
 }
 
-bool OnlyKeys(const std::map<std::string, std::string_view>& entries, std::initializer_list<std::string_view> keys) {
+bool OnlyKeys(const Dictionary& entries, std::initializer_list<std::string_view> keys) {
   return std::all_of(entries.begin(), entries.end(),
                      [&](const auto& entry) { return std::find(keys.begin(), keys.end(), entry.first) != keys.end(); });
 }
@@ -232,12 +246,13 @@ class PdfFile {
     const auto trailer = Entries(s_.substr(i, *end - i));
     // No earlier tables, cross-reference streams or encryption.
     if (!trailer || !OnlyKeys(*trailer, {"Size", "Info", "Root"}) || !trailer->contains("Root")) return false;
-    root = ReferenceOf(trailer->at("Root")).value_or(0);
-    if (trailer->contains("Info")) info = ReferenceOf(trailer->at("Info")).value_or(0);
+    root = ReferenceOf(Get(*trailer, "Root")).value_or(0);
+    if (trailer->contains("Info")) info = ReferenceOf(Get(*trailer, "Info")).value_or(0);
     return root != 0 && (info != 0 || !trailer->contains("Info"));
   }
 
-  std::optional<PdfObject> Object(std::uint64_t number) const {
+  // The object of that number; a stream only where `streams` allows one.
+  std::optional<PdfObject> Object(std::uint64_t number, bool streams = true) const {
     if (number == 0 || number >= offsets_.size() || offsets_[number] == 0) return std::nullopt;
     const std::string head = std::to_string(number) + " 0 obj";
     std::size_t i = offsets_[number];
@@ -248,6 +263,7 @@ class PdfFile {
     PdfObject object{s_.substr(i, *end - i), {}, false};
     i = SkipSpace(s_, *end);
     if (s_.substr(i, 6) == "stream") {
+      if (!streams) return std::nullopt;
       i += 6;
       if (s_.substr(i, 2) == "\r\n") {
         i += 2;
@@ -258,10 +274,10 @@ class PdfFile {
       }
       const auto entries = Entries(object.text);
       if (!entries || !entries->contains("Length")) return std::nullopt;
-      std::string_view lengthText = entries->at("Length");
+      std::string_view lengthText = Get(*entries, "Length");
       if (const auto lengthObject = ReferenceOf(lengthText)) {
-        const auto value = Object(*lengthObject);
-        if (!value || value->isStream) return std::nullopt;
+        const auto value = Object(*lengthObject, false);
+        if (!value) return std::nullopt;
         lengthText = value->text;
       }
       const auto length = Number(lengthText);
@@ -275,6 +291,9 @@ class PdfFile {
     if (s_.substr(i, 6) != "endobj") return std::nullopt;
     return object;
   }
+
+  // Object numbers are below this.
+  std::size_t Size() const { return offsets_.size(); }
 
   std::uint64_t root = 0, info = 0;
 
@@ -297,16 +316,15 @@ std::optional<PartPage> ReadPage(const PdfFile& file) {
   const auto catalog = file.Object(file.root);
   const auto catalogEntries = catalog ? Entries(catalog->text) : std::nullopt;
   if (!catalogEntries || !OnlyKeys(*catalogEntries, {"Type", "Pages"}) || !catalogEntries->contains("Pages") ||
-      catalogEntries->at("Type") != "/Catalog")
+      Get(*catalogEntries, "Type") != "/Catalog")
     return std::nullopt;
-  const std::uint64_t pagesNumber = ReferenceOf(catalogEntries->at("Pages")).value_or(0);
+  const std::uint64_t pagesNumber = ReferenceOf(Get(*catalogEntries, "Pages")).value_or(0);
   const auto pages = file.Object(pagesNumber);
   const auto pagesEntries = pages ? Entries(pages->text) : std::nullopt;
   if (!pagesEntries || !OnlyKeys(*pagesEntries, {"Type", "Kids", "Count", "ProcSet"}) ||
-      !pagesEntries->contains("Kids") || pagesEntries->at("Type") != "/Pages" || pagesEntries->at("Count") != "1")
+      !pagesEntries->contains("Kids") || Get(*pagesEntries, "Type") != "/Pages" || Get(*pagesEntries, "Count") != "1")
     return std::nullopt;
-  if (pagesEntries->contains("ProcSet")) page.procSet = pagesEntries->at("ProcSet");
-  std::string_view kids = pagesEntries->at("Kids");
+  std::string_view kids = Get(*pagesEntries, "Kids");
   if (kids.size() < 2 || kids.front() != '[' || kids.back() != ']') return std::nullopt;
   kids = kids.substr(1, kids.size() - 2);
   kids = kids.substr(SkipSpace(kids, 0));
@@ -315,14 +333,17 @@ std::optional<PartPage> ReadPage(const PdfFile& file) {
   const auto pageObject = file.Object(pageNumber);
   const auto entries = pageObject ? Entries(pageObject->text) : std::nullopt;
   if (!entries || !OnlyKeys(*entries, {"Type", "Parent", "Contents", "Resources", "Annots", "MediaBox", "CropBox"}) ||
-      entries->at("Type") != "/Page" || !entries->contains("MediaBox") || !entries->contains("Contents") ||
-      !entries->contains("Resources") || ReferenceOf(entries->at("Parent")) != pagesNumber)
+      Get(*entries, "Type") != "/Page" || !entries->contains("MediaBox") || !entries->contains("Contents") ||
+      !entries->contains("Resources") || ReferenceOf(Get(*entries, "Parent")) != pagesNumber)
     return std::nullopt;
-  page.mediaBox = entries->at("MediaBox");
-  if (entries->contains("CropBox")) page.cropBox = entries->at("CropBox");
+  page.mediaBox = Get(*entries, "MediaBox");
+  page.cropBox = Get(*entries, "CropBox");
+  page.procSet = Get(*pagesEntries, "ProcSet");
+  // Copied as they stand.
+  if (!Direct(page.mediaBox) || !Direct(page.cropBox) || !Direct(page.procSet)) return std::nullopt;
   // Links and notes are not joined: a page of them is written in one pass.
   if (entries->contains("Annots")) {
-    std::string_view annots = entries->at("Annots");
+    std::string_view annots = Get(*entries, "Annots");
     if (const auto number = ReferenceOf(annots)) {
       const auto object = file.Object(*number);
       if (!object || object->isStream) return std::nullopt;
@@ -330,30 +351,28 @@ std::optional<PartPage> ReadPage(const PdfFile& file) {
     }
     if (annots.size() < 2 || annots.front() != '[' || SkipSpace(annots, 1) != annots.size() - 1) return std::nullopt;
   }
-  const auto contentNumber = ReferenceOf(entries->at("Contents"));
+  const auto contentNumber = ReferenceOf(Get(*entries, "Contents"));
   const auto content = contentNumber ? file.Object(*contentNumber) : std::nullopt;
   const auto contentEntries = content ? Entries(content->text) : std::nullopt;
   if (!content || !content->isStream || !contentEntries || !OnlyKeys(*contentEntries, {"Length", "Filter"}))
     return std::nullopt;
   page.content = *content;
-  page.resources = entries->at("Resources");
+  page.resources = Get(*entries, "Resources");
   if (file.info != 0) {
     const auto info = file.Object(file.info);
-    bool refers = false;
-    if (!info || info->isStream || !Entries(info->text) ||
-        !WalkReferences(info->text, [&](std::uint64_t, std::size_t, std::size_t) { refers = true; }) || refers)
-      return std::nullopt;
+    if (!info || info->isStream || !Entries(info->text) || !Direct(info->text)) return std::nullopt;
     page.info = info->text;
   }
   // Every object the resources reach, none of them the page's own.
-  std::vector<bool> seen;
+  std::vector<bool> seen(file.Size(), false);
   std::deque<std::uint64_t> next;
   bool sound = true;
   const auto reach = [&](std::string_view text) {
     return WalkReferences(text, [&](std::uint64_t n, std::size_t, std::size_t) {
-      if (n == file.root || n == pagesNumber || n == pageNumber || n == *contentNumber || n == file.info) sound = false;
-      if (n >= seen.size()) seen.resize(n + 1, false);
-      if (!seen[n]) {
+      if (n >= seen.size() || n == file.root || n == pagesNumber || n == pageNumber || n == *contentNumber ||
+          n == file.info) {
+        sound = false;
+      } else if (!seen[n]) {
         seen[n] = true;
         next.push_back(n);
       }
@@ -520,7 +539,7 @@ std::optional<QByteArray> JoinPdfPages(std::span<const QByteArray> parts) {
     std::string form = "<<\n/Type /XObject\n/Subtype /Form\n/BBox " + *formBox + "\n/Resources " +
                        Renumbered(part.resources, renumber) + "\n/Length " +
                        std::to_string(part.content.stream.size()) + "\n";
-    if (contentEntries->contains("Filter")) form += "/Filter " + std::string(contentEntries->at("Filter")) + "\n";
+    if (contentEntries->contains("Filter")) form += "/Filter " + std::string(Get(*contentEntries, "Filter")) + "\n";
     out.Add(formNumbers[k], form + ">>", part.content.stream, true);
     for (std::size_t r = 0; r < part.reached.size(); ++r) {
       const PdfObject object = *files[k].Object(part.reached[r]);
