@@ -39,9 +39,9 @@ static_assert(kFileDpi == static_cast<int>(kPaperPixelsPerMm * 25.4));
 // drawing it. RENVOLA_PDF_PARTS_FROM sets another bound (tests write small
 // pages in parts with it).
 constexpr std::uint64_t kPartsFromVisits = 200000;
-// Visits of a part at most: the parts being written at once hold their
-// uncompressed content, so a page's memory follows the threads, not the
-// drawing.
+// Visits of a part at most: a part being written holds its content
+// uncompressed, so that the threads, not the drawing, set how much of it is
+// held at once.
 constexpr std::uint64_t kPartVisits = 20000;
 // Threads that write parts at once.
 constexpr unsigned kPartThreads = 8;
@@ -118,11 +118,11 @@ std::uint64_t PartsFromVisits() {
 }
 
 // The page written in parts of consecutive visits on several threads, each
-// a page of its own in memory, joined into one. Nothing when a part could not
-// be written or the parts could not be joined: the page is then written in
-// one pass.
-std::optional<QByteArray> PaintPdfInParts(const QString& title, const PaperLayout& layout, const DisplayAttributes& att,
-                                          const PaperDrawing& draw, std::uint64_t visits, PaperWrite& stopped) {
+// a page of its own in memory, joined into `page`. kFailed when a part could
+// not be written or the parts could not be joined: the page is then written
+// in one pass.
+PaperWrite PaintPdfInParts(const QString& title, const PaperLayout& layout, const DisplayAttributes& att,
+                           const PaperDrawing& draw, std::uint64_t visits, QByteArray& page) {
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, kPartThreads);
   const std::uint64_t parts = std::max<std::uint64_t>(threads, (visits + kPartVisits - 1) / kPartVisits);
   const std::uint64_t perPart = std::max<std::uint64_t>(1, (visits + parts - 1) / parts);
@@ -161,13 +161,13 @@ std::optional<QByteArray> PaintPdfInParts(const QString& title, const PaperLayou
       if (!stop && StopPredicateSays()) stop = true;
   }
   for (std::thread& worker : workers) worker.join();
-  if (stop) {
-    stopped = PaperWrite::kStopped;
-    return std::nullopt;
-  }
+  if (stop) return PaperWrite::kStopped;
   if (std::any_of(written.begin(), written.end(), [](PaperWrite w) { return w != PaperWrite::kWritten; }))
-    return std::nullopt;
-  return JoinPdfPages(pages);
+    return PaperWrite::kFailed;
+  std::optional<QByteArray> joined = JoinPdfPages(pages);
+  if (!joined) return PaperWrite::kFailed;
+  page = std::move(*joined);
+  return PaperWrite::kWritten;
 }
 
 PaperWrite PaintPdf(QSaveFile& file, const QString& title, const PaperLayout& layout, const DisplayAttributes& att,
@@ -179,10 +179,11 @@ PaperWrite PaintPdf(QSaveFile& file, const QString& title, const PaperLayout& la
     visits = CountDrawVisits(att, draw);
   }
   if (visits > PartsFromVisits()) {
-    PaperWrite stopped = PaperWrite::kWritten;
-    const std::optional<QByteArray> page = PaintPdfInParts(title, layout, att, draw, visits, stopped);
-    if (stopped == PaperWrite::kStopped) return stopped;
-    if (page) return file.write(*page) == page->size() ? PaperWrite::kWritten : PaperWrite::kFailed;
+    QByteArray page;
+    const PaperWrite inParts = PaintPdfInParts(title, layout, att, draw, visits, page);
+    if (inParts == PaperWrite::kStopped) return inParts;
+    if (inParts == PaperWrite::kWritten)
+      return file.write(page) == page.size() ? PaperWrite::kWritten : PaperWrite::kFailed;
   }
   return PaintPdfPage(file, title, layout, att, draw);
 }
