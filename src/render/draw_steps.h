@@ -38,6 +38,21 @@ class DrawSteps {
   // The visits counted so far; after a whole pass with nothing to draw, all of them.
   std::uint64_t Counted() const { return next_; }
 
+  // A pass that draws nothing may also weigh what it walks: a character
+  // whose cell would be more than `cellPixels` tall or wide counts as
+  // `visitsPerCell` visits more (a canvas fills it as an outline, which
+  // costs as much as many visits). Only the walks that the index of the
+  // entities picked are weighed: a walk over every entity is long already.
+  void Weigh(int cellPixels, std::uint64_t visitsPerCell) {
+    weighCell_ = cellPixels;
+    visitsPerCell_ = visitsPerCell;
+  }
+  bool Weighs() const { return visitsPerCell_ > 0 && last_ == 0; }
+  int WeighedCell() const { return weighCell_; }
+  void AddCells(std::uint64_t cells) { weight_ += cells * visitsPerCell_; }
+  // The visits counted, with the weight of the large characters.
+  std::uint64_t Weighed() const { return next_ + weight_; }
+
  private:
   static std::size_t Clip(std::uint64_t bound, std::uint64_t start, std::size_t n) {
     if (bound <= start) return 0;
@@ -45,6 +60,8 @@ class DrawSteps {
   }
 
   std::uint64_t first_ = 0, last_ = kAll, next_ = 0;
+  int weighCell_ = 0;
+  std::uint64_t visitsPerCell_ = 0, weight_ = 0;
 };
 
 }  // namespace renvola

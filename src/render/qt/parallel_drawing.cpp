@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "jww/document_values.h"
+#include "render/qt/glyph_masks.h"
 #include "render/qt/large_image.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_values.h"
@@ -31,6 +33,12 @@ constexpr int kChunksPerWorker = 2;
 // entities that draw nothing, and a chunk of them costs less than laying its
 // picture over.
 constexpr std::uint64_t kMinChunkVisits = 20000;
+// A character whose cell is larger than the glyph masks take is filled as an
+// outline, which costs about as much as 300 entity visits; about one in ten
+// of those of the texts around a view zoomed far in reaches into it. A view
+// whose few visits draw characters hundreds of pixels tall is shared out as
+// a drawing of many visits would be.
+constexpr std::uint64_t kVisitsPerOutline = 30;
 
 // A canvas that draws nothing: a pass over it counts the drawing's entity visits.
 class CountingCanvas final : public Canvas {
@@ -164,16 +172,23 @@ class WorkerRun {
   };
 };
 
-std::uint64_t CountVisits(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& entities) {
+// What a drawing costs: its entity visits, and those with its characters
+// filled as outlines counted as kVisitsPerOutline visits each.
+struct DrawingWork {
+  std::uint64_t visits = 0, weighted = 0;
+};
+
+DrawingWork CountWork(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& entities) {
   const bool interrupted = View.DrawInterrupted;
   CountingCanvas nothing;
   DrawingSurface g(nothing, att);
   g.steps = DrawSteps(0, 0);
+  g.steps.Weigh(kMaxMaskedCell, kVisitsPerOutline);
   g.Begin();
   entities(g);
   g.End();
   View.DrawInterrupted = interrupted;
-  return g.steps.Counted();
+  return {g.steps.Counted(), g.steps.Weighed()};
 }
 
 // Draws on the picture in one pass on the calling thread.
@@ -196,8 +211,9 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
       picture.format() != QImage::Format_ARGB32)
     picture.convertTo(QImage::Format_RGB32);
   const int threads = Workers(options);
-  const std::uint64_t visits = CountVisits(att, entities);
-  if (threads < 2 || visits < options.minVisits) {
+  const DrawingWork work = CountWork(att, entities);
+  const std::uint64_t visits = work.visits;
+  if (threads < 2 || work.weighted < options.minVisits) {
     DrawInOnePass(picture, att, [&](DrawingSurface& g) {
       background(g);
       entities(g);
@@ -207,8 +223,13 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
   DrawInOnePass(picture, att, background);
 
   std::uint64_t perChunk = options.chunkVisits;
-  if (perChunk == 0)
-    perChunk = std::max(kMinChunkVisits, visits / (static_cast<std::uint64_t>(threads) * kChunksPerWorker));
+  if (perChunk == 0) {
+    // As many chunks as the work fills with kMinChunkVisits, and a few for every worker at most.
+    const std::uint64_t most = static_cast<std::uint64_t>(threads) * kChunksPerWorker;
+    const std::uint64_t filled = (work.weighted + kMinChunkVisits - 1) / kMinChunkVisits;
+    const std::uint64_t wanted = std::clamp<std::uint64_t>(filled, 1, most);
+    perChunk = std::max<std::uint64_t>(1, (visits + wanted - 1) / wanted);
+  }
   const std::size_t chunks = static_cast<std::size_t>((visits + perChunk - 1) / perChunk);
 
   std::vector<QImage> layers(chunks);
@@ -288,7 +309,7 @@ bool DrawPicturesInParallel(std::span<const PictureJob> jobs, const std::functio
                             const ParallelOptions& options) {
   QtCanvas::InstallFaceSubstitutions();
   std::uint64_t visits = 0;
-  for (const PictureJob& job : jobs) visits += CountVisits(*job.attributes, job.draw);
+  for (const PictureJob& job : jobs) visits += CountWork(*job.attributes, job.draw).weighted;
   if (Workers(options) < 2 || visits < options.minVisits) {
     // Few entities: the pictures in turn on the calling thread, each asking
     // the stop predicate as one pass does.
