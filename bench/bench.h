@@ -23,4 +23,8 @@ int Render(const std::string& path, int repeats);
 // index, against the full redraw; 0 on success.
 int Zoom(const std::string& path, double zoom, int repeats);
 
+// Times a pan by the arrow keys: the moved view drawn whole against the last
+// picture moved and the strips that came into view drawn. 0 on success.
+int Pan(const std::string& path, int repeats);
+
 }  // namespace renvola::bench

@@ -1,5 +1,5 @@
-// renvola-bench generate N OUT.jww [mixed|lines] | run FILE [REPEATS] | render FILE [REPEATS] | zoom FILE ZOOM
-// [REPEATS]
+// renvola-bench generate N OUT.jww [mixed|lines] | run FILE [REPEATS] | render FILE [REPEATS] | pan FILE [REPEATS]
+// | zoom FILE ZOOM [REPEATS]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +18,8 @@ int Usage() {
                "       renvola-bench render FILE [REPEATS] time reading FILE (any format), a full redraw at\n"
                "                                          1280x960 and the 16 group thumbnails of a 620x440\n"
                "                                          page, REPEATS times each (default 5)\n"
+               "       renvola-bench pan FILE [REPEATS]   time a pan by the arrow keys at 1280x960: the view\n"
+               "                                          drawn whole against the strips that came into view\n"
                "       renvola-bench zoom FILE ZOOM [REPEATS] time only the redraw of FILE zoomed in ZOOM times\n"
                "                                          about its extents' centre, REPEATS times (default 100),\n"
                "                                          against the full redraw (for profiling)\n");
@@ -44,6 +46,11 @@ int main(int argc, char** argv) {
     const int repeats = argc == 4 ? std::atoi(argv[3]) : 5;
     if (repeats < 1) return Usage();
     return renvola::bench::Render(argv[2], repeats);
+  }
+  if (command == "pan" && (argc == 3 || argc == 4)) {
+    const int repeats = argc == 4 ? std::atoi(argv[3]) : 5;
+    if (repeats < 1) return Usage();
+    return renvola::bench::Pan(argv[2], repeats);
   }
   if (command == "zoom" && (argc == 4 || argc == 5)) {
     const double zoom = std::strtod(argv[3], nullptr);

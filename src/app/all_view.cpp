@@ -13,9 +13,11 @@
 #include "app/view_preview.h"
 #include "render/color.h"
 #include "render/qt/large_image.h"
+#include "render/qt/moved_picture.h"
 #include "render/qt/parallel_drawing.h"
 #include "render/qt/qt_canvas.h"
 #include "render/surface.h"
+#include "render/view_grid.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -59,11 +61,14 @@ void AllView::Clear() {
   drawnSize_ = QSize();
   im_ = QImage();
   lastPicture_ = QImage();
+  drawn_ = DrawnPicture();
   bandShown_ = false;
   update();
 }
 
 void AllView::RedrawAll() {
+  // Something shown changed: the last picture can no longer be kept by a pan.
+  drawn_.complete = false;
   if (!session_.IsOpen() || DrawingPass::Running()) return;
   // A page without area can show nothing: it is fitted and drawn once it has a size.
   if (FitWindow(View, z_, DeviceWidth(), DeviceHeight())) DrawDocument();
@@ -73,7 +78,7 @@ void AllView::ShowViewChange() {
   if (!session_.IsOpen() || DrawingPass::Running()) return;
   if (!FitWindow(View, z_, DeviceWidth(), DeviceHeight())) return;
   const QImage preview =
-      PreviewOfView(lastPicture_, lastView_, View, QColor::fromRgb(session_.displayAttributes.BackgroundColor()));
+      PreviewOfView(lastPicture_, drawn_.view, View, QColor::fromRgb(session_.displayAttributes.BackgroundColor()));
   if (!preview.isNull()) {
     im_ = preview;
     bandShown_ = false;
@@ -88,13 +93,69 @@ void AllView::ChangeWindow(const std::function<void(const ViewValues&, ZoomState
   ShowViewChange();
 }
 
+void AllView::PanBy(PixelPan pan) {
+  if (!session_.IsOpen() || DrawingPass::Running() || (pan.dx == 0 && pan.dy == 0)) return;
+  const std::optional<ViewValues> moved =
+      PanOnGrid(drawn_, View, session_.document(), session_.history().Changes(), pan);
+  ApplyPan(View, z_, pan);
+  if (moved) {
+    DrawMovedView(*moved, pan);
+  } else {
+    ShowViewChange();
+  }
+}
+
+void AllView::DrawMovedView(const ViewValues& moved, PixelPan pan) {
+  const int w = static_cast<int>(moved.ViewWidth), h = static_cast<int>(moved.ViewHeight);
+  std::vector<QRect> fresh;
+  for (const PixelRect& r : FreshParts(w, h, pan)) fresh.emplace_back(r.x, r.y, r.width, r.height);
+  const double ratio = Ratio();
+  const Document& doc = *session_.document();
+  const auto entities = [ratio, &doc](DrawingSurface& g) {
+    g.pixelRatio = ratio;
+    DrawAll(g, doc);
+  };
+  View = moved;
+  std::uint64_t stripVisits = 0;
+  for (const QRect& part : fresh) stripVisits += RegionVisits(part, session_.displayAttributes, entities);
+  if (!StripsPay(stripVisits, RegionVisits(QRect(0, 0, w, h), session_.displayAttributes, entities))) {
+    // The view drawn whole costs less, on a grid of its own.
+    View.Grid = PixelGrid();
+    ShowViewChange();
+    return;
+  }
+  // The last picture moved shows at once, as for every change of the view.
+  const QColor background = QColor::fromRgb(session_.displayAttributes.BackgroundColor());
+  im_ = PreviewOfView(lastPicture_, drawn_.view, moved, background);
+  bandShown_ = false;
+  repaint();
+  status_(Text(ui_text::kDrawing));
+  QImage picture = LargeImage(QSize(w, h), QImage::Format_RGB32);
+  picture.fill(background);
+  bool complete = false, resized = false;
+  {
+    DrawingPass pass(this);
+    complete = DrawMovedPicture(
+        picture, lastPicture_, pan.dx, pan.dy, fresh, session_.displayAttributes,
+        [ratio](DrawingSurface& g) {
+          g.pixelRatio = ratio;
+          DrawPictureFrame(g);
+        },
+        entities);
+    resized = pass.Interrupted();
+  }
+  KeepPicture(picture, complete, resized);
+}
+
 void AllView::DrawDocument(bool preview) {
   bandShown_ = false;
   status_(Text(ui_text::kDrawing));
   QImage picture =
       LargeImage(QSize(static_cast<int>(std::lround(View.ViewWidth)), static_cast<int>(std::lround(View.ViewHeight))),
                  QImage::Format_RGB32);
-  bool resized = false;
+  // A whole redraw starts a pixel grid of its own, which the pans that follow keep.
+  StartGrid(View, GridReach(View));
+  bool complete = false, resized = false;
   {
     // On every core; while it takes longer, the picture drawn so far shows
     // every 200 ms or so.
@@ -108,7 +169,7 @@ void AllView::DrawDocument(bool preview) {
         update();
       };
     }
-    DrawPictureInParallel(
+    complete = DrawPictureInParallel(
         picture, session_.displayAttributes,
         [ratio](DrawingSurface& g) {
           g.pixelRatio = ratio;
@@ -121,8 +182,14 @@ void AllView::DrawDocument(bool preview) {
         options);
     resized = pass.Interrupted();
   }
+  KeepPicture(picture, complete, resized);
+}
+
+void AllView::KeepPicture(const QImage& picture, bool complete, bool resized) {
   lastPicture_ = picture.copy();
-  lastView_ = View;
+  drawn_ = DrawnPicture{View, session_.document(), session_.history().Changes(), complete && !resized};
+  // The grid is the page's alone: thumbnails and printing draw their own views.
+  View.Grid = PixelGrid();
   im_ = picture;
   drawnSize_ = resized ? QSize() : picture.size();
   update();

@@ -3,7 +3,8 @@
 // gestures (rubber band in XOR), the wheel zoom about the cursor and Esc to
 // stop a long drawing. A wheel step or a gesture's new view shows the last
 // picture moved and scaled to it at once, then the sharp picture when it is
-// drawn. A resize shows the last picture at the top-left until
+// drawn; a pan by whole pixels keeps the last picture, moved, and draws only
+// the strips that came into view. A resize shows the last picture at the top-left until
 // the resizes settle, then draws the view fitted to the new size. The window
 // arithmetic is app/core's, in device pixels; this class turns events into it.
 #pragma once
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include "app/core/document_session.h"
+#include "app/core/pixel_pan.h"
 #include "app/core/view_gesture.h"
 #include "app/core/view_window.h"
 #include "app/resize_settle.h"
@@ -37,9 +39,13 @@ class AllView final : public QWidget {
   // again. Called also while the page is hidden, when Qt sends it no resize.
   void FollowResize();
 
-  // The window changed at the view's present size (a pan by the keys or the
-  // middle button, the full view by Home), then drawn.
+  // The window changed at the view's present size (the full view by Home), then drawn.
   void ChangeWindow(const std::function<void(const ViewValues&, ZoomState&)>& change);
+  // A pan by the keys or the middle button, by whole device pixels: where
+  // the last picture can be kept, moved, and its strips cost less than the
+  // whole view, only the strips that came into view are drawn; otherwise
+  // the whole view, as ChangeWindow does.
+  void PanBy(PixelPan pan);
   // The wheel zooms in when turned up, out when turned down.
   void SetWheelReversed(bool reversed) { wheelReversed_ = reversed; }
 
@@ -47,6 +53,8 @@ class AllView final : public QWidget {
   // A resize has not settled yet: a drawing at the new size is still to come.
   bool ResizePending() const { return settle_.Waiting(); }
   const QImage& picture() const { return im_; }
+  // What the last picture was drawn for (its view on its pixel grid).
+  const DrawnPicture& drawnPicture() const { return drawn_; }
   bool HasLastPicture() const { return !lastPicture_.isNull(); }
 
  protected:
@@ -63,6 +71,12 @@ class AllView final : public QWidget {
   // preview: the last picture, moved and scaled to the view, is shown until
   // the new one is complete (no growing picture over the background).
   void DrawDocument(bool preview = false);
+  // The view moved on the last picture's grid: the last picture moved at
+  // once, then the strips the move does not keep (or the whole view, when
+  // that visits fewer entities).
+  void DrawMovedView(const ViewValues& moved, PixelPan pan);
+  // A drawing for View ended: it becomes the picture shown and the last one.
+  void KeepPicture(const QImage& picture, bool complete, bool resized);
   // The view changed by a wheel step or a gesture: the last picture moved
   // and scaled to it shows at once, then the view is drawn.
   void ShowViewChange();
@@ -84,10 +98,10 @@ class AllView final : public QWidget {
   int wheelDelta_ = 0;  // wheel units not yet turned into a step
   double wheelZoomFactor_ = 2.0;
   bool wheelReversed_ = false;
-  QImage im_;            // the picture shown, in device pixels
-  QImage lastPicture_;   // copy of the last complete drawing
-  ViewValues lastView_;  // the view it was drawn for
-  QSize drawnSize_;      // of the last drawing not stopped by a resize
+  QImage im_;           // the picture shown, in device pixels
+  QImage lastPicture_;  // copy of the last drawing
+  DrawnPicture drawn_;  // what it was drawn for
+  QSize drawnSize_;     // of the last drawing not stopped by a resize
   ResizeSettle settle_;
   bool redrawWhenShown_ = false;  // the resizes settled while the page was hidden
 };

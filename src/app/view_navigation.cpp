@@ -7,6 +7,7 @@
 
 #include "app/all_view.h"
 #include "app/core/document_session.h"
+#include "app/core/pixel_pan.h"
 #include "app/core/view_pan.h"
 #include "app/thumbnail_drawing.h"
 #include "app/thumbnail_panel.h"
@@ -80,8 +81,7 @@ bool ViewNavigation::Mouse(QEvent* event) {
   panning_ = false;
   if (!drag.isNull()) {
     const double ratio = view_.devicePixelRatioF();
-    view_.ChangeWindow(
-        [&](const ViewValues& v, ZoomState& z) { PanByPixels(v, z, drag.x() * ratio, drag.y() * ratio); });
+    view_.PanBy(DragPan(drag.x() * ratio, drag.y() * ratio));
   }
   view_.update();
   return true;
@@ -109,7 +109,7 @@ bool ViewNavigation::Key(QKeyEvent* event) {
     default:
       return false;
   }
-  view_.ChangeWindow([fx, fy](const ViewValues& v, ZoomState& z) { PanByViewFraction(v, z, fx, fy); });
+  view_.PanBy(ViewFractionPan(View.ViewWidth, View.ViewHeight, fx, fy));
   return true;
 }
 

@@ -71,6 +71,15 @@ struct CanvasRectF {
   float x = 0, y = 0, width = 0, height = 0;
 };
 
+// An arc of an ellipse in pixels: the image of the unit circle's arc from
+// angle 0 to sweep (radians, counter-clockwise in the unit circle's own frame)
+// under (x, y) -> c + U x + V y. A point is an arc without axes or sweep.
+struct CanvasArc {
+  double cx = 0, cy = 0;
+  double ux = 0, uy = 0, vx = 0, vy = 0;
+  double sweep = 0;
+};
+
 // A part of a picture in its own pixels.
 struct PictureRect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -114,6 +123,14 @@ class Canvas {
   virtual void Polyline(std::span<const CanvasPoint> points) = 0;
   virtual void FillRect(int l, int t, int r, int b) = 0;
   virtual void FillPolygon(std::span<const CanvasPointF> points, std::uint32_t argb) = 0;
+
+  // Curves, for a canvas that keeps them (a vector page): the arc with the
+  // pen, or the outline of the pieces in turn (each joined to the last by a
+  // straight line, the last to the first) filled by the alternate rule
+  // without an outline. A canvas that answers false is given the arc as a
+  // polyline or a polygon of its chords instead.
+  virtual bool Arc(const CanvasArc& /*arc*/) { return false; }
+  virtual bool FillArcs(std::span<const CanvasArc> /*outline*/, std::uint32_t /*argb*/) { return false; }
 
   // Writes the text in the current font with its cell's top-left corner at
   // (x, y), turned by the escapement about that corner, on a transparent

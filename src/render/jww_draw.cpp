@@ -201,7 +201,7 @@ class JwwPasses {
     const std::size_t treeN = static_cast<std::size_t>(
         std::clamp<int>(src_.ents.blockTreeN, 0, static_cast<int>(src_.ents.blockTree.size())));
     if (!index || !index->Fits(src_.drawing.orderSize(), treeN, g_.attributes)) return nullptr;
-    ClipWindow w = View.Window();
+    ClipWindow w = View.Visible();
     const double margin = g_.LogicalPixels(kPixelReach);
     w.minx -= margin, w.miny -= margin, w.maxx += margin, w.maxy += margin;
     return index->Find(w);

@@ -67,7 +67,7 @@ int MarkerLine(DrawingSurface& g, const WorldPoint& a, const WorldPoint& b) {
 
 // True when nothing within r of the point can reach the window.
 bool FarOffView(double x, double y, double r) {
-  const ClipWindow w = View.Window();
+  const ClipWindow w = View.Reached(2);
   return x + r < w.minx || x - r > w.maxx || y + r < w.miny || y - r > w.maxy;
 }
 

@@ -29,6 +29,12 @@ int ToPixel(double v) {
   return static_cast<int>(std::nearbyint(v));
 }
 
+// On a pixel grid (render/view_grid.h) a coordinate is rounded where the
+// grid's first view rounds it, halves to even there: a view moved by an odd
+// number of pixels would round a half the other way.
+int PixelX(double x) { return ToPixel(x + View.Grid.shiftX) - static_cast<int>(View.Grid.shiftX); }
+int PixelY(double y) { return ToPixel(y + View.Grid.shiftY) - static_cast<int>(View.Grid.shiftY); }
+
 PenStyle PenStyleOf(int typ) {
   switch (typ) {
     case 1:
@@ -95,6 +101,14 @@ void DrawingSurface::AddWorldPoint(double x, double y) {
 }
 
 void DrawingSurface::AddPixelPoint(double x, double y) {
+  // On a pixel grid the points keep 1/256 of a pixel, which a float holds
+  // exactly: a view moved by whole pixels hands the canvas the same points,
+  // moved, where a float's own rounding would change with the distance from
+  // the picture's corner.
+  if (View.Grid.set) {
+    x = std::nearbyint(x * 256) / 256;
+    y = std::nearbyint(y * 256) / 256;
+  }
   const CanvasPointF p{static_cast<float>(x), static_cast<float>(y)};
   if (pixelPointsN < static_cast<int>(pixelPoints.size()))
     pixelPoints[pixelPointsN] = p;
@@ -173,18 +187,18 @@ void DrawingSurface::SetEntityPen(int lay, int col, int /*typ*/, double wid, std
 }
 
 void DrawingSurface::DrawPixelPoint(double x, double y) {
-  const int px = ToPixel(x), py = ToPixel(y);
+  const int px = PixelX(x), py = PixelY(y);
   canvas.MoveTo(px, py);
   canvas.LineTo(px + 1, py);
 }
 
 void DrawingSurface::DrawPixelLine(double x1, double y1, double x2, double y2) {
-  canvas.MoveTo(ToPixel(x1), ToPixel(y1));
-  canvas.LineTo(ToPixel(x2), ToPixel(y2));
+  canvas.MoveTo(PixelX(x1), PixelY(y1));
+  canvas.LineTo(PixelX(x2), PixelY(y2));
 }
 
 void DrawingSurface::DrawPixelBox(double x1, double y1, double x2, double y2) {
-  const int l = ToPixel(x1), t = ToPixel(y1), r = ToPixel(x2), b = ToPixel(y2);
+  const int l = PixelX(x1), t = PixelY(y1), r = PixelX(x2), b = PixelY(y2);
   const bool wide = std::abs(l - r) > 2, high = std::abs(t - b) > 2;
   if (wide && high) {
     canvas.Rectangle(l, t, r, b);
@@ -202,7 +216,7 @@ void DrawingSurface::DrawPixelBox(double x1, double y1, double x2, double y2) {
 void DrawingSurface::DrawPixelPolyline() {
   if (pixelPointsN < 2) return;
   polyPts_.resize(pixelPointsN);
-  for (int i = 0; i < pixelPointsN; ++i) polyPts_[i] = {ToPixel(pixelPoints[i].x), ToPixel(pixelPoints[i].y)};
+  for (int i = 0; i < pixelPointsN; ++i) polyPts_[i] = {PixelX(pixelPoints[i].x), PixelY(pixelPoints[i].y)};
   canvas.Polyline(polyPts_);
 }
 
@@ -226,6 +240,11 @@ int DrawingSurface::DrawWorldPoint(double x, double y) {
 
 int DrawingSurface::DrawWorldLine(double x1, double y1, double x2, double y2) {
   if (ClipLine(x1, y1, x2, y2, View.Window()) == 2) return 1;
+  // A piece of a dashed line far off the view on a pixel grid.
+  if (View.Grid.set) {
+    const ClipWindow near = View.Reached(canvas.Pen().width + 2);
+    if ((ClipOutcode(x1, y1, near) & ClipOutcode(x2, y2, near)) != 0) return 1;
+  }
   double px1, py1, px2, py2;
   WorldToPixel(x1, y1, px1, py1);
   WorldToPixel(x2, y2, px2, py2);
@@ -291,8 +310,57 @@ int DrawingSurface::ArcStride(double r, double h, double a, double da, const Blo
   return 1;
 }
 
+std::optional<CanvasArc> DrawingSurface::CurveInView(double cx, double cy, double r, double h, double a, double sa,
+                                                     double da, const BlockTransform* bt) const {
+  if (arcChords != ArcChords::kAll72 || !(std::fabs(da) <= kTwoPi * (1 + 1e-12))) return std::nullopt;
+  // The axes turned to the start angle, p(sa + t) = c + U cos t + V sin t,
+  // then placed by the block and mapped into pixels.
+  const double c = std::cos(a), s = std::sin(a), cs = std::cos(sa), ss = std::sin(sa);
+  const double ax = r * c, ay = r * s, bx = -r * h * s, by = r * h * c;
+  WorldPoint centre{cx, cy}, u{ax * cs + bx * ss, ay * cs + by * ss}, v{bx * cs - ax * ss, by * cs - ay * ss};
+  if (bt) {
+    const WorldPoint o = TransformPoint(cx, cy, *bt), pu = TransformPoint(cx + u.X, cy + u.Y, *bt),
+                     pv = TransformPoint(cx + v.X, cy + v.Y, *bt);
+    centre = o;
+    u = {pu.X - o.X, pu.Y - o.Y};
+    v = {pv.X - o.X, pv.Y - o.Y};
+  }
+  const double scale = View.ViewScale;
+  CanvasArc arc{0, 0, u.X * scale, -u.Y * scale, v.X * scale, -v.Y * scale, da};
+  WorldToPixel(centre.X, centre.Y, arc.cx, arc.cy);
+  // Smaller curves, or curves that only stand in for a straight run, keep
+  // their chords, as do those the view cuts.
+  const double ul = std::hypot(arc.ux, arc.uy), vl = std::hypot(arc.vx, arc.vy);
+  constexpr double kLargestAxis = 1e7;
+  if (!(ul >= 2 && vl >= 2 && ul <= kLargestAxis && vl <= kLargestAxis && std::fabs(da) * std::min(ul, vl) >= 2))
+    return std::nullopt;
+  const double ex = std::hypot(arc.ux, arc.vx), ey = std::hypot(arc.uy, arc.vy);
+  if (!(arc.cx - ex >= 0 && arc.cx + ex <= View.ViewWidth && arc.cy - ey >= 0 && arc.cy + ey <= View.ViewHeight))
+    return std::nullopt;
+  return arc;
+}
+
+std::optional<CanvasArc> DrawingSurface::PointInView(const WorldPoint& p) const {
+  CanvasArc point;
+  WorldToPixel(p.X, p.Y, point.cx, point.cy);
+  if (!(point.cx >= 0 && point.cx <= View.ViewWidth && point.cy >= 0 && point.cy <= View.ViewHeight))
+    return std::nullopt;
+  return point;
+}
+
+bool DrawingSurface::ArcAsCurve(double cx, double cy, double r, double h, double a, double sa, double da,
+                                const BlockTransform* bt) {
+  const std::optional<CanvasArc> arc = CurveInView(cx, cy, r, h, a, sa, da, bt);
+  return arc && canvas.Arc(*arc);
+}
+
+bool DrawingSurface::FillAsCurves(std::span<const CanvasArc> outline) {
+  return fillOpen_ && canvas.FillArcs(outline, fillColor);
+}
+
 int DrawingSurface::EllipseArc(double cx, double cy, double r, double h, double a, double sa, double da,
                                const BlockTransform* bt) {
+  if (ArcAsCurve(cx, cy, r, h, a, sa, da, bt)) return 0;
   ClearWorldPoints();
   AddEllipsePoints(cx, cy, r, h, a, sa, da, ArcStride(r, h, a, da, bt), bt);
   const int code = DrawWorldPolyline();
@@ -348,8 +416,10 @@ int DrawingSurface::DrawWorldPolyline() {
   const int n = worldPointsN;
   if (n < 2) return 3;
   const ClipWindow w = View.Window();
+  // Wholly beyond one edge of what the pen can reach into the picture (on a grid, the view grown by its width).
+  const ClipWindow near = View.Reached(canvas.Pen().width + 2);
   int common = 15;
-  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, w);
+  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, near);
   if (common) return 1;
   const double length = VisiblePixelLength(n);
   if (length < 0) return 1;
@@ -357,7 +427,8 @@ int DrawingSurface::DrawWorldPolyline() {
     ClearPixelPoints();
     for (int i = 1; i < n; ++i) {
       double x1 = worldPoints[i - 1].X, y1 = worldPoints[i - 1].Y, x2 = worldPoints[i].X, y2 = worldPoints[i].Y;
-      const int code = ClipLine(x1, y1, x2, y2, w);
+      int code = ClipLine(x1, y1, x2, y2, w);
+      if (code != 2 && View.Grid.set && (ClipOutcode(x1, y1, near) & ClipOutcode(x2, y2, near)) != 0) code = 2;
       if (code != 2) {
         double px, py;
         if (pixelPointsN == 0) {
@@ -384,8 +455,9 @@ int DrawingSurface::FillWorldPolygon() {
   if (!SamePoint(lastGiven.X, lastGiven.Y, first.X, first.Y)) AddWorldPoint(first);
   const int n = worldPointsN;
   const ClipWindow w = View.Window();
+  const ClipWindow near = View.Reached(2);
   int common = 15;
-  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, w);
+  for (int i = 0; i < n; ++i) common &= ClipOutcode(worldPoints[i].X, worldPoints[i].Y, near);
   if (common) return 1;
   const double length = VisiblePixelLength(n);
   if (length < 0) {
@@ -422,6 +494,9 @@ int DrawingSurface::FillWorldPolygon() {
 
 int DrawingSurface::FillWorldCircle(double cx, double cy, double r) {
   if (r * View.ViewScale > 2) {
+    if (const std::optional<CanvasArc> arc = CurveInView(cx, cy, r, 1, 0, 0, kTwoPi, nullptr);
+        arc && FillAsCurves({&*arc, 1}))
+      return 0;
     ClearWorldPoints();
     AddEllipsePoints(cx, cy, r, 1, 0, 0, kTwoPi, ArcStride(r, 1, 0, kTwoPi, nullptr), nullptr);
     const int code = FillWorldPolygon();
@@ -436,9 +511,32 @@ int DrawingSurface::FillWorldCircle(double cx, double cy, double r) {
   return 2;
 }
 
+bool DrawingSurface::SolidArcAsCurves(int sty, double cx, double cy, double r, double h, double a, double sa, double da,
+                                      double zf, bool whole, const BlockTransform* bt) {
+  const bool ring = sty == 105 || sty == 106;
+  if (arcChords != ArcChords::kAll72 || (sty != 101 && sty != 111 && !ring)) return false;
+  if (whole && !ring) sa = 0, da = kTwoPi;
+  if (sty == 111) return ArcAsCurve(cx, cy, r, h, a, sa, da, bt);
+  const std::optional<CanvasArc> arc = CurveInView(cx, cy, r, h, a, sa, da, bt);
+  if (!arc) return false;
+  if (sty == 101 && (whole || std::fabs(zf - 5) <= 1e-14)) return FillAsCurves({&*arc, 1});
+  // The sector's centre or the corner of the end tangents, or the ring's inner edge back from the outer one's end.
+  std::optional<CanvasArc> closing;
+  if (sty == 101) {
+    const WorldPoint corner = std::fabs(zf) <= 1e-14 ? WorldPoint{cx, cy} : ArcEndTangentPoint(cx, cy, r, h, sa, da, a);
+    closing = PointInView(bt ? TransformPoint(corner.X, corner.Y, *bt) : corner);
+  } else {
+    closing = CurveInView(cx, cy, zf, sty == 105 ? h : (h * r - r) / zf + 1, a, sa + da, -da, bt);
+  }
+  if (!closing) return false;
+  const CanvasArc outline[] = {*arc, *closing};
+  return FillAsCurves(outline);
+}
+
 int DrawingSurface::SolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da,
                              double zf, const BlockTransform* bt) {
   const bool whole = std::fabs(zf - 100) <= 1e-14;
+  if (SolidArcAsCurves(sty, cx, cy, r, h, a, sa, da, zf, whole, bt)) return 0;
   ClearWorldPoints();
   int code;
   if (sty == 101) {

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ namespace renvola {
 // How finely arcs, circles and ellipses are flattened into chords: by their
 // size on screen (as few of the 72 chords as keep every chord within a quarter
 // pixel of the curve; every point drawn is one of the 72 chords' points), or
-// always into all 72 (vector pages, whose arcs are recognised again from the
-// points of the 72 chords and written as curves).
+// for vector pages always into all 72, where the canvas takes an arc that lies
+// wholly in the view as the curve itself (Canvas::Arc and FillArcs) and
+// recognises the others again from the points of the 72 chords.
 enum class ArcChords { kBySize, kAll72 };
 
 // The question StopRequested asks ("is Esc held?"); the window program installs
@@ -125,6 +127,16 @@ class DrawingSurface {
 
   // World primitives.
   void WorldToPixel(double x1, double y1, double& x2, double& y2) const {
+    const PixelGrid& grid = View.Grid;
+    if (grid.set) {
+      // The pixel of the grid's first view, kept to 2^-20 of a pixel (adding
+      // and taking away 1.5 · 2^32 rounds so below 2^31 pixels), so that
+      // taking the whole shift away is exact: every view of the grid rounds it alike.
+      constexpr double kRound = 6442450944.0;
+      x2 = (((x1 - grid.minX) * View.ViewScale + kRound) - kRound) - grid.shiftX;
+      y2 = (((grid.height - (y1 - grid.minY) * View.ViewScale) + kRound) - kRound) - grid.shiftY;
+      return;
+    }
     x2 = (x1 - View.ViewMinX) * View.ViewScale;
     y2 = View.ViewHeight - (y1 - View.ViewMinY) * View.ViewScale;
   }
@@ -195,6 +207,20 @@ class DrawingSurface {
   // The stride through the 73 points of the 72 chords that the arc of sweep
   // da needs at its size on screen; 1 draws every chord.
   int ArcStride(double r, double h, double a, double da, const BlockTransform* bt) const;
+  // The arc in pixels as the canvas is handed it as a curve: on a vector page
+  // (all 72 chords), lying wholly in the view, at least 2 pixels across and
+  // along, and at most one turn; none otherwise.
+  std::optional<CanvasArc> CurveInView(double cx, double cy, double r, double h, double a, double sa, double da,
+                                       const BlockTransform* bt) const;
+  // The arc with the pen, or the filled outline of the pieces (arcs, points
+  // as arcs without axes), as curves when the canvas takes them; false when
+  // it is to be given the chords.
+  bool ArcAsCurve(double cx, double cy, double r, double h, double a, double sa, double da, const BlockTransform* bt);
+  bool FillAsCurves(std::span<const CanvasArc> outline);
+  std::optional<CanvasArc> PointInView(const WorldPoint& p) const;
+  // SolidArc's shapes as curves, when they can be.
+  bool SolidArcAsCurves(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
+                        bool whole, const BlockTransform* bt);
   int EllipseArc(double cx, double cy, double r, double h, double a, double sa, double da, const BlockTransform* bt);
   int SolidArc(int sty, double cx, double cy, double r, double h, double a, double sa, double da, double zf,
                const BlockTransform* bt);

@@ -57,7 +57,8 @@ int DrawingSurface::TextCell(double x, double y, double h, double w, double a, d
   const WorldPoint down{h * sa, -h * ca};
   // A cell is outside only when all its corners lie beyond one and the same
   // edge: a large character zoomed into still covers the view.
-  const ClipWindow win = View.Window();
+  // (On a pixel grid, beyond the view by more than its size.)
+  const ClipWindow win = View.Reached((cw + h) * View.ViewScale + 2);
   const int outside = ClipOutcode(p0.X, p0.Y, win) & ClipOutcode(p1.X, p1.Y, win) &
                       ClipOutcode(p0.X + down.X, p0.Y + down.Y, win) & ClipOutcode(p1.X + down.X, p1.Y + down.Y, win);
   if (outside != 0) return 1;
@@ -82,7 +83,10 @@ int DrawingSurface::TextCell(double x, double y, double h, double w, double a, d
   font.charSet = s.size() == 2 ? 77 : 1;
   if (font.faceName.size() > kMaxFaceNameLength) font.faceName.resize(kMaxFaceNameLength);
   canvas.SetBrushStyle(BrushStyle::Hollow);
-  canvas.TextOut(RoundHalfEven(sx), RoundHalfEven(sy), s, canvas.Pen().color);
+  // Rounded where the first view of a pixel grid rounds it (render/view_grid.h).
+  const double gx = View.Grid.shiftX, gy = View.Grid.shiftY;
+  canvas.TextOut(RoundHalfEven(sx + gx) - static_cast<int>(gx), RoundHalfEven(sy + gy) - static_cast<int>(gy), s,
+                 canvas.Pen().color);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/move_targets.h"
+#include "app/core/pixel_pan.h"
 
 namespace renvola {
 namespace {
@@ -23,7 +24,7 @@ TEST(ViewPan, DrawingFollowsTheDragAndArrowsMoveATenth) {
   EXPECT_DOUBLE_EQ(z.px, 10 - 20);
   EXPECT_DOUBLE_EQ(z.py, -5 - 10);
   EXPECT_DOUBLE_EQ(z.factor, 2);
-  PanByViewFraction(v, z, -0.1, 0.1);
+  ApplyPan(v, z, ViewFractionPan(800, 600, -0.1, 0.1));  // a tenth more of what lies left and above
   EXPECT_DOUBLE_EQ(z.px, -10 - 40);
   EXPECT_DOUBLE_EQ(z.py, -15 + 30);
   ZoomState still{1, 0, 0};

@@ -8,8 +8,10 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/core/document_draw.h"
 #include "app/core/view_window.h"
 #include "gui_fixture.h"
+#include "render/qt/parallel_drawing.h"
 #include "render/view_values.h"
 
 namespace renvola_gui_test {
@@ -238,8 +240,10 @@ TEST_F(AllViewTest, MiddleButtonDragPansAndShowsTheLastPictureMovedMeanwhile) {
   const QImage shown = view.grab().toImage();
   EXPECT_EQ(shown.pixel(b * Ratio(view) + QPoint(1, 1)), before.pixel(a * Ratio(view) + QPoint(1, 1)));
   SendMouse(&view, QEvent::MouseButtonRelease, b, Qt::MiddleButton, Qt::NoButton);
-  EXPECT_NEAR(WorldAt(b).x(), grabbed.x(), 1e-6);
-  EXPECT_NEAR(WorldAt(b).y(), grabbed.y(), 1e-6);
+  // The pan is one of whole device pixels: within half of one of the drag.
+  const double halfPixel = 0.5 / scale + 1e-9;
+  EXPECT_NEAR(WorldAt(b).x(), grabbed.x(), halfPixel);
+  EXPECT_NEAR(WorldAt(b).y(), grabbed.y(), halfPixel);
   EXPECT_DOUBLE_EQ(View.ViewScale, scale);
   EXPECT_TRUE(form_->StatusText().isEmpty());
 }
@@ -247,13 +251,15 @@ TEST_F(AllViewTest, MiddleButtonDragPansAndShowsTheLastPictureMovedMeanwhile) {
 TEST_F(AllViewTest, ArrowKeysPanByATenthAndHomeShowsEverything) {
   renvola::AllView& view = Open();
   SendWheel(&view, {view.width() / 2, view.height() / 2}, -120);
-  const double width = View.ViewMaxX - View.ViewMinX, height = View.ViewMaxY - View.ViewMinY;
+  // A tenth of the view in whole device pixels.
+  const double stepX = std::lround(View.ViewWidth / 10) / View.ViewScale;
+  const double stepY = std::lround(View.ViewHeight / 10) / View.ViewScale;
   const QPointF centre = Centre();
   QTest::keyClick(&view, Qt::Key_Right);
-  EXPECT_NEAR(Centre().x(), centre.x() + width / 10, 1e-6);
+  EXPECT_NEAR(Centre().x(), centre.x() + stepX, 1e-6);
   QTest::keyClick(&view, Qt::Key_Up);
   QTest::keyClick(&view, Qt::Key_Up);
-  EXPECT_NEAR(Centre().y(), centre.y() + height / 5, 1e-6);
+  EXPECT_NEAR(Centre().y(), centre.y() + 2 * stepY, 1e-6);
   QTest::keyClick(&view, Qt::Key_Left);
   QTest::keyClick(&view, Qt::Key_Down);
   QTest::keyClick(&view, Qt::Key_Down);
@@ -265,6 +271,52 @@ TEST_F(AllViewTest, ArrowKeysPanByATenthAndHomeShowsEverything) {
   EXPECT_EQ(view.zoom().px, 0);
   EXPECT_EQ(view.zoom().py, 0);
   EXPECT_EQ(view.focusPolicy(), Qt::StrongFocus);
+}
+
+// A pan keeps the last picture, moved, and draws only what came into view:
+// the page shows what a whole redraw of its view on the same pixel grid
+// shows. A move of layers since, or a zoom, draws the whole view again.
+TEST_F(AllViewTest, PansDrawOnlyWhatCameIntoViewAndShowTheWholeRedrawsPicture) {
+  renvola::AllView& view = Open();
+  const auto wholeRedraw = [&] {
+    const renvola::ViewValues shown = View;
+    View = view.drawnPicture().view;
+    QImage picture(view.picture().size(), QImage::Format_RGB32);
+    const double ratio = Ratio(view);
+    const renvola::Document& doc = *form_->session().document();
+    renvola::DrawPictureInParallel(
+        picture, form_->session().displayAttributes,
+        [ratio](renvola::DrawingSurface& g) {
+          g.pixelRatio = ratio;
+          renvola::DrawPictureFrame(g);
+        },
+        [ratio, &doc](renvola::DrawingSurface& g) {
+          g.pixelRatio = ratio;
+          renvola::DrawAll(g, doc);
+        });
+    View = shown;
+    return picture;
+  };
+  const auto kept = [&] {
+    return view.drawnPicture().view.Grid.shiftX != 0 || view.drawnPicture().view.Grid.shiftY != 0;
+  };
+  QTest::keyClick(&view, Qt::Key_Right);
+  EXPECT_TRUE(kept());
+  EXPECT_EQ(view.picture(), wholeRedraw());
+  QTest::keyClick(&view, Qt::Key_Down);
+  SendMouse(&view, QEvent::MouseButtonPress, {60, 50}, Qt::MiddleButton, Qt::MiddleButton);
+  SendMouse(&view, QEvent::MouseButtonRelease, {47, 71}, Qt::MiddleButton, Qt::NoButton);
+  EXPECT_TRUE(kept());
+  EXPECT_EQ(view.picture(), wholeRedraw());
+  EXPECT_TRUE(view.drawnPicture().complete);
+  // Layers moved: the next pan draws the whole view afresh.
+  form_->session().MoveLayers(renvola::LayerMove::Group(0, 1));
+  QTest::keyClick(&view, Qt::Key_Left);
+  EXPECT_FALSE(kept());
+  QTest::keyClick(&view, Qt::Key_Left);
+  EXPECT_TRUE(kept());
+  SendWheel(&view, {view.width() / 3, view.height() / 2}, -120);
+  EXPECT_FALSE(kept());
 }
 
 TEST_F(AllViewTest, StatusBarShowsTheCursorInPaperMillimetresAndTheZoom) {

@@ -23,12 +23,16 @@ struct RecordedText {
 
 class RecordingCanvas final : public renvola::Canvas {
  public:
-  std::vector<RecordedLine> lines;                                 // LineTo, and each segment of a polyline
-  std::vector<std::vector<renvola::CanvasPoint>> polylines;        // whole polylines
-  std::vector<std::vector<renvola::CanvasPointF>> polygons;        // polygon fills
+  std::vector<RecordedLine> lines;                           // LineTo, and each segment of a polyline
+  std::vector<std::vector<renvola::CanvasPoint>> polylines;  // whole polylines
+  std::vector<std::vector<renvola::CanvasPointF>> polygons;  // polygon fills
   std::vector<std::uint32_t> polygonColors;
-  std::vector<std::string> calls;                                  // kinds in order
-  std::vector<RecordedText> texts;                                 // TextOut with the font it used
+  std::vector<std::string> calls;   // kinds in order
+  std::vector<RecordedText> texts;  // TextOut with the font it used
+  // Set, the canvas takes arcs and round fills as curves, as a vector page does.
+  bool takesCurves = false;
+  std::vector<renvola::CanvasArc> arcs;                // Arc
+  std::vector<std::vector<renvola::CanvasArc>> fills;  // FillArcs
 
   void Rectangle(int l, int t, int r, int b) override {
     calls.push_back("Rectangle " + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," +
@@ -47,6 +51,19 @@ class RecordingCanvas final : public renvola::Canvas {
     calls.push_back("FillPolygon");
     polygons.emplace_back(points.begin(), points.end());
     polygonColors.push_back(argb);
+  }
+  bool Arc(const renvola::CanvasArc& arc) override {
+    if (!takesCurves) return false;
+    calls.push_back("Arc");
+    arcs.push_back(arc);
+    return true;
+  }
+  bool FillArcs(std::span<const renvola::CanvasArc> outline, std::uint32_t argb) override {
+    if (!takesCurves) return false;
+    calls.push_back("FillArcs");
+    fills.emplace_back(outline.begin(), outline.end());
+    polygonColors.push_back(argb);
+    return true;
   }
   void TextOut(int x, int y, const std::u16string& text, renvola::WinColor color) override {
     calls.push_back("TextOut");

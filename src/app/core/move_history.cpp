@@ -8,6 +8,7 @@ std::vector<DocumentChange>& MoveHistory::NewStep() {
   if (saved_ && *saved_ > done_) saved_.reset();
   steps_.resize(done_);
   ++done_;
+  ++changes_;
   return steps_.emplace_back();
 }
 
@@ -35,6 +36,7 @@ TakenStep MoveHistory::Taken(const std::vector<DocumentChange>& step) {
 std::optional<TakenStep> MoveHistory::Undo(Document& doc) {
   if (!CanUndo()) return std::nullopt;
   --done_;
+  ++changes_;
   UndoChanges(doc, steps_[done_]);
   return Taken(steps_[done_]);
 }
@@ -44,12 +46,14 @@ std::optional<TakenStep> MoveHistory::Redo(Document& doc) {
   // The document is as it was before this step, so its moves change the
   // same elements again; they record them afresh.
   RedoChanges(doc, steps_[done_]);
+  ++changes_;
   return Taken(steps_[done_++]);
 }
 
 void MoveHistory::Clear() {
   steps_.clear();
   done_ = 0;
+  ++changes_;
   saved_ = 0;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,10 @@ class MoveHistory {
   // The moves made since are all undone, or the ones undone all redone.
   bool AtSavedState() const { return saved_ == done_; }
 
+  // Counts every step made, undone or redone and every Clear: a picture
+  // drawn at one count shows the document as it is while the count stays.
+  std::uint64_t Changes() const { return changes_; }
+
   // The memory the steps take, for the benchmark.
   std::size_t Bytes() const;
 
@@ -55,6 +60,7 @@ class MoveHistory {
 
   std::vector<std::vector<DocumentChange>> steps_;
   std::size_t done_ = 0;  // steps_[0, done_) are made
+  std::uint64_t changes_ = 0;
   // The number of steps made when the document was last saved; none once
   // the steps of that state were dropped.
   std::optional<std::size_t> saved_ = 0;

@@ -11,11 +11,6 @@ void PanByPixels(const ViewValues& v, ZoomState& z, double dx, double dy) {
   z.py += dy / v.ViewScale;
 }
 
-void PanByViewFraction(const ViewValues& v, ZoomState& z, double fx, double fy) {
-  z.px += fx * (v.ViewMaxX - v.ViewMinX);
-  z.py += fy * (v.ViewMaxY - v.ViewMinY);
-}
-
 double WheelStepFactor(bool wheelUp, double factor, bool reversed) {
   const bool zoomOut = wheelUp != reversed;
   return zoomOut ? 1 / factor : factor;

@@ -15,10 +15,6 @@ namespace renvola {
 // window moves the other way at the same zoom.
 void PanByPixels(const ViewValues& v, ZoomState& z, double dx, double dy);
 
-// The window moves by the fractions of its width and height (y upwards):
-// (-0.1, 0) shows a tenth more of what lies left.
-void PanByViewFraction(const ViewValues& v, ZoomState& z, double fx, double fy);
-
 // The factor of one wheel step: wheel up zooms out by the factor, down zooms
 // in, the other way round when reversed.
 double WheelStepFactor(bool wheelUp, double factor, bool reversed);

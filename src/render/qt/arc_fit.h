@@ -18,14 +18,8 @@
 
 namespace renvola {
 
-// The arc as the image of the unit circle's arc from angle 0 to sweep
-// (radians, counter-clockwise in the unit circle's own frame) under
-// (x, y) -> c + U x + V y, in canvas pixels.
-struct FittedArc {
-  double cx = 0, cy = 0;
-  double ux = 0, uy = 0, vx = 0, vy = 0;
-  double sweep = 0;
-};
+// The arc through the points, in the canvas's form of an arc.
+using FittedArc = CanvasArc;
 
 inline constexpr std::size_t kMinArcPoints = 9;
 // The arc through the points, or none; at least kMinArcPoints are needed.

@@ -22,13 +22,39 @@ namespace {
 
 QPointF ToQPoint(CanvasPoint p) { return QPointF(p.x, p.y); }
 
-QPainterPath ArcPath(const FittedArc& arc) {
+// The path's points on whole canvas pixels.
+void OntoPixels(QPainterPath& path) {
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    path.setElementPositionAt(i, std::round(e.x), std::round(e.y));
+  }
+}
+
+QPainterPath ArcPath(const CanvasArc& arc) {
   // The unit circle's arc from 0 to the sweep; Qt's angles turn the other way on screen.
   const QRectF unit(-1, -1, 2, 2);
   QPainterPath path;
   path.arcMoveTo(unit, 0);
   path.arcTo(unit, 0, -qRadiansToDegrees(arc.sweep));
   return QTransform(arc.ux, arc.uy, arc.vx, arc.vy, arc.cx, arc.cy).map(path);
+}
+
+// The outline of the pieces in turn, closed; a piece without a sweep is its centre.
+QPainterPath OutlinePath(std::span<const CanvasArc> outline) {
+  QPainterPath path;
+  for (const CanvasArc& piece : outline) {
+    if (piece.sweep == 0) {
+      const QPointF at(piece.cx, piece.cy);
+      path.elementCount() == 0 ? path.moveTo(at) : path.lineTo(at);
+    } else if (path.elementCount() == 0) {
+      path = ArcPath(piece);
+    } else {
+      path.connectPath(ArcPath(piece));
+    }
+  }
+  path.closeSubpath();
+  OntoPixels(path);
+  return path;
 }
 
 // A filled ellipse or round part of one, as whole pixels for the fit; none
@@ -42,6 +68,19 @@ std::optional<FittedArc> FilledArc(std::span<const CanvasPointF> points) {
     whole.push_back({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
   }
   return FitEllipticArc(whole);
+}
+
+// The polygon as a rectangle with sides along the axes: four corners, the
+// first given again at the end or not; none for any other shape.
+std::optional<QRectF> AlignedRectangle(const QPolygonF& poly) {
+  const qsizetype n = poly.size() == 5 && poly.front() == poly.back() ? 4 : poly.size();
+  if (n != 4) return std::nullopt;
+  const bool alongX = poly[0].y() == poly[1].y() && poly[1].x() == poly[2].x() && poly[2].y() == poly[3].y() &&
+                      poly[3].x() == poly[0].x();
+  const bool alongY = poly[0].x() == poly[1].x() && poly[1].y() == poly[2].y() && poly[2].x() == poly[3].x() &&
+                      poly[3].y() == poly[0].y();
+  if (!alongX && !alongY) return std::nullopt;
+  return QRectF(poly[0], poly[2]).normalized();
 }
 
 }  // namespace
@@ -83,13 +122,36 @@ void PaperCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
 void PaperCanvas::Polyline(std::span<const CanvasPoint> points) {
   if (points.size() < 2 || Pen().style == PenStyle::None) return;
   if (const std::optional<FittedArc> arc = FitEllipticArc(points)) {
-    PenPainter().drawPath(ArcPath(*arc));
+    Arc(*arc);
     return;
   }
   QPolygonF poly;
   poly.reserve(static_cast<qsizetype>(points.size()));
   for (const CanvasPoint& p : points) poly << ToQPoint(p);
   PenPainter().drawPolyline(poly);
+}
+
+bool PaperCanvas::Arc(const CanvasArc& arc) {
+  if (Pen().style == PenStyle::None) return true;
+  QPainterPath path = ArcPath(arc);
+  OntoPixels(path);
+  PenPainter().drawPath(path);
+  return true;
+}
+
+bool PaperCanvas::FillArcs(std::span<const CanvasArc> outline, std::uint32_t argb) {
+  FlushTexts();
+  if (!outline.empty()) FillPainter(argb).drawPath(OutlinePath(outline));
+  return true;
+}
+
+QPainter& PaperCanvas::FillPainter(std::uint32_t argb) {
+  painter_.setPen(Qt::NoPen);
+  // A brush equal to the last one states no fill colour again on a PDF page.
+  const QColor color = QColor::fromRgba(argb);
+  const QBrush& brush = painter_.brush();
+  if (brush.style() != Qt::SolidPattern || brush.color() != color) painter_.setBrush(color);
+  return painter_;
 }
 
 void PaperCanvas::Rectangle(int l, int t, int r, int b) {
@@ -119,15 +181,17 @@ void PaperCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     poly << QPointF(p.x, p.y);
   }
-  painter_.setPen(Qt::NoPen);
-  painter_.setBrush(QColor::fromRgba(argb));
   if (const std::optional<FittedArc> arc = FilledArc(points)) {
-    QPainterPath path = ArcPath(*arc);
-    path.closeSubpath();
-    painter_.drawPath(path);
+    FillArcs({&*arc, 1}, argb);
     return;
   }
-  painter_.drawPolygon(poly, Qt::OddEvenFill);
+  QPainter& painter = FillPainter(argb);
+  // A rectangle with its sides along the sheet's is written as one.
+  if (const std::optional<QRectF> box = AlignedRectangle(poly)) {
+    painter.drawRect(*box);
+    return;
+  }
+  painter.drawPolygon(poly, Qt::OddEvenFill);
 }
 
 void PaperCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color) {

@@ -2,9 +2,11 @@
 // begun on it. Its pixels are hundredths of a millimetre of the sheet
 // (kPaperPixelsPerMm), mapped onto the device by the painter's transform, so
 // that everything stays vector: lines and polylines are paths, solids filled
-// paths, texts real text in the IPA fonts, pictures images. A polyline that
-// is a flattened arc of a circle or an ellipse is written as the arc
-// (render/qt/arc_fit.h).
+// paths, texts real text in the IPA fonts, pictures images. Arcs and round
+// fills are written as curves, and so is a polyline that is a flattened arc
+// of a circle or an ellipse (render/qt/arc_fit.h). The control points of a
+// curve are rounded to whole canvas pixels, as the points of lines are: a
+// page writes a whole number in half the bytes.
 //
 // Paper has no raster: a pen of width 0 or 1 is the thinnest line a printer
 // shows well, 0.13 mm; a wider pen is its width in hundredths of a
@@ -38,6 +40,8 @@ class PaperCanvas final : public Canvas {
   void Polyline(std::span<const CanvasPoint> points) override;
   void FillRect(int l, int t, int r, int b) override;
   void FillPolygon(std::span<const CanvasPointF> points, std::uint32_t argb) override;
+  bool Arc(const CanvasArc& arc) override;
+  bool FillArcs(std::span<const CanvasArc> outline, std::uint32_t argb) override;
   void TextOut(int x, int y, const std::u16string& text, WinColor color) override;
   std::unique_ptr<CanvasPicture> LoadPicture(const std::u16string& path) override;
   void DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source, float angleDeg,
@@ -49,6 +53,8 @@ class PaperCanvas final : public Canvas {
  private:
   // The painter with the canvas pen and no brush.
   QPainter& PenPainter();
+  // The painter with no pen and a brush of the colour (0xAARRGGBB).
+  QPainter& FillPainter(std::uint32_t argb);
 
   // Writes the text run gathered so far, before anything else is drawn.
   void FlushTexts();

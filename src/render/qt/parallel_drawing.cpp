@@ -17,6 +17,7 @@
 #include "render/qt/glyph_masks.h"
 #include "render/qt/large_image.h"
 #include "render/qt/qt_canvas.h"
+#include "render/view_grid.h"
 #include "render/view_values.h"
 
 namespace renvola {
@@ -302,6 +303,43 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
       if (!layers[k].isNull()) p.drawImage(0, 0, layers[k]);
   }
   View.DrawInterrupted = !complete;
+  return complete;
+}
+
+namespace {
+
+// View asks the index about the region's window only.
+void LookAtRegion(const QRect& region) {
+  const ClipWindow part = WindowOfPixels(View, region.x(), region.y(), region.width(), region.height());
+  View.ViewMinX = part.minx, View.ViewMinY = part.miny, View.ViewMaxX = part.maxx, View.ViewMaxY = part.maxy;
+}
+
+}  // namespace
+
+std::uint64_t RegionVisits(const QRect& region, const DisplayAttributes& att,
+                           const std::function<void(DrawingSurface&)>& entities) {
+  const ViewValues whole = View;
+  LookAtRegion(region);
+  const std::uint64_t visits = CountWork(att, entities).visits;
+  View = whole;
+  return visits;
+}
+
+bool DrawRegionInParallel(QImage& picture, const QRect& region, const DisplayAttributes& att,
+                          const std::function<void(DrawingSurface&)>& background,
+                          const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options) {
+  // The whole view is drawn, the index asked only about the region: a
+  // picture of the region's size alone would cut what the painter draws
+  // across its edges elsewhere than the whole picture does.
+  const ViewValues whole = View;
+  LookAtRegion(region);
+  QImage drawn = LargeImage(picture.size(), QImage::Format_RGB32);
+  const bool complete = DrawPictureInParallel(drawn, att, background, entities, options);
+  View = whole;
+  View.DrawInterrupted = !complete;
+  QPainter p(&picture);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(region.topLeft(), drawn, region);
   return complete;
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -54,6 +55,21 @@ struct ParallelOptions {
 bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
                            const std::function<void(DrawingSurface&)>& background,
                            const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options = {});
+
+// Draws the part `region` (pixels) of the view into `picture`, the view's
+// picture, on every core as DrawPictureInParallel does: the callbacks draw
+// the whole view on its pixel grid (render/view_grid.h, which View must have)
+// but the index is asked only about the region's window, so that the cost
+// follows what the region shows. False when stopped; View.DrawInterrupted is
+// then set.
+bool DrawRegionInParallel(QImage& picture, const QRect& region, const DisplayAttributes& att,
+                          const std::function<void(DrawingSurface&)>& background,
+                          const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options = {});
+
+// The entity visits DrawRegionInParallel makes for the region: what the index
+// finds in its window (the whole view's region: a whole redraw's visits).
+std::uint64_t RegionVisits(const QRect& region, const DisplayAttributes& att,
+                           const std::function<void(DrawingSurface&)>& entities);
 
 // One picture of several drawn at once: `draw` draws the whole picture on a
 // surface over it (opened and closed by `draw` itself).

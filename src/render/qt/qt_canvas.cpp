@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPolygonF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include "render/qt/painter_ops.h"
 #include "render/qt/qt_picture.h"
 #include "render/qt/qt_text_fonts.h"
+#include "render/view_values.h"
 
 namespace renvola {
 
@@ -32,7 +34,7 @@ void QtCanvas::InstallFaceSubstitutions() {
   });
 }
 
-QtCanvas::QtCanvas(QImage& image) : image_(image) {
+QtCanvas::QtCanvas(QImage& image) : image_(image), gridShift_(View.Grid.shiftX, View.Grid.shiftY) {
   InstallFaceSubstitutions();
   switch (image_.format()) {
     case QImage::Format_RGB32:
@@ -56,13 +58,20 @@ QPainter& QtCanvas::Painter() {
     painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
   }
+  if (!gridShift_.isNull()) painter_.resetTransform();
   painter_.setCompositionMode(Mode() == RasterMode::Xor ? QPainter::RasterOp_SourceXorDestination
                                                         : QPainter::CompositionMode_SourceOver);
   return painter_;
 }
 
-QPainter& QtCanvas::PenPainter() {
+QPainter& QtCanvas::GridPainter() {
   QPainter& p = Painter();
+  if (!gridShift_.isNull()) p.setTransform(QTransform::fromTranslate(-gridShift_.x(), -gridShift_.y()));
+  return p;
+}
+
+QPainter& QtCanvas::PenPainter() {
+  QPainter& p = GridPainter();
   const CanvasPen& pen = Pen();
   p.setPen(
       QPen(ToQColor(pen.color), pen.width > 1 ? pen.width : 0, ToQtPenStyle(pen.style), Qt::RoundCap, Qt::RoundJoin));
@@ -93,7 +102,7 @@ void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to) {
   if (ThinSolidPen())
     ThinLine(from, to);
   else
-    PenPainter().drawLine(Centre(from), Centre(to));
+    PenPainter().drawLine(Centre(from) + gridShift_, Centre(to) + gridShift_);
 }
 
 void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
@@ -104,7 +113,7 @@ void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
   }
   QPolygonF poly;
   poly.reserve(static_cast<qsizetype>(points.size()));
-  for (const CanvasPoint& p : points) poly << Centre(p);
+  for (const CanvasPoint& p : points) poly << Centre(p) + gridShift_;
   PenPainter().drawPolyline(poly);
 }
 
@@ -126,7 +135,7 @@ void QtCanvas::Rectangle(int l, int t, int r, int b) {
   }
   QPainter& p = PenPainter();
   p.setBrush(ToQBrush(brush));
-  p.drawRect(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1));
+  p.drawRect(QRectF(l + 0.5, t + 0.5, r - l - 1, b - t - 1).translated(gridShift_));
 }
 
 void QtCanvas::FillRect(int l, int t, int r, int b) {
@@ -145,9 +154,9 @@ void QtCanvas::FillPolygon(std::span<const CanvasPointF> points, std::uint32_t a
   poly.reserve(static_cast<qsizetype>(points.size()));
   for (const CanvasPointF& p : points) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-    poly << QPointF(p.x, p.y);
+    poly << QPointF(p.x, p.y) + gridShift_;
   }
-  QPainter& p = Painter();
+  QPainter& p = GridPainter();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor::fromRgba(argb));
@@ -160,9 +169,10 @@ void QtCanvas::TextOut(int x, int y, const std::u16string& text, WinColor color)
     CopyMask(*mask, x, y, color);
     return;
   }
-  QPainter& p = Painter();
+  QPainter& p = GridPainter();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  PaintText(p, x, y, text, Font(), color, TextGlyphs::kLaidOut);
+  PaintText(p, x + static_cast<int>(gridShift_.x()), y + static_cast<int>(gridShift_.y()), text, Font(), color,
+            TextGlyphs::kLaidOut);
 }
 
 std::unique_ptr<CanvasPicture> QtCanvas::LoadPicture(const std::u16string& path) {
@@ -171,7 +181,9 @@ std::unique_ptr<CanvasPicture> QtCanvas::LoadPicture(const std::u16string& path)
 
 void QtCanvas::DrawPicture(const CanvasPicture& picture, const CanvasRectF& target, const PictureRect& source,
                            float angleDeg, CanvasPointF pivot) {
-  PaintPicture(Painter(), picture, target, source, angleDeg, pivot);
+  const auto sx = static_cast<float>(gridShift_.x()), sy = static_cast<float>(gridShift_.y());
+  PaintPicture(GridPainter(), picture, {target.x + sx, target.y + sy, target.width, target.height}, source, angleDeg,
+               {pivot.x + sx, pivot.y + sy});
 }
 
 }  // namespace renvola

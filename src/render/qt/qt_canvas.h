@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPointF>
 
 #include "render/canvas.h"
 #include "render/qt/thin_line.h"
@@ -45,10 +46,17 @@ class QtCanvas final : public Canvas {
   // The painter, begun on first use, with the canvas pen, no brush and the raster mode.
   QPainter& PenPainter();
   QPainter& Painter();
+  // On a view moved on a pixel grid (render/view_grid.h) the painter draws
+  // wide pens and fills at the points of the grid's first view (the given
+  // point plus gridShift_), moved back by its transform: Qt rounds a point
+  // on a pixel's edge by where it lies, so the same points give the same
+  // pixels, moved, in every view of the grid.
+  QPainter& GridPainter();
 
   QImage& image_;
   PixelBuffer pixels_;  // the image's own pixels, written straight
   QPainter painter_;
+  QPointF gridShift_;
 };
 
 }  // namespace renvola

@@ -40,19 +40,32 @@ void TextRunBatch::Flush(QPainter& p) {
   const QTransform base = p.transform();
   QList<quint32> glyphs;
   QList<QPointF> positions;
+  // The glyphs take their colour from the pen: the painter's pen in that
+  // colour, so that a line of the same colour after the text states no pen
+  // again.
+  QPen pen = p.pen();
+  pen.setStyle(Qt::SolidLine);
+  pen.setColor(ToQColor(color_));
+  const QPointF corner(cells_.front().x, cells_.front().y);
   const auto writeRun = [&] {
     if (glyphs.isEmpty()) return;
-    QTransform first = base;
-    first.translate(cells_.front().x, cells_.front().y);
-    made.ShapeCell(first);
-    p.setTransform(first);
-    p.setPen(ToQColor(color_));
+    p.setPen(pen);
     QGlyphRun run;
     run.setRawFont(tf.raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    p.drawGlyphRun(QPointF(0, tf.ascent), run);
-    p.setTransform(base);
+    if (shape.isIdentity()) {
+      // Upright and at the face's own width: a new transform would make the
+      // page restate its whole graphics state twice.
+      p.drawGlyphRun(corner + QPointF(0, tf.ascent), run);
+    } else {
+      QTransform first = base;
+      first.translate(corner.x(), corner.y());
+      made.ShapeCell(first);
+      p.setTransform(first);
+      p.drawGlyphRun(QPointF(0, tf.ascent), run);
+      p.setTransform(base);
+    }
     glyphs.clear();
     positions.clear();
   };
