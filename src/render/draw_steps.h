@@ -40,16 +40,18 @@ class DrawSteps {
 
   // A pass that draws nothing may also weigh what it walks: a character
   // whose cell would be more than `cellPixels` tall or wide counts as
-  // `visitsPerCell` visits more (a canvas fills it as an outline, which
-  // costs as much as many visits). Only the walks that the index of the
-  // entities picked are weighed: a walk over every entity is long already.
-  void Weigh(int cellPixels, std::uint64_t visitsPerCell) {
+  // `visitsPerPixel` visits more for every pixel of its cell's height or
+  // width, the larger (a canvas fills it as an outline, at a cost that grows
+  // with its rows). Only the walks that the index of the entities picked are
+  // weighed: a walk over every entity is long already.
+  void Weigh(int cellPixels, double visitsPerPixel) {
     weighCell_ = cellPixels;
-    visitsPerCell_ = visitsPerCell;
+    visitsPerPixel_ = visitsPerPixel;
   }
-  bool Weighs() const { return visitsPerCell_ > 0 && last_ == 0; }
+  bool Weighs() const { return visitsPerPixel_ > 0 && last_ == 0; }
   int WeighedCell() const { return weighCell_; }
-  void AddCells(std::uint64_t cells) { weight_ += cells * visitsPerCell_; }
+  // Characters of cells of these many pixels, added up.
+  void AddCharacterPixels(double pixels) { weight_ += static_cast<std::uint64_t>(pixels * visitsPerPixel_); }
   // The visits counted, with the weight of the large characters.
   std::uint64_t Weighed() const { return next_ + weight_; }
 
@@ -61,7 +63,8 @@ class DrawSteps {
 
   std::uint64_t first_ = 0, last_ = kAll, next_ = 0;
   int weighCell_ = 0;
-  std::uint64_t visitsPerCell_ = 0, weight_ = 0;
+  double visitsPerPixel_ = 0;
+  std::uint64_t weight_ = 0;
 };
 
 }  // namespace renvola

@@ -268,14 +268,15 @@ class JwwPasses {
     if (!walk.picked || walk.count > kLongestWeighed) return;
     const HeldRecords held(a);
     const double cell = g_.steps.WeighedCell() / View.ViewScale;
-    std::uint64_t cells = 0;
+    double pixels = 0;
     for (std::size_t w = 0; w < walk.count; ++w) {
       const JwwOrderEntry& no = walk[w];
       if (!held.Names(no) || (no.kind != kJwwText && no.kind != kJwwDimension)) continue;
       const JwwText& e = no.kind == kJwwText ? a.moji[no.index] : a.sunpo[no.index].Moji;
-      if (std::max(std::fabs(e.dSizeX), std::fabs(e.dSizeY)) > cell) cells += e.str.size();
+      const double size = std::max(std::fabs(e.dSizeX), std::fabs(e.dSizeY));
+      if (size > cell) pixels += static_cast<double>(e.str.size()) * size * View.ViewScale;
     }
-    g_.steps.AddCells(cells);
+    g_.steps.AddCharacterPixels(pixels);
   }
 
   // Pass 2: lines, arcs, points, dimensions and texts.

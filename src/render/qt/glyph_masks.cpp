@@ -17,6 +17,9 @@ namespace renvola {
 
 namespace {
 
+// Cells taller or wider than this are drawn through the painter: Qt draws
+// taller glyphs as outlines with anti-aliasing, and they are few on any screen.
+constexpr int kMaxMaskedCell = 64;
 // The masks of all threads together, in bytes, before they start afresh.
 constexpr std::size_t kMaxSharedBytes = std::size_t{64} << 20;
 // The characters one thread keeps at hand before it starts afresh.

@@ -20,10 +20,6 @@
 
 namespace renvola {
 
-// Cells taller or wider than this many pixels are drawn through the painter,
-// which fills a taller glyph as an outline.
-inline constexpr int kMaxMaskedCell = 64;
-
 struct GlyphMask {
   // Runs of covered pixels, relative to the cell's top-left corner: row y,
   // columns x0 up to but not including x1.

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -14,7 +13,6 @@
 #include <vector>
 
 #include "jww/document_values.h"
-#include "render/qt/glyph_masks.h"
 #include "render/qt/large_image.h"
 #include "render/qt/qt_canvas.h"
 #include "render/view_grid.h"
@@ -34,12 +32,16 @@ constexpr int kChunksPerWorker = 2;
 // entities that draw nothing, and a chunk of them costs less than laying its
 // picture over.
 constexpr std::uint64_t kMinChunkVisits = 20000;
-// A character whose cell is larger than the glyph masks take is filled as an
-// outline, which costs about as much as 300 entity visits; about one in ten
-// of those of the texts around a view zoomed far in reaches into it. A view
-// whose few visits draw characters hundreds of pixels tall is shared out as
-// a drawing of many visits would be.
-constexpr std::uint64_t kVisitsPerOutline = 30;
+// A character whose cell is more than kWeighedCell pixels tall or wide costs
+// about kVisitsPerCharacterPixel entity visits for every pixel of its height
+// or width, the larger: a 3 mm character at a hundredth of the generated
+// drawing's width, 870 pixels tall and filled as an outline, as much as some
+// 300 visits, of which about one in ten of those of the texts around the
+// view reaches into it; at a tenth, 58 pixels tall and copied from its mask,
+// as much as 20. A view whose few visits draw many large characters is
+// shared out as a drawing of many visits would be.
+constexpr int kWeighedCell = 8;
+constexpr double kVisitsPerCharacterPixel = 0.035;
 
 // A canvas that draws nothing: a pass over it counts the drawing's entity visits.
 class CountingCanvas final : public Canvas {
@@ -173,8 +175,8 @@ class WorkerRun {
   };
 };
 
-// What a drawing costs: its entity visits, and those with its characters
-// filled as outlines counted as kVisitsPerOutline visits each.
+// What a drawing costs: its entity visits, and those with the weight of its
+// large characters.
 struct DrawingWork {
   std::uint64_t visits = 0, weighted = 0;
 };
@@ -184,7 +186,7 @@ DrawingWork CountWork(const DisplayAttributes& att, const std::function<void(Dra
   CountingCanvas nothing;
   DrawingSurface g(nothing, att);
   g.steps = DrawSteps(0, 0);
-  g.steps.Weigh(kMaxMaskedCell, kVisitsPerOutline);
+  g.steps.Weigh(kWeighedCell, kVisitsPerCharacterPixel);
   g.Begin();
   entities(g);
   g.End();
