@@ -19,6 +19,10 @@ int Run(const std::string& path, int repeats);
 // thumbnails; the last line is "read_ms=R redraw_ms=D thumbs_ms=T". 0 on success.
 int Render(const std::string& path, int repeats);
 
+// Times the redraw zoomed in `zoom` times about the extents' centre, with the
+// index, against the full redraw; 0 on success.
+int Zoom(const std::string& path, double zoom, int repeats);
+
 // Times a pan by the arrow keys: the moved view drawn whole against the last
 // picture moved and the strips that came into view drawn. 0 on success.
 int Pan(const std::string& path, int repeats);

@@ -1,4 +1,5 @@
 // renvola-bench generate N OUT.jww [mixed|lines] | run FILE [REPEATS] | render FILE [REPEATS] | pan FILE [REPEATS]
+// | zoom FILE ZOOM [REPEATS]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,7 +19,10 @@ int Usage() {
                "                                          1280x960 and the 16 group thumbnails of a 620x440\n"
                "                                          page, REPEATS times each (default 5)\n"
                "       renvola-bench pan FILE [REPEATS]   time a pan by the arrow keys at 1280x960: the view\n"
-               "                                          drawn whole against the strips that came into view\n");
+               "                                          drawn whole against the strips that came into view\n"
+               "       renvola-bench zoom FILE ZOOM [REPEATS] time only the redraw of FILE zoomed in ZOOM times\n"
+               "                                          about its extents' centre, REPEATS times (default 100),\n"
+               "                                          against the full redraw (for profiling)\n");
   return 2;
 }
 
@@ -47,6 +51,12 @@ int main(int argc, char** argv) {
     const int repeats = argc == 4 ? std::atoi(argv[3]) : 5;
     if (repeats < 1) return Usage();
     return renvola::bench::Pan(argv[2], repeats);
+  }
+  if (command == "zoom" && (argc == 4 || argc == 5)) {
+    const double zoom = std::strtod(argv[3], nullptr);
+    const int repeats = argc == 5 ? std::atoi(argv[4]) : 100;
+    if (!(zoom >= 1) || repeats < 1) return Usage();
+    return renvola::bench::Zoom(argv[2], zoom, repeats);
   }
   return Usage();
 }

@@ -96,31 +96,59 @@ std::uintmax_t ExportPdf(const Document& doc, const DisplayAttributes& att, cons
   return ec ? 0 : size;
 }
 
-}  // namespace
-
-int Render(const std::string& path, int repeats) {
-  const OpenCheck check = CheckOpen(path);
-  const std::optional<DocFormat> format = check.format;
-  if (!check.Accepted()) {
-    std::fprintf(stderr, "renvola-bench: %s is no drawing that can be read\n", path.c_str());
-    return 2;
-  }
-  // Fonts need a GUI application; it shows nothing and keeps its notices to itself.
+// Fonts need a GUI application; it shows nothing and keeps its notices to itself.
+std::unique_ptr<QGuiApplication> OffscreenApplication() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  int argc = 1;
-  char name[] = "renvola-bench";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  static int argc = 1;
+  static char name[] = "renvola-bench";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
 
-  const auto doc = std::make_unique<Document>(*format);
-  bool complete = true;
-  const double readMs = Median(repeats, [&](int) { complete = doc->ReadFile(path) && complete; });
+std::optional<DocFormat> ReadableFormat(const std::string& path) {
+  const OpenCheck check = CheckOpen(path);
+  if (!check.Accepted()) std::fprintf(stderr, "renvola-bench: %s is no drawing that can be read\n", path.c_str());
+  return check.Accepted() ? check.format : std::nullopt;
+}
+
+DisplayAttributes ShownAsInTheWindow(Document& doc) {
   DisplayAttributes att;
   att.SetShowAuxiliary(1);
   att.SetShowReferenceMarks(1);
-  SetUpDisplay(att, *doc);
-  doc->Extents();
+  SetUpDisplay(att, doc);
+  doc.Extents();
+  return att;
+}
+
+}  // namespace
+
+int Zoom(const std::string& path, double zoom, int repeats) {
+  const std::optional<DocFormat> format = ReadableFormat(path);
+  if (!format) return 2;
+  const auto app = OffscreenApplication();
+  const auto doc = std::make_unique<Document>(*format);
+  const bool complete = doc->ReadFile(path);
+  DisplayAttributes att = ShownAsInTheWindow(*doc);
+  doc->IndexEntities(att);
+  QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
+  // The zoomed redraws first, so that a profile of the run's middle sees only them.
+  const double zoomMs = Median(repeats, [&](int) { Redraw(*doc, att, page, 0, zoom); });
+  const double redrawMs = Median(3, [&](int) { Redraw(*doc, att, page); });
+  if (!complete) std::fprintf(stderr, "renvola-bench: %s was read only in part\n", path.c_str());
+  std::printf("zoom 1/%-4g %10.2f ms  %6.3f x redraw  (median of %d)\n", zoom, zoomMs, zoomMs / redrawMs, repeats);
+  std::printf("redraw      %10.2f ms  (1280 x 960, full view, every core, median of 3)\n", redrawMs);
+  return complete ? 0 : 1;
+}
+
+int Render(const std::string& path, int repeats) {
+  const std::optional<DocFormat> format = ReadableFormat(path);
+  if (!format) return 2;
+  const auto app = OffscreenApplication();
+  const auto doc = std::make_unique<Document>(*format);
+  bool complete = true;
+  const double readMs = Median(repeats, [&](int) { complete = doc->ReadFile(path) && complete; });
+  DisplayAttributes att = ShownAsInTheWindow(*doc);
 
   QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
   std::vector<QImage> thumbs(16, QImage(kCellWidth, kThumbHeight, QImage::Format_RGB32));

@@ -41,6 +41,23 @@ class DrawSteps {
   // The visits counted so far; after a whole pass with nothing to draw, all of them.
   std::uint64_t Counted() const { return next_; }
 
+  // A pass that draws nothing may also weigh what it walks: a character
+  // whose cell would be more than `cellPixels` tall or wide counts as
+  // `visitsPerPixel` visits more for every pixel of its cell's height or
+  // width, the larger (a canvas fills it as an outline, at a cost that grows
+  // with its rows). Only the walks that the index of the entities picked are
+  // weighed: a walk over every entity is long already.
+  void Weigh(int cellPixels, double visitsPerPixel) {
+    weighCell_ = cellPixels;
+    visitsPerPixel_ = visitsPerPixel;
+  }
+  bool Weighs() const { return visitsPerPixel_ > 0 && last_ == 0; }
+  int WeighedCell() const { return weighCell_; }
+  // Characters of cells of these many pixels, added up.
+  void AddCharacterPixels(double pixels) { weight_ += static_cast<std::uint64_t>(pixels * visitsPerPixel_); }
+  // The visits counted, with the weight of the large characters.
+  std::uint64_t Weighed() const { return next_ + weight_; }
+
  private:
   static std::size_t Clip(std::uint64_t bound, std::uint64_t start, std::size_t n) {
     if (bound <= start) return 0;
@@ -48,6 +65,9 @@ class DrawSteps {
   }
 
   std::uint64_t first_ = 0, last_ = kAll, next_ = 0;
+  int weighCell_ = 0;
+  double visitsPerPixel_ = 0;
+  std::uint64_t weight_ = 0;
 };
 
 }  // namespace renvola

@@ -9,6 +9,7 @@
 #include "render/geometry.h"
 #include "render/jww_entity_draw.h"
 #include "render/view_values.h"
+#include "support/half_width.h"
 #include "support/macro_code_form.h"
 
 namespace renvola {
@@ -23,7 +24,8 @@ constexpr std::size_t kMeasuredValueLength = 40;
 // The box a definition's contents can reach, grown point by point.
 class ReachBuilder {
  public:
-  explicit ReachBuilder(const DisplayAttributes& att) : att_(att) {}
+  // inBlock: the contents of a block definition, whose dimensions write their measured values.
+  ReachBuilder(const DisplayAttributes& att, bool inBlock) : att_(att), inBlock_(inBlock) {}
 
   void Add(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) {
@@ -60,24 +62,36 @@ class ReachBuilder {
     Margin(r_.fixedMargin, MarkerReach(att_, e.att.nPenColor, e.att.nPenWidth, ba));
   }
 
-  // minLength: the characters a text drawn in its place may have.
-  void Text(const JwwText& e, std::size_t minLength = 0) {
+  // The cells of a text written in its place; a placement moves its points
+  // and stretches its run and cells by at most its own stretch.
+  void Text(const JwwText& e) {
     if (IsImageText(e.str)) {
       r_.bounded = false;  // a picture whose height may follow its file
       return;
     }
+    const TextSpan span = TextSpanOf(e.start_x, e.start_y, e.end_x, e.end_y, e.str, e.dSizeX, e.dSizeY, e.dKankaku);
+    for (const auto& p : span.ends) Add(p[0], p[1]);
+    Margin(r_.placedMargin, span.margin);
+  }
+
+  // A measured value written again in a placed block, centred on the
+  // dimension line between the text's points in sizes rounded up: a number
+  // of a few dozen characters at most, anywhere around them.
+  void MeasuredValue(const JwwText& e) {
     Add(e.start_x, e.start_y);
     Add(e.end_x, e.end_y);
-    const std::u16string& s = e.str.size() >= minLength ? e.str : std::u16string(minLength, u'0');
-    Margin(r_.placedMargin, TextReach(s, e.dSizeX, e.dSizeY, e.dKankaku));
+    Margin(r_.placedMargin, TextReach(std::u16string(kMeasuredValueLength, u'0'), e.dSizeX, e.dSizeY, e.dKankaku));
   }
 
   void Dimension(const JwwDimension& e) {
-    for (const JwwLine* l : {&e.Sen, &e.Ho1, &e.Ho2}) Line(*l);
-    for (const JwwPoint* p : {&e.Te1, &e.Te2}) Point(*p);
-    // A measured value is written again in a placed block, centred on the
-    // dimension line: a number of a few dozen characters at most.
-    Text(e.Moji, kMeasuredValueLength);
+    Line(e.Sen);
+    // The extension lines and end markers are drawn only when stored with it.
+    if (e.bSxfMode != 0) {
+      for (const JwwLine* l : {&e.Ho1, &e.Ho2}) Line(*l);
+      for (const JwwPoint* p : {&e.Te1, &e.Te2}) Point(*p);
+    }
+    Text(e.Moji);
+    if (inBlock_) MeasuredValue(e.Moji);
     Add((e.Sen.start_x + e.Sen.end_x) / 2, (e.Sen.start_y + e.Sen.end_y) / 2);
   }
 
@@ -112,6 +126,7 @@ class ReachBuilder {
   }
 
   const DisplayAttributes& att_;
+  const bool inBlock_;
   DefinitionReach r_;
 };
 
@@ -133,14 +148,48 @@ double TextReach(const std::u16string& s, double w, double h, double sp) {
   return (static_cast<double>(s.size()) + 2) * cell + 2 * (std::fabs(h) + std::fabs(w));
 }
 
-bool TextOffView(double x1, double y1, double x2, double y2, double reach) {
-  if (!std::isfinite(reach)) return false;
-  return BoxOffWindow(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
-                      std::max(y1, y2) + reach, View.Window());
+TextSpan TextSpanOf(double x1, double y1, double x2, double y2, const std::u16string& s, double w, double h,
+                    double sp) {
+  TextSpan span{{{x1, y1}, {x2, y2}, {x1, y1}, {x2, y2}, {x1, y1}, {x2, y2}}, TextReach(s, w, h, sp)};
+  if (!std::isfinite(span.margin) || s.find_first_of(u"^\uFF65\u30FB") != std::u16string::npos) return span;
+  // Each unit of the text advances the run by at most a cell and a gap (half
+  // of them for a half-width character), forwards, or either way when the
+  // width or the spacing is negative; a cell lies across the base line
+  // within its height, or beside it turned upright in vertical writing, and
+  // within its own size of where it advances to.
+  const double a = std::max(std::fabs(w), std::fabs(h)) + std::fabs(sp);
+  double run = 0;
+  for (const char16_t c : s) run += IsHalfWidth(c) ? a / 2 : a;
+  const double back = w < 0 || sp < 0 ? run : 0;
+  // Points that coincide (within 1e-14 on both axes) run along the x axis.
+  const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+  const bool apart = std::fabs(dx) >= 1e-14 || std::fabs(dy) >= 1e-14;
+  const double ux = apart ? dx / length : 1, uy = apart ? dy / length : 0;
+  const double along[] = {-back, back, run, -run};
+  for (int k = 0; k < 4; ++k) {
+    span.ends[k + 2][0] = span.ends[k % 2][0] + along[k] * ux;
+    span.ends[k + 2][1] = span.ends[k % 2][1] + along[k] * uy;
+  }
+  span.margin = 1.5 * (std::fabs(w) + std::fabs(h)) + std::fabs(sp);
+  return span;
+}
+
+bool TextOffView(double x1, double y1, double x2, double y2, const std::u16string& s, double w, double h, double sp) {
+  const TextSpan span = TextSpanOf(x1, y1, x2, y2, s, w, h, sp);
+  if (!std::isfinite(span.margin)) return false;
+  double minx = span.ends[0][0], maxx = minx, miny = span.ends[0][1], maxy = miny;
+  for (const auto& p : span.ends) {
+    minx = std::min(minx, p[0]);
+    maxx = std::max(maxx, p[0]);
+    miny = std::min(miny, p[1]);
+    maxy = std::max(maxy, p[1]);
+  }
+  const double m = span.margin;
+  return BoxOffWindow(minx - m, miny - m, maxx + m, maxy + m, View.Window());
 }
 
 DefinitionReach ReachOf(const JwwBlockDef& def, const DisplayAttributes& att) {
-  ReachBuilder b(att);
+  ReachBuilder b(att, true);
   const auto held = [](const auto& v, std::int32_t n) {
     return std::span(v.data(),
                      static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, static_cast<std::int32_t>(v.size()))));
@@ -155,7 +204,7 @@ DefinitionReach ReachOf(const JwwBlockDef& def, const DisplayAttributes& att) {
 }
 
 bool SolidOffView(const JwwSolid& e, const DisplayAttributes& att) {
-  ReachBuilder b(att);
+  ReachBuilder b(att, false);
   b.Solid(e);
   const DefinitionReach& r = b.Result();
   return r.bounded && !r.empty && BoxOffWindow(r.minx, r.miny, r.maxx, r.maxy, View.Window());
@@ -196,7 +245,7 @@ bool PlacedOffView(const DefinitionReach& reach, const BlockTransform& bt, doubl
 Reach ReachOfEntity(const ConstEntityArrays& a, const JwwOrderEntry& e, const DisplayAttributes& att) {
   if (!a.valid(e)) return Reach{Reach::kNothing, {}};
   const auto i = static_cast<std::size_t>(e.index);
-  ReachBuilder b(att);
+  ReachBuilder b(att, false);
   switch (e.kind) {
     case kJwwLine:
       b.Line(a.line[i]);

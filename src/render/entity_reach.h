@@ -30,9 +30,23 @@ double MarkerReach(const DisplayAttributes& att, int col, int wd, double ba);
 // text that may be a macro code, whose value is known only when it is drawn.
 double TextReach(const std::u16string& s, double w, double h, double sp);
 
-// True when a text whose cells lie within `reach` of its start or end point
-// cannot reach the view.
-bool TextOffView(double x1, double y1, double x2, double y2, double reach);
+// Where the cells of a text drawn from (x1, y1) towards (x2, y2) lie (cell
+// width w, height h and spacing sp, either way round for vertical writing).
+// A text without a macro code, inline escapes or layout markers runs from its
+// start point towards its end point, or backwards from its end point when its
+// width is negative, no longer than its cells and gaps: its cells lie within
+// `margin` of the segments that run that length from each point along the
+// line through both (ends: the two points, then the segments' other ends).
+// Any other text's cells lie within `margin` = TextReach of its two points,
+// and ends repeat them; an infinite margin: anywhere.
+struct TextSpan {
+  double ends[6][2];
+  double margin;
+};
+TextSpan TextSpanOf(double x1, double y1, double x2, double y2, const std::u16string& s, double w, double h, double sp);
+
+// True when no cell of the text (TextSpanOf) can reach the view.
+bool TextOffView(double x1, double y1, double x2, double y2, const std::u16string& s, double w, double h, double sp);
 
 // True when a solid, arc-shaped or not, cannot reach the view.
 bool SolidOffView(const JwwSolid& e, const DisplayAttributes& att);

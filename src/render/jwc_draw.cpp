@@ -137,7 +137,7 @@ void DrawText(DrawingSurface& g, const JwcDrawSource& src, const JwcText& e) {
   double h = type.height * 0.1, w = type.width * 0.1;
   const double u = src.unit, sp = type.dist * 0.1;
   const double x1 = e.x1 / u, y1 = e.y1 / u, x2 = e.x2 / u, y2 = e.y2 / u;
-  if (TextOffView(x1, y1, x2, y2, TextReach(e.s, w, h, sp))) return;
+  if (TextOffView(x1, y1, x2, y2, e.s, w, h, sp)) return;
   g.SetEntityPen(e.lay, type.penNo, 1, 0);
   const bool vertical = e.flg1 & 32;
   if (vertical) std::swap(h, w);

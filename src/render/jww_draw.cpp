@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
@@ -259,11 +260,31 @@ class JwwPasses {
     return true;
   }
 
+  // The characters of the texts of a picked walk that would be drawn larger
+  // than the steps weigh (DrawSteps::Weigh); a walk of many entries is
+  // shared out by its visits alone.
+  void WeighTexts(const ConstEntityArrays& a, const Walk& walk) {
+    constexpr std::size_t kLongestWeighed = 50000;
+    if (!walk.picked || walk.count > kLongestWeighed) return;
+    const HeldRecords held(a);
+    const double cell = g_.steps.WeighedCell() / View.ViewScale;
+    double pixels = 0;
+    for (std::size_t w = 0; w < walk.count; ++w) {
+      const JwwOrderEntry& no = walk[w];
+      if (!held.Names(no) || (no.kind != kJwwText && no.kind != kJwwDimension)) continue;
+      const JwwText& e = no.kind == kJwwText ? a.moji[no.index] : a.sunpo[no.index].Moji;
+      const double size = std::max(std::fabs(e.dSizeX), std::fabs(e.dSizeY));
+      if (size > cell) pixels += static_cast<double>(e.str.size()) * size * View.ViewScale;
+    }
+    g_.steps.AddCharacterPixels(pixels);
+  }
+
   // Pass 2: lines, arcs, points, dimensions and texts.
   bool LinePass(const ConstEntityArrays& a, const Walk& walk, const BlockTransform* bt, bool ownGroupScale,
                 bool byLayer) {
     int walked = 0;
     const HeldRecords held(a);
+    if (g_.steps.Weighs()) WeighTexts(a, walk);
     const DrawSteps::Range mine = g_.steps.Take(walk.count);
     for (std::size_t w = mine.from; w < mine.to; ++w) {
       if (Stopped(walked)) return false;

@@ -199,7 +199,7 @@ void JwwEntityDrawer::DrawPoint(bool, std::uint32_t overrideColor, const JwwPoin
 void JwwEntityDrawer::DrawText(bool, std::uint32_t overrideColor, const JwwText& e) {
   if (IsImageText(e.str)) return;
   DocValues.CurGLayScale = GroupScale(e.att.nGLayer);
-  if (TextOffView(e.start_x, e.start_y, e.end_x, e.end_y, TextReach(e.str, e.dSizeX, e.dSizeY, e.dKankaku))) return;
+  if (TextOffView(e.start_x, e.start_y, e.end_x, e.end_y, e.str, e.dSizeX, e.dSizeY, e.dKankaku)) return;
   g_.SetEntityPen(JwwLayerSlot(e.att), e.att.nPenColor, 1, 0, overrideColor);
   const TextCell c = CellOf(e);
   g_.DrawTextEntity(e.start_x, e.start_y, e.end_x, e.end_y, c.h, c.w, e.dKankaku, MojiStyle(e.nMojiShu), c.font, e.str);

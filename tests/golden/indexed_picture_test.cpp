@@ -1,8 +1,9 @@
 // Redraws that walk only what the index of the entities finds in the view
 // against redraws that walk every entity: the bundled JWW and JWS samples,
 // the real drawings and a generated drawing with what reaches furthest
-// (long lines, large circles, big texts, markers, a macro code, turned and
-// stretched blocks), whole and zoomed into, in both display modes and at two
+// (long lines, large circles, big texts, vertical ones and ones whose
+// characters step back, markers, a macro code, turned and stretched
+// blocks), whole and zoomed into, in both display modes and at two
 // pixel ratios, and a group's thumbnail: the very same pixels, while a view
 // zoomed far in visits a part of the entities.
 #include <gtest/gtest.h>
@@ -112,8 +113,9 @@ TEST_P(IndexedPicture, EqualsThePictureOfAWalkOverEveryEntity) {
   struct ViewCase {
     double factor, px, py;  // zoom of the fitted view and offset of its centre, mm
   };
-  const ViewCase views[] = {{1, 0, 0},     {0.5, 0, 0},  {3, 20, 10},      {10, 0, 0},
-                            {10, -60, 45}, {40, 12, -7}, {100, -1.5, 2.5}, {100, 500, 500}};
+  const ViewCase views[] = {{1, 0, 0},       {0.5, 0, 0},      {3, 20, 10},      {10, 0, 0},
+                            {10, -60, 45},   {40, 12, -7},     {100, -1.5, 2.5}, {100, 500, 500},
+                            {300, 12.5, -7}, {300, -58, 44.5}, {1000, -1.5, 2.6}};
   for (Drawing& d : Drawings()) {
     renvola::SetUp(d, detailed);
     const EntityIndex* index = d.doc->Index();
@@ -132,7 +134,7 @@ TEST_P(IndexedPicture, EqualsThePictureOfAWalkOverEveryEntity) {
       ZoomState z{20, 10, 10};
       FitWindow(View, z, 320, 240);
       const std::uint64_t indexed = Visits(d, index), all = Visits(d, nullptr);
-      // Texts and placed blocks reach tens of millimetres around them; the rest is left.
+      // What reaches far is drawn whatever the view; most of the rest is left.
       EXPECT_LT(indexed * 2, all) << indexed << " of " << all << " visited zoomed far in";
     }
   }

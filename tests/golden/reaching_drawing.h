@@ -37,6 +37,8 @@ inline void GenerateReachingDrawing(JwwDocument& d) {
     } else if (pick < 0.65) {
       TextStyle big;
       big.sizeX = big.sizeY = i % 50 == 0 ? 30 : 3;
+      big.vertical = i % 7 == 0;
+      big.spacing = i % 11 == 0 ? -4 : i % 3 == 0 ? 1 : 0;
       AddText(a, Attr(g, l, 1, pen(rng)), x, y, texts[i % 4], big, (i % 4) * 90.0 + 10);
     } else if (pick < 0.75) {
       AddArc(a, Attr(g, l, style(rng), pen(rng)), x, y, 1 + 10 * unit(rng), unit(rng) * 6, unit(rng) * 6,

@@ -39,7 +39,9 @@ JwwText Text(double x1, double y1, double x2, double y2, double w, double h, con
 }
 
 // A definition of everything that draws beyond its own points: texts long,
-// turned, vertical, run backwards, escaped and marked; a large
+// turned, vertical, run backwards, with points that coincide, with a gap
+// that runs back, with half-width characters and a surrogate pair, escaped
+// and marked; a large
 // marker; a dimension with a measured value; arc-shaped solids reaching the
 // meeting point of their end tangents and a ring; a tall tilted ellipse.
 JwwBlockDef Everything() {
@@ -56,9 +58,17 @@ JwwBlockDef Everything() {
   d.mTen = {marker};
   JwwText vertical = Text(0, 0, 0, -8, 2, 3, u"縦書きの文字列");
   vertical.att.sFlg = 32;
+  JwwText gapBack = Text(0, -12, 4, -14, 2, 3, u"間隔が負の文字列");
+  gapBack.dKankaku = -3.5;
   d.mMoji = {Text(0, 0, 30, 1, 2, 3, u"a long text that runs well beyond its end point"),
-             Text(10, 0, 0, 0, -2, 3, u"backwards"), Text(0, 10, 1, 10, 2, 3, u"x^u2^oB^$3colour"),
-             Text(0, 12, 1, 12, 2, 3, u"ABC・・"), vertical};
+             Text(10, 0, 0, 0, -2, 3, u"backwards"),
+             Text(0, 10, 1, 10, 2, 3, u"x^u2^oB^$3colour"),
+             Text(0, 12, 1, 12, 2, 3, u"ABC・・"),
+             vertical,
+             Text(0, 20, -6, 27, 2, 3, u"W=1800 GL+500"),
+             Text(5, 20, 5, 20, 2.5, 2.5, u"天井高 CH=2400"),
+             Text(-4, 4, -4, 9, 3, 1.5, u"\U00020B9F吉ｶﾞ"),
+             gapBack};
   JwwDimension dim;
   dim.att = Pen(1);
   dim.Sen = {Pen(1), 0, -5, 10, -5};
@@ -73,7 +83,8 @@ JwwBlockDef Everything() {
   ring.att.nPenStyle = 106;
   ring.end_y = 0.5, ring.DPoint3_x = 2, ring.DPoint3_y = 2;
   d.mSolid = {corner, ring};
-  d.mLineN = 2, d.mEnkoN = 1, d.mTenN = 1, d.mMojiN = 5, d.mSunpoN = 1, d.mSolidN = 2;
+  d.mLineN = 2, d.mEnkoN = 1, d.mTenN = 1, d.mSunpoN = 1, d.mSolidN = 2;
+  d.mMojiN = static_cast<std::int32_t>(d.mMoji.size());
   return d;
 }
 
@@ -156,17 +167,21 @@ TEST_F(Reach, APlacementLeftOutWouldHaveDrawnNothing) {
   EXPECT_GT(drawn, 100);
 }
 
-// The same for texts at the top level, each against its own reach.
+// The same for texts at the top level, each against its own reach; views
+// zoomed in pass close by the run of a text's cells.
 TEST_F(Reach, ATextLeftOutWouldHaveDrawnNothing) {
   const JwwBlockDef def = Everything();
   int leftOut = 0;
   for (const JwwText& m : def.mMoji) {
-    const double reach = TextReach(m.str, m.dSizeX, m.dSizeY, m.dKankaku);
-    for (const double scale : {1.0, 10.0}) {
-      for (double x = -120; x <= 120; x += 4) {
-        for (double y = -90; y <= 90; y += 4) {
+    struct Views {
+      double scale, extent, step;  // views of that scale at steps over ±extent mm
+    };
+    for (const Views v : {Views{1, 120, 4}, Views{10, 120, 4}, Views{40, 45, 1}}) {
+      const double scale = v.scale;
+      for (double x = -v.extent; x <= v.extent; x += v.step) {
+        for (double y = -0.75 * v.extent; y <= 0.75 * v.extent; y += v.step) {
           SetView(x, y, scale);
-          if (!TextOffView(m.start_x, m.start_y, m.end_x, m.end_y, reach)) continue;
+          if (!TextOffView(m.start_x, m.start_y, m.end_x, m.end_y, m.str, m.dSizeX, m.dSizeY, m.dKankaku)) continue;
           ++leftOut;
           RecordingCanvas rec;
           DrawingSurface g(rec, att);
@@ -188,7 +203,7 @@ TEST_F(Reach, AMacroCodeReachesAnywhere) {
   const JwwText code = Text(0, 14, 1, 14, 2, 3, u"%ff");
   EXPECT_TRUE(std::isinf(TextReach(code.str, code.dSizeX, code.dSizeY, code.dKankaku)));
   SetView(500, 500, 1);
-  EXPECT_FALSE(TextOffView(code.start_x, code.start_y, code.end_x, code.end_y, TextReach(code.str, 2, 3, 0.5)));
+  EXPECT_FALSE(TextOffView(code.start_x, code.start_y, code.end_x, code.end_y, code.str, 2, 3, 0.5));
   JwwBlockDef def = Everything();
   def.mMoji.push_back(code);
   def.mMojiN = static_cast<std::int32_t>(def.mMoji.size());

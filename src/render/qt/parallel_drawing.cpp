@@ -32,6 +32,16 @@ constexpr int kChunksPerWorker = 2;
 // entities that draw nothing, and a chunk of them costs less than laying its
 // picture over.
 constexpr std::uint64_t kMinChunkVisits = 20000;
+// A character whose cell is more than kWeighedCell pixels tall or wide costs
+// about kVisitsPerCharacterPixel entity visits for every pixel of its height
+// or width, the larger: a 3 mm character at a hundredth of the generated
+// drawing's width, 870 pixels tall and filled as an outline, as much as some
+// 300 visits, of which about one in ten of those of the texts around the
+// view reaches into it; at a tenth, 58 pixels tall and copied from its mask,
+// as much as 20. A view whose few visits draw many large characters is
+// shared out as a drawing of many visits would be.
+constexpr int kWeighedCell = 8;
+constexpr double kVisitsPerCharacterPixel = 0.035;
 
 // A canvas that draws nothing: a pass over it counts the drawing's entity visits.
 class CountingCanvas final : public Canvas {
@@ -165,16 +175,23 @@ class WorkerRun {
   };
 };
 
-std::uint64_t CountVisits(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& entities) {
+// What a drawing costs: its entity visits, and those with the weight of its
+// large characters.
+struct DrawingWork {
+  std::uint64_t visits = 0, weighted = 0;
+};
+
+DrawingWork CountWork(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& entities) {
   const bool interrupted = View.DrawInterrupted;
   CountingCanvas nothing;
   DrawingSurface g(nothing, att);
   g.steps = DrawSteps(0, 0);
+  g.steps.Weigh(kWeighedCell, kVisitsPerCharacterPixel);
   g.Begin();
   entities(g);
   g.End();
   View.DrawInterrupted = interrupted;
-  return g.steps.Counted();
+  return {g.steps.Counted(), g.steps.Weighed()};
 }
 
 // Draws on the picture in one pass on the calling thread.
@@ -189,7 +206,7 @@ void DrawInOnePass(QImage& picture, const DisplayAttributes& att, const std::fun
 }  // namespace
 
 std::uint64_t CountDrawVisits(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& draw) {
-  return CountVisits(att, draw);
+  return CountWork(att, draw).visits;
 }
 
 bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
@@ -201,8 +218,9 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
       picture.format() != QImage::Format_ARGB32)
     picture.convertTo(QImage::Format_RGB32);
   const int threads = Workers(options);
-  const std::uint64_t visits = CountVisits(att, entities);
-  if (threads < 2 || visits < options.minVisits) {
+  const DrawingWork work = CountWork(att, entities);
+  const std::uint64_t visits = work.visits;
+  if (threads < 2 || work.weighted < options.minVisits) {
     DrawInOnePass(picture, att, [&](DrawingSurface& g) {
       background(g);
       entities(g);
@@ -212,8 +230,13 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
   DrawInOnePass(picture, att, background);
 
   std::uint64_t perChunk = options.chunkVisits;
-  if (perChunk == 0)
-    perChunk = std::max(kMinChunkVisits, visits / (static_cast<std::uint64_t>(threads) * kChunksPerWorker));
+  if (perChunk == 0) {
+    // As many chunks as the work fills with kMinChunkVisits, and a few for every worker at most.
+    const std::uint64_t most = static_cast<std::uint64_t>(threads) * kChunksPerWorker;
+    const std::uint64_t filled = (work.weighted + kMinChunkVisits - 1) / kMinChunkVisits;
+    const std::uint64_t wanted = std::clamp<std::uint64_t>(filled, 1, most);
+    perChunk = std::max<std::uint64_t>(1, (visits + wanted - 1) / wanted);
+  }
   const std::size_t chunks = static_cast<std::size_t>((visits + perChunk - 1) / perChunk);
 
   std::vector<QImage> layers(chunks);
@@ -303,7 +326,7 @@ std::uint64_t RegionVisits(const QRect& region, const DisplayAttributes& att,
                            const std::function<void(DrawingSurface&)>& entities) {
   const ViewValues whole = View;
   LookAtRegion(region);
-  const std::uint64_t visits = CountVisits(att, entities);
+  const std::uint64_t visits = CountWork(att, entities).visits;
   View = whole;
   return visits;
 }
@@ -330,7 +353,7 @@ bool DrawPicturesInParallel(std::span<const PictureJob> jobs, const std::functio
                             const ParallelOptions& options) {
   QtCanvas::InstallFaceSubstitutions();
   std::uint64_t visits = 0;
-  for (const PictureJob& job : jobs) visits += CountVisits(*job.attributes, job.draw);
+  for (const PictureJob& job : jobs) visits += CountWork(*job.attributes, job.draw).weighted;
   if (Workers(options) < 2 || visits < options.minVisits) {
     // Few entities: the pictures in turn on the calling thread, each asking
     // the stop predicate as one pass does.

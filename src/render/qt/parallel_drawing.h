@@ -29,7 +29,9 @@ namespace renvola {
 
 struct ParallelOptions {
   int threads = 0;  // workers; 0: one for every core
-  // A drawing of fewer entity visits is drawn in one pass on the calling thread.
+  // A drawing of fewer entity visits is drawn in one pass on the calling
+  // thread; a character filled as an outline (a cell of hundreds of pixels
+  // in a view zoomed far in) counts as a few hundred visits.
   std::uint64_t minVisits = 20000;
   // Entity visits of one chunk; 0 chooses from the drawing's size.
   std::uint64_t chunkVisits = 0;
