@@ -1,6 +1,7 @@
 #include "cli/info_command.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "cli/cli_status.h"
 #include "cli/json_writer.h"
@@ -101,6 +102,7 @@ int RunInfo(const std::string& file) {
   const std::string json = InfoJson(*opened.doc, opened.complete);
   std::fwrite(json.data(), 1, json.size(), stdout);
   std::fputc('\n', stdout);
+  KeepUntilExit(std::move(opened.doc));
   if (!opened.complete) {
     ReportFile(file, "read only in part: the file is damaged or cut short; the summary shows what was read");
     return kExitPartial;

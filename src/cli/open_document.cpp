@@ -1,5 +1,7 @@
 #include "cli/open_document.h"
 
+#include <vector>
+
 #include "app/core/open_check.h"
 #include "cli/cli_status.h"
 #include "cli/refusal_text.h"
@@ -23,6 +25,11 @@ OpenedDocument OpenDocument(const std::string& file, bool keepBoundImages) {
   opened.complete = doc->ReadFile(file);
   opened.doc = std::move(doc);
   return opened;
+}
+
+void KeepUntilExit(std::unique_ptr<Document> doc) {
+  static std::vector<Document*>* const kept = new std::vector<Document*>;
+  kept->push_back(doc.release());
 }
 
 bool HeaderReadOrReported(const std::string& file, const Document& doc, const std::string& out) {

@@ -20,6 +20,13 @@ struct OpenedDocument {
 // that failure counts as a failed write.
 OpenedDocument OpenDocument(const std::string& file, bool keepBoundImages);
 
+// Keeps the document until the process ends, for a command that ends it
+// right after its output: the system takes back the memory of the process at
+// once, where freeing a big drawing's records and strings one by one costs
+// about a tenth of reading it. The document stays reachable from here, so a
+// leak checker does not count it as lost.
+void KeepUntilExit(std::unique_ptr<Document> doc);
+
 // A document damaged in its header has nothing to write: reported ("OUT was
 // not written") and false then.
 bool HeaderReadOrReported(const std::string& file, const Document& doc, const std::string& out);

@@ -103,7 +103,11 @@ void WriteCount(ByteWriter& out, std::uint32_t n) {
 }
 
 bool ReadClassTag(ByteReader& in, ClassTag& tag) {
-  tag = ClassTag{};
+  // Field by field: a tag is read for every record, and its name keeps its room.
+  tag.kind = TagKind::ObjectRef;
+  tag.index = 0;
+  tag.schema = 0;
+  tag.name.clear();
   std::uint16_t word = 0;
   if (!in.read(word)) return false;
   if (word == kNewClassTag) {

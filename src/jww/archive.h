@@ -85,6 +85,7 @@ bool ReadFixed(ByteReader& in, void* rec, std::size_t size, int ver);
 template <class T>
 bool ReadFixedPart(ByteReader& in, T& rec, int ver, std::size_t size = sizeof(T)) {
   static_assert(std::is_trivially_copyable_v<T> && alignof(T) == 1, "packed record expected");
+  if (ver >= 351 && size == sizeof(T)) return in.read(rec);  // the whole record as stored, copied inline
   return ReadFixed(in, &rec, size, ver);
 }
 

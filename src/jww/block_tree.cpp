@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "jww/jww_entities.h"
+#include "support/array_growth.h"
 
 namespace renvola {
 
@@ -82,6 +83,8 @@ void JwwEntities::BuildBlockTree() {
     def.ref_flag = true;
   };
 
+  // Every insert of the drawing is an entry, those inside definitions come after.
+  MakeRoom(blockTree, inserts, inserts);
   for (std::size_t i = 0; i < inserts; ++i) {
     const JwwBlockInsert& b = blockInsertRecords[i];
     const Transform t = InsertTransform(b);

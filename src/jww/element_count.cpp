@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "support/parts_on_threads.h"
 #include "support/saturating.h"
 
 namespace renvola {
@@ -48,11 +49,17 @@ std::uint64_t SumOf(const JwwElementCounts& c, const Counter (&counters)[N]) {
 
 JwwElementCounts& SlotOf(JwwLayerCounts& t, const JwwEntityAttributes& att) { return t.At(att.nGLayer, att.nLayer); }
 
-// Calls f for each record of the first n of v (never past the records held).
+// A part of the records of every array, or all of them (part 0 of 1).
+struct Part {
+  std::size_t part = 0, parts = 1;
+};
+
+// Calls f for each record of the part of the first n of v (never past the records held).
 template <class T, class F>
-void ForEachHeld(const std::vector<T>& v, std::int32_t n, const F& f) {
+void ForEachHeld(const std::vector<T>& v, std::int32_t n, const F& f, Part p = {}) {
   const std::size_t held = n <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), v.size());
-  for (std::size_t i = 0; i < held; ++i) f(v[i]);
+  const PartRange range = RangeOfPart(held, p.part, p.parts);
+  for (std::size_t i = range.from; i < range.to; ++i) f(v[i]);
 }
 
 // Calls f for the attribute of every line, arc, point, text, dimension and
@@ -70,21 +77,40 @@ void ForEachCountedAttribute(const ConstEntityArrays& a, const F& f) {
 
 // Counts each record of the first n of v in the slot of its attribute.
 template <class T>
-void CountArray(const std::vector<T>& v, std::int32_t n, Counter counter, JwwLayerCounts& t) {
-  ForEachHeld(v, n, [&](const T& e) { ++(SlotOf(t, e.att).*counter); });
+void CountArray(const std::vector<T>& v, std::int32_t n, Counter counter, JwwLayerCounts& t, Part p = {}) {
+  ForEachHeld(
+      v, n, [&](const T& e) { ++(SlotOf(t, e.att).*counter); }, p);
 }
 
 // Counts the lines, arcs, points, temporary points, texts, dimensions and
-// solids of one set of arrays.
-void CountKinds(const ConstEntityArrays& a, const KindCounters& kinds, JwwLayerCounts& t) {
-  CountArray(a.line, a.countOf(kJwwLine), kinds.line, t);
-  CountArray(a.enko, a.countOf(kJwwArc), kinds.arc, t);
-  ForEachHeld(a.ten, a.countOf(kJwwPoint), [&](const JwwPoint& ten) {
-    ++(SlotOf(t, ten.att).*(ten.bKariten == 1 ? kinds.temporary : kinds.point));
+// solids of (a part of) one set of arrays.
+void CountKinds(const ConstEntityArrays& a, const KindCounters& kinds, JwwLayerCounts& t, Part p = {}) {
+  CountArray(a.line, a.countOf(kJwwLine), kinds.line, t, p);
+  CountArray(a.enko, a.countOf(kJwwArc), kinds.arc, t, p);
+  ForEachHeld(
+      a.ten, a.countOf(kJwwPoint),
+      [&](const JwwPoint& ten) { ++(SlotOf(t, ten.att).*(ten.bKariten == 1 ? kinds.temporary : kinds.point)); }, p);
+  CountArray(a.moji, a.countOf(kJwwText), kinds.text, t, p);
+  CountArray(a.sunpo, a.countOf(kJwwDimension), kinds.dimension, t, p);
+  CountArray(a.solid, a.countOf(kJwwSolid), kinds.solid, t, p);
+}
+
+// Counts the drawing's own records and inserts on every core, each part
+// into a table of its own; the tables add up to the counts of one walk.
+JwwLayerCounts CountTopLevel(const ConstEntityArrays& top) {
+  std::size_t records = 0;
+  for (int kind = kJwwLine; kind <= kJwwBlockInsert; ++kind) records += static_cast<std::size_t>(top.countOf(kind));
+  const std::size_t parts = PartsFor(records);
+  std::vector<JwwLayerCounts> tables(parts);
+  RunParts(parts, [&](std::size_t part) {
+    CountKinds(top, kTopLevel, tables[part], {part, parts});
+    CountArray(top.block, top.countOf(kJwwBlockInsert), &JwwElementCounts::blockInserts, tables[part], {part, parts});
   });
-  CountArray(a.moji, a.countOf(kJwwText), kinds.text, t);
-  CountArray(a.sunpo, a.countOf(kJwwDimension), kinds.dimension, t);
-  CountArray(a.solid, a.countOf(kJwwSolid), kinds.solid, t);
+  JwwLayerCounts t = tables[0];
+  for (std::size_t part = 1; part < parts; ++part) {
+    for (std::size_t i = 0; i < t.slot.size(); ++i) t.slot[i] += tables[part].slot[i];
+  }
+  return t;
 }
 
 // What one placement of a definition adds: per slot of the elements' own
@@ -170,11 +196,8 @@ JwwElementCounts JwwElementCounts::Times(std::uint64_t placements) const {
 }
 
 JwwLayerCounts CountJwwLayerElements(const JwwEntities& doc) {
-  JwwLayerCounts t;
   const std::int32_t orderUnused = 0;
-  const ConstEntityArrays top = DrawingArrays(doc, orderUnused);
-  CountKinds(top, kTopLevel, t);
-  CountArray(top.block, top.countOf(kJwwBlockInsert), &JwwElementCounts::blockInserts, t);
+  JwwLayerCounts t = CountTopLevel(DrawingArrays(doc, orderUnused));
   CountPlacements(doc, t);
   return t;
 }

@@ -64,7 +64,7 @@ class EntityListReader {
 
   // Reads `count` tagged entities, appending them to the arrays and the order.
   // The count is a claim: every entry consumes bytes, so the file bounds the loop.
-  bool readEntities(std::uint32_t count, EntityArrays ents, bool inDefinition) {
+  bool readEntities(std::uint32_t count, const EntityArrays& ents, bool inDefinition) {
     list_ = {count,
              0,
              {0, ents.line.size(), ents.enko.size(), ents.ten.size(), ents.moji.size(), ents.sunpo.size(),
@@ -116,7 +116,7 @@ class EntityListReader {
   // reference to no known class or an object reference. False when the file
   // ends or a new class is none of the seven entity classes.
   bool readEntityTag(int& kind) {
-    ClassTag tag;
+    ClassTag& tag = tag_;
     if (!ReadClassTag(in_, tag)) return false;
     kind = kJwwNone;
     if (tag.kind == TagKind::NewClass) {
@@ -142,71 +142,52 @@ class EntityListReader {
   }
 
   // Appends one record of the kind; nothing is appended when the file ends inside it.
-  bool readEntity(int kind, EntityArrays ents, bool inDefinition) {
+  bool readEntity(int kind, const EntityArrays& ents, bool inDefinition) {
     std::int32_t index = 0;
+    bool complete = false;
     switch (kind) {
-      case kJwwLine: {
-        JwwLine r;
-        if (!ReadFixedPart(in_, r, ver_)) return false;
-        index = append(kind, ents.line, ents.lineRecordsN, std::move(r));
+      case kJwwLine:
+        complete =
+            append(kind, ents.line, ents.lineRecordsN, index, [&](JwwLine& r) { return ReadFixedPart(in_, r, ver_); });
         break;
-      }
-      case kJwwArc: {
-        JwwArc r;
-        if (!ReadFixedPart(in_, r, ver_)) return false;
-        index = append(kind, ents.enko, ents.enkoN, std::move(r));
+      case kJwwArc:
+        complete = append(kind, ents.enko, ents.enkoN, index, [&](JwwArc& r) { return ReadFixedPart(in_, r, ver_); });
         break;
-      }
-      case kJwwPoint: {
-        JwwPoint r;
+      case kJwwPoint:
         // A point without code carries no scale; inside a definition it is stored as 0.
-        if (!readPoint(r, ver_, inDefinition ? 0.0 : 1.0)) return false;
-        index = append(kind, ents.ten, ents.pointRecordsN, std::move(r));
+        complete = append(kind, ents.ten, ents.pointRecordsN, index,
+                          [&](JwwPoint& r) { return readPoint(r, ver_, inDefinition ? 0.0 : 1.0); });
         break;
-      }
-      case kJwwText: {
-        JwwText r;
-        if (!readText(r, ver_)) return false;
-        index = append(kind, ents.moji, ents.textRecordsN, std::move(r));
+      case kJwwText:
+        complete = append(kind, ents.moji, ents.textRecordsN, index, [&](JwwText& r) { return readText(r, ver_); });
         break;
-      }
-      case kJwwDimension: {
-        JwwDimension r;
-        if (!readDimension(r)) return false;
-        index = append(kind, ents.sunpo, ents.sunpoN, std::move(r));
+      case kJwwDimension:
+        complete = append(kind, ents.sunpo, ents.sunpoN, index, [&](JwwDimension& r) { return readDimension(r); });
         break;
-      }
-      case kJwwSolid: {
-        JwwSolid r;
-        if (!ReadFixedPart(in_, r, ver_, offsetof(JwwSolid, Color))) return false;
-        if (r.att.nPenColor == kSolidOwnColor) {
-          if (!ReadTail(in_, &r, offsetof(JwwSolid, Color), sizeof r)) return false;
-        } else {
-          r.Color = 0;
-        }
-        index = append(kind, ents.solid, ents.solidN, std::move(r));
+      case kJwwSolid:
+        complete = append(kind, ents.solid, ents.solidN, index, [&](JwwSolid& r) { return readSolid(r); });
         break;
-      }
-      case kJwwBlockInsert: {
-        JwwBlockInsert r;
-        if (!ReadFixedPart(in_, r, ver_)) return false;
-        index = append(kind, ents.block, ents.blockN, std::move(r));
+      case kJwwBlockInsert:
+        complete = append(kind, ents.block, ents.blockN, index,
+                          [&](JwwBlockInsert& r) { return ReadFixedPart(in_, r, ver_); });
         break;
-      }
       default:
-        return false;
+        break;
     }
+    if (!complete) return false;
     ents.order.push_back(JwwOrderEntry{kind, index});
     ents.orderN = static_cast<std::int32_t>(ents.order.size());
     return true;
   }
 
-  // A full array grows to what the list will put in it: the records of its
-  // kind among those read so far, in proportion to the records the list
-  // still claims, with a tenth more. Until enough records tell the
-  // share of each kind, it doubles.
-  template <class T>
-  std::int32_t append(int kind, std::vector<T>& v, std::int32_t& n, T&& rec) {
+  // Reads a record with read straight into a new last element of v, which
+  // is taken away again when the file ends inside the record; index is its
+  // place. A full array first grows to what the list will put in it: the
+  // records of its kind among those read so far, in proportion to the
+  // records the list still claims, with a tenth more. Until enough records
+  // tell the share of each kind, it doubles.
+  template <class T, class Read>
+  bool append(int kind, std::vector<T>& v, std::int32_t& n, std::int32_t& index, const Read& read) {
     if (v.size() == v.capacity()) {
       std::size_t expected = v.size() + 16;
       if (list_.read >= kRecordsForShares) {
@@ -215,9 +196,23 @@ class EntityListReader {
       }
       MakeRoom(v, expected, in_.remaining() / kMinRecordBytes[static_cast<std::size_t>(kind)] + 1);
     }
-    v.push_back(std::move(rec));
+    if (!read(v.emplace_back())) {
+      v.pop_back();
+      return false;
+    }
     n = static_cast<std::int32_t>(v.size());
-    return n - 1;
+    index = n - 1;
+    return true;
+  }
+
+  // A solid; only one of its own colour (pen 10) stores the colour.
+  bool readSolid(JwwSolid& r) {
+    if (!ReadFixedPart(in_, r, ver_, offsetof(JwwSolid, Color))) return false;
+    if (r.att.nPenColor != kSolidOwnColor) {
+      r.Color = 0;
+      return true;
+    }
+    return ReadTail(in_, &r, offsetof(JwwSolid, Color), sizeof r);
   }
 
   // A point; plainScale is the dBairitsu a point without code gets.
@@ -264,6 +259,7 @@ class EntityListReader {
   bool& utf16Strings_;
   ReadStop& place_;
   ArchiveClasses classes_;
+  ClassTag tag_;  // the last class tag read
   // The list being read: the records it claims, those read, and how many
   // records of each kind the arrays held before it.
   struct ListProgress {

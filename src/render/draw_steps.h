@@ -35,6 +35,9 @@ class DrawSteps {
   bool Wants(std::size_t n) const { return next_ < last_ && next_ + n > first_; }
   // Counts n visits without drawing them.
   void Skip(std::size_t n) { next_ += n; }
+  // True when this paint draws from the drawing's first visit on: what lies
+  // under every entity (the clear of the picture) is its to draw.
+  bool FromFirst() const { return first_ == 0; }
   // The visits counted so far; after a whole pass with nothing to draw, all of them.
   std::uint64_t Counted() const { return next_; }
 

@@ -133,6 +133,8 @@ bool DrawingSurface::StopRequested() const {
 }
 
 void DrawingSurface::ClearTo(WinColor col) {
+  // A paint of a later run of the visits lies over what the first has cleared.
+  if (!steps.FromFirst()) return;
   canvas.SetPen({col, 1, PenStyle::Solid});
   canvas.SetBrush({col, BrushStyle::Solid});
   canvas.SetMode(RasterMode::Copy);

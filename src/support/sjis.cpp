@@ -40,6 +40,76 @@ bool AllAscii(const std::u16string& text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
+// Code page 932 decoding as the converter does it, read from tables that are
+// worked out once from the converter: the unit of every byte read on its own,
+// and of every pair of a lead byte and the byte after it. The converter's
+// decoding of a byte depends only on that byte and the next: a pair that maps
+// (or is a valid pair without a character, U+FFFD) is one unit; a lead byte
+// before a byte that cannot follow it, at the end of the text, or a byte that
+// is no lead decodes alone, and the next byte starts afresh. Texts of bytes
+// below 0x80 only are taken as they stand before any table is needed; in
+// other texts the converter's own units hold for those bytes too (it swaps
+// 0x1A, 0x1C and 0x7F among the control characters).
+class Cp932Decoder {
+ public:
+  Cp932Decoder() {
+    UConverter* conv = Cp932();
+    if (!conv) return;
+    available_ = true;
+    for (int b = 0; b < 0x100; ++b) {
+      const std::uint8_t code[1] = {static_cast<std::uint8_t>(b)};
+      const std::u16string text = Convert(conv, code, 1);
+      single_[b] = text.size() == 1 ? text[0] : char16_t{0xFFFD};
+    }
+    for (int lead = 0x80; lead < 0x100; ++lead) {
+      if (!IsSjisLeadByte(static_cast<std::uint8_t>(lead))) continue;  // decodes alone before any byte
+      for (int trail = 0; trail < 0x100; ++trail) {
+        const std::uint8_t code[2] = {static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail)};
+        const std::u16string text = Convert(conv, code, 2);
+        if (text.size() == 1) pair_[lead << 8 | trail] = text[0];
+      }
+    }
+  }
+
+  bool available() const { return available_; }
+
+  // Decodes size bytes (no NUL among them) into out, which has room for
+  // size units; returns the number of units written.
+  std::size_t Decode(const std::uint8_t* data, std::size_t size, char16_t* out) const {
+    std::size_t n = 0;
+    std::size_t i = 0;
+    while (i < size) {
+      const std::uint8_t b = data[i];
+      if (b >= 0x80 && i + 1 < size) {
+        if (const char16_t unit = pair_[b << 8 | data[i + 1]]) {
+          out[n++] = unit;
+          i += 2;
+          continue;
+        }
+      }
+      out[n++] = single_[b];
+      ++i;
+    }
+    return n;
+  }
+
+ private:
+  static std::u16string Convert(UConverter* conv, const std::uint8_t* code, std::size_t size) {
+    ucnv_reset(conv);
+    std::u16string out(4, u'\0');
+    UErrorCode err = U_ZERO_ERROR;
+    const int32_t n = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                                    reinterpret_cast<const char*>(code), static_cast<int32_t>(size), &err);
+    if (U_FAILURE(err)) return {};
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+  }
+
+  bool available_ = false;
+  std::array<char16_t, 0x100> single_{};
+  std::array<char16_t, 0x10000> pair_{};  // by lead << 8 | trail; 0: the lead decodes alone
+};
+
 }  // namespace
 
 std::u16string AnsiBytesToStr(const std::uint8_t* data, std::size_t size) {
@@ -49,14 +119,18 @@ std::u16string AnsiBytesToStr(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return {};
   if (AllAscii(data, size)) return std::u16string(data, data + size);
 
-  UConverter* conv = Cp932();
-  if (!conv) return {};
-  std::u16string out(size, u'\0');  // code page 932 never yields more units than bytes
-  UErrorCode err = U_ZERO_ERROR;
-  int32_t n = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
-                            reinterpret_cast<const char*>(data), static_cast<int32_t>(size), &err);
-  if (U_FAILURE(err) && err != U_STRING_NOT_TERMINATED_WARNING) return {};
-  out.resize(static_cast<std::size_t>(n));
+  static const Cp932Decoder decoder;
+  if (!decoder.available()) return {};
+  // Code page 932 never yields more units than bytes. Decoding into a buffer
+  // first gives a string of its own length, which short texts hold without
+  // a heap block.
+  constexpr std::size_t kBufferUnits = 256;
+  if (size <= kBufferUnits) {
+    std::array<char16_t, kBufferUnits> buffer;
+    return std::u16string(buffer.data(), decoder.Decode(data, size, buffer.data()));
+  }
+  std::u16string out(size, u'\0');
+  out.resize(decoder.Decode(data, size, out.data()));
   return out;
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <vector>
 
 #include "render/unplaced_texts.h"
 #include "render/view_values.h"
 #include "support/image_text.h"
+#include "support/parts_on_threads.h"
 
 namespace renvola {
 
@@ -33,12 +35,21 @@ void ClampBox() {
   View.ExtMaxY = std::min(View.ExtMaxY, kBoxLimit);
 }
 
-void Widen(const WorldPoint& p) {
-  View.ExtMinX = std::min(View.ExtMinX, p.X);
-  View.ExtMinY = std::min(View.ExtMinY, p.Y);
-  View.ExtMaxX = std::max(View.ExtMaxX, p.X);
-  View.ExtMaxY = std::max(View.ExtMaxY, p.Y);
+// Widens the box to hold minX .. maxX and minY .. maxY; a bound that is not
+// a number changes nothing.
+void WidenTo(double minX, double minY, double maxX, double maxY) {
+  View.ExtMinX = std::min(View.ExtMinX, minX);
+  View.ExtMinY = std::min(View.ExtMinY, minY);
+  View.ExtMaxX = std::max(View.ExtMaxX, maxX);
+  View.ExtMaxY = std::max(View.ExtMaxY, maxY);
   ClampBox();
+}
+
+void Widen(const WorldPoint& p) { WidenTo(p.X, p.Y, p.X, p.Y); }
+
+// A point of a block definition where a block tree entry places it.
+WorldPoint Placed(const WorldPoint& q, const JwwBlockTreeEntry& t) {
+  return {t.r1 * q.X + t.r2 * q.Y + t.x, t.r3 * q.X + t.r4 * q.Y + t.y};
 }
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 1e-12; }
@@ -61,25 +72,6 @@ void FinishBox(Doc& doc) {
 }
 
 // ---- JWW and JWS entities; `add` receives each characteristic point ----
-
-// Adds a drawing's own points to the box. It also tells whether a whole
-// ellipse already lies inside the box, so that its sample points, which
-// could not widen it, need not be computed.
-struct AddOwnPoint {
-  void operator()(const WorldPoint& p) const { ExtAdd(p, 1); }
-
-  // Whether every point of the ellipse around (cx, cy) with radius r and
-  // flattening flat lies inside the box, and the box within its limits, so
-  // that adding any of them changes nothing. Every such point is at most
-  // r · max(1, |flat|) from the centre (a little more allows for rounding);
-  // a value that is not a number answers false.
-  bool BoxHolds(double cx, double cy, double r, double flat) const {
-    const double reach = std::fabs(r) * std::max(1.0, std::fabs(flat)) * (1 + 1e-9);
-    return View.ExtMinX >= -kBoxLimit && View.ExtMinY >= -kBoxLimit && View.ExtMaxX <= kBoxLimit &&
-           View.ExtMaxY <= kBoxLimit && cx - reach >= View.ExtMinX && cx + reach <= View.ExtMaxX &&
-           cy - reach >= View.ExtMinY && cy + reach <= View.ExtMaxY;
-  }
-};
 
 // Points at parameter start + i · step, i = 0 .. 72, of a tilted ellipse.
 template <class Add>
@@ -156,11 +148,13 @@ void AddSolid(const Add& add, const JwwSolid& s) {
 
 // Lines, arcs, points, texts, dimensions and solids of one set of arrays;
 // inserts are left to the block tree. addFor(att) gives what receives the
-// points of the element with that attribute.
+// points of the element with that attribute. Of parts > 1, only part `part`
+// of each array.
 template <class AddFor>
-void AddArrays(const AddFor& addFor, const ConstEntityArrays& a) {
-  const auto each = [](const auto& records, std::int32_t n, const auto& fn) {
-    for (std::int32_t i = 0; i < n; ++i) fn(records[static_cast<std::size_t>(i)]);
+void AddArrays(const AddFor& addFor, const ConstEntityArrays& a, std::size_t part = 0, std::size_t parts = 1) {
+  const auto each = [part, parts](const auto& records, std::int32_t n, const auto& fn) {
+    const PartRange range = RangeOfPart(static_cast<std::size_t>(n), part, parts);
+    for (std::size_t i = range.from; i < range.to; ++i) fn(records[i]);
   };
   each(a.line, a.countOf(kJwwLine), [&](const JwwLine& l) { AddLine(addFor(l.att), l); });
   each(a.enko, a.countOf(kJwwArc), [&](const JwwArc& e) { ExtendByArc(addFor(e.att), e); });
@@ -170,22 +164,31 @@ void AddArrays(const AddFor& addFor, const ConstEntityArrays& a) {
   each(a.solid, a.countOf(kJwwSolid), [&](const JwwSolid& s) { AddSolid(addFor(s.att), s); });
 }
 
-// The block tree entries that name an existing definition, with that definition.
+// The number of block tree entries held.
+std::size_t TreeEntries(const JwwEntities& doc) {
+  return doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+}
+
+// The block tree entries that name an existing definition, with that
+// definition; of a range, only the entries within it.
 template <class Fn>
-void EachPlacedDefinition(const JwwEntities& doc, const Fn& fn) {
-  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
-  for (std::size_t k = 0; k < entries; ++k) {
+void EachPlacedDefinition(const JwwEntities& doc, PartRange range, const Fn& fn) {
+  for (std::size_t k = range.from; k < std::min(range.to, TreeEntries(doc)); ++k) {
     const JwwBlockTreeEntry& entry = doc.blockTree[k];
     if (entry.defno < 0 || static_cast<std::size_t>(entry.defno) >= doc.blockDefs.size()) continue;
     fn(k, entry, doc.blockDefs[static_cast<std::size_t>(entry.defno)]);
   }
+}
+template <class Fn>
+void EachPlacedDefinition(const JwwEntities& doc, const Fn& fn) {
+  EachPlacedDefinition(doc, PartRange{0, TreeEntries(doc)}, fn);
 }
 
 // For every block tree entry, of (the attribute of) the outermost insert of
 // its placement; an entry's parent comes before it.
 template <class Of>
 auto OfOutermostInsert(const JwwEntities& doc, const Of& of) {
-  const std::size_t entries = doc.blockTreeN <= 0 ? 0 : std::min<std::size_t>(doc.blockTreeN, doc.blockTree.size());
+  const std::size_t entries = TreeEntries(doc);
   std::vector<decltype(of(doc.blockTree[0].att))> values(entries);
   for (std::size_t k = 0; k < entries; ++k) {
     const std::int32_t parent = doc.blockTree[k].parent;
@@ -195,18 +198,10 @@ auto OfOutermostInsert(const JwwEntities& doc, const Of& of) {
   return values;
 }
 
-// Steps 2 to 8 shared by drawings and symbols: the drawing's own entities,
-// then every placed definition at each of its placements.
-void AddJwwEntities(const JwwEntities& doc) {
-  const std::int32_t orderUnused = 0;
-  AddArrays([](const JwwEntityAttributes&) { return AddOwnPoint{}; }, DrawingArrays(doc, orderUnused));
-  EachPlacedDefinition(doc, [](std::size_t, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
-    const auto placed = [&entry](const WorldPoint& p) { ExtAddPlaced(p, entry, 1); };
-    AddArrays([&placed](const JwwEntityAttributes&) { return placed; }, DefArrays(def));
-  });
-}
-
-// A point of an export multiplied by its element's factor.
+// A point multiplied by its element's factor (an export's; 1 for the
+// drawing's own box). It also tells whether a whole ellipse already lies
+// inside the box, so that its sample points, which could not widen it, need
+// not be computed.
 struct AddScaledPoint {
   ScaledBox& box;
   double factor;
@@ -214,7 +209,10 @@ struct AddScaledPoint {
   void operator()(const WorldPoint& p) const {
     if (Usable(p)) box.Add(p.X * factor, p.Y * factor);
   }
-  // As AddOwnPoint::BoxHolds, for the ellipse at the factor.
+  // Whether every point of the ellipse around (cx, cy) with radius r and
+  // flattening flat, at the factor, lies inside the box. Every such point is
+  // at most r · max(1, |flat|) from the centre (a little more allows for
+  // rounding); a value that is not a number answers false.
   bool BoxHolds(double cx, double cy, double r, double flat) const {
     if (box.empty) return false;
     const double reach = std::fabs(r) * std::max(1.0, std::fabs(flat)) * (1 + 1e-9);
@@ -223,6 +221,72 @@ struct AddScaledPoint {
            (cy + reach) * f <= box.maxY && factor > 0;
   }
 };
+
+// A box that widens as the shared one does (Widen), without its limits: a
+// coordinate that is not a number changes nothing. Empty, it widens nothing.
+struct PartBox {
+  double minX = std::numeric_limits<double>::infinity(), minY = minX;
+  double maxX = -std::numeric_limits<double>::infinity(), maxY = maxX;
+
+  void Widen(const WorldPoint& p) {
+    minX = std::min(minX, p.X), minY = std::min(minY, p.Y);
+    maxX = std::max(maxX, p.X), maxY = std::max(maxY, p.Y);
+  }
+};
+
+// A drawing's own points into a part's box; as AddScaledPoint, it tells
+// whether a whole ellipse lies inside the box already.
+struct AddToPart {
+  PartBox& box;
+
+  void operator()(const WorldPoint& p) const {
+    if (Usable(p)) box.Widen(p);
+  }
+  bool BoxHolds(double cx, double cy, double r, double flat) const {
+    const double reach = std::fabs(r) * std::max(1.0, std::fabs(flat)) * (1 + 1e-9);
+    return cx - reach >= box.minX && cx + reach <= box.maxX && cy - reach >= box.minY && cy + reach <= box.maxY;
+  }
+};
+
+// Widens the shared box as each point of the part did.
+void WidenByPart(const PartBox& box) { WidenTo(box.minX, box.minY, box.maxX, box.maxY); }
+
+// Finds the box of n pieces of work on every core, each part of them
+// (addPart(part, parts, box)) into a box of its own, and widens the shared
+// box by them. The order of the points changes nothing: the box comes to
+// their least and greatest coordinates, and clamping it to its limits after
+// each point comes to clamping it once; a part only skips the samples of an
+// arc that its own box holds already.
+template <class AddPart>
+void WidenOnThreads(std::size_t n, std::size_t minPerPart, const AddPart& addPart) {
+  const std::size_t parts = PartsFor(n, minPerPart);
+  std::vector<PartBox> boxes(parts);
+  RunParts(parts, [&](std::size_t part) { addPart(part, parts, boxes[part]); });
+  for (const PartBox& box : boxes) WidenByPart(box);
+}
+
+// Steps 2 to 8 shared by drawings and symbols: the drawing's own entities,
+// then every placed definition at each of its placements.
+void AddJwwEntities(const JwwEntities& doc) {
+  const std::int32_t orderUnused = 0;
+  const ConstEntityArrays own = DrawingArrays(doc, orderUnused);
+  std::size_t entities = 0;
+  for (int kind = kJwwLine; kind <= kJwwSolid; ++kind) entities += static_cast<std::size_t>(own.countOf(kind));
+  WidenOnThreads(entities, 16384, [&](std::size_t part, std::size_t parts, PartBox& box) {
+    AddArrays([&box](const JwwEntityAttributes&) { return AddToPart{box}; }, own, part, parts);
+  });
+
+  const std::size_t entries = TreeEntries(doc);
+  WidenOnThreads(entries, 1024, [&](std::size_t part, std::size_t parts, PartBox& box) {
+    const PartRange range = RangeOfPart(entries, part, parts);
+    EachPlacedDefinition(doc, range, [&box](std::size_t, const JwwBlockTreeEntry& entry, const JwwBlockDef& def) {
+      const auto placed = [&](const WorldPoint& p) {
+        if (Usable(p)) box.Widen(Placed(p, entry));
+      };
+      AddArrays([&placed](const JwwEntityAttributes&) { return placed; }, DefArrays(def));
+    });
+  });
+}
 
 // The seed of a drawing: the first line's start, else the first arc's centre,
 // else the first point, else what the first text allows.
@@ -387,8 +451,7 @@ void ExtAdd(const WorldPoint& p, double divisor) {
 void ExtAddPlaced(const WorldPoint& p, const JwwBlockTreeEntry& placement, double divisor) {
   const WorldPoint q = Divided(p, divisor);
   if (!Usable(q)) return;
-  const JwwBlockTreeEntry& t = placement;
-  Widen({t.r1 * q.X + t.r2 * q.Y + t.x, t.r3 * q.X + t.r4 * q.Y + t.y});
+  Widen(Placed(q, placement));
 }
 
 void ComputeExtents(JwwDocument& doc) {

@@ -417,5 +417,96 @@ TEST(PaperWrite, FailedPageLeavesNothingBehind) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
 }
 
+// ---- a big page written in parts on several threads and joined ----
+
+// A drawing of 3,200 entities on A3: lines, circles, solids and texts in
+// changing pens, placed blocks, so that the parts of the page change pens,
+// fills and fonts and draw over each other.
+std::vector<std::uint8_t> ManyEntities() {
+  JwwFileBuilder b(700);
+  b.set("nZumen", 3);
+  b.header();
+  b.count(3200);
+  for (int i = 0; i < 800; ++i) {
+    const double x = -190 + (i % 40) * 9.5, y = -130 + (i / 40) * 13;
+    const JwwAttr pen{.nPenStyle = static_cast<std::uint8_t>(1 + i % 5),
+                      .nPenColor = static_cast<std::uint16_t>(1 + i % 9)};
+    b.line({pen, x, y, x + 12, y + 9});
+    b.arc(pen, x + 4, y + 4, 3 + i % 4, 0, 6.283185307179586, 0, 1, 1);
+    b.solid(JwwAttr{.nPenColor = static_cast<std::uint16_t>(1 + i % 8)}, {x, y, x + 5, y, x + 5, y + 2, x, y + 3});
+    b.text({.att = pen,
+            .x1 = x,
+            .y1 = y + 5,
+            .x2 = x + 6,
+            .y2 = y + 5,
+            .sizeX = 2,
+            .sizeY = 2,
+            .text = i % 2 ? u"通り芯" : u"W-1"});
+  }
+  b.count(0);
+  return b.bytes();
+}
+
+// The page renvola-cli writes with RENVOLA_PDF_PARTS_FROM set: in parts from
+// that many entity visits on.
+void RenderInParts(const std::string& file, const std::string& pdf, const char* fromVisits) {
+  ASSERT_EQ(setenv("RENVOLA_PDF_PARTS_FROM", fromVisits, 1), 0);
+  Render(file, pdf);
+  unsetenv("RENVOLA_PDF_PARTS_FROM");
+}
+
+struct PartsCase {
+  const char* name;
+  std::string file;  // empty: the generated drawing
+};
+
+void PrintTo(const PartsCase& c, std::ostream* os) { *os << c.name; }
+
+class PaperInParts : public ::testing::TestWithParam<PartsCase> {};
+
+// The joined page is the page written in one pass: the same texts, and
+// pdftoppm draws them pixel for pixel alike, also at resolutions where the
+// page's edge cuts a pixel.
+TEST_P(PaperInParts, JoinedPageIsTheOnePassPage) {
+  JwwTempFolder dir("cli_paper_parts");
+  std::string file = GetParam().file;
+  if (file.empty()) {
+    file = dir.file("many.jww");
+    ASSERT_TRUE(renvola::WriteFileBytes(file, ManyEntities()));
+  }
+  const std::string parts = dir.file("parts.pdf"), one = dir.file("one.pdf");
+  RenderInParts(file, parts, "1000");
+  RenderInParts(file, one, "18446744073709551615");
+  const std::string partsBytes = SlurpFile(parts), oneBytes = SlurpFile(one);
+  // Small drawings take the parts' way only with the bound lowered.
+  const bool big = GetParam().file.empty();
+  EXPECT_EQ(partsBytes.find("/Subtype /Form") != std::string::npos, big);
+  EXPECT_EQ(oneBytes.find("/Subtype /Form"), std::string::npos);
+  if (!big) {
+    RenderInParts(file, parts, "0");
+    EXPECT_NE(SlurpFile(parts).find("/Subtype /Form"), std::string::npos);
+  }
+  EXPECT_EQ(PageSizeMm(parts), PageSizeMm(one));
+  EXPECT_EQ(PageText(parts), PageText(one));
+  if (big) EXPECT_NE(PageText(one).find("通り芯W-1"), std::string::npos);
+  for (const int dpi : {37, 150}) {
+    const auto draw = [&](const std::string& pdf, const std::string& base) {
+      Tool("pdftoppm", {"-png", "-singlefile", "-r", std::to_string(dpi), pdf, base});
+      return Load(base + ".png");
+    };
+    const QImage joined = draw(parts, dir.file("parts")), single = draw(one, dir.file("one"));
+    ASSERT_FALSE(single.isNull());
+    EXPECT_GT(InkOf(single).count, 100);
+    EXPECT_EQ(joined, single) << dpi << " dpi";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, PaperInParts,
+    ::testing::Values(PartsCase{"PlanJww", Sample("plan.jww")}, PartsCase{"SiteJwc", Sample("site.jwc")},
+                      PartsCase{"DoorJws", Sample("door.jws")}, PartsCase{"ArrowJwk", Sample("arrow.jwk")},
+                      PartsCase{"RealV600", RENVOLA_REAL_SAMPLES "/drawing-v600-b.jww"}, PartsCase{"Generated", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -142,6 +143,21 @@ TEST_F(PaperCommandsTest, ExportProposesAPdfBesideTheDrawingAndWritesIt) {
   EXPECT_EQ(r.filters, QStringList{QStringLiteral("PDF File(*.pdf) (*.pdf)")});
   EXPECT_EQ(r.defaultSuffix, QStringLiteral("pdf"));
   EXPECT_EQ(form.StatusText(), Text(renvola::ui_text::kPdfWritten));
+  EXPECT_NEAR(PageSizeMm(dir_.file("plan.pdf")).width(), 420, 0.5);
+  EXPECT_TRUE(PageText(dir_.file("plan.pdf")).contains(QStringLiteral("1階平面図")));
+  ExpectUntouched(form);
+}
+
+// A page of many entity visits is written in parts on several threads
+// (here a small one, with the bound lowered): the same page, the view kept.
+TEST_F(PaperCommandsTest, ExportInPartsWritesThePageToo) {
+  renvola::MainWindow& form = StartWithPlan();
+  prompts_.saveAnswer = Q(dir_.file("plan.pdf"));
+  setenv("RENVOLA_PDF_PARTS_FROM", "0", 1);
+  form.ExportPdfWithDialog();
+  unsetenv("RENVOLA_PDF_PARTS_FROM");
+  EXPECT_EQ(form.StatusText(), Text(renvola::ui_text::kPdfWritten));
+  EXPECT_NE(Bytes(dir_.file("plan.pdf")).find("/Subtype /Form"), std::string::npos);
   EXPECT_NEAR(PageSizeMm(dir_.file("plan.pdf")).width(), 420, 0.5);
   EXPECT_TRUE(PageText(dir_.file("plan.pdf")).contains(QStringLiteral("1階平面図")));
   ExpectUntouched(form);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "jww/jww_document.h"
@@ -94,6 +95,44 @@ TEST(JwwElementCount, CountsNeverReachPastTheArrays) {
   d.arcRecordsN = 3;   // claims records that do not exist
   d.pointRecordsN = -2;
   EXPECT_EQ(CountLayerElements(d, -1, -1).Elements(), 1u);
+}
+
+// Enough records for the counting to be shared out among threads: every
+// slot must hold what one walk over the records gives it.
+TEST(JwwElementCount, ManyRecordsCountAsInOneWalk) {
+  JwwDocument d;
+  std::mt19937 random(34);
+  const auto anySlot = [&random] { return At(static_cast<int>(random() % 17), static_cast<int>(random() % 16)); };
+  JwwLayerCounts want;
+  for (int i = 0; i < 120000; ++i) {
+    const JwwEntityAttributes att = anySlot();
+    JwwElementCounts& slot = want.At(att.nGLayer, att.nLayer);
+    switch (random() % 5) {
+      case 0:
+        Add(d.arcRecords, d.arcRecordsN, att), ++slot.arcs;
+        break;
+      case 1: {
+        const bool temporary = random() % 2 == 0;
+        AddTen(d.pointRecords, d.pointRecordsN, att, temporary);
+        ++(temporary ? slot.temporaryPoints : slot.points);
+        break;
+      }
+      case 2:
+        AddInsert(d, att, 99), ++slot.blockInserts;  // no definition has the number
+        break;
+      default:
+        Add(d.lineRecords, d.lineRecordsN, att), ++slot.lines;
+    }
+  }
+  d.BuildBlockTree();
+  const JwwLayerCounts got = CountJwwLayerElements(d);
+  for (std::size_t i = 0; i < want.slot.size(); ++i) {
+    EXPECT_EQ(got.slot[i].lines, want.slot[i].lines) << i;
+    EXPECT_EQ(got.slot[i].arcs, want.slot[i].arcs) << i;
+    EXPECT_EQ(got.slot[i].points, want.slot[i].points) << i;
+    EXPECT_EQ(got.slot[i].temporaryPoints, want.slot[i].temporaryPoints) << i;
+    EXPECT_EQ(got.slot[i].blockInserts, want.slot[i].blockInserts) << i;
+  }
 }
 
 // A definition of 4 lines (on layers of their own), a point, a temporary point

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <unicode/ucnv.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+
 namespace renvola {
 namespace {
 
@@ -61,6 +65,62 @@ TEST(Sjis, RoundTripOfEveryTwoByteCharacter) {
   EXPECT_GT(checked, 7000);
 }
 
+// The decoding the converter gives, as AnsiBytesToStr gave it before it read
+// tables: bytes below 0x80 alone as they stand, anything else through the converter.
+std::u16string ConverterDecoding(const Bytes& bytes) {
+  const auto nul = std::find(bytes.begin(), bytes.end(), 0);
+  const Bytes text(bytes.begin(), nul);
+  if (std::all_of(text.begin(), text.end(), [](std::uint8_t b) { return b < 0x80; }))
+    return std::u16string(text.begin(), text.end());
+  static UConverter* const conv = [] {
+    UErrorCode err = U_ZERO_ERROR;
+    UConverter* c = ucnv_open("windows-31j", &err);
+    ucnv_setSubstChars(c, "?", 1, &err);
+    return c;
+  }();
+  ucnv_reset(conv);
+  std::u16string out(text.size() + 1, u'\0');
+  UErrorCode err = U_ZERO_ERROR;
+  const int32_t n = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                                  reinterpret_cast<const char*>(text.data()), static_cast<int32_t>(text.size()), &err);
+  out.resize(U_FAILURE(err) ? 0 : static_cast<std::size_t>(n));
+  return out;
+}
+
+// Every byte and every pair of bytes, alone, after a two-byte character and
+// before bytes that could pair with a lead byte left over, decodes as the
+// converter decodes it: the NEC and IBM rows, pairs without a character,
+// lead bytes before bytes that cannot follow them and at the end, and the
+// control characters the converter swaps. Then random texts of such bytes.
+TEST(Sjis, DecodesEveryCodeAsTheConverter) {
+  const auto expectAlike = [](const Bytes& bytes) {
+    ASSERT_EQ(AnsiBytesToStr(bytes), ConverterDecoding(bytes)) << testing::PrintToString(bytes);
+  };
+  for (int first = 0; first < 0x100; ++first) {
+    const auto a = static_cast<std::uint8_t>(first);
+    expectAlike({a});
+    for (int second = 0; second < 0x100; ++second) {
+      const auto b = static_cast<std::uint8_t>(second);
+      expectAlike({a, b});
+      expectAlike({0x82, 0xA0, a, b});
+      for (const std::uint8_t next : {0x40, 0x81, 0xA0, 0xFC}) expectAlike({a, b, next});
+    }
+  }
+  std::mt19937 random(932);
+  const std::uint8_t likely[] = {0x00, 0x1A, 0x1C, 0x20, 0x40, 0x41, 0x5C, 0x7E, 0x7F, 0x80, 0x81, 0x82, 0x87, 0x9F,
+                                 0xA0, 0xA1, 0xDF, 0xE0, 0xED, 0xEE, 0xEF, 0xF0, 0xF9, 0xFA, 0xFC, 0xFD, 0xFE, 0xFF};
+  for (int k = 0; k < 100000; ++k) {
+    Bytes bytes(1 + random() % 12);
+    for (std::uint8_t& b : bytes)
+      b = random() % 2 ? likely[random() % std::size(likely)] : static_cast<std::uint8_t>(random());
+    expectAlike(bytes);
+  }
+  // A text longer than any short-text buffer.
+  Bytes longText;
+  for (int k = 0; k < 5000; ++k) longText.insert(longText.end(), {0x8A, 0xBF, 0x41, 0xFA, 0x40, 0xFF});
+  expectAlike(longText);
+}
+
 TEST(Sjis, AnsiFieldNeverSplitsTwoByteCharacter) {
   std::uint8_t buf[4];
   StrToAnsiField(u"Aあい", 4, buf);
@@ -71,9 +131,7 @@ TEST(Sjis, AnsiFieldNeverSplitsTwoByteCharacter) {
   EXPECT_EQ(Bytes(buf, buf + 4), (Bytes{0x20, 0x20, 0x20, 0x20}));
 }
 
-TEST(Sjis, StripCtrl) {
-  EXPECT_EQ(StripCtrl(u"a\tb\x1f"), u"ab");
-}
+TEST(Sjis, StripCtrl) { EXPECT_EQ(StripCtrl(u"a\tb\x1f"), u"ab"); }
 
 TEST(Sjis, Utf8AndUtf16Bytes) {
   EXPECT_EQ(StrToUtf8Bytes(u"aあ\U0001F600"), "a\xE3\x81\x82\xF0\x9F\x98\x80");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -169,6 +170,86 @@ TEST_F(JwwExtents, ArcsSkippedInsideTheBoxGiveTheSampledBox) {
   ComputeExtents(doc);
   ExpectBox(want, 0);
   EXPECT_GT(want.maxX, 100);  // some arcs did widen the box
+}
+
+// Enough entities for the box to be found by several threads: it must be,
+// to the last bit, the box of one walk that adds every point in order,
+// with points that are ignored, clamped or widen it late in the arrays.
+TEST_F(JwwExtents, ManyEntitiesGiveTheBoxOfOneWalk) {
+  std::mt19937 random(34);
+  const auto uniform = [&random](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+  };
+  for (int i = 0; i < 60000; ++i) AddLine(doc, uniform(-1e3, 1e3), uniform(-1e3, 1e3), uniform(-1e3, 1e3), 0);
+  doc.lineRecords[45000].end_x = 3e8;                                         // clamped to 1e8
+  doc.lineRecords[52000].start_y = std::numeric_limits<double>::quiet_NaN();  // ignored
+  doc.lineRecords[58000].end_y = -1e12;                                       // beyond any drawing: ignored
+  for (int i = 0; i < 20000; ++i) {
+    JwwArc& arc = Push(doc.arcRecords, doc.arcRecordsN);
+    arc.start_x = uniform(-1e3, 1e3), arc.start_y = uniform(-1e3, 1e3), arc.dHankei = uniform(1, 60);
+    arc.dHenpeiRitsu = 1, arc.radKaishiKaku = uniform(-7, 7), arc.radEnkoKaku = uniform(-7, 7);
+  }
+  doc.arcRecords[19000].start_y = -5e3;  // an arc that widens the box late
+  for (int i = 0; i < 20000; ++i) AddTen(doc, uniform(-2e3, 2e3), uniform(-1e3, 1e3));
+
+  ResetViewValues();
+  ExtSeed({doc.lineRecords[0].start_x, doc.lineRecords[0].start_y}, 1);
+  for (const JwwLine& l : doc.lineRecords) {
+    ExtAdd({l.start_x, l.start_y}, 1);
+    ExtAdd({l.end_x, l.end_y}, 1);
+  }
+  for (const JwwArc& a : doc.arcRecords) {
+    for (int k = 0; k <= 72; ++k)
+      ExtAdd(EllipsePoint(a.start_x, a.start_y, a.dHankei, a.dHenpeiRitsu, a.radKatamukiKaku,
+                          a.radKaishiKaku + k * (a.radEnkoKaku / 72)),
+             1);
+  }
+  for (const JwwPoint& t : doc.pointRecords) ExtAdd({t.start_x, t.start_y}, 1);
+  const Box want{View.ExtMinX, View.ExtMinY, View.ExtMaxX, View.ExtMaxY};
+  EXPECT_EQ(want.maxX, 1e8);
+  EXPECT_LT(want.minY, -4900);
+
+  ResetViewValues();
+  ComputeExtents(doc);
+  ExpectBox(want, 0);
+}
+
+// Placed blocks shared out among threads in the same way, with
+// placements whose x is not a number (their y still counts) or far away.
+TEST_F(JwwExtents, ManyPlacementsGiveTheBoxOfOneWalk) {
+  JwwBlockDef& def = Push(doc.blockDefs, doc.blockDefsN);
+  def.nNumber = 1;
+  JwwLine& l = Push(def.mLine, def.mLineN);
+  l.end_x = 10, l.end_y = 3;
+  std::mt19937 random(34);
+  const auto uniform = [&random](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+  };
+  for (int i = 0; i < 6000; ++i) {
+    JwwBlockInsert& insert = Push(doc.blockInsertRecords, doc.blockInsertRecordsN);
+    insert.nNumber = 1;
+    insert.DPKijunTen_x = uniform(-1e3, 1e3), insert.DPKijunTen_y = uniform(-1e3, 1e3);
+    insert.dBairitsuX = insert.dBairitsuY = uniform(0.5, 2);
+    insert.radKaitenKaku = uniform(-4, 4);
+  }
+  doc.blockInsertRecords[4000].DPKijunTen_x = std::numeric_limits<double>::quiet_NaN();
+  doc.blockInsertRecords[4000].DPKijunTen_y = -7e3;
+  doc.blockInsertRecords[5000].DPKijunTen_x = 5e8;
+  doc.BuildBlockTree();
+  ASSERT_EQ(doc.blockTree.size(), 6000u);
+
+  PresetBox({0, 0, 0, 0});
+  for (const JwwBlockTreeEntry& entry : doc.blockTree) {
+    ExtAddPlaced({l.start_x, l.start_y}, entry, 1);
+    ExtAddPlaced({l.end_x, l.end_y}, entry, 1);
+  }
+  const Box want{View.ExtMinX, View.ExtMinY, View.ExtMaxX, View.ExtMaxY};
+  EXPECT_EQ(want.maxX, 1e8);
+  EXPECT_LT(want.minY, -6e3);
+
+  PresetBox({0, 0, 0, 0});
+  ComputeExtents(doc);
+  ExpectBox(want, 0);
 }
 
 struct SolidCase {

@@ -14,6 +14,7 @@
 #include "render/unplaced_texts.h"
 #include "render/view_values.h"
 #include "support/numbers.h"
+#include "support/parts_on_threads.h"
 #include "support/saturating.h"
 #include "text/extents.h"
 
@@ -51,7 +52,13 @@ DocumentCounts CountsOf(const JwwEntities& d) {
   c.kinds.blockInserts = n.blockInserts;
   c.kinds.blockDefinitions = Held(d.blockDefsN, d.blockDefs);
   const std::size_t texts = std::min<std::size_t>(std::max(d.textRecordsN, 0), d.textRecords.size());
-  for (std::size_t i = 0; i < texts; ++i) c.kinds.unplacedTexts += IsUnplacedText(d.textRecords[i]) ? 1 : 0;
+  const std::size_t parts = PartsFor(texts);
+  std::vector<std::uint64_t> unplaced(parts, 0);
+  RunParts(parts, [&](std::size_t part) {
+    const PartRange range = RangeOfPart(texts, part, parts);
+    for (std::size_t i = range.from; i < range.to; ++i) unplaced[part] += IsUnplacedText(d.textRecords[i]) ? 1 : 0;
+  });
+  for (const std::uint64_t n : unplaced) c.kinds.unplacedTexts += n;
   c.sums = SlotSums(t, [](const JwwElementCounts& s) { return LayerSums{s.Elements(), s.BlockElements()}; });
   return c;
 }

@@ -5,10 +5,22 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
 
+#include "jww/document_values.h"
 #include "render/qt/painter_ops.h"
 #include "render/qt/paper_canvas.h"
+#include "render/qt/parallel_drawing.h"
+#include "render/qt/pdf_page_join.h"
+#include "render/qt/qt_canvas.h"
 #include "render/qt/svg_text_runs.h"
 #include "render/view_values.h"
 
@@ -20,6 +32,21 @@ namespace {
 // are a hundredth of a millimetre.
 constexpr int kFileDpi = 2540;
 static_assert(kFileDpi == static_cast<int>(kPaperPixelsPerMm * 25.4));
+
+// A PDF page of more entity visits than this is written in parts on several
+// threads and joined (render/qt/pdf_page_join.h): QPdfWriter compresses a
+// page's content on one thread, which for a big page takes longer than
+// drawing it. RENVOLA_PDF_PARTS_FROM sets another bound (tests write small
+// pages in parts with it).
+constexpr std::uint64_t kPartsFromVisits = 200000;
+// Visits of a part at most: a part being written holds its content
+// uncompressed, so that the threads, not the drawing, set how much of it is
+// held at once.
+constexpr std::uint64_t kPartVisits = 20000;
+// Threads that write parts at once.
+constexpr unsigned kPartThreads = 8;
+// How often the calling thread asks the stop predicate while the parts are written.
+constexpr auto kPollInterval = std::chrono::milliseconds(30);
 
 // Restores the view values of the run when the sheet is done.
 class KeepView {
@@ -38,13 +65,22 @@ QSize PagePixels(const PaperLayout& layout) {
                static_cast<int>(std::lround(layout.pageHeight * kPaperPixelsPerMm)));
 }
 
+// The visits of the drawing that the sheet draws, and the stop flag it asks
+// instead of the stop predicate (a part written on a thread of its own).
+struct SheetPart {
+  DrawSteps steps;
+  const std::atomic<bool>* stopFlag = nullptr;
+};
+
 bool PaintSheet(QPainter& painter, const PaperLayout& layout, const DisplayAttributes& att, const PaperDrawing& draw,
-                SvgTextRuns* textRuns) {
+                SvgTextRuns* textRuns, const SheetPart& part = {}) {
   const KeepView keep;
   SetPaperView(View, layout);
   View.DrawInterrupted = false;
   PaperCanvas canvas(painter, textRuns);
   DrawingSurface g(canvas, att);
+  g.steps = part.steps;
+  g.stopFlag = part.stopFlag;
   // Arcs keep all their chords, so that the page writes them as curves.
   g.arcChords = ArcChords::kAll72;
   draw(g);
@@ -52,17 +88,17 @@ bool PaintSheet(QPainter& painter, const PaperLayout& layout, const DisplayAttri
 }
 
 PaperWrite Paint(QPaintDevice& device, const PaperLayout& layout, const DisplayAttributes& att,
-                 const PaperDrawing& draw, SvgTextRuns* textRuns = nullptr) {
+                 const PaperDrawing& draw, SvgTextRuns* textRuns = nullptr, const SheetPart& part = {}) {
   QPainter painter;
   if (!painter.begin(&device)) return PaperWrite::kFailed;
-  const bool complete = PaintSheet(painter, layout, att, draw, textRuns);
+  const bool complete = PaintSheet(painter, layout, att, draw, textRuns, part);
   if (!painter.end()) return PaperWrite::kFailed;
   return complete ? PaperWrite::kWritten : PaperWrite::kStopped;
 }
 
-PaperWrite PaintPdf(QSaveFile& file, const QString& title, const PaperLayout& layout, const DisplayAttributes& att,
-                    const PaperDrawing& draw) {
-  QPdfWriter pdf(&file);
+PaperWrite PaintPdfPage(QIODevice& device, const QString& title, const PaperLayout& layout,
+                        const DisplayAttributes& att, const PaperDrawing& draw, const SheetPart& part = {}) {
+  QPdfWriter pdf(&device);
   pdf.setTitle(title);
   pdf.setCreator(QStringLiteral("Renvola"));
   pdf.setResolution(kFileDpi);
@@ -70,7 +106,86 @@ PaperWrite PaintPdf(QSaveFile& file, const QString& title, const PaperLayout& la
                        QPageSize::ExactMatch);
   if (!pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter)))
     return PaperWrite::kFailed;
-  return Paint(pdf, layout, att, draw);
+  return Paint(pdf, layout, att, draw, nullptr, part);
+}
+
+std::uint64_t PartsFromVisits() {
+  const char* bound = std::getenv("RENVOLA_PDF_PARTS_FROM");
+  if (bound == nullptr || *bound == '\0') return kPartsFromVisits;
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(bound, &end, 10);
+  return *end == '\0' ? value : kPartsFromVisits;
+}
+
+// The page written in parts of consecutive visits on several threads, each
+// a page of its own in memory, joined into `page`. kFailed when a part could
+// not be written or the parts could not be joined: the page is then written
+// in one pass.
+PaperWrite PaintPdfInParts(const QString& title, const PaperLayout& layout, const DisplayAttributes& att,
+                           const PaperDrawing& draw, std::uint64_t visits, QByteArray& page) {
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, kPartThreads);
+  const std::uint64_t parts = std::max<std::uint64_t>(threads, (visits + kPartVisits - 1) / kPartVisits);
+  const std::uint64_t perPart = std::max<std::uint64_t>(1, (visits + parts - 1) / parts);
+  std::vector<QByteArray> pages(parts);
+  std::vector<PaperWrite> written(parts, PaperWrite::kFailed);
+  const ViewValues view = View;
+  const DocumentValues values = DocValues;
+  // Asked before anything is drawn, so that an Esc pressed just before a
+  // short page still counts.
+  std::atomic<bool> stop{StopPredicateSays()};
+  std::atomic<std::uint64_t> next{0};
+  std::mutex mutex;
+  std::condition_variable changed;
+  unsigned running = threads;
+  // Fonts are mapped once, here, before any thread looks a face up.
+  QtCanvas::InstallFaceSubstitutions();
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < threads; ++t)
+    workers.emplace_back([&] {
+      View = view;
+      DocValues = values;
+      for (std::uint64_t k = next++; k < parts && !stop; k = next++) {
+        QBuffer buffer(&pages[k]);
+        buffer.open(QIODevice::WriteOnly);
+        // The last part takes whatever follows, should the count have come out short.
+        const DrawSteps steps(k * perPart, k + 1 == parts ? DrawSteps::kAll : (k + 1) * perPart);
+        written[k] = PaintPdfPage(buffer, title, layout, att, draw, {steps, &stop});
+      }
+      std::lock_guard lock(mutex);
+      --running;
+      changed.notify_one();
+    });
+  {
+    std::unique_lock lock(mutex);
+    while (!changed.wait_for(lock, kPollInterval, [&] { return running == 0; }))
+      if (!stop && StopPredicateSays()) stop = true;
+  }
+  for (std::thread& worker : workers) worker.join();
+  if (stop) return PaperWrite::kStopped;
+  if (std::any_of(written.begin(), written.end(), [](PaperWrite w) { return w != PaperWrite::kWritten; }))
+    return PaperWrite::kFailed;
+  std::optional<QByteArray> joined = JoinPdfPages(pages);
+  if (!joined) return PaperWrite::kFailed;
+  page = std::move(*joined);
+  return PaperWrite::kWritten;
+}
+
+PaperWrite PaintPdf(QSaveFile& file, const QString& title, const PaperLayout& layout, const DisplayAttributes& att,
+                    const PaperDrawing& draw) {
+  std::uint64_t visits = 0;
+  {
+    const KeepView keep;
+    SetPaperView(View, layout);
+    visits = CountDrawVisits(att, draw);
+  }
+  if (visits > PartsFromVisits()) {
+    QByteArray page;
+    const PaperWrite inParts = PaintPdfInParts(title, layout, att, draw, visits, page);
+    if (inParts == PaperWrite::kStopped) return inParts;
+    if (inParts == PaperWrite::kWritten)
+      return file.write(page) == page.size() ? PaperWrite::kWritten : PaperWrite::kFailed;
+  }
+  return PaintPdfPage(file, title, layout, att, draw);
 }
 
 PaperWrite PaintSvg(QSaveFile& file, const QString& title, const PaperLayout& layout, const DisplayAttributes& att,

@@ -205,6 +205,10 @@ void DrawInOnePass(QImage& picture, const DisplayAttributes& att, const std::fun
 
 }  // namespace
 
+std::uint64_t CountDrawVisits(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& draw) {
+  return CountVisits(att, draw);
+}
+
 bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
                            const std::function<void(DrawingSurface&)>& background,
                            const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options) {

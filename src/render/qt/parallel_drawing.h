@@ -56,6 +56,10 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
                            const std::function<void(DrawingSurface&)>& background,
                            const std::function<void(DrawingSurface&)>& entities, const ParallelOptions& options = {});
 
+// The entity visits of a drawing (a pass of `draw` over a canvas that draws
+// nothing), in the view values of the calling thread.
+std::uint64_t CountDrawVisits(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& draw);
+
 // Draws the part `region` (pixels) of the view into `picture`, the view's
 // picture, on every core as DrawPictureInParallel does: the callbacks draw
 // the whole view on its pixel grid (render/view_grid.h, which View must have)
