@@ -206,7 +206,7 @@ void DrawInOnePass(QImage& picture, const DisplayAttributes& att, const std::fun
 }  // namespace
 
 std::uint64_t CountDrawVisits(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& draw) {
-  return CountVisits(att, draw);
+  return CountWork(att, draw).visits;
 }
 
 bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
