@@ -32,9 +32,6 @@ constexpr int kChunksPerWorker = 2;
 // entities that draw nothing, and a chunk of them costs less than laying its
 // picture over.
 constexpr std::uint64_t kMinChunkVisits = 20000;
-// Bands of rows for every worker in a drawing drawn in bands, so that a
-// worker that is done early takes another.
-constexpr int kBandsPerWorker = 2;
 // A character whose cell is more than kWeighedCell pixels tall or wide costs
 // about kVisitsPerCharacterPixel entity visits for every pixel of its height
 // or width, the larger: a 3 mm character at a hundredth of the generated
@@ -206,34 +203,6 @@ void DrawInOnePass(QImage& picture, const DisplayAttributes& att, const std::fun
   g.End();
 }
 
-// Draws the entities into the picture itself on the workers, each all of
-// them in drawing order but only in a band of the picture's rows: for a
-// drawing of few visits and many large characters, whose chunks' pictures
-// would cost more to clear and lay over than their visits to draw. Every
-// band is drawn at the coordinates of the whole picture, so its pixels are
-// those of one pass; the bands are disjoint, so no two workers write one
-// pixel.
-bool DrawInBands(QImage& picture, const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& entities,
-                 int threads) {
-  const int bands = std::min(threads * kBandsPerWorker, std::max(1, picture.height()));
-  uchar* const bits = picture.bits();  // detached here, before the workers share it
-  const auto item = [&](std::size_t k, const std::atomic<bool>& stop) {
-    QImage rows(bits, picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
-    const int band = static_cast<int>(k);
-    QtCanvas canvas(rows, picture.height() * band / bands, picture.height() * (band + 1) / bands);
-    DrawingSurface g(canvas, att);
-    g.stopFlag = &stop;
-    g.Begin();
-    entities(g);
-    g.End();
-    return !View.DrawInterrupted;
-  };
-  WorkerRun run;
-  const bool complete = run.Run(static_cast<std::size_t>(bands), threads, item, [](std::size_t) {}, {});
-  View.DrawInterrupted = !complete;
-  return complete;
-}
-
 }  // namespace
 
 std::uint64_t CountDrawVisits(const DisplayAttributes& att, const std::function<void(DrawingSurface&)>& draw) {
@@ -259,7 +228,6 @@ bool DrawPictureInParallel(QImage& picture, const DisplayAttributes& att,
     return !View.DrawInterrupted;
   }
   DrawInOnePass(picture, att, background);
-  if (options.chunkVisits == 0 && visits < options.bandVisits) return DrawInBands(picture, att, entities, threads);
 
   std::uint64_t perChunk = options.chunkVisits;
   if (perChunk == 0) {

@@ -35,11 +35,6 @@ struct ParallelOptions {
   std::uint64_t minVisits = 20000;
   // Entity visits of one chunk; 0 chooses from the drawing's size.
   std::uint64_t chunkVisits = 0;
-  // A drawing of fewer entity visits that is still shared out (its large
-  // characters weigh much) is not cut into chunks, unless chunkVisits is
-  // given: every worker draws all of its entities straight into the picture,
-  // each in a band of its rows, at the coordinates of the whole picture.
-  std::uint64_t bandVisits = 20000;
   // The chunks' pictures held at once (drawn, being drawn, or waiting for the
   // chunks before them to be laid over) take at most this many bytes, or two
   // pictures where one is larger: the memory of a redraw follows the

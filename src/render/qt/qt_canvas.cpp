@@ -34,10 +34,7 @@ void QtCanvas::InstallFaceSubstitutions() {
   });
 }
 
-QtCanvas::QtCanvas(QImage& image) : QtCanvas(image, 0, image.height()) {}
-
-QtCanvas::QtCanvas(QImage& image, int firstRow, int endRow)
-    : image_(image), gridShift_(View.Grid.shiftX, View.Grid.shiftY) {
+QtCanvas::QtCanvas(QImage& image) : image_(image), gridShift_(View.Grid.shiftX, View.Grid.shiftY) {
   InstallFaceSubstitutions();
   switch (image_.format()) {
     case QImage::Format_RGB32:
@@ -50,10 +47,6 @@ QtCanvas::QtCanvas(QImage& image, int firstRow, int endRow)
   }
   pixels_ = {reinterpret_cast<std::uint32_t*>(image_.bits()), static_cast<int>(image_.bytesPerLine() / 4),
              image_.width(), image_.height()};
-  firstRow_ = std::clamp(firstRow, 0, pixels_.height);
-  endRow_ = std::clamp(endRow, firstRow_, pixels_.height);
-  rows_ = {pixels_.bits + static_cast<std::ptrdiff_t>(firstRow_) * pixels_.stride, pixels_.stride, pixels_.width,
-           endRow_ - firstRow_};
 }
 
 QtCanvas::~QtCanvas() {
@@ -64,8 +57,6 @@ QPainter& QtCanvas::Painter() {
   if (!painter_.isActive()) {
     painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    if (firstRow_ > 0 || endRow_ < pixels_.height)
-      painter_.setClipRect(QRect(0, firstRow_, pixels_.width, endRow_ - firstRow_));
   }
   if (!gridShift_.isNull()) painter_.resetTransform();
   painter_.setCompositionMode(Mode() == RasterMode::Xor ? QPainter::RasterOp_SourceXorDestination
@@ -91,15 +82,14 @@ QPainter& QtCanvas::PenPainter() {
 bool QtCanvas::ThinSolidPen() const { return Pen().width <= 1 && Pen().style == PenStyle::Solid; }
 
 void QtCanvas::ThinLine(CanvasPoint from, CanvasPoint to) {
-  DrawThinLine(rows_, from.x, from.y - firstRow_, to.x, to.y - firstRow_, ToRgb(Pen().color),
-               Mode() == RasterMode::Xor);
+  DrawThinLine(pixels_, from.x, from.y, to.x, to.y, ToRgb(Pen().color), Mode() == RasterMode::Xor);
 }
 
 void QtCanvas::CopyMask(const GlyphMask& mask, int x, int y, WinColor color) {
   const std::uint32_t opaque = 0xFF000000u | ToRgb(color);
   for (const GlyphMask::Run& run : mask.runs) {
     const long long row = static_cast<long long>(y) + run.y;
-    if (row < firstRow_ || row >= endRow_) continue;
+    if (row < 0 || row >= pixels_.height) continue;
     const long long from = std::max<long long>(0, static_cast<long long>(x) + run.x0);
     const long long to = std::min<long long>(pixels_.width, static_cast<long long>(x) + run.x1);
     std::uint32_t* line = pixels_.bits + row * pixels_.stride;

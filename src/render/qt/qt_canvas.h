@@ -19,10 +19,6 @@ struct GlyphMask;
 class QtCanvas final : public Canvas {
  public:
   explicit QtCanvas(QImage& image);
-  // Draws only the image's rows firstRow .. endRow - 1, at the coordinates of
-  // the whole image: the other rows are left as they are, so that threads
-  // drawing disjoint bands of rows can share one image.
-  QtCanvas(QImage& image, int firstRow, int endRow);
   ~QtCanvas() override;
 
   void Rectangle(int l, int t, int r, int b) override;
@@ -59,11 +55,6 @@ class QtCanvas final : public Canvas {
 
   QImage& image_;
   PixelBuffer pixels_;  // the image's own pixels, written straight
-  // The rows drawn: a buffer that starts at firstRow_, for one-pixel lines
-  // (moved up by whole rows, which gives the same pixels), and the rows
-  // the painter is clipped to.
-  PixelBuffer rows_;
-  int firstRow_ = 0, endRow_ = 0;
   QPainter painter_;
   QPointF gridShift_;
 };
