@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -136,25 +137,39 @@ PaperWrite PaintPdfInParts(const QString& title, const PaperLayout& layout, cons
   std::atomic<std::uint64_t> next{0};
   std::mutex mutex;
   std::condition_variable changed;
-  unsigned running = threads;
+  unsigned running = 0;
   // Fonts are mapped once, here, before any thread looks a face up.
   QtCanvas::InstallFaceSubstitutions();
+  const auto work = [&] {
+    View = view;
+    DocValues = values;
+    for (std::uint64_t k = next++; k < parts && !stop; k = next++) {
+      QBuffer buffer(&pages[k]);
+      buffer.open(QIODevice::WriteOnly);
+      // The last part takes whatever follows, should the count have come out short.
+      const DrawSteps steps(k * perPart, k + 1 == parts ? DrawSteps::kAll : (k + 1) * perPart);
+      written[k] = PaintPdfPage(buffer, title, layout, att, draw, {steps, &stop});
+    }
+    std::lock_guard lock(mutex);
+    --running;
+    changed.notify_one();
+  };
+  // A thread the system does not give leaves its parts to the others; with
+  // none, no part is written and the page is written in one pass.
   std::vector<std::thread> workers;
-  for (unsigned t = 0; t < threads; ++t)
-    workers.emplace_back([&] {
-      View = view;
-      DocValues = values;
-      for (std::uint64_t k = next++; k < parts && !stop; k = next++) {
-        QBuffer buffer(&pages[k]);
-        buffer.open(QIODevice::WriteOnly);
-        // The last part takes whatever follows, should the count have come out short.
-        const DrawSteps steps(k * perPart, k + 1 == parts ? DrawSteps::kAll : (k + 1) * perPart);
-        written[k] = PaintPdfPage(buffer, title, layout, att, draw, {steps, &stop});
-      }
+  for (unsigned t = 0; t < threads; ++t) {
+    {
+      std::lock_guard lock(mutex);
+      ++running;
+    }
+    try {
+      workers.emplace_back(work);
+    } catch (const std::system_error&) {
       std::lock_guard lock(mutex);
       --running;
-      changed.notify_one();
-    });
+      break;
+    }
+  }
   {
     std::unique_lock lock(mutex);
     while (!changed.wait_for(lock, kPollInterval, [&] { return running == 0; }))
